@@ -1,0 +1,6 @@
+#include "src/scenes/Scenes.h"
+
+int main() {
+    game::registerScenes();
+    return 0;
+}

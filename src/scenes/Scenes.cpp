@@ -1,0 +1,7 @@
+#include "src/scenes/Scenes.h"
+
+namespace game {
+
+void registerScenes() {}
+
+}  // namespace game
