@@ -1,0 +1,63 @@
+#pragma once
+// A component with an enabled flag and the life-cycle hooks. Hook order (pinned by LifeCycleTest):
+//   awake       once, when the object is first active in the hierarchy (an object made inactive wakes
+//               at its first activation); before any other hook
+//   onEnable    right after awake, and at every later activation (enabled and active in the hierarchy)
+//   start       once, before the first update, at the latest on the next frame
+//   update, lateUpdate   every frame while enabled and active, once started
+//   onDisable   at every deactivation, and before onDestroy
+//   onDestroy   once, when destroyed, if awake ran
+// Activation walks a subtree parent first in child order, components in order; destruction runs
+// children first.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Collider2D;
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy, and not destroyed.
+    bool isActiveAndEnabled() const { return live_; }
+
+    // Routines: the first step runs at once, inside the call. They end with this behaviour's
+    // deactivation or destruction and are never resumed afterwards.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onApplicationQuit() {}
+    virtual void onTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void onTriggerExit2D(Collider2D* /*other*/) {}
+
+protected:
+    Behaviour() = default;
+
+private:
+    friend class Engine;
+    friend class RoutineScheduler;
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    int updateIndex_ = -1;
+    int routineCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#pragma once
+// The world and its frame. One frame, in this order:
+//   1. scene loads and unloads that were asked for in an earlier frame
+//   2. actions posted to the main thread
+//   3. start of behaviours that have not started
+//   4. Input systems (the UI has first refusal of pointer events)
+//   5. Triggers systems (enter and exit callbacks)
+//   6. update
+//   7. routines whose waits are over (all see the same time)
+//   8. Tweens, Animation (its events fire here), Particles, Audio, DelayedCalls systems
+//   9. lateUpdate
+//  10. Draw systems, then the backend draws
+//  11. end-of-frame waits
+//  12. freeing of objects destroyed during the frame
+// Application pause, focus and quit reach every active behaviour between frames.
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+class Backend;
+class Behaviour;
+class Component;
+class GameObject;
+class Scene;
+class SceneManager;
+class Transform;
+
+struct FrameTime {
+    double time = 0, unscaledTime = 0, realtime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    float timeScale = 1;
+    std::int64_t frameCount = 0;
+};
+
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    // One frame of rawDelta seconds (before the time scale).
+    void step(double rawDelta);
+    // Frames from the backend until the application quits or maxFrames have run (0: no limit).
+    void run(std::int64_t maxFrames = 0);
+
+    // Ends run() after the current frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    void sendApplicationPause(bool paused);
+    void sendApplicationFocus(bool focused);
+    void sendApplicationQuit();
+
+    Backend& backend() { return *backend_; }
+    FrameTime& time() { return time_; }
+    const FrameTime& time() const { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+    SceneManager& scenes() { return *scenes_; }
+
+    // The system of type T, created in its slot (T::kSlot) on first use.
+    template <class T>
+    T& system() {
+        auto it = systems_.find(typeid(T));
+        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        addSystem(typeid(T), T::kSlot, std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* findSystem() {
+        auto it = systems_.find(typeid(T));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // All live behaviours, in the order they became active.
+    template <class F>
+    void forEachActiveBehaviour(F&& f) {
+        for (std::size_t i = 0; i < updateList_.size(); ++i)
+            if (Behaviour* b = updateList_[i]) f(*b);
+    }
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // --- used by the object model ---
+    GameObject* createObject(std::string name, bool rect, Transform* parent);
+    void attachComponent(GameObject& go, std::unique_ptr<Component> component);
+    void setActive(GameObject& go, bool active);
+    void setEnabled(Behaviour& b, bool enabled);
+    void reparent(Transform& child, Transform* newParent);
+    void destroyObject(Object* object, bool immediate);
+    GameObject* instantiate(const TemplateBuilder& build, Transform* parent, const Vector3* position,
+                            const Quaternion* rotation);
+    void moveToPersistentScene(GameObject* go);
+    // While held, new objects and components fire no hooks; release wakes them all in tree order.
+    void holdHooks();
+    void releaseHooks();
+    void setObjectScene(GameObject& root, Scene* scene);
+    std::vector<GameObject*>& sceneRoots(Scene& scene);
+    void destroyScene(Scene& scene);
+
+private:
+    void addSystem(std::type_index type, FrameSlot slot, std::unique_ptr<EngineSystem> system);
+    void tickSlot(FrameSlot slot);
+    void refreshTree(GameObject& go);
+    void refresh(Behaviour& b);
+    void goLive(Behaviour& b);
+    void goDead(Behaviour& b);
+    void destroyTree(GameObject& go);
+    void destroyComponent(Component& c);
+    void runStarts();
+    void runUpdates(bool late);
+    void compactUpdateList();
+    void freeDestroyed();
+    void freeObject(GameObject& go);
+
+    std::unique_ptr<Backend> backend_;
+    FrameTime time_;
+    RoutineScheduler routines_;
+    std::unique_ptr<SceneManager> scenes_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> pendingFree_;
+    std::vector<Component*> pendingFreeComponents_;
+    std::vector<Behaviour*> updateList_;
+    std::size_t updateListHoles_ = 0;
+    std::vector<Ref<Behaviour>> startQueue_;
+
+    int holdDepth_ = 0;
+    std::vector<Ref<GameObject>> heldObjects_;
+
+    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> slots_[static_cast<int>(FrameSlot::Count)];
+    bool shuttingDown_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
+    std::unique_ptr<Transform> t = rect ? std::unique_ptr<Transform>(new RectTransform()) : std::unique_ptr<Transform>(new Transform());
+    t->gameObject_ = this;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Components go in reverse order, the transform last.
+    while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::create(std::string name, Transform* parent) {
+    return Engine::current().createObject(std::move(name), false, parent);
+}
+
+GameObject* GameObject::createUi(std::string name, Transform* parent) {
+    return Engine::current().createObject(std::move(name), true, parent);
+}
+
+RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+
+void GameObject::setActive(bool active) { Engine::current().setActive(*this, active); }
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    Engine::current().attachComponent(*this, std::move(component));
+}
+
+GameObject* GameObject::find(std::string_view name) {
+    auto search = [&](auto&& self, GameObject* go) -> GameObject* {
+        if (!go->activeInHierarchy()) return nullptr;
+        if (go->name() == name) return go;
+        for (Transform* c : go->transform()->children())
+            if (GameObject* hit = self(self, c->gameObject())) return hit;
+        return nullptr;
+    };
+    for (Scene* scene : Engine::current().scenes().allScenes())
+        for (GameObject* root : scene->rootGameObjects())
+            if (GameObject* hit = search(search, root)) return hit;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// The base of everything that lives in a scene: an identity, a slot for weak handles and a destroyed mark.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/MathTypes.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+template <class T>
+class Ref;
+
+// A template builds a fresh object tree each time it is instantiated (see Resources and Templates).
+using TemplateBuilder = std::function<GameObject*()>;
+
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    // Unique for the whole run; never reused.
+    int instanceId() const { return instanceId_; }
+    bool isDestroyed() const { return destroyed_; }
+
+    // Marks now (hooks run now, weak handles read absent at once) and frees at the end of the frame.
+    // Takes a GameObject (with everything on and under it) or a Component.
+    static void destroy(Object* object);
+    // As destroy, but frees before returning. Never call it on an object whose code is still on the stack.
+    static void destroyImmediate(Object* object);
+    // Builds a copy of a template under parent, keeping the template's local placement.
+    static GameObject* instantiate(const TemplateBuilder& build, Transform* parent = nullptr);
+    static GameObject* instantiate(const TemplateBuilder& build, Vector3 position, Quaternion rotation,
+                                   Transform* parent = nullptr);
+    // Moves a root object (and so its subtree) into the persistent scene.
+    static void dontDestroyOnLoad(GameObject* object);
+
+    // The object in a slot if it is the given generation and not destroyed; weak handles read through this.
+    static Object* liveAt(std::uint32_t slot, std::uint32_t generation);
+
+protected:
+    Object();
+
+private:
+    template <class T>
+    friend class Ref;
+    friend class Engine;
+
+    std::uint32_t slot_ = 0;
+    std::uint32_t generation_ = 0;
+    int instanceId_ = 0;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// Frame-stepped C++20 coroutines hosted by a Behaviour. A routine function returns Routine and waits with
+//   co_await nextFrame();              the next frame
+//   co_await seconds(t);               t seconds of scaled time (0: the next frame)
+//   co_await realtimeSeconds(t);       t seconds of unscaled time
+//   co_await until(predicate);         the first frame at which predicate() holds
+//   co_await whileTrue(predicate);     the first frame at which predicate() no longer holds
+//   co_await endOfFrame();             the end of this frame, after drawing
+//   co_await otherRoutine(args);       starts it on the same host and waits until it ends
+// Every wait but endOfFrame lasts at least until the next frame, even when its condition already holds.
+// Routines take their arguments by value: no reference parameters, no capturing coroutine lambdas.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+struct RoutineState;
+
+enum class WaitKind : std::uint8_t { None, NextFrame, ScaledTime, RealTime, Until, While, EndOfFrame, Child };
+
+struct Wait {
+    WaitKind kind = WaitKind::NextFrame;
+    double seconds = 0;
+    std::function<bool()> predicate;
+};
+
+class Routine {
+public:
+    struct promise_type {
+        RoutineState* state = nullptr;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (handle_) handle_.destroy();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+
+    Handle release() { return std::exchange(handle_, {}); }
+    bool valid() const { return static_cast<bool>(handle_); }
+
+    // Awaiting a routine from inside another starts it on the same host and waits for its end.
+    struct ChildAwaiter;
+    ChildAwaiter operator co_await() &&;
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+struct Routine::ChildAwaiter {
+    Routine child;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Handle parent);
+    void await_resume() const noexcept {}
+};
+inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+
+// Names one started routine; stays valid (and reads not running) after it ends.
+struct RoutineHandle {
+    std::uint64_t id = 0;
+    bool isRunning() const;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+// A reusable wait: each co_await of it starts its own timing.
+struct WaitAwaiter {
+    Wait wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+inline WaitAwaiter nextFrame() { return {Wait{WaitKind::NextFrame, 0, {}}}; }
+inline WaitAwaiter seconds(double t) { return {Wait{WaitKind::ScaledTime, t, {}}}; }
+inline WaitAwaiter realtimeSeconds(double t) { return {Wait{WaitKind::RealTime, t, {}}}; }
+inline WaitAwaiter until(std::function<bool()> predicate) { return {Wait{WaitKind::Until, 0, std::move(predicate)}}; }
+inline WaitAwaiter whileTrue(std::function<bool()> predicate) {
+    return {Wait{WaitKind::While, 0, std::move(predicate)}};
+}
+inline WaitAwaiter endOfFrame() { return {Wait{WaitKind::EndOfFrame, 0, {}}}; }
+
+}  // namespace engine

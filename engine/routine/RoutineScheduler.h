@@ -1,0 +1,57 @@
+#pragma once
+// Owns every started routine and resumes them in start order when their waits are over.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+
+struct RoutineState {
+    Routine::Handle handle;
+    Ref<Behaviour> host;
+    Behaviour* hostRaw = nullptr;
+    std::uint64_t id = 0;
+    Wait wait;
+    double waitTarget = 0;         // time at which a timed wait is over
+    std::int64_t waitFrame = 0;    // frame in which the wait began
+    RoutineState* child = nullptr; // the routine this one awaits
+    RoutineState* parent = nullptr;
+    bool running = false;          // inside resume(): its frame must not be destroyed now
+    bool finished = false;
+};
+
+class RoutineScheduler {
+public:
+    ~RoutineScheduler();
+
+    RoutineHandle start(Behaviour& host, Routine routine, RoutineState* parent = nullptr);
+    void stop(RoutineHandle handle);
+    void stopAll(const Behaviour& host);
+    bool isRunning(RoutineHandle handle) const;
+
+    // Resumes the routines whose waits are over (all but end-of-frame waits).
+    void resumeDue();
+    void resumeEndOfFrame();
+    std::size_t count() const { return byId_.size(); }
+
+    // Called by the awaiters while a routine suspends.
+    static void suspend(Routine::Handle h, Wait wait);
+    static RoutineState* startChild(Routine::Handle parent, Routine child);
+
+private:
+    void step(RoutineState& state);
+    void finish(RoutineState& state);
+    void sweep();
+
+    std::vector<std::unique_ptr<RoutineState>> states_;
+    std::unordered_map<std::uint64_t, RoutineState*> byId_;
+    std::uint64_t nextId_ = 1;
+    bool sweepNeeded_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/platform/Debug.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+class Host : public Behaviour {};
+
+struct Marks {
+    std::vector<std::int64_t> frames;
+    void mark() { frames.push_back(Time::frameCount()); }
+};
+
+class Routines : public engine::testing::EngineFixture {
+protected:
+    Host* host() {
+        if (!host_) host_ = GameObject::create("host")->addComponent<Host>();
+        return host_;
+    }
+    Host* host_ = nullptr;
+};
+
+Routine markEachFrame(std::shared_ptr<Marks> m, int n) {
+    for (int i = 0; i < n; ++i) {
+        m->mark();
+        co_await nextFrame();
+    }
+    m->mark();
+}
+
+Routine markAfterSeconds(std::shared_ptr<Marks> m, double s) {
+    m->mark();
+    co_await seconds(s);
+    m->mark();
+}
+
+Routine markAfterRealSeconds(std::shared_ptr<Marks> m, double s) {
+    co_await realtimeSeconds(s);
+    m->mark();
+}
+
+TEST_F(Routines, FirstStepRunsInsideStartThenOneStepPerFrame) {
+    auto m = std::make_shared<Marks>();
+    step();  // frame 1
+    RoutineHandle h = host()->startRoutine(markEachFrame(m, 2));
+    EXPECT_EQ(m->frames, (std::vector<std::int64_t>{1}));
+    EXPECT_TRUE(h.isRunning());
+    step(3);
+    EXPECT_EQ(m->frames, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_FALSE(h.isRunning());
+}
+
+TEST_F(Routines, ScaledSecondsFollowTheTimeScale) {
+    // One second at 120 frames per second, under each scale: the frame at which the wait ends.
+    struct Case {
+        float scale;
+        std::int64_t endFrame;  // started in frame 0
+    };
+    for (Case c : {Case{1.0f, 120}, Case{0.5f, 240}, Case{2.0f, 60}}) {
+        auto m = std::make_shared<Marks>();
+        Time::setTimeScale(c.scale);
+        std::int64_t start = Time::frameCount();
+        host()->startRoutine(markAfterSeconds(m, 1.0));
+        step(static_cast<int>(c.endFrame) + 5);
+        ASSERT_EQ(m->frames.size(), 2u) << c.scale;
+        EXPECT_EQ(m->frames[1] - start, c.endFrame) << c.scale;
+    }
+}
+
+TEST_F(Routines, ScaleZeroFreezesScaledWaitsButNotRealtimeOnes) {
+    auto scaled = std::make_shared<Marks>();
+    auto real = std::make_shared<Marks>();
+    Time::setTimeScale(0);
+    host()->startRoutine(markAfterSeconds(scaled, 0.5));
+    host()->startRoutine(markAfterRealSeconds(real, 0.5));
+    step(600);
+    EXPECT_EQ(scaled->frames.size(), 1u);
+    ASSERT_EQ(real->frames.size(), 1u);
+    EXPECT_EQ(real->frames[0], 60);
+    Time::setTimeScale(1);
+    step(60);
+    EXPECT_EQ(scaled->frames.size(), 2u);
+}
+
+TEST_F(Routines, ZeroSecondsLastsUntilTheNextFrame) {
+    auto m = std::make_shared<Marks>();
+    step();
+    host()->startRoutine(markAfterSeconds(m, 0));
+    EXPECT_EQ(m->frames.size(), 1u);
+    step();
+    EXPECT_EQ(m->frames, (std::vector<std::int64_t>{1, 2}));
+}
+
+TEST_F(Routines, DeactivationStopsRoutinesForGood) {
+    auto m = std::make_shared<Marks>();
+    RoutineHandle h = host()->startRoutine(markEachFrame(m, 100));
+    step(2);
+    host()->gameObject()->setActive(false);
+    EXPECT_FALSE(h.isRunning());
+    host()->gameObject()->setActive(true);
+    step(5);
+    EXPECT_EQ(m->frames.size(), 3u);
+}
+
+TEST_F(Routines, StopByHandleAndStopAllRunDestructorsOfLocals) {
+    struct Guard {
+        std::shared_ptr<int> dead;
+        ~Guard() { ++*dead; }
+    };
+    auto dead = std::make_shared<int>(0);
+    auto body = [](std::shared_ptr<int> d) -> Routine {
+        Guard g{d};
+        co_await until([] { return false; });
+    };
+    RoutineHandle a = host()->startRoutine(body(dead));
+    host()->startRoutine(body(dead));
+    host()->startRoutine(body(dead));
+    host()->stopRoutine(a);
+    EXPECT_EQ(*dead, 1);
+    host()->stopAllRoutines();
+    EXPECT_EQ(*dead, 3);
+    EXPECT_EQ(engine().routines().count(), 0u);
+}
+
+TEST_F(Routines, UntilWhileAndNestedRoutines) {
+    auto flag = std::make_shared<bool>(false);
+    auto m = std::make_shared<Marks>();
+    auto child = [](std::shared_ptr<Marks> marks) -> Routine {
+        co_await nextFrame();
+        co_await nextFrame();
+        marks->mark();
+    };
+    auto parent = [child](std::shared_ptr<bool> f, std::shared_ptr<Marks> marks) -> Routine {
+        co_await until([f] { return *f; });
+        marks->mark();
+        co_await child(marks);
+        marks->mark();
+        co_await whileTrue([f] { return *f; });
+        marks->mark();
+    };
+    host()->startRoutine(parent(flag, m));
+    step(3);
+    EXPECT_TRUE(m->frames.empty());
+    *flag = true;
+    step();  // frame 4: until holds
+    step(2); // frame 6: the child ends, the parent resumes in the same pass or the next
+    step();
+    ASSERT_GE(m->frames.size(), 3u);
+    EXPECT_EQ(m->frames[0], 4);
+    EXPECT_EQ(m->frames[1], 6);
+    EXPECT_LE(m->frames[2], 7);
+    *flag = false;
+    step();
+    EXPECT_EQ(m->frames.size(), 4u);
+}
+
+TEST_F(Routines, EndOfFrameResumesInTheSameFrame) {
+    auto m = std::make_shared<Marks>();
+    auto body = [](std::shared_ptr<Marks> marks) -> Routine {
+        co_await endOfFrame();
+        marks->mark();
+    };
+    step();
+    host()->startRoutine(body(m));
+    EXPECT_TRUE(m->frames.empty());
+    step();
+    EXPECT_EQ(m->frames, (std::vector<std::int64_t>{2}));
+}
+
+TEST_F(Routines, AnEscapingExceptionEndsOnlyThatRoutine) {
+    std::vector<std::string> errors;
+    Debug::setSink([&](LogType t, std::string_view msg) {
+        if (t == LogType::Exception) errors.emplace_back(msg);
+    });
+    auto bad = []() -> Routine {
+        co_await nextFrame();
+        throw std::runtime_error("broken routine");
+    };
+    auto m = std::make_shared<Marks>();
+    host()->startRoutine(bad());
+    host()->startRoutine(markEachFrame(m, 3));
+    step(4);
+    Debug::setSink(nullptr);
+    EXPECT_EQ(errors, (std::vector<std::string>{"broken routine"}));
+    EXPECT_EQ(m->frames.size(), 4u);
+}
+
+TEST_F(Routines, ARoutineThatDeactivatesItsHostStopsSafely) {
+    auto body = [](Host* h, std::shared_ptr<Marks> marks) -> Routine {
+        co_await nextFrame();
+        h->gameObject()->setActive(false);
+        marks->mark();  // the current step still finishes
+        co_await nextFrame();
+        marks->mark();
+    };
+    auto m = std::make_shared<Marks>();
+    host()->startRoutine(body(host(), m));
+    step(5);
+    EXPECT_EQ(m->frames.size(), 1u);
+    EXPECT_EQ(engine().routines().count(), 0u);
+}
+
+}  // namespace
