@@ -6,6 +6,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -90,6 +91,7 @@ void Engine::step(double rawDelta) {
     compactUpdateList();
     freeDestroyed();
     scenes_->collectUnloaded();
+    Input::beginFrame();
 }
 
 void Engine::run(std::int64_t maxFrames) {

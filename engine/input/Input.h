@@ -1,0 +1,61 @@
+#pragma once
+// The pointer and key state of the current frame, filled by the backend between frames.
+// The mouse stands in for one touch; with multi-touch off only the first touch counts.
+#include <vector>
+
+#include "engine/core/MathTypes.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;       // screen pixels, origin bottom left
+    Vector2 deltaPosition;  // since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// What happened to pointers since the last frame, in order; a press and release within one frame both show.
+struct PointerEvent {
+    enum class Type { Down, Move, Up } type;
+    Vector2 position;
+    int fingerId = 0;
+};
+
+enum class KeyCode { None, Escape, Space, Return, Backspace, Left, Right, Up, Down };
+
+class Input {
+public:
+    static int touchCount();
+    static Touch getTouch(int index);
+    static const std::vector<Touch>& touches();
+
+    // Mouse-style view of the first pointer.
+    static bool getMouseButton(int button = 0);
+    static bool getMouseButtonDown(int button = 0);
+    static bool getMouseButtonUp(int button = 0);
+    static Vector2 mousePosition();
+
+    static const std::vector<PointerEvent>& pointerEvents();
+
+    static bool getKey(KeyCode key);
+    static bool getKeyDown(KeyCode key);
+    static bool getKeyUp(KeyCode key);
+    // The back key (Escape on the desktop) went down this frame.
+    static bool backKeyDown() { return getKeyDown(KeyCode::Escape); }
+
+    static bool multiTouchEnabled();
+    static void setMultiTouchEnabled(bool enabled);
+
+    // --- fed by backends and tests ---
+    static void beginFrame();  // ends last frame's edges and events; the engine calls it after each frame
+    static void pointerDown(Vector2 screenPosition, int fingerId = 0);
+    static void pointerMove(Vector2 screenPosition, int fingerId = 0);
+    static void pointerUp(Vector2 screenPosition, int fingerId = 0);
+    static void keyDown(KeyCode key);
+    static void keyUp(KeyCode key);
+    static void reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// What a frame draws, in screen pixels (origin bottom left). Producers (world renderers, canvases) append
+// commands during the Draw slot; the window backend sorts them by key and draws them; headless backends
+// just clear the list.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/MathTypes.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+
+class Texture;
+
+// Lower keys draw first: world before screen-space canvases, then sorting layer, order and sequence.
+struct DrawKey {
+    int group = 0;         // 0 world; 1 + canvas sorting order for overlay canvases
+    int sortingLayer = 0;  // index of the sorting layer
+    int order = 0;         // sorting order within the layer
+    std::uint32_t sequence = 0;  // hierarchy order, filled by the producer
+    bool operator<(const DrawKey& o) const {
+        if (group != o.group) return group < o.group;
+        if (sortingLayer != o.sortingLayer) return sortingLayer < o.sortingLayer;
+        if (order != o.order) return order < o.order;
+        return sequence < o.sequence;
+    }
+};
+
+struct DrawCommand {
+    enum class Kind { Quad, Text, Line, PushClip, PopClip } kind = Kind::Quad;
+    DrawKey key;
+    // Quad: corners bottom left, top left, top right, bottom right. Line: corners[0] to corners[1].
+    Vector2 corners[4];
+    Color color = Color::white();
+    std::shared_ptr<Texture> texture;  // none: a flat shape in color
+    Rect uv{0, 0, 1, 1};
+    std::string label;                 // placeholder caption for quads without a texture; text for Text
+    float fontSize = 32;               // pixels, for Text
+    int alignment = 4;                 // 0..8 as a 3x3 grid from top left; 4 is the centre
+    float lineWidth = 1;
+    Rect clip;                         // PushClip: the visible rectangle
+    bool ellipse = false;              // placeholder shape: an ellipse inside the quad
+};
+
+class DrawList {
+public:
+    static DrawList& frame();  // the current frame's list
+
+    void add(DrawCommand command) { commands_.push_back(std::move(command)); }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    std::vector<DrawCommand>& commands() { return commands_; }
+    void clear() { commands_.clear(); }
+    // Whether producers should bother: false while a headless backend runs.
+    static bool enabled();
+    static void setEnabled(bool enabled);
+
+private:
+    std::vector<DrawCommand> commands_;
+};
+
+}  // namespace engine
