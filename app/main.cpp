@@ -1,6 +1,55 @@
+// rollbound: the game in a window, or headless for tests and autoplay.
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Debug.h"
+#include "engine/scene/SceneManager.h"
 #include "src/scenes/Scenes.h"
 
-int main() {
+namespace {
+
+std::uint32_t seedFromClock() {
+    auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return static_cast<std::uint32_t>(now ^ (now >> 32));
+}
+
+int run(const app::Options& options) {
+    engine::Random::initState(options.seed ? *options.seed : seedFromClock());
     game::registerScenes();
+
+    std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>();
+    engine::Engine engine(std::move(backend));
+    engine::SceneManager::loadScene(game::startSceneName());
+    engine.run(options.frames);
+    if (!options.screenshot.empty() && !engine.backend().screenshot(options.screenshot)) {
+        std::fprintf(stderr, "rollbound: no screenshot: the %s backend draws nothing\n", engine.backend().name());
+        return 1;
+    }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    try {
+        options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "rollbound: %s\n%s\n", e.what(), app::usage());
+        return 2;
+    }
+    try {
+        return run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rollbound: %s\n", e.what());
+        return 1;
+    }
 }
