@@ -1,0 +1,37 @@
+#include "engine/render/Sprite.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+    if (!texture) throw std::invalid_argument("Sprite::create: no texture");
+    bool inside = rect.x >= 0 && rect.y >= 0 && rect.width > 0 && rect.height > 0 &&
+                  rect.x + rect.width <= static_cast<float>(texture->width()) &&
+                  rect.y + rect.height <= static_cast<float>(texture->height());
+    if (!inside)
+        throw std::invalid_argument("Sprite::create: rect does not lie inside texture \"" + texture->name + "\"");
+    if (!(pixelsPerUnit > 0)) throw std::invalid_argument("Sprite::create: pixelsPerUnit must be positive");
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = texture->name;
+    sprite->texture = std::move(texture);
+    sprite->rect = rect;
+    sprite->pivot = pivot;
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture> texture) {
+    if (!texture) throw std::invalid_argument("Sprite::create: no texture");
+    Rect full{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    return create(std::move(texture), full);
+}
+
+std::shared_ptr<Sprite> Sprite::placeholder(std::string name, Vector2 size) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::move(name);
+    sprite->rect = {0, 0, size.x, size.y};
+    return sprite;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+// Design data: the JSON files under assets/data/, one per record type, read into the game's records.
+// Every failure is a DesignDataError whose message says where it lies, from the file down to the field:
+//   heroes.json: record 3 (id 12): field "speed": expected a number, found "fast"
+// Record and item numbers are indexes into their list, counted from 0.
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class DesignDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The field types a record reads directly. Integers refuse fractions and out-of-range values; a float
+// takes any number in range; null counts as absent.
+template <class T>
+concept DataScalar = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> ||
+                     std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, std::string>;
+
+// One JSON object of a design file, with the place it came from. Cheap to copy; keeps its document alive.
+class DataRecord {
+public:
+    DataRecord(std::shared_ptr<const nlohmann::json> document, const nlohmann::json* node, std::string where);
+
+    // Present and not null.
+    bool has(std::string_view field) const;
+
+    template <DataScalar T>
+    T required(std::string_view field) const;
+    // The fallback when the field is absent or null; a value of the wrong type is still an error.
+    template <DataScalar T>
+    T optional(std::string_view field, T fallback) const;
+
+    DataRecord record(std::string_view field) const;
+    std::optional<DataRecord> optionalRecord(std::string_view field) const;
+    std::vector<DataRecord> records(std::string_view field) const;
+    // Empty when the field is absent or null.
+    std::vector<DataRecord> optionalRecords(std::string_view field) const;
+
+    template <DataScalar T>
+    std::vector<T> list(std::string_view field) const;
+    // Empty when the field is absent or null.
+    template <DataScalar T>
+    std::vector<T> optionalList(std::string_view field) const;
+
+    // "heroes.json: record 3 (id 12)": the prefix of every message about this record.
+    const std::string& where() const { return where_; }
+    const nlohmann::json& json() const { return *node_; }
+
+    // For the game's own checks (unknown enum names, bad ranges), with this record's place in the message.
+    [[noreturn]] void fail(std::string_view message) const;
+    [[noreturn]] void failField(std::string_view field, std::string_view message) const;
+
+private:
+    const nlohmann::json* find(std::string_view field) const;
+    const nlohmann::json& need(std::string_view field) const;
+    std::string fieldWhere(std::string_view field) const;
+    std::vector<DataRecord> recordsOf(const nlohmann::json& list, std::string_view field) const;
+
+    std::shared_ptr<const nlohmann::json> document_;
+    const nlohmann::json* node_;
+    std::string where_;
+};
+
+// One parsed design file.
+class DataFile {
+public:
+    // assets/data/<name>, under Resources::assetsRoot(). A missing, unreadable or malformed file throws.
+    static DataFile open(std::string_view name);
+    // Any file on disk, reported under `name`.
+    static DataFile read(const std::filesystem::path& file, std::string name);
+    static DataFile parse(std::string name, std::string_view text);
+
+    const std::string& name() const { return name_; }
+    // The file as a list of records ("heroes.json: record 3 (id 12)").
+    std::vector<DataRecord> records() const;
+    // The file as one record ("stages/12.json").
+    DataRecord root() const;
+    // The record of the list whose "id" (an integer or a string) reads as `id`; empty when none does.
+    std::optional<DataRecord> findById(std::string_view id) const;
+
+private:
+    DataFile(std::string name, std::shared_ptr<const nlohmann::json> document);
+
+    std::string name_;
+    std::shared_ptr<const nlohmann::json> document_;
+};
+
+}  // namespace engine

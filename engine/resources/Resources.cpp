@@ -1,0 +1,163 @@
+#include "engine/resources/Resources.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/platform/Debug.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+fs::path defaultAssetsRoot() { return fs::path(ROLLBOUND_SOURCE_DIR) / "assets"; }
+
+fs::path& rootSetting() {
+    static fs::path root = defaultAssetsRoot();
+    return root;
+}
+
+std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(const DataRecord&)>>& assetTypes() {
+    static std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(const DataRecord&)>> types;
+    return types;
+}
+
+std::string typeName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+std::string lastSegment(const std::string& normal) {
+    auto slash = normal.rfind('/');
+    return slash == std::string::npos ? normal : normal.substr(slash + 1);
+}
+
+std::optional<std::string> normalOrWarn(std::string_view path) {
+    auto normal = Resources::normalize(path);
+    if (!normal) Debug::logWarning("Resources: refused path \"" + std::string(path) + "\" outside the assets root");
+    return normal;
+}
+
+// The first of path + extension that exists under the assets root.
+std::optional<fs::path> findFile(const std::string& normal, std::initializer_list<const char*> extensions) {
+    if (normal.empty()) return std::nullopt;
+    for (const char* extension : extensions) {
+        fs::path file = Resources::assetsRoot() / (normal + extension);
+        std::error_code error;
+        if (fs::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) throw ResourceError("Resources: cannot read " + file.string());
+    return text.str();
+}
+}  // namespace
+
+// ---- paths
+
+std::string Resources::join(std::string_view folder, std::string_view key) {
+    if (key.starts_with('/') || folder.empty()) return std::string(key);
+    if (key.empty()) return std::string(folder);
+    std::string joined(folder);
+    if (!joined.ends_with('/')) joined += '/';
+    joined += key;
+    return joined;
+}
+
+std::string Resources::join(std::span<const std::string> parts) {
+    std::string joined;
+    for (const std::string& part : parts) joined = join(joined, part);
+    return joined;
+}
+
+std::optional<std::string> Resources::normalize(std::string_view path) {
+    if (path.find('\0') != std::string_view::npos) return std::nullopt;
+    std::string normal;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view segment = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (segment.empty() || segment == ".") continue;
+        if (segment == "..") return std::nullopt;
+        if (!normal.empty()) normal += '/';
+        normal += segment;
+    }
+    return normal;
+}
+
+const fs::path& Resources::assetsRoot() { return rootSetting(); }
+void Resources::setAssetsRoot(fs::path root) { rootSetting() = std::move(root); }
+void Resources::resetAssetsRoot() { rootSetting() = defaultAssetsRoot(); }
+
+// ---- loaders by type
+
+std::shared_ptr<Template> Resources::loadTemplate(std::string_view path) {
+    const Template* found = Templates::find(path);
+    return found ? std::make_shared<Template>(*found) : nullptr;
+}
+
+std::shared_ptr<Texture> Resources::loadTexture(std::string_view path) {
+    auto normal = normalOrWarn(path);
+    if (!normal) return nullptr;
+    auto file = findFile(*normal, {".png", ".jpg", ".jpeg"});
+    if (!file) return nullptr;
+    std::string bytes = readFile(*file);
+    auto texture = std::make_shared<Texture>();
+    if (!texture->loadImage(std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
+        throw ResourceError("Resources: " + file->string() + " is not a readable PNG or JPEG image");
+    texture->name = lastSegment(*normal);
+    return texture;
+}
+
+std::shared_ptr<Sprite> Resources::loadSprite(std::string_view path) {
+    auto texture = loadTexture(path);
+    return texture ? Sprite::create(std::move(texture)) : nullptr;
+}
+
+std::shared_ptr<TextAsset> Resources::loadText(std::string_view path) {
+    auto normal = normalOrWarn(path);
+    if (!normal) return nullptr;
+    auto file = findFile(*normal, {".json", ".txt"});
+    if (!file) return nullptr;
+    return std::make_shared<TextAsset>(TextAsset{lastSegment(*normal), readFile(*file)});
+}
+
+// ---- design-data assets
+
+void Resources::addAssetType(std::type_index type, ErasedLoader loader) { assetTypes()[type] = std::move(loader); }
+
+void Resources::unregisterAssetTypes() { assetTypes().clear(); }
+
+std::shared_ptr<void> Resources::loadAsset(std::type_index type, std::string_view path) {
+    auto it = assetTypes().find(type);
+    if (it == assetTypes().end())
+        throw std::logic_error("Resources::load: no asset type registered for " + typeName(type));
+    auto normal = normalOrWarn(path);
+    if (!normal || normal->empty()) return nullptr;
+
+    fs::path data = assetsRoot() / "data";
+    std::error_code error;
+    if (fs::path whole = data / (*normal + ".json"); fs::is_regular_file(whole, error))
+        return it->second(DataFile::read(whole, *normal + ".json").root());
+
+    auto slash = normal->rfind('/');
+    if (slash == std::string::npos) return nullptr;
+    std::string listName = normal->substr(0, slash) + ".json";
+    if (fs::path list = data / listName; fs::is_regular_file(list, error)) {
+        auto record = DataFile::read(list, listName).findById(normal->substr(slash + 1));
+        if (record) return it->second(*record);
+    }
+    return nullptr;
+}
+
+}  // namespace engine

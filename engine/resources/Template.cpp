@@ -1,0 +1,37 @@
+#include "engine/resources/Template.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+// Node-based, so a pointer handed out by find survives later registrations.
+std::map<std::string, Template, std::less<>>& registry() {
+    static std::map<std::string, Template, std::less<>> templates;
+    return templates;
+}
+}  // namespace
+
+void Templates::add(std::string_view path, std::function<GameObject*()> build) {
+    auto normal = Resources::normalize(path);
+    if (!normal || normal->empty()) throw std::invalid_argument("Templates::add: invalid template path \"" + std::string(path) + "\"");
+    if (!build) throw std::invalid_argument("Templates::add: template \"" + *normal + "\" has no builder");
+    auto& entry = registry()[*normal];
+    entry.path = *normal;
+    entry.build = std::move(build);
+}
+
+const Template* Templates::find(std::string_view path) {
+    auto normal = Resources::normalize(path);
+    if (!normal) return nullptr;
+    auto it = registry().find(*normal);
+    return it == registry().end() ? nullptr : &it->second;
+}
+
+std::size_t Templates::count() { return registry().size(); }
+
+void Templates::clear() { registry().clear(); }
+
+}  // namespace engine
