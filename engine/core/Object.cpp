@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Template.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,14 @@ GameObject* Object::instantiate(const TemplateBuilder& build, Transform* parent)
 GameObject* Object::instantiate(const TemplateBuilder& build, Vector3 position, Quaternion rotation,
                                 Transform* parent) {
     return Engine::current().instantiate(build, parent, &position, &rotation);
+}
+
+GameObject* Object::instantiate(const Template& source, Transform* parent) {
+    return instantiate(source.build, parent);
+}
+
+GameObject* Object::instantiate(const Template& source, Vector3 position, Quaternion rotation, Transform* parent) {
+    return instantiate(source.build, position, rotation, parent);
 }
 
 void Object::dontDestroyOnLoad(GameObject* object) {

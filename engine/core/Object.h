@@ -12,6 +12,7 @@ class GameObject;
 class Transform;
 template <class T>
 class Ref;
+struct Template;
 
 // A template builds a fresh object tree each time it is instantiated (see Resources and Templates).
 using TemplateBuilder = std::function<GameObject*()>;
@@ -34,6 +35,9 @@ public:
     // Builds a copy of a template under parent, keeping the template's local placement.
     static GameObject* instantiate(const TemplateBuilder& build, Transform* parent = nullptr);
     static GameObject* instantiate(const TemplateBuilder& build, Vector3 position, Quaternion rotation,
+                                   Transform* parent = nullptr);
+    static GameObject* instantiate(const Template& source, Transform* parent = nullptr);
+    static GameObject* instantiate(const Template& source, Vector3 position, Quaternion rotation,
                                    Transform* parent = nullptr);
     // Moves a root object (and so its subtree) into the persistent scene.
     static void dontDestroyOnLoad(GameObject* object);
