@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -93,9 +94,22 @@ struct WaitAwaiter {
 inline WaitAwaiter nextFrame() { return {Wait{WaitKind::NextFrame, 0, {}}}; }
 inline WaitAwaiter seconds(double t) { return {Wait{WaitKind::ScaledTime, t, {}}}; }
 inline WaitAwaiter realtimeSeconds(double t) { return {Wait{WaitKind::RealTime, t, {}}}; }
-inline WaitAwaiter until(std::function<bool()> predicate) { return {Wait{WaitKind::Until, 0, std::move(predicate)}}; }
-inline WaitAwaiter whileTrue(std::function<bool()> predicate) {
-    return {Wait{WaitKind::While, 0, std::move(predicate)}};
+// g++ 12 destroys temporaries of a co_await expression twice. A predicate written inline must therefore be
+// trivially destructible (capturing pointers, numbers or `this`); one that owns something (a shared_ptr, a
+// string) is built first as a local: `auto ready = [state] { ... }; co_await until(ready);`.
+template <class Predicate>
+WaitAwaiter until(Predicate&& predicate) {
+    static_assert(std::is_lvalue_reference_v<Predicate> ||
+                      std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
+                  "build a predicate that owns resources as a local first (see above)");
+    return {Wait{WaitKind::Until, 0, std::function<bool()>(std::forward<Predicate>(predicate))}};
+}
+template <class Predicate>
+WaitAwaiter whileTrue(Predicate&& predicate) {
+    static_assert(std::is_lvalue_reference_v<Predicate> ||
+                      std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
+                  "build a predicate that owns resources as a local first (see above)");
+    return {Wait{WaitKind::While, 0, std::function<bool()>(std::forward<Predicate>(predicate))}};
 }
 inline WaitAwaiter endOfFrame() { return {Wait{WaitKind::EndOfFrame, 0, {}}}; }
 

@@ -129,23 +129,27 @@ TEST_F(Routines, StopByHandleAndStopAllRunDestructorsOfLocals) {
     EXPECT_EQ(engine().routines().count(), 0u);
 }
 
+Routine markAfterTwoFrames(std::shared_ptr<Marks> marks) {
+    co_await nextFrame();
+    co_await nextFrame();
+    marks->mark();
+}
+
+Routine waitForFlagThenChild(std::shared_ptr<bool> f, std::shared_ptr<Marks> marks) {
+    bool* flag = f.get();
+    co_await until([flag] { return *flag; });
+    marks->mark();
+    co_await markAfterTwoFrames(marks);
+    marks->mark();
+    auto raised = [f] { return *f; };  // owns a shared_ptr: built outside the co_await
+    co_await whileTrue(raised);
+    marks->mark();
+}
+
 TEST_F(Routines, UntilWhileAndNestedRoutines) {
     auto flag = std::make_shared<bool>(false);
     auto m = std::make_shared<Marks>();
-    auto child = [](std::shared_ptr<Marks> marks) -> Routine {
-        co_await nextFrame();
-        co_await nextFrame();
-        marks->mark();
-    };
-    auto parent = [child](std::shared_ptr<bool> f, std::shared_ptr<Marks> marks) -> Routine {
-        co_await until([f] { return *f; });
-        marks->mark();
-        co_await child(marks);
-        marks->mark();
-        co_await whileTrue([f] { return *f; });
-        marks->mark();
-    };
-    host()->startRoutine(parent(flag, m));
+    host()->startRoutine(waitForFlagThenChild(flag, m));
     step(3);
     EXPECT_TRUE(m->frames.empty());
     *flag = true;
