@@ -1,0 +1,56 @@
+#pragma once
+// The game's key-value preference store: ints, floats and strings by key.
+//
+// A write is seen by every later read at once; reads never touch the disk. Only save() writes to disk:
+// it commits every write since the last save in one transaction and is durable when it returns. The
+// engine never saves by itself (not on pause, quit or close), so writes not followed by save() are lost
+// when the process ends, and a crash loses at most those. Reading a key with a getter of another type
+// gives the default, as for a missing key.
+//
+// Every call other than open, openInMemory, close and isOpen throws StoreError("preference store is not
+// open") before a store is open. Main thread only.
+#include <memory>
+#include <string>
+
+#include "engine/storage/PrefsStore.h"
+#include "engine/storage/StoreError.h"
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    // Opens the SQLite store file (created with its folders when missing). Throws StoreError naming the
+    // file when it cannot be opened, is corrupt or not a store, is unwritable or is in use; the file is
+    // then left untouched and any store already open stays open. Otherwise replaces the open store,
+    // whose unsaved writes are dropped. Sync::Full flushes every save to the device (see PrefsStore.h).
+    static void open(const std::string& filePath, PrefsStore::Sync sync = PrefsStore::Sync::Full);
+    // A fresh empty store in memory (tests).
+    static void openInMemory();
+    // Closes the store; unsaved writes are dropped.
+    static void close();
+    static bool isOpen();
+
+    static void setInt(const std::string& key, int value);
+    static int getInt(const std::string& key, int defaultValue = 0);
+    static void setFloat(const std::string& key, float value);
+    static float getFloat(const std::string& key, float defaultValue = 0.f);
+    static void setString(const std::string& key, const std::string& value);
+    static std::string getString(const std::string& key, const std::string& defaultValue = "");
+
+    static bool hasKey(const std::string& key);
+    static void deleteKey(const std::string& key);
+    static void deleteAll();
+
+    // Throws StoreError when the disk refuses the write; the writes then stay unsaved (still seen by
+    // reads, written by the next successful save) and every earlier save is kept.
+    static void save();
+
+private:
+    static PrefsStore& store();
+    template <typename T>
+    static T get(const std::string& key, T defaultValue);
+
+    static std::unique_ptr<PrefsStore> sStore;
+};
+
+}  // namespace engine

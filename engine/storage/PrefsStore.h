@@ -1,0 +1,85 @@
+#pragma once
+// The preference store behind PlayerPrefs: every value lives in memory, and save() writes the changes
+// since the last save to an SQLite file in one transaction.
+//
+// On disk: one table `prefs (key TEXT PRIMARY KEY, type INTEGER, value)`, type 0 int (value the int),
+// 1 float (value the float's 32-bit pattern, so every float, NaN included, comes back bit for bit),
+// 2 string (value the text). The file runs in WAL mode, and a crash at any moment leaves the last saved
+// state whole. With Sync::Full (the default) every save is flushed to the device before it returns, so it
+// also survives a power cut or a system crash; Sync::Normal skips that flush (a save then survives the
+// process dying, but a power cut may take the last saves back, never tearing one). The connection holds the file
+// exclusively: a second process (or a second store in this one) opening it gets a StoreError.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class StoreError;
+
+class PrefsStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    enum class Sync { Full, Normal };
+
+    // Opens the store file, creating it and its parent folders when missing. Throws StoreError, naming
+    // the file, when the file cannot be opened or created, is not an intact preference store (corrupt,
+    // some other database, a bad stored value), is read-only, or is in use. A rejected file is left as
+    // it was.
+    static std::unique_ptr<PrefsStore> openFile(const std::string& filePath, Sync sync = Sync::Full);
+    // A store that keeps nothing after it closes (tests).
+    static std::unique_ptr<PrefsStore> openInMemory();
+
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+    // Closes the file; writes not saved are dropped.
+    ~PrefsStore();
+
+    // The current value under key, or nullptr. Never touches the file.
+    const Value* find(const std::string& key) const;
+    void set(const std::string& key, Value value);
+    void erase(const std::string& key);
+    void clear();
+
+    // Commits every change since the last save in one transaction, durable when it returns. Throws
+    // StoreError when the file refuses it; the changes then stay pending for the next save and what was
+    // saved before is kept.
+    void save();
+    std::size_t unsavedChanges() const { return mDirty.size() + (mCleared ? 1 : 0); }
+
+    // The absolute file path, or ":memory:".
+    const std::string& path() const { return mPath; }
+
+private:
+    struct StatementCloser {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+
+    PrefsStore(sqlite3* db, std::string path);
+    StoreError failure(const std::string& what) const;
+    void exec(const char* sql, const char* what);
+    void step(sqlite3_stmt* statement, const char* what);
+    Statement prepare(const char* sql);
+    void checkIntact(bool& isNew);
+    void configureFile(Sync sync);
+    void createSchema();
+    void prepareStatements();
+    void loadValues();
+    void writeChanges();
+
+    sqlite3* mDb;
+    std::string mPath;
+    std::unordered_map<std::string, Value> mValues;
+    std::unordered_set<std::string> mDirty;  // keys set or erased since the last save
+    bool mCleared = false;                    // clear() since the last save
+    Statement mBegin, mCommit, mRollback, mUpsert, mDelete, mDeleteAll;
+};
+
+}  // namespace engine
