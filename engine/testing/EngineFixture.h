@@ -1,5 +1,6 @@
 #pragma once
-// The smallest world a test needs: a headless engine (1/120 s frames), a seeded random source.
+// The smallest world a test needs: a headless engine (1/120 s frames), an in-memory preference store, a clock
+// set to Monday 2026-06-01 10:00 and a seeded random source.
 // Header-only so that the engine library itself does not depend on GoogleTest.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Clock.h"
 
 namespace engine::testing {
 
@@ -19,9 +22,15 @@ protected:
 
     EngineFixture() {
         Random::initState(12345);
+        PlayerPrefs::openInMemory();
+        Clock::setNow(DateTime(2026, 6, 1, 10, 0, 0));
         engine_ = std::make_unique<Engine>(std::make_unique<HeadlessBackend>(kFrame));
     }
-    ~EngineFixture() override { engine_.reset(); }
+    ~EngineFixture() override {
+        engine_.reset();
+        PlayerPrefs::close();
+        Clock::useSystemClock();
+    }
 
     Engine& engine() { return *engine_; }
     HeadlessBackend& backend() { return static_cast<HeadlessBackend&>(engine_->backend()); }
