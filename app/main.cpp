@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "src/scenes/Scenes.h"
 
@@ -23,18 +27,24 @@ std::uint32_t seedFromClock() {
 
 int run(const app::Options& options) {
     engine::Random::initState(options.seed ? *options.seed : seedFromClock());
+    if (!options.dataDir.empty()) engine::Application::setPersistentDataPath(options.dataDir);
+    // A store that cannot be opened stops the start with its reason; it is never replaced by an empty one.
+    engine::PlayerPrefs::open((std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.db").string());
     game::registerScenes();
 
     std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>();
     engine::Engine engine(std::move(backend));
     engine::SceneManager::loadScene(game::startSceneName());
     engine.run(options.frames);
+    engine::WebRequest::shutdown();
+    engine::PlayerPrefs::close();
     if (!options.screenshot.empty() && !engine.backend().screenshot(options.screenshot)) {
         std::fprintf(stderr, "rollbound: no screenshot: the %s backend draws nothing\n", engine.backend().name());
         return 1;
     }
     return 0;
 }
+
 
 }  // namespace
 

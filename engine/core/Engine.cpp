@@ -7,7 +7,9 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/MainThreadDispatcher.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 
@@ -29,6 +31,7 @@ void guarded(F&& f) {
 Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     if (gCurrent) throw std::logic_error("only one engine may exist at a time");
     gCurrent = this;
+    Application::clearQuitRequest();
     scenes_ = std::make_unique<SceneManager>();
 }
 
@@ -52,6 +55,8 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return gCurrent != nullptr; }
 
+bool Engine::quitRequested() const { return quitRequested_ || Application::quitRequested(); }
+
 void Engine::addSystem(std::type_index type, FrameSlot slot, std::unique_ptr<EngineSystem> system) {
     slots_[static_cast<int>(slot)].push_back(system.get());
     systems_.emplace(type, std::move(system));
@@ -74,6 +79,7 @@ void Engine::step(double rawDelta) {
     time_.realtime += rawDelta;
 
     scenes_->finishDueOperations(time_.frameCount);
+    MainThreadDispatcher::runPending();
     runStarts();
     tickSlot(FrameSlot::Input);
     tickSlot(FrameSlot::Triggers);

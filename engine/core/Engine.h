@@ -55,9 +55,9 @@ public:
     // Frames from the backend until the application quits or maxFrames have run (0: no limit).
     void run(std::int64_t maxFrames = 0);
 
-    // Ends run() after the current frame.
+    // Ends run() after the current frame; Application::quit() does the same.
     void requestQuit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
+    bool quitRequested() const;
 
     void sendApplicationPause(bool paused);
     void sendApplicationFocus(bool focused);

@@ -1,11 +1,14 @@
 #include "engine/platform/Debug.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 bool gEnabled = true;
 Debug::Sink gSink;
+// Worker threads may log; recursive so a sink that logs does not dead-lock.
+std::recursive_mutex gMutex;
 
 const char* prefix(LogType type) {
     switch (type) {
@@ -32,11 +35,21 @@ void Debug::logException(std::exception_ptr e) {
     }
 }
 
-void Debug::setEnabled(bool enabled) { gEnabled = enabled; }
-bool Debug::enabled() { return gEnabled; }
-void Debug::setSink(Sink sink) { gSink = std::move(sink); }
+void Debug::setEnabled(bool enabled) {
+    std::lock_guard lock(gMutex);
+    gEnabled = enabled;
+}
+bool Debug::enabled() {
+    std::lock_guard lock(gMutex);
+    return gEnabled;
+}
+void Debug::setSink(Sink sink) {
+    std::lock_guard lock(gMutex);
+    gSink = std::move(sink);
+}
 
 void Debug::write(LogType type, std::string_view message) {
+    std::lock_guard lock(gMutex);
     if (gSink) gSink(type, message);
     if (gEnabled) std::fprintf(stderr, "%s%.*s\n", prefix(type), static_cast<int>(message.size()), message.data());
 }
