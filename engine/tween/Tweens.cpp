@@ -1,0 +1,502 @@
+#include "engine/tween/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/tween/JumpDriver.h"
+#include "engine/tween/PunchDriver.h"
+#include "engine/tween/ShakeDriver.h"
+#include "engine/tween/ValueDriver.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+// A driver over one property of an engine object, held by a weak handle: a lost object is never touched.
+template <class T, class Host, class Get, class Set>
+std::unique_ptr<TweenDriver> propertyDriver(Host* host, Get get, Set set, T end,
+                                            typename ValueDriver<T>::EndRule endFor = {}) {
+    Ref<Host> ref(host);
+    return std::make_unique<ValueDriver<T>>(
+        [ref, get] {
+            Host* h = ref.get();
+            return h ? get(*h) : T{};
+        },
+        [ref, set](T v) {
+            if (Host* h = ref.get()) set(*h, v);
+        },
+        end, std::move(endFor));
+}
+
+std::function<Vector3()> localPositionOf(Transform* t) {
+    Ref<Transform> ref(t);
+    return [ref] {
+        Transform* x = ref.get();
+        return x ? x->localPosition() : Vector3{};
+    };
+}
+std::function<void(Vector3)> setLocalPositionOf(Transform* t) {
+    Ref<Transform> ref(t);
+    return [ref](Vector3 v) {
+        if (Transform* x = ref.get()) x->setLocalPosition(v);
+    };
+}
+
+float wrapDegrees(float d) {
+    d = std::fmod(d, 360.0f);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+Vector3 shortestTurn(Vector3 start, Vector3 given) {
+    return start + Vector3{wrapDegrees(given.x - start.x), wrapDegrees(given.y - start.y),
+                           wrapDegrees(given.z - start.z)};
+}
+
+}  // namespace
+
+Tweens::~Tweens() = default;
+
+Tweens& Tweens::instance() { return Engine::current().system<Tweens>(); }
+
+Tweens* Tweens::existing() { return Engine::exists() ? Engine::current().findSystem<Tweens>() : nullptr; }
+
+// ---------------------------------------------------------------- capacity
+
+void Tweens::init(int tweenCapacity, int sequenceCapacity) {
+    if (tweenCapacity < 0 || sequenceCapacity < 0) {
+        Debug::logError("Tweens::init: capacities cannot be negative (" + std::to_string(tweenCapacity) + ", " +
+                        std::to_string(sequenceCapacity) + ")");
+        return;
+    }
+    Tweens& self = instance();
+    self.tweenCapacity_ = tweenCapacity;
+    self.sequenceCapacity_ = sequenceCapacity;
+    self.grow(static_cast<std::size_t>(tweenCapacity) + static_cast<std::size_t>(sequenceCapacity));
+}
+
+int Tweens::tweenCapacity() { return instance().tweenCapacity_; }
+int Tweens::sequenceCapacity() { return instance().sequenceCapacity_; }
+
+void Tweens::grow(std::size_t total) {
+    while (pool_.size() < total) {
+        TweenCore& c = pool_.emplace_back();
+        c.owner = this;
+        c.index = static_cast<std::uint32_t>(pool_.size() - 1);
+        free_.push_back(&c);
+    }
+}
+
+TweenCore& Tweens::create(TweenKind kind, float duration, std::unique_ptr<TweenDriver> driver) {
+    const bool isSequence = kind == TweenKind::Sequence;
+    int& alive = isSequence ? aliveSequences_ : aliveTweens_;
+    int& capacity = isSequence ? sequenceCapacity_ : tweenCapacity_;
+    if (alive >= capacity) {
+        const int raised = std::max(1, capacity * 2);
+        Debug::logWarning(std::string("Tweens: more than ") + std::to_string(capacity) +
+                          (isSequence ? " sequences" : " tweens") + " at once; capacity raised to " +
+                          std::to_string(raised) + " (Tweens::init sets it)");
+        capacity = raised;
+    }
+    ++alive;
+    if (free_.empty()) grow(pool_.size() + std::max<std::size_t>(16, pool_.size() / 2));
+    TweenCore& c = *free_.back();
+    free_.pop_back();
+    if (!std::isfinite(duration) || duration < 0) {
+        Debug::logWarning("Tweens: a duration of " + std::to_string(duration) + " s is taken as 0");
+        duration = 0;
+    }
+    c.inUse = true;
+    c.kind = kind;
+    c.duration = duration;
+    c.driver = std::move(driver);
+    c.createdFrame = Time::frameCount();
+    if (kind != TweenKind::Tweener) c.ease = Ease::Linear;
+    roots_.push_back(&c);
+    return c;
+}
+
+TweenCore* Tweens::record(std::uint32_t index, std::uint32_t generation) {
+    if (generation == 0 || index >= pool_.size()) return nullptr;
+    TweenCore& c = pool_[index];
+    return c.inUse && c.generation == generation ? &c : nullptr;
+}
+
+// ---------------------------------------------------------------- builders
+
+template <class T>
+Tween Tweens::toValue(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+    if (!getter || !setter) {
+        Debug::logError("Tweens::to: a getter and a setter are required");
+        return {};
+    }
+    TweenCore& c = instance().create(
+        TweenKind::Tweener, duration, std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), end));
+    return Tween(c.index, c.generation);
+}
+template Tween Tweens::toValue<float>(std::function<float()>, std::function<void(float)>, float, float);
+template Tween Tweens::toValue<int>(std::function<int()>, std::function<void(int)>, int, float);
+template Tween Tweens::toValue<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>, Vector2, float);
+template Tween Tweens::toValue<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
+template Tween Tweens::toValue<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
+
+Tween Tweens::transformTween(Transform* t, const char* what, std::unique_ptr<TweenDriver> driver, float duration) {
+    if (!t) {
+        Debug::logError(std::string("Tweens::") + what + ": no transform given");
+        return {};
+    }
+    TweenCore& c = instance().create(TweenKind::Tweener, duration, std::move(driver));
+    c.target = Ref<Object>(t);
+    return Tween(c.index, c.generation);
+}
+
+Tween Tweens::doMove(Transform* t, Vector3 end, float d) {
+    return transformTween(t, "doMove",
+                          propertyDriver<Vector3>(
+                              t, [](Transform& x) { return x.position(); },
+                              [](Transform& x, Vector3 v) { x.setPosition(v); }, end),
+                          d);
+}
+
+Tween Tweens::doMoveX(Transform* t, float end, float d) {
+    return transformTween(t, "doMoveX",
+                          propertyDriver<float>(
+                              t, [](Transform& x) { return x.position().x; },
+                              [](Transform& x, float v) {
+                                  Vector3 p = x.position();
+                                  p.x = v;
+                                  x.setPosition(p);
+                              },
+                              end),
+                          d);
+}
+
+Tween Tweens::doMoveY(Transform* t, float end, float d) {
+    return transformTween(t, "doMoveY",
+                          propertyDriver<float>(
+                              t, [](Transform& x) { return x.position().y; },
+                              [](Transform& x, float v) {
+                                  Vector3 p = x.position();
+                                  p.y = v;
+                                  x.setPosition(p);
+                              },
+                              end),
+                          d);
+}
+
+Tween Tweens::doLocalMove(Transform* t, Vector3 end, float d) {
+    return transformTween(t, "doLocalMove",
+                          propertyDriver<Vector3>(
+                              t, [](Transform& x) { return x.localPosition(); },
+                              [](Transform& x, Vector3 v) { x.setLocalPosition(v); }, end),
+                          d);
+}
+
+Tween Tweens::doLocalMoveX(Transform* t, float end, float d) {
+    return transformTween(t, "doLocalMoveX",
+                          propertyDriver<float>(
+                              t, [](Transform& x) { return x.localPosition().x; },
+                              [](Transform& x, float v) {
+                                  Vector3 p = x.localPosition();
+                                  p.x = v;
+                                  x.setLocalPosition(p);
+                              },
+                              end),
+                          d);
+}
+
+Tween Tweens::doLocalMoveY(Transform* t, float end, float d) {
+    return transformTween(t, "doLocalMoveY",
+                          propertyDriver<float>(
+                              t, [](Transform& x) { return x.localPosition().y; },
+                              [](Transform& x, float v) {
+                                  Vector3 p = x.localPosition();
+                                  p.y = v;
+                                  x.setLocalPosition(p);
+                              },
+                              end),
+                          d);
+}
+
+Tween Tweens::doAnchorPos(RectTransform* t, Vector2 end, float d) {
+    return transformTween(t, "doAnchorPos",
+                          propertyDriver<Vector2>(
+                              t, [](RectTransform& x) { return x.anchoredPosition(); },
+                              [](RectTransform& x, Vector2 v) { x.setAnchoredPosition(v); }, end),
+                          d);
+}
+
+Tween Tweens::doAnchorPosX(RectTransform* t, float end, float d) {
+    return transformTween(t, "doAnchorPosX",
+                          propertyDriver<float>(
+                              t, [](RectTransform& x) { return x.anchoredPosition().x; },
+                              [](RectTransform& x, float v) { x.setAnchoredPosition({v, x.anchoredPosition().y}); },
+                              end),
+                          d);
+}
+
+Tween Tweens::doAnchorPosY(RectTransform* t, float end, float d) {
+    return transformTween(t, "doAnchorPosY",
+                          propertyDriver<float>(
+                              t, [](RectTransform& x) { return x.anchoredPosition().y; },
+                              [](RectTransform& x, float v) { x.setAnchoredPosition({x.anchoredPosition().x, v}); },
+                              end),
+                          d);
+}
+
+Tween Tweens::doScale(Transform* t, Vector3 end, float d) {
+    return transformTween(t, "doScale",
+                          propertyDriver<Vector3>(
+                              t, [](Transform& x) { return x.localScale(); },
+                              [](Transform& x, Vector3 v) { x.setLocalScale(v); }, end),
+                          d);
+}
+
+Tween Tweens::doScale(Transform* t, float end, float d) { return doScale(t, Vector3{end, end, end}, d); }
+
+Tween Tweens::doRotate(Transform* t, Vector3 eulerEnd, float d) {
+    return transformTween(t, "doRotate",
+                          propertyDriver<Vector3>(
+                              t, [](Transform& x) { return x.eulerAngles(); },
+                              [](Transform& x, Vector3 v) { x.setEulerAngles(v); }, eulerEnd, shortestTurn),
+                          d);
+}
+
+Tween Tweens::doLocalRotate(Transform* t, Vector3 eulerEnd, float d) {
+    return transformTween(t, "doLocalRotate",
+                          propertyDriver<Vector3>(
+                              t, [](Transform& x) { return x.localEulerAngles(); },
+                              [](Transform& x, Vector3 v) { x.setLocalEulerAngles(v); }, eulerEnd, shortestTurn),
+                          d);
+}
+
+Tween Tweens::doJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float d) {
+    Ref<Transform> ref(t);
+    auto get = [ref] {
+        Transform* x = ref.get();
+        return x ? x->position() : Vector3{};
+    };
+    auto set = [ref](Vector3 v) {
+        if (Transform* x = ref.get()) x->setPosition(v);
+    };
+    return transformTween(t, "doJump", std::make_unique<JumpDriver>(get, set, end, jumpPower, numJumps), d);
+}
+
+Tween Tweens::doLocalJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float d) {
+    return transformTween(
+        t, "doLocalJump",
+        std::make_unique<JumpDriver>(localPositionOf(t), setLocalPositionOf(t), end, jumpPower, numJumps), d);
+}
+
+Tween Tweens::doPunchPosition(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
+    return transformTween(
+        t, "doPunchPosition",
+        std::make_unique<PunchDriver>(localPositionOf(t), setLocalPositionOf(t), punch, vibrato, elasticity), d);
+}
+
+Tween Tweens::doPunchScale(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
+    Ref<Transform> ref(t);
+    auto get = [ref] {
+        Transform* x = ref.get();
+        return x ? x->localScale() : Vector3::one();
+    };
+    auto set = [ref](Vector3 v) {
+        if (Transform* x = ref.get()) x->setLocalScale(v);
+    };
+    return transformTween(t, "doPunchScale", std::make_unique<PunchDriver>(get, set, punch, vibrato, elasticity), d);
+}
+
+Tween Tweens::doShakePosition(Transform* t, float d, Vector3 strength, int vibrato, float randomness,
+                              bool snapping, bool fadeOut) {
+    if (!t) return transformTween(t, "doShakePosition", nullptr, d);  // logs, and draws nothing
+    return transformTween(t, "doShakePosition",
+                          std::make_unique<ShakeDriver>(localPositionOf(t), setLocalPositionOf(t), d, strength,
+                                                        vibrato, randomness, snapping, fadeOut),
+                          d);
+}
+
+Tween Tweens::doShakePosition(Transform* t, float d, float strength, int vibrato, float randomness, bool snapping,
+                              bool fadeOut) {
+    return doShakePosition(t, d, Vector3{strength, strength, 0}, vibrato, randomness, snapping, fadeOut);
+}
+
+Tween Tweens::doShakeCamera(Camera* camera, float d, Vector2 strength, int vibrato, float randomness, bool fadeOut) {
+    if (!camera) {
+        Debug::logError("Tweens::doShakeCamera: no camera given");
+        return {};
+    }
+    Tween shake = doShakePosition(camera->transform(), d, Vector3{strength.x, strength.y, 0}, vibrato, randomness,
+                                  false, fadeOut);
+    return shake.setTarget(camera);
+}
+
+Tween Tweens::doShakeCamera(Camera* camera, float d, float strength, int vibrato, float randomness, bool fadeOut) {
+    return doShakeCamera(camera, d, Vector2{strength, strength}, vibrato, randomness, fadeOut);
+}
+
+Sequence Tweens::sequence() {
+    TweenCore& c = instance().create(TweenKind::Sequence, 0, nullptr);
+    return Sequence(c.index, c.generation);
+}
+
+Tween Tweens::delayedCall(float seconds, TweenCallback callback, bool ignoreTimeScale) {
+    TweenCore& c = instance().create(TweenKind::DelayedCall, seconds, nullptr);
+    c.call = std::move(callback);
+    c.ignoreTimeScale = ignoreTimeScale;
+    return Tween(c.index, c.generation);
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Tweens::tick() {
+    const std::int64_t frame = Time::frameCount();
+    const double scaled = Time::deltaTime();
+    const double unscaled = Time::unscaledDeltaTime();
+    // Tweens made during this tick wait for the next one.
+    const std::size_t count = roots_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TweenCore& c = *roots_[i];
+        if (c.ended || c.parent) continue;
+        if (lost(c)) {
+            end(c, TweenOutcome::Killed);
+            continue;
+        }
+        if (!c.playing || c.createdFrame >= frame) continue;
+        c.elapsed += c.ignoreTimeScale ? unscaled : scaled;
+        c.goTo(c.elapsed);
+    }
+    std::erase_if(roots_, [](const TweenCore* c) { return c->ended || c->parent; });
+    std::vector<TweenCore*> done;
+    done.swap(ended_);
+    for (TweenCore* c : done) recycle(*c);
+}
+
+bool Tweens::lost(const TweenCore& c) const {
+    if (!c.target.isNull() && !c.target.get()) return true;
+    if (c.linked) {
+        GameObject* go = c.link.get();
+        if (!go) return true;
+        if (c.linkBehaviour == LinkBehaviour::KillOnDisable && !go->activeInHierarchy()) return true;
+    }
+    for (const SequenceItem& item : c.items)
+        if (item.tween && lost(*item.tween)) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- ending
+
+void Tweens::end(TweenCore& c, TweenOutcome outcome) {
+    if (c.ended) return;
+    std::vector<TweenCore*> order;
+    markEnded(c, outcome, order);
+    ended_.push_back(&c);
+    for (TweenCore* t : order) {
+        if (!t->onKill) continue;
+        try {
+            t->onKill(outcome);
+        } catch (...) {
+            Debug::logException(std::current_exception());
+        }
+    }
+}
+
+// Children before their sequence: that is the order their onKill callbacks run in.
+void Tweens::markEnded(TweenCore& c, TweenOutcome outcome, std::vector<TweenCore*>& order) {
+    for (SequenceItem& item : c.items)
+        if (item.tween) markEnded(*item.tween, outcome, order);
+    c.ended = true;
+    c.outcome = outcome;
+    --(c.kind == TweenKind::Sequence ? aliveSequences_ : aliveTweens_);
+    if (c.await) {
+        c.await->done = true;
+        c.await->outcome = outcome;
+    }
+    order.push_back(&c);
+}
+
+void Tweens::killCore(TweenCore& c, bool complete) {
+    if (!c.alive() || c.outcomeFixed) return;
+    if (complete)
+        completeCore(c);
+    else
+        end(c, TweenOutcome::Killed);
+}
+
+void Tweens::completeCore(TweenCore& c) {
+    if (!c.alive() || c.outcomeFixed) return;
+    // Fixed first: callbacks on the way to the end may call complete or kill again.
+    c.outcomeFixed = true;
+    c.goTo(c.endless() ? c.time : c.fullDuration(), true);
+}
+
+void Tweens::recycle(TweenCore& c) {
+    for (SequenceItem& item : c.items)
+        if (item.tween) recycle(*item.tween);
+    c.clear();
+    free_.push_back(&c);
+}
+
+template <class Match>
+int Tweens::endMatching(Match match, bool complete) {
+    // Callbacks may make or end tweens: pick the matches first, then end those still active.
+    std::vector<Tween> hits;
+    for (TweenCore* c : roots_)
+        if (c->alive() && !c->parent && !c->outcomeFixed && match(*c)) hits.push_back(Tween(c->index, c->generation));
+    int ended = 0;
+    for (const Tween& h : hits) {
+        TweenCore* c = record(h.index_, h.generation_);
+        if (!c || !c->alive() || c->outcomeFixed) continue;
+        killCore(*c, complete);
+        ++ended;
+    }
+    return ended;
+}
+
+namespace {
+auto byObject(const Object* o) {
+    return [o, id = o->instanceId()](const TweenCore& c) {
+        return (!c.target.isNull() && c.target == o) || (c.hasObjectId && c.objectId == id);
+    };
+}
+auto byId(int id) {
+    return [id](const TweenCore& c) { return c.hasId && c.id == id; };
+}
+}  // namespace
+
+int Tweens::kill(const Object* targetOrId, bool complete) {
+    Tweens* self = existing();
+    return self && targetOrId ? self->endMatching(byObject(targetOrId), complete) : 0;
+}
+
+int Tweens::kill(int id, bool complete) {
+    Tweens* self = existing();
+    return self ? self->endMatching(byId(id), complete) : 0;
+}
+
+int Tweens::complete(const Object* targetOrId) { return kill(targetOrId, true); }
+int Tweens::complete(int id) { return kill(id, true); }
+
+int Tweens::killAll(bool complete) {
+    Tweens* self = existing();
+    return self ? self->endMatching([](const TweenCore&) { return true; }, complete) : 0;
+}
+
+bool Tweens::isTweening(const Object* targetOrId) {
+    Tweens* self = existing();
+    if (!self || !targetOrId) return false;
+    auto match = byObject(targetOrId);
+    return std::any_of(self->roots_.begin(), self->roots_.end(),
+                       [&](const TweenCore* c) { return c->alive() && !c->parent && match(*c); });
+}
+
+int Tweens::activeCount() {
+    Tweens* self = existing();
+    return self ? self->aliveTweens_ + self->aliveSequences_ : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Drives one value of type T (float, int, Vector2, Vector3, Color) from a start to an end value through
+// a getter and a setter. Ints are rounded to the nearest whole number.
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include "engine/core/MathTypes.h"
+#include "engine/render/Color.h"
+#include "engine/tween/TweenDriver.h"
+
+namespace engine {
+
+inline float tweenLerp(float a, float b, float t) { return a + (b - a) * t; }
+inline int tweenLerp(int a, int b, float t) {
+    return static_cast<int>(std::lround(a + (static_cast<double>(b) - a) * static_cast<double>(t)));
+}
+inline Vector2 tweenLerp(Vector2 a, Vector2 b, float t) { return Vector2::lerpUnclamped(a, b, t); }
+inline Vector3 tweenLerp(Vector3 a, Vector3 b, float t) { return Vector3::lerpUnclamped(a, b, t); }
+inline Color tweenLerp(Color a, Color b, float t) { return Color::lerpUnclamped(a, b, t); }
+
+template <class T>
+class ValueDriver : public TweenDriver {
+public:
+    // endFor turns the given end value into the one to reach from a start (for angles: the short way round).
+    using EndRule = std::function<T(T start, T given)>;
+
+    ValueDriver(std::function<T()> getter, std::function<void(T)> setter, T end, EndRule endFor = {})
+        : getter_(std::move(getter)), setter_(std::move(setter)), given_(end), endFor_(std::move(endFor)) {}
+
+    void begin(bool relative) override {
+        if (reversed_) return;
+        start_ = getter_();
+        if (relative)
+            end_ = start_ + given_;
+        else
+            end_ = endFor_ ? endFor_(start_, given_) : given_;
+    }
+
+    bool reverse(bool relative) override {
+        end_ = getter_();
+        start_ = relative ? end_ + given_ : given_;
+        reversed_ = true;
+        setter_(start_);
+        return true;
+    }
+
+    void apply(float e, int loop) override {
+        T a = start_, b = end_;
+        if (loop > 0) {
+            a = tweenLerp(start_, end_, static_cast<float>(loop));
+            b = tweenLerp(start_, end_, static_cast<float>(loop + 1));
+        }
+        setter_(e == 0 ? a : (e == 1 ? b : tweenLerp(a, b, e)));
+    }
+
+private:
+    std::function<T()> getter_;
+    std::function<void(T)> setter_;
+    T given_;
+    EndRule endFor_;
+    T start_{}, end_{};
+    bool reversed_ = false;
+};
+
+}  // namespace engine
