@@ -1,0 +1,67 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SdlMixer.h"
+#include "engine/platform/Debug.h"
+
+namespace engine {
+namespace {
+bool gOpen = false;
+
+SdlMixer& mixer() {
+    static SdlMixer instance;  // outlives every sound that was started on it
+    return instance;
+}
+
+std::vector<AudioClip*>& decoded() {
+    static std::vector<AudioClip*> clips;
+    return clips;
+}
+}  // namespace
+
+bool Audio::openDevice() {
+    if (gOpen) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::logError(std::string("audio: no audio subsystem: ") + SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Debug::logError(std::string("audio: cannot open the device: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(SdlMixer::kFirstChannels);
+    mixer().reset();
+    gOpen = true;
+    return true;
+}
+
+void Audio::closeDevice() {
+    if (!gOpen) return;
+    Mix_HaltChannel(-1);
+    std::vector<AudioClip*> clips = decoded();
+    for (AudioClip* clip : clips) clip->releaseChunk();
+    mixer().reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gOpen = false;
+}
+
+bool Audio::deviceOpen() { return gOpen; }
+
+SdlMixer* Audio::deviceMixer() { return gOpen ? &mixer() : nullptr; }
+
+void Audio::trackChunk(AudioClip* clip) { decoded().push_back(clip); }
+void Audio::untrackChunk(AudioClip* clip) { std::erase(decoded(), clip); }
+
+}  // namespace engine
