@@ -8,11 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/Resources.h"
+
 namespace engine {
 namespace {
 
+// Empty: follow the resources' assets root.
 std::filesystem::path& rootSetting() {
-    static std::filesystem::path root = std::filesystem::path(ROLLBOUND_SOURCE_DIR) / "assets";
+    static std::filesystem::path root;
     return root;
 }
 
@@ -158,7 +161,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view nameOrPa
 
 void SkeletonData::clearCache() { cache().clear(); }
 
-const std::filesystem::path& SkeletonData::assetsRoot() { return rootSetting(); }
+const std::filesystem::path& SkeletonData::assetsRoot() {
+    return rootSetting().empty() ? Resources::assetsRoot() : rootSetting();
+}
 void SkeletonData::setAssetsRoot(std::filesystem::path root) {
     rootSetting() = std::move(root);
     clearCache();

@@ -13,11 +13,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Debug.h"
 
+#include "engine/resources/Resources.h"
+
 namespace engine {
 namespace {
 
+// Empty: follow the resources' assets root.
 std::filesystem::path& rootSetting() {
-    static std::filesystem::path root = std::filesystem::path(ROLLBOUND_SOURCE_DIR) / "assets";
+    static std::filesystem::path root;
     return root;
 }
 
@@ -113,7 +116,9 @@ std::shared_ptr<AudioClip> AudioClip::load(std::string_view name) {
     return nullptr;
 }
 
-const std::filesystem::path& AudioClip::assetsRoot() { return rootSetting(); }
+const std::filesystem::path& AudioClip::assetsRoot() {
+    return rootSetting().empty() ? Resources::assetsRoot() : rootSetting();
+}
 void AudioClip::setAssetsRoot(std::filesystem::path root) { rootSetting() = std::move(root); }
 
 Mix_Chunk* AudioClip::chunk() {
