@@ -1,0 +1,29 @@
+#pragma once
+// The names of the 32 object layers: a project setting, shared by every engine in the process.
+// "Default" is layer 0 and "UI" layer 5; the game names its own at start-up.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Layers {
+public:
+    static constexpr int kCount = 32;
+    // The first layer that add() hands out; lower ones are kept for the engine.
+    static constexpr int kFirstUserLayer = 8;
+
+    // Names a layer. Naming a layer again with its own name does nothing; a bad index, an empty name,
+    // a name already taken by another layer or a layer already named otherwise is an invalid_argument.
+    static void define(int layer, std::string_view name);
+    // The layer of this name, naming the first free user layer for it if it has none yet.
+    static int add(std::string_view name);
+    // Layer of a name, or -1.
+    static int find(std::string_view name);
+    // Name of a layer, or "" for an unnamed or out-of-range layer.
+    static const std::string& name(int layer);
+    static bool isValid(int layer) { return layer >= 0 && layer < kCount; }
+    // Back to the built-in names only.
+    static void reset();
+};
+
+}  // namespace engine

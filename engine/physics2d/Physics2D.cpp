@@ -1,0 +1,574 @@
+#include "engine/physics2d/Physics2D.h"
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Layers.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/platform/Debug.h"
+
+namespace engine {
+namespace {
+
+bool isFinite(const b2AABB& box) {
+    return std::isfinite(box.lowerBound.x) && std::isfinite(box.lowerBound.y) && std::isfinite(box.upperBound.x) &&
+           std::isfinite(box.upperBound.y);
+}
+
+bool sameBox(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x == b.lowerBound.x && a.lowerBound.y == b.lowerBound.y && a.upperBound.x == b.upperBound.x &&
+           a.upperBound.y == b.upperBound.y;
+}
+
+void checkLayer(int layer) {
+    if (!Layers::isValid(layer)) throw std::invalid_argument("layer out of range 0..31: " + std::to_string(layer));
+}
+
+bool nearerFirst(const RaycastHit2D& x, const RaycastHit2D& y) {
+    if (x.distance != y.distance) return x.distance < y.distance;
+    return x.collider->instanceId() < y.collider->instanceId();
+}
+
+// Adapts a lambda to the callback object that b2DynamicTree::Query expects.
+template <class F>
+struct TreeQuery {
+    F f;
+    bool QueryCallback(int32 proxyId) {  // NOLINT: Box2D's name
+        f(proxyId);
+        return true;
+    }
+};
+template <class F>
+struct TreeRayCast {
+    F f;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {  // NOLINT: Box2D's name
+        f(input, proxyId);
+        return input.maxFraction;  // keep going: every hit is wanted, not only the nearest
+    }
+};
+
+}  // namespace
+
+Physics2D::Physics2D() { layerMasks_.fill(0xffffffffu); }
+
+Physics2D::~Physics2D() {
+    // At shutdown the systems go before the objects: leave no collider pointing here.
+    for (const Proxy& p : proxies_)
+        if (p.collider) {
+            p.collider->physics_ = nullptr;
+            p.collider->slot_ = -1;
+        }
+}
+
+Physics2D& Physics2D::instance() { return Engine::current().system<Physics2D>(); }
+
+// ---------------------------------------------------------------- the layer matrix
+
+void Physics2D::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
+    checkLayer(layerA);
+    checkLayer(layerB);
+    auto& masks = instance().layerMasks_;
+    auto set = [&](int row, int column) {
+        std::uint32_t bit = 1u << column;
+        masks[static_cast<std::size_t>(row)] = ignore ? masks[static_cast<std::size_t>(row)] & ~bit
+                                                      : masks[static_cast<std::size_t>(row)] | bit;
+    };
+    set(layerA, layerB);
+    set(layerB, layerA);
+}
+
+bool Physics2D::getIgnoreLayerCollision(int layerA, int layerB) {
+    checkLayer(layerA);
+    checkLayer(layerB);
+    return !instance().layersMeet(layerA, layerB);
+}
+
+int Physics2D::getLayerCollisionMask(int layer) {
+    checkLayer(layer);
+    return static_cast<int>(instance().layerMasks_[static_cast<std::size_t>(layer)]);
+}
+
+void Physics2D::setLayerCollisionMask(int layer, int mask) {
+    checkLayer(layer);
+    for (int other = 0; other < Layers::kCount; ++other)
+        ignoreLayerCollision(layer, other, !LayerMask::contains(mask, other));
+}
+
+bool Physics2D::layersMeet(int layerA, int layerB) const {
+    return ((layerMasks_[static_cast<std::size_t>(layerA)] >> layerB) & 1u) != 0;
+}
+
+// ---------------------------------------------------------------- registration
+
+const Physics2D::Proxy& Physics2D::proxyOf(int32 proxyId) const {
+    auto slot = reinterpret_cast<std::intptr_t>(tree_.GetUserData(proxyId));
+    return proxies_[static_cast<std::size_t>(slot)];
+}
+
+void Physics2D::add(Collider2D* c) {
+    if (c->physics_) return;
+    int slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<int>(proxies_.size());
+        proxies_.emplace_back();
+    }
+    c->physics_ = this;
+    c->slot_ = slot;
+    c->resolveBody(bodyVersion_);
+    Proxy& p = proxies_[static_cast<std::size_t>(slot)];
+    p = Proxy{};
+    p.collider = c;
+    p.object = c->gameObject();
+    p.id = c->instanceId();
+    b2AABB box = c->updateWorldShape();
+    if (!isFinite(box)) box.lowerBound = box.upperBound = b2Vec2(0, 0);
+    p.box = box;
+    p.kind = dynamic_cast<const BoxCollider2D*>(c)      ? ShapeKind::Box
+             : dynamic_cast<const CircleCollider2D*>(c) ? ShapeKind::Circle
+                                                        : ShapeKind::Other;
+    p.proxyId = tree_.CreateProxy(box, reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)));
+    p.fat = tree_.GetFatAABB(p.proxyId);
+    markForSearch(slot, false);
+}
+
+void Physics2D::markForSearch(int slot, bool keepOldFat) {
+    Proxy& p = proxies_[static_cast<std::size_t>(slot)];
+    if (!keepOldFat) p.hasOldFat = false;
+    if (p.moved) return;
+    p.moved = true;
+    if (keepOldFat) {
+        p.oldFat = p.fat;
+        p.hasOldFat = true;
+    }
+    moved_.push_back(slot);
+}
+
+void Physics2D::unregister(Collider2D* c) {
+    auto slot = static_cast<std::size_t>(c->slot_);
+    tree_.DestroyProxy(proxies_[slot].proxyId);
+    dropCandidatesOf(c->slot_);
+    proxies_[slot] = Proxy{};
+    freeSlots_.push_back(c->slot_);
+    c->physics_ = nullptr;
+    c->slot_ = -1;
+}
+
+void Physics2D::remove(Collider2D* c) {
+    if (c->physics_ != this) return;
+    unregister(c);
+    // Its pairs end now; only pairs already reported as entered report an exit.
+    std::erase_if(contacts_, [&](const Contact& k) {
+        if (k.a != c && k.b != c) return false;
+        if (k.state == ContactState::Touching) queue({false, k.key, k.a, k.b});
+        return true;
+    });
+    deliverQueued();
+}
+
+void Physics2D::forget(Collider2D* c) {
+    // Called as the collider is freed: nothing may be raised, and nothing may keep pointing at it.
+    if (c->physics_ == this) unregister(c);
+    std::erase_if(contacts_, [&](const Contact& k) { return k.a == c || k.b == c; });
+    auto cut = [&](Report& r) {
+        if (r.a == c || r.b == c) r.a = r.b = nullptr;
+    };
+    for (Report& r : reports_) cut(r);
+    cut(current_);
+}
+
+void Physics2D::requery(const Collider2D* c) {
+    if (c->physics_ != this) return;
+    // Its pairs are found afresh; the old ones would come back twice.
+    dropCandidatesOf(c->slot_);
+    markForSearch(c->slot_, false);
+}
+
+void Physics2D::dropCandidatesOf(int slot) {
+    std::erase_if(candidates_, [&](const Candidate& k) { return k.a == slot || k.b == slot; });
+}
+
+void Physics2D::addBody(Rigidbody2D* body) {
+    bodies_.emplace_back(body);
+    bodiesChanged();
+}
+
+// ---------------------------------------------------------------- the pass
+
+void Physics2D::tick() {
+    advanceBodies();
+    if (colliderCount() == 0 && contacts_.empty()) return;
+    sync();
+    findCandidates();
+    fresh_.clear();
+    testCandidates(fresh_);
+    compareWithLastPass(fresh_);
+    deliverQueued();
+}
+
+void Physics2D::advanceBodies() {
+    if (bodies_.empty()) return;
+    std::erase_if(bodies_, [](const Ref<Rigidbody2D>& r) { return !r; });
+    float dt = Engine::current().time().deltaTime;
+    for (const Ref<Rigidbody2D>& r : bodies_)
+        if (Rigidbody2D* body = r.get(); body->gameObject()->activeInHierarchy()) body->advance(dt);
+}
+
+void Physics2D::sync() {
+    for (Proxy& p : proxies_)
+        if (p.collider) refreshProxy(p);
+}
+
+void Physics2D::refreshProxy(Proxy& p) {
+    Collider2D* c = p.collider;
+    if (c->bodyVersion_ != bodyVersion_ || (!c->body_.isNull() && !c->body_)) c->resolveBody(bodyVersion_);
+    p.body = c->body_.get();
+    p.layer = p.object->layer();
+    p.trigger = c->isTrigger_;
+    b2AABB box = c->updateWorldShape();
+    if (p.kind == ShapeKind::Circle) p.half.Set(c->shape().m_radius, 0);
+    if (p.kind == ShapeKind::Box) p.half = static_cast<const b2PolygonShape&>(c->shape()).m_vertices[2];
+    p.xf = c->xf_;
+    bool finite = isFinite(box);
+    p.active = finite && Layers::isValid(p.layer) && (!p.body || p.body->simulated());
+    if (!finite || sameBox(box, p.box)) return;
+    // The displacement lets the tree stretch the proxy ahead of a moving collider.
+    bool reinserted = tree_.MoveProxy(p.proxyId, box, box.GetCenter() - p.box.GetCenter());
+    p.box = box;
+    if (!reinserted) return;
+    markForSearch(c->slot_, true);
+    p.fat = tree_.GetFatAABB(p.proxyId);
+}
+
+std::uint64_t Physics2D::keyOf(int idA, int idB) {
+    auto lo = static_cast<std::uint32_t>(std::min(idA, idB));
+    auto hi = static_cast<std::uint32_t>(std::max(idA, idB));
+    return (std::uint64_t{lo} << 32) | hi;
+}
+
+void Physics2D::findCandidates() {
+    // Only a proxy re-inserted in the tree can have gained a partner, and only one whose fat box it did
+    // not overlap before: fat boxes that stayed put still overlap exactly the ones they did.
+    added_.clear();
+    // A slot freed and taken again before a pass is listed twice.
+    std::sort(moved_.begin(), moved_.end());
+    moved_.erase(std::unique(moved_.begin(), moved_.end()), moved_.end());
+    for (int slot : moved_) {
+        const Proxy& m = proxies_[static_cast<std::size_t>(slot)];
+        if (!m.collider || !m.moved) continue;
+        TreeQuery query{[&](int32 proxyId) {
+            auto other = static_cast<int>(reinterpret_cast<std::intptr_t>(tree_.GetUserData(proxyId)));
+            const Proxy& o = proxies_[static_cast<std::size_t>(other)];
+            if (other == slot || (o.moved && other < slot)) return;  // that one finds this pair
+            if (!m.trigger && !o.trigger) return;
+            bool oHasOld = o.moved ? o.hasOldFat : true;
+            if (m.hasOldFat && oHasOld && b2TestOverlap(m.oldFat, o.moved ? o.oldFat : o.fat)) return;
+            std::uint64_t key = keyOf(m.id, o.id);
+            added_.push_back(m.id < o.id ? Candidate{key, slot, other} : Candidate{key, other, slot});
+        }};
+        tree_.Query(&query, m.fat);
+    }
+    for (int slot : moved_) proxies_[static_cast<std::size_t>(slot)].moved = false;
+    movedLastPass_ = moved_.size();
+    moved_.clear();
+    std::sort(added_.begin(), added_.end(), [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
+}
+
+bool Physics2D::shapesOverlap(const Proxy& a, const Proxy& b) const {
+    const b2Transform& xa = a.xf;
+    const b2Transform& xb = b.xf;
+    // Circles against circles and boxes have exact closed forms; the rest go to Box2D's GJK test.
+    if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Circle) {
+        float reach = a.half.x + b.half.x;
+        return b2DistanceSquared(xa.p, xb.p) <= reach * reach;
+    }
+    auto circleBox = [](const Proxy& circle, const b2Transform& xc, const Proxy& box, const b2Transform& xbox) {
+        b2Vec2 local = b2MulT(xbox, xc.p);
+        b2Vec2 nearest(b2Clamp(local.x, -box.half.x, box.half.x), b2Clamp(local.y, -box.half.y, box.half.y));
+        return b2DistanceSquared(local, nearest) <= circle.half.x * circle.half.x;
+    };
+    if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Box) return circleBox(a, xa, b, xb);
+    if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Circle) return circleBox(b, xb, a, xa);
+    return b2TestOverlap(&a.collider->shape(), 0, &b.collider->shape(), 0, xa, xb);
+}
+
+void Physics2D::testCandidates(std::vector<Contact>& out) {
+    // Merges this pass's new candidates in, drops pairs whose fat boxes have parted, and tests the rest:
+    // all in key order, so the contacts come out sorted.
+    merged_.clear();
+    std::size_t i = 0, j = 0;
+    while (i < candidates_.size() || j < added_.size()) {
+        Candidate k;
+        if (j == added_.size() || (i < candidates_.size() && candidates_[i].key <= added_[j].key)) {
+            k = candidates_[i++];
+            if (j < added_.size() && added_[j].key == k.key) ++j;
+        } else {
+            k = added_[j++];
+        }
+        if (!merged_.empty() && merged_.back().key == k.key) continue;
+        const Proxy& a = proxies_[static_cast<std::size_t>(k.a)];
+        const Proxy& b = proxies_[static_cast<std::size_t>(k.b)];
+        if (!b2TestOverlap(a.fat, b.fat)) continue;
+        merged_.push_back(k);
+        // A candidate whose trigger was switched off stays until the boxes part; it just never counts.
+        if (!a.active || !b.active || (!a.trigger && !b.trigger)) continue;
+        if (a.object == b.object || (a.body && a.body == b.body) || !layersMeet(a.layer, b.layer)) continue;
+        if (!b2TestOverlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
+        out.push_back({k.key, a.collider, b.collider, ContactState::Entering});
+    }
+    candidates_.swap(merged_);
+}
+
+void Physics2D::compareWithLastPass(std::vector<Contact>& fresh) {
+    passReports_.clear();  // the enters, queued after every exit
+    std::size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < fresh.size()) {
+        if (j == fresh.size() || (i < contacts_.size() && contacts_[i].key < fresh[j].key)) {
+            const Contact& gone = contacts_[i++];
+            if (gone.state == ContactState::Touching) queue({false, gone.key, gone.a, gone.b});
+        } else if (i == contacts_.size() || fresh[j].key < contacts_[i].key) {
+            const Contact& made = fresh[j++];
+            passReports_.push_back({true, made.key, made.a, made.b});
+        } else {
+            fresh[j++].state = contacts_[i++].state;
+        }
+    }
+    contacts_.swap(fresh);
+    for (const Report& r : passReports_) queue(r);
+}
+
+Physics2D::Contact* Physics2D::findContact(std::uint64_t key) {
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                               [](const Contact& k, std::uint64_t v) { return k.key < v; });
+    return it != contacts_.end() && it->key == key ? &*it : nullptr;
+}
+
+bool Physics2D::isTouching(const Collider2D* a, const Collider2D* b) const {
+    if (a == b) return false;
+    std::uint64_t key = keyOf(a->instanceId(), b->instanceId());
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                               [](const Contact& k, std::uint64_t v) { return k.key < v; });
+    return it != contacts_.end() && it->key == key && it->state == ContactState::Touching;
+}
+
+// ---------------------------------------------------------------- reports
+
+void Physics2D::queue(const Report& report) { reports_.push_back(report); }
+
+void Physics2D::deliverQueued() {
+    if (delivering_) return;  // the delivery under way picks these up when its callback returns
+    delivering_ = true;
+    while (!reports_.empty()) {
+        current_ = reports_.front();
+        reports_.pop_front();
+        deliver();
+    }
+    current_ = {};
+    delivering_ = false;
+}
+
+void Physics2D::deliver() {
+    if (!current_.a || !current_.b) return;
+    if (current_.enter) {
+        Contact* contact = findContact(current_.key);
+        if (!contact || contact->state != ContactState::Entering) return;  // the pair broke before its turn
+        contact->state = ContactState::Touching;
+    }
+    raiseOn(true);
+    raiseOn(false);
+}
+
+void Physics2D::raiseOn(bool onA) {
+    Collider2D* self = onA ? current_.a : current_.b;
+    if (!self || !self->gameObject()->activeInHierarchy()) return;
+    // Callbacks may add, remove or destroy components: take the list first and re-check each in turn.
+    // Deliveries never nest (reports raised meanwhile wait in the queue), so one list serves them all.
+    targets_.clear();
+    for (const auto& component : self->gameObject()->components())
+        if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && b->isActiveAndEnabled()) targets_.emplace_back(b);
+    for (const Ref<Behaviour>& ref : targets_) {
+        Collider2D* other = onA ? current_.b : current_.a;
+        if (!other) return;  // freed by destroyImmediate in an earlier callback
+        Behaviour* b = ref.get();
+        if (!b || !b->isActiveAndEnabled() || !b->gameObject()->activeInHierarchy()) continue;
+        try {
+            if (current_.enter)
+                b->onTriggerEnter2D(other);
+            else
+                b->onTriggerExit2D(other);
+        } catch (...) {
+            Debug::logException(std::current_exception());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+void Physics2D::sortByDepth(std::vector<Collider2D*>& list) {
+    std::sort(list.begin(), list.end(), [](const Collider2D* x, const Collider2D* y) {
+        if (x->z_ != y->z_) return x->z_ < y->z_;
+        return x->instanceId() < y->instanceId();
+    });
+}
+
+std::vector<Collider2D*> Physics2D::queryPoint(Vector2 point, int layerMask) {
+    sync();
+    std::vector<Collider2D*> found;
+    b2Vec2 p(point.x, point.y);
+    b2AABB box{p, p};
+    TreeQuery query{[&](int32 proxyId) {
+        const Proxy& x = proxyOf(proxyId);
+        if (x.active && LayerMask::contains(layerMask, x.layer) && x.collider->shape().TestPoint(x.collider->xf_, p))
+            found.push_back(x.collider);
+    }};
+    tree_.Query(&query, box);
+    sortByDepth(found);
+    return found;
+}
+
+std::vector<Collider2D*> Physics2D::queryCircle(Vector2 center, float radius, int layerMask) {
+    sync();
+    std::vector<Collider2D*> found;
+    b2CircleShape circle;
+    circle.m_p.Set(center.x, center.y);
+    circle.m_radius = radius > 0 ? radius : 0.0f;
+    b2Transform identity;
+    identity.SetIdentity();
+    b2AABB box;
+    circle.ComputeAABB(&box, identity, 0);
+    if (!isFinite(box)) return found;
+    TreeQuery query{[&](int32 proxyId) {
+        const Proxy& x = proxyOf(proxyId);
+        if (x.active && LayerMask::contains(layerMask, x.layer) &&
+            b2TestOverlap(&circle, 0, &x.collider->shape(), 0, identity, x.collider->xf_))
+            found.push_back(x.collider);
+    }};
+    tree_.Query(&query, box);
+    sortByDepth(found);
+    return found;
+}
+
+Collider2D* Physics2D::overlapPoint(Vector2 point, int layerMask) {
+    auto found = instance().queryPoint(point, layerMask);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider2D*> Physics2D::overlapPointAll(Vector2 point, int layerMask) {
+    return instance().queryPoint(point, layerMask);
+}
+
+Collider2D* Physics2D::overlapCircle(Vector2 center, float radius, int layerMask) {
+    auto found = instance().queryCircle(center, radius, layerMask);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider2D*> Physics2D::overlapCircleAll(Vector2 center, float radius, int layerMask) {
+    return instance().queryCircle(center, radius, layerMask);
+}
+
+int Physics2D::castRay(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                       std::span<RaycastHit2D> out) {
+    sync();
+    hits_.clear();
+    float length = direction.magnitude();
+    if (!(length > 0) || !std::isfinite(length) || !(distance >= 0)) return 0;
+    Vector2 dir = direction / length;
+    b2Vec2 p1(origin.x, origin.y);
+    // Box2D casts finite segments: an unbounded ray is cut where it has passed every collider.
+    float reach = distance;
+    if (!std::isfinite(reach)) {
+        reach = 0;
+        for (const Proxy& x : proxies_) {
+            if (!x.collider || !x.active) continue;
+            b2Vec2 toCenter = x.box.GetCenter() - p1;
+            reach = std::max(reach, toCenter.Length() + x.box.GetExtents().Length() + 1.0f);
+        }
+    }
+    for (const Proxy& x : proxies_) {
+        if (x.collider && x.active && LayerMask::contains(layerMask, x.layer) &&
+            x.collider->shape().TestPoint(x.collider->xf_, p1))
+            hits_.push_back({x.collider, origin, -dir, 0});
+    }
+    if (reach > 0) {
+        b2RayCastInput input;
+        input.p1 = p1;
+        input.p2 = p1 + reach * b2Vec2(dir.x, dir.y);
+        input.maxFraction = 1;
+        TreeRayCast cast{[&](const b2RayCastInput&, int32 proxyId) {
+            const Proxy& x = proxyOf(proxyId);
+            Collider2D* c = x.collider;
+            if (!x.active || !LayerMask::contains(layerMask, x.layer)) return;
+            if (std::any_of(hits_.begin(), hits_.end(), [&](const RaycastHit2D& h) { return h.collider == c; })) return;
+            // Cast again over a short stretch around the shape: Box2D's circle test loses precision far away.
+            b2Vec2 d(dir.x, dir.y);
+            float middle = b2Dot(c->aabb_.GetCenter() - p1, d);
+            float halfSpan = c->aabb_.GetExtents().Length() + 0.01f;
+            float from = std::max(0.0f, middle - halfSpan);
+            float to = std::min(reach, middle + halfSpan);
+            if (!(to > from)) return;
+            b2RayCastInput local;
+            local.p1 = p1 + from * d;
+            local.p2 = p1 + to * d;
+            local.maxFraction = 1;
+            b2RayCastOutput hit;
+            if (!c->shape().RayCast(&hit, local, c->xf_, 0)) return;
+            float along = from + hit.fraction * (to - from);
+            b2Vec2 at = p1 + along * d;
+            hits_.push_back({c, {at.x, at.y}, {hit.normal.x, hit.normal.y}, along});
+        }};
+        tree_.RayCast(&cast, input);
+    }
+    std::sort(hits_.begin(), hits_.end(), nearerFirst);
+    std::size_t n = std::min(hits_.size(), out.size());
+    std::copy_n(hits_.begin(), n, out.begin());
+    return static_cast<int>(n);
+}
+
+RaycastHit2D Physics2D::raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    RaycastHit2D hit;
+    instance().castRay(origin, direction, distance, layerMask, std::span<RaycastHit2D>(&hit, 1));
+    return hit;
+}
+
+int Physics2D::raycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance,
+                               int layerMask) {
+    return instance().castRay(origin, direction, distance, layerMask, results);
+}
+
+int Physics2D::getRayIntersectionNonAlloc(const Ray& ray, std::span<RaycastHit2D> results, float distance,
+                                          int layerMask) {
+    Physics2D& self = instance();
+    self.sync();
+    auto& hits = self.hits_;
+    hits.clear();
+    Vector3 dir = ray.direction.normalized();
+    // A ray along the planes meets none of them.
+    if (std::abs(dir.z) < 1e-6f || !(distance >= 0)) return 0;
+    for (const Proxy& x : self.proxies_) {
+        Collider2D* c = x.collider;
+        if (!c || !x.active || !LayerMask::contains(layerMask, x.layer)) continue;
+        float t = (c->z_ - ray.origin.z) / dir.z;
+        if (!(t >= 0) || t > distance) continue;
+        Vector3 at = ray.origin + dir * t;
+        if (c->shape().TestPoint(c->xf_, b2Vec2(at.x, at.y))) hits.push_back({c, {at.x, at.y}, {}, t});
+    }
+    std::sort(hits.begin(), hits.end(), nearerFirst);
+    std::size_t n = std::min(hits.size(), results.size());
+    std::copy_n(hits.begin(), n, results.begin());
+    return static_cast<int>(n);
+}
+
+}  // namespace engine

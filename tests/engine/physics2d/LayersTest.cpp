@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/physics2d/LayerMask.h"
+#include "engine/physics2d/Layers.h"
+
+using namespace engine;
+
+namespace {
+
+class LayerNames : public ::testing::Test {
+protected:
+    LayerNames() { Layers::reset(); }
+    ~LayerNames() override { Layers::reset(); }
+};
+
+TEST_F(LayerNames, BuiltInsAndUnknownNames) {
+    EXPECT_EQ(LayerMask::nameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::nameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::layerToName(5), "UI");
+    EXPECT_EQ(LayerMask::nameToLayer("Nothing here"), -1);
+    EXPECT_EQ(LayerMask::nameToLayer(""), -1);
+    EXPECT_EQ(LayerMask::layerToName(3), "");
+    EXPECT_EQ(LayerMask::layerToName(-1), "");
+    EXPECT_EQ(LayerMask::layerToName(32), "");
+}
+
+TEST_F(LayerNames, GameLayersAreAddedFromLayerEightAndKeepTheirPlace) {
+    EXPECT_EQ(Layers::add("Hero"), 8);
+    EXPECT_EQ(Layers::add("Enemy"), 9);
+    EXPECT_EQ(Layers::add("Hero"), 8);
+    Layers::define(12, "Range");
+    Layers::define(12, "Range");  // the same again is fine
+    EXPECT_EQ(LayerMask::nameToLayer("Range"), 12);
+    EXPECT_EQ(LayerMask::getMask("Hero", "Range"), (1 << 8) | (1 << 12));
+    EXPECT_EQ(LayerMask::getMask({"Enemy", "no such layer"}), 1 << 9);
+    EXPECT_EQ(LayerMask::getMask(std::string("Default")), 1);
+    EXPECT_TRUE(LayerMask::contains(LayerMask::kAllLayers, 31));
+    EXPECT_FALSE(LayerMask::contains(LayerMask::kAllLayers, -1));
+    Layers::reset();
+    EXPECT_EQ(LayerMask::nameToLayer("Hero"), -1);
+}
+
+TEST_F(LayerNames, ConflictingDefinitionsAreRefused) {
+    Layers::add("Hero");
+    EXPECT_THROW(Layers::define(8, "Enemy"), std::invalid_argument);  // taken by another name
+    EXPECT_THROW(Layers::define(9, "Hero"), std::invalid_argument);   // name already used
+    EXPECT_THROW(Layers::define(32, "Far"), std::invalid_argument);
+    EXPECT_THROW(Layers::define(-1, "Neg"), std::invalid_argument);
+    EXPECT_THROW(Layers::define(10, ""), std::invalid_argument);
+    for (int layer = 9; layer < Layers::kCount; ++layer) Layers::define(layer, "L" + std::to_string(layer));
+    EXPECT_THROW(Layers::add("One too many"), std::invalid_argument);
+    EXPECT_EQ(LayerMask::layerToName(8), "Hero");
+}
+
+}  // namespace
