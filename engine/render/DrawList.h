@@ -15,9 +15,10 @@ namespace engine {
 class Texture;
 
 // Lower keys draw first: world before screen-space canvases, then sorting layer, order and sequence.
+// Equal keys keep the order in which they were added.
 struct DrawKey {
     int group = 0;         // 0 world; 1 + canvas sorting order for overlay canvases
-    int sortingLayer = 0;  // index of the sorting layer
+    int sortingLayer = 0;  // the sorting layer's value (SortingLayers::layerValue)
     int order = 0;         // sorting order within the layer
     std::uint32_t sequence = 0;  // hierarchy order, filled by the producer
     bool operator<(const DrawKey& o) const {
@@ -28,10 +29,19 @@ struct DrawKey {
     }
 };
 
+// Geometry by kind, in screen pixels:
+//   Quad   corners take the texture's bottom left, top left, top right and bottom right, in that order (a
+//          flipped sprite simply has them mirrored). uv is the texture area, normalised, origin top left.
+//          Without a texture the quad is flat; with a label it is a placeholder: outlined and captioned.
+//   Text   label is the text, fontSize its pixel size; it is placed in the box corners[0] (bottom left) to
+//          corners[2] (top right) by alignment. A zero-size box anchors the text at a point.
+//   Line   from corners[0] to corners[1], lineWidth pixels wide. uv.x to uv.x + uv.width is the texture's u
+//          from start to end and v runs uv.y to uv.y + uv.height across; the texture repeats beyond [0, 1].
+//          An untextured line with a uv other than the unit rect is drawn dashed, one dash per unit of u.
+//   PushClip / PopClip  what lies between them is clipped to clip (nested clips intersect).
 struct DrawCommand {
     enum class Kind { Quad, Text, Line, PushClip, PopClip } kind = Kind::Quad;
     DrawKey key;
-    // Quad: corners bottom left, top left, top right, bottom right. Line: corners[0] to corners[1].
     Vector2 corners[4];
     Color color = Color::white();
     std::shared_ptr<Texture> texture;  // none: a flat shape in color
@@ -39,6 +49,7 @@ struct DrawCommand {
     std::string label;                 // placeholder caption for quads without a texture; text for Text
     float fontSize = 32;               // pixels, for Text
     int alignment = 4;                 // 0..8 as a 3x3 grid from top left; 4 is the centre
+    bool wrap = false;                 // Text: wrap lines at the box width
     float lineWidth = 1;
     Rect clip;                         // PushClip: the visible rectangle
     bool ellipse = false;              // placeholder shape: an ellipse inside the quad

@@ -1,0 +1,67 @@
+#pragma once
+// Draws a frame's DrawCommands with an SDL renderer, in the order given. Everything becomes triangles,
+// gathered into one SDL call for each run of commands that share a texture.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/backend/sdl/SdlTextCache.h"
+#include "engine/backend/sdl/SdlTextureCache.h"
+#include "engine/backend/sdl/SdlViewport.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class SdlPainter {
+public:
+    SdlPainter(SDL_Renderer* renderer, SdlTextureCache& textures, SdlTextCache& texts)
+        : renderer_(renderer), textures_(textures), texts_(texts) {}
+
+    void setViewport(const SdlViewport& viewport) { viewport_ = viewport; }
+    // Draw upright rectangles as fills and blits: much faster than triangles for SDL's software renderer.
+    void setPreferBlits(bool prefer) { preferBlits_ = prefer; }
+    const SdlViewport& viewport() const { return viewport_; }
+
+    // commands[order[0]], commands[order[1]], ...
+    void paint(const std::vector<DrawCommand>& commands, const std::vector<std::uint32_t>& order);
+    // What the window shows while nothing is drawn: the title, the frame number and a moving bar.
+    void paintIdle(std::int64_t frame);
+
+    void quad(const DrawCommand& c);
+    void text(const DrawCommand& c);
+    void line(const DrawCommand& c);
+    void pushClip(const Rect& clip);
+    void popClip();
+
+private:
+    void flatQuad(const SDL_FPoint (&p)[4], SDL_Color color, bool ellipse);
+    void outline(const SDL_FPoint (&p)[4], SDL_Color color, bool ellipse);
+    void label(const std::string& text, const SDL_FPoint (&p)[4], Color fill);
+    void drawText(const std::string& text, float pixels, int alignment, bool wrap, SDL_FRect box, Color color);
+    void segment(SDL_FPoint a, SDL_FPoint b, float halfWidth, SDL_Color color);
+    // Starts a new run when the texture changes.
+    void use(SDL_Texture* texture);
+    void addQuad(const SDL_FPoint (&p)[4], SDL_Color color, const SDL_FPoint (&uv)[4]);
+    void useFlat();
+    void addFlatQuad(const SDL_FPoint (&p)[4], SDL_Color color);
+    SDL_FPoint flatUv() const;
+    void flush();
+    void resetClip();
+    // An upright, unflipped rectangle drawn as a fill or a blit; false when it must be triangles.
+    bool blit(const SDL_FPoint (&p)[4], const SdlImage* image, const Rect& uv, SDL_Color color);
+
+    SDL_Renderer* renderer_;
+    SdlTextureCache& textures_;
+    SdlTextCache& texts_;
+    SdlViewport viewport_;
+    bool preferBlits_ = false;
+    std::vector<SDL_Rect> clips_;
+    bool clippedAway_ = false;  // the current clip is empty: SDL would take an empty rect as no clip at all
+    SdlImage white_;  // flat shapes sample it, to share a texture with text
+    SDL_Texture* runTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/DrawContext.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+DrawContext::DrawContext(const Camera& camera, DrawList& list) : camera_(camera), list_(list) {
+    Vector3 p = camera.transform()->position();
+    float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());
+    float halfHeight = camera.orthographicSize(), halfWidth = halfHeight * camera.aspect();
+    origin_ = {p.x, p.y};
+    half_ = {w / 2, h / 2};
+    scale_ = {halfWidth > 0 ? w / (2 * halfWidth) : 0, halfHeight > 0 ? h / (2 * halfHeight) : 0};
+}
+
+void DrawContext::add(DrawCommand command) {
+    command.key = key_;
+    list_.add(std::move(command));
+}
+
+void DrawContext::addQuad(const Transform& t, Rect local, DrawCommand command, bool flipX, bool flipY) {
+    const Vector2 lo = local.min(), hi = local.max();
+    const Vector2 corners[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+    const float sx = flipX ? -1.0f : 1.0f, sy = flipY ? -1.0f : 1.0f;
+    for (int i = 0; i < 4; ++i)
+        command.corners[i] = toScreen(t.transformPoint({corners[i].x * sx, corners[i].y * sy, 0}));
+    if (offScreen(command.corners, 4)) return;
+    command.kind = DrawCommand::Kind::Quad;
+    add(std::move(command));
+}
+
+bool DrawContext::offScreen(const Vector2* points, int count) const {
+    const Vector2 size = screenSize();
+    bool left = true, right = true, below = true, above = true;
+    for (int i = 0; i < count; ++i) {
+        left = left && points[i].x < 0;
+        right = right && points[i].x > size.x;
+        below = below && points[i].y < 0;
+        above = above && points[i].y > size.y;
+    }
+    return left || right || below || above;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// What a renderer draws with: the camera's world-to-screen mapping and the frame's draw list, under the
+// key the render system gave the renderer.
+#include "engine/core/MathTypes.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Camera;
+class Transform;
+
+class DrawContext {
+public:
+    DrawContext(const Camera& camera, DrawList& list);
+
+    const Camera& camera() const { return camera_; }
+    // Screen pixels, origin bottom left.
+    Vector2 toScreen(Vector3 world) const {
+        return {(world.x - origin_.x) * scale_.x + half_.x, (world.y - origin_.y) * scale_.y + half_.y};
+    }
+    // Screen pixels per world unit, vertically.
+    float pixelsPerUnit() const { return scale_.y; }
+    Vector2 screenSize() const { return half_ * 2.0f; }
+
+    const DrawKey& key() const { return key_; }
+    void setKey(DrawKey key) { key_ = key; }
+
+    // Appends under the current key.
+    void add(DrawCommand command);
+    // A quad over the rectangle `local` of t's xy plane, mirrored about t's origin by the flips; skipped when
+    // it lies wholly off screen.
+    void addQuad(const Transform& t, Rect local, DrawCommand command, bool flipX = false, bool flipY = false);
+    bool offScreen(const Vector2* points, int count) const;
+
+private:
+    const Camera& camera_;
+    DrawList& list_;
+    DrawKey key_;
+    Vector2 origin_, scale_, half_;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+void RenderSystem::tick() {
+    if (!DrawList::enabled()) return;
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    DrawContext context(*camera, DrawList::frame());
+
+    DrawCommand background;
+    Vector2 size = context.screenSize();
+    background.corners[0] = {0, 0};
+    background.corners[1] = {0, size.y};
+    background.corners[2] = size;
+    background.corners[3] = {size.x, 0};
+    background.color = camera->backgroundColor();
+    context.setKey({0, INT_MIN, INT_MIN, 0});
+    context.add(std::move(background));
+
+    sortEntries();
+    std::uint32_t sequence = 1;
+    for (const Entry& e : entries_) {
+        const Step& top = steps_[e.first];
+        context.setKey({0, top.layer, top.order, sequence++});
+        try {
+            e.renderer->draw(context);
+        } catch (...) {
+            Debug::logException(std::current_exception());
+        }
+    }
+}
+
+std::vector<Renderer*> RenderSystem::drawOrder() {
+    sortEntries();
+    std::vector<Renderer*> out;
+    out.reserve(entries_.size());
+    for (const Entry& e : entries_) out.push_back(e.renderer);
+    return out;
+}
+
+void RenderSystem::sortEntries() {
+    collect();
+    std::stable_sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) { return before(a, b); });
+}
+
+void RenderSystem::collect() {
+    entries_.clear();
+    steps_.clear();
+    groups_.clear();
+    index_ = 0;
+    for (Scene* scene : Engine::current().scenes().allScenes())
+        for (GameObject* root : scene->rootGameObjects()) visit(*root);
+}
+
+void RenderSystem::visit(GameObject& go) {
+    if (!go.activeInHierarchy()) return;
+    const std::uint32_t index = index_++;
+    const std::size_t outerGroups = groups_.size();
+    const auto& components = go.components();
+    // A group on the object holds the object's own renderers too, so look for it first.
+    for (const auto& c : components) {
+        auto* group = dynamic_cast<SortingGroup*>(c.get());
+        if (group && group->isActiveAndEnabled()) {
+            groups_.push_back({SortingLayers::layerValue(group->sortingLayerID()), group->sortingOrder(),
+                               Material::kTransparentQueue, index});
+            break;
+        }
+    }
+    for (const auto& c : components) {
+        auto* r = dynamic_cast<Renderer*>(c.get());
+        if (!r || !r->isActiveAndEnabled()) continue;
+        auto first = static_cast<std::uint32_t>(steps_.size());
+        steps_.insert(steps_.end(), groups_.begin(), groups_.end());
+        steps_.push_back({SortingLayers::layerValue(r->sortingLayerID()), r->sortingOrder(), r->renderQueue(), index});
+        entries_.push_back({r, first, static_cast<std::uint32_t>(groups_.size() + 1)});
+    }
+    for (Transform* child : go.transform()->children()) visit(*child->gameObject());
+    groups_.resize(outerGroups);
+}
+
+bool RenderSystem::before(const Entry& a, const Entry& b) const {
+    std::uint32_t n = std::min(a.count, b.count);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const Step& x = steps_[a.first + i];
+        const Step& y = steps_[b.first + i];
+        if (x != y) return x < y;
+    }
+    return a.count < b.count;  // a group's own renderers (fewer steps) before those of nested groups
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/render/SortingGroup.h"
+
+#include "engine/render/SortingLayers.h"
+
+namespace engine {
+
+const std::string& SortingGroup::sortingLayerName() const { return SortingLayers::idToName(sortingLayerId_); }
+
+void SortingGroup::setSortingLayerName(std::string_view name) { sortingLayerId_ = SortingLayers::resolve(name); }
+
+void SortingGroup::setSortingLayerID(int id) {
+    sortingLayerId_ = SortingLayers::idToName(id).empty() ? SortingLayers::kDefaultId : id;
+}
+
+}  // namespace engine

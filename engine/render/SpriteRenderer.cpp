@@ -1,0 +1,82 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawContext.h"
+
+// Sprites come from the resources layer; until its header is part of the build no sprite can exist.
+#if __has_include("engine/render/Sprite.h")
+#include "engine/render/Sprite.h"
+#define ROLLBOUND_HAS_SPRITE 1
+#endif
+
+namespace engine {
+namespace {
+
+struct Picture {
+    Vector2 size{1, 1};
+    Vector2 pivot{0.5f, 0.5f};
+    std::shared_ptr<Texture> texture;
+    Rect uv{0, 0, 1, 1};
+};
+
+Picture pictureOf([[maybe_unused]] const Sprite* sprite) {
+    Picture p;
+#ifdef ROLLBOUND_HAS_SPRITE
+    if (!sprite) return p;
+    p.size = sprite->size();
+    p.pivot = sprite->pivot;
+    p.texture = sprite->texture;
+    if (p.texture && p.texture->width() > 0 && p.texture->height() > 0) {
+        float w = static_cast<float>(p.texture->width()), h = static_cast<float>(p.texture->height());
+        p.uv = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h};
+    }
+#endif
+    return p;
+}
+
+}  // namespace
+
+void SpriteRenderer::setDrawMode(SpriteDrawMode mode) {
+    if (mode != SpriteDrawMode::Simple && !sizeSet_) setSize(nativeSize());
+    drawMode_ = mode;
+}
+
+Vector2 SpriteRenderer::size() const { return drawMode_ == SpriteDrawMode::Simple ? nativeSize() : size_; }
+
+void SpriteRenderer::setSize(Vector2 size) {
+    size_ = {std::max(0.0f, size.x), std::max(0.0f, size.y)};
+    sizeSet_ = true;
+}
+
+Vector2 SpriteRenderer::nativeSize() const { return pictureOf(sprite_.get()).size; }
+
+Rect SpriteRenderer::localRect() const {
+    Vector2 s = size(), pivot = pictureOf(sprite_.get()).pivot;
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Bounds SpriteRenderer::bounds() const {
+    Rect r = localRect();
+    const Transform& t = *transform();
+    Vector3 first = t.transformPoint({r.x, r.y, 0});
+    Bounds b{first, {}};
+    b.encapsulate(t.transformPoint({r.x, r.y + r.height, 0}));
+    b.encapsulate(t.transformPoint({r.x + r.width, r.y, 0}));
+    b.encapsulate(t.transformPoint({r.x + r.width, r.y + r.height, 0}));
+    return b;
+}
+
+void SpriteRenderer::draw(DrawContext& context) {
+    DrawCommand command;
+    command.color = color_ * materialColor();
+    if (command.color.a <= 0) return;
+    Picture picture = pictureOf(sprite_.get());
+    command.texture = std::move(picture.texture);
+    command.uv = picture.uv;
+    if (!command.texture) command.label = gameObject()->name();
+    context.addQuad(*transform(), localRect(), std::move(command), flipX_, flipY_);
+}
+
+}  // namespace engine
