@@ -16,11 +16,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
-#if __has_include("engine/render/Sprite.h")
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#define ROLLBOUND_HAS_SPRITE 1
-#endif
 
 using namespace engine;
 
@@ -37,7 +34,6 @@ void buildScene(bool textured, float pixelsPerUnit = 200) {
     cam->setTag("MainCamera");
     cam->transform()->setPosition({0, 0, -10});
     cam->addComponent<Camera>()->setOrthographicSize(9.6f);
-#ifdef ROLLBOUND_HAS_SPRITE
     std::shared_ptr<Sprite> art[8];
     for (int i = 0; i < 8; ++i) {
         auto t = std::make_shared<Texture>(Texture::create(64, 64));
@@ -47,7 +43,6 @@ void buildScene(bool textured, float pixelsPerUnit = 200) {
                                    static_cast<std::uint8_t>(i * 30), static_cast<std::uint8_t>((x + y) % 7 ? 255 : 0)});
         art[i] = Sprite::create(t, Rect{0, 0, 64, 64}, {0.5f, 0.5f}, pixelsPerUnit);
     }
-#endif
     for (int i = 0; i < kSprites; ++i) {
         GameObject* go = GameObject::create("Unit " + std::to_string(i % 40));
         go->transform()->setPosition({Random::range(-5.0f, 5.0f), Random::range(-9.0f, 9.0f), 0});
@@ -60,11 +55,7 @@ void buildScene(bool textured, float pixelsPerUnit = 200) {
         r->setColor({Random::value(), Random::value(), Random::value(), 1});
         r->setSortingOrder(Random::range(-20, 20));
         r->setFlipX(i % 3 == 0);
-#ifdef ROLLBOUND_HAS_SPRITE
         if (textured) r->setSprite(art[i % 8]);
-#else
-        (void)textured;
-#endif
     }
     for (int i = 0; i < kTexts; ++i) {
         auto* t = GameObject::create("text")->addComponent<TextMesh>();
@@ -112,12 +103,8 @@ void BM_ProduceCommands(benchmark::State& state) {
 
 }  // namespace
 
-#ifdef ROLLBOUND_HAS_SPRITE
 BENCHMARK(BM_DrawFrame)
     ->ArgsProduct({{0, 1}, {1, 0}, {200, 100}})
     ->Unit(benchmark::kMillisecond);
-#else
-BENCHMARK(BM_DrawFrame)->ArgsProduct({{0, 1}, {0}, {200, 100}})->Unit(benchmark::kMillisecond);
-#endif
 BENCHMARK(BM_ProduceCommands)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include "engine/input/Input.h"
+
 #include <atomic>
 #include <cstdlib>
 
@@ -13,7 +15,6 @@ std::string gLastUrl;
 std::atomic<bool> gQuit{false};
 int gTargetFrameRate = -1;
 bool gRunInBackground = false;
-bool gMultiTouch = false;
 
 bool hasAllowedScheme(std::string_view url) {
     auto colon = url.find(':');
@@ -82,7 +83,8 @@ void Application::setTargetFrameRate(int fps) { gTargetFrameRate = fps <= 0 ? -1
 bool Application::runInBackground() { return gRunInBackground; }
 void Application::setRunInBackground(bool run) { gRunInBackground = run; }
 
-bool Application::multiTouchEnabled() { return gMultiTouch; }
-void Application::setMultiTouchEnabled(bool enabled) { gMultiTouch = enabled; }
+// One flag: the input layer is where it takes effect.
+bool Application::multiTouchEnabled() { return Input::multiTouchEnabled(); }
+void Application::setMultiTouchEnabled(bool enabled) { Input::setMultiTouchEnabled(enabled); }
 
 }  // namespace engine

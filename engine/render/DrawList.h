@@ -1,7 +1,7 @@
 #pragma once
 // What a frame draws, in screen pixels (origin bottom left). Producers (world renderers, canvases) append
-// commands during the Draw slot; the window backend sorts them by key and draws them; headless backends
-// just clear the list.
+// commands during the Draw slot; the window backend sorts them by key, draws and clears them. Headless,
+// producers stay silent while enabled() is false; a test that turns it on reads the list after a frame.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -5,11 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawContext.h"
 
-// Sprites come from the resources layer; until its header is part of the build no sprite can exist.
-#if __has_include("engine/render/Sprite.h")
 #include "engine/render/Sprite.h"
-#define ROLLBOUND_HAS_SPRITE 1
-#endif
 
 namespace engine {
 namespace {
@@ -23,7 +19,6 @@ struct Picture {
 
 Picture pictureOf([[maybe_unused]] const Sprite* sprite) {
     Picture p;
-#ifdef ROLLBOUND_HAS_SPRITE
     if (!sprite) return p;
     p.size = sprite->size();
     p.pivot = sprite->pivot;
@@ -32,7 +27,6 @@ Picture pictureOf([[maybe_unused]] const Sprite* sprite) {
         float w = static_cast<float>(p.texture->width()), h = static_cast<float>(p.texture->height());
         p.uv = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h};
     }
-#endif
     return p;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/SdlPainter.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
@@ -134,7 +135,9 @@ Vector2 SdlBackend::windowToScreen(int x, int y) const { return impl_->toScreen(
 
 double SdlBackend::nextFrameTime() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double period = targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0.0;
+    // The game's Application::setTargetFrameRate wins over the backend's own default.
+    const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : targetFrameRate_;
+    const double period = rate > 0 ? 1.0 / rate : 0.0;
     if (lastFrameStart_ == 0) {
         lastFrameStart_ = SDL_GetPerformanceCounter();
         return period > 0 ? period : 1.0 / 120.0;

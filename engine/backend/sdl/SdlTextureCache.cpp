@@ -5,10 +5,7 @@
 #include "engine/platform/Debug.h"
 
 // Textures come from the resources layer; until its header is part of the build no texture can exist.
-#if __has_include("engine/render/Texture.h")
 #include "engine/render/Texture.h"
-#define ROLLBOUND_HAS_TEXTURE 1
-#endif
 
 namespace engine {
 
@@ -36,7 +33,6 @@ SDL_Texture* SdlTextureCache::upload(int width, int height, const std::uint8_t* 
 }
 
 SdlImage SdlTextureCache::get([[maybe_unused]] const std::shared_ptr<Texture>& texture) {
-#ifdef ROLLBOUND_HAS_TEXTURE
     if (!texture) return {};
     const int w = texture->width(), h = texture->height();
     const auto& pixels = texture->pixels();
@@ -56,9 +52,6 @@ SdlImage SdlTextureCache::get([[maybe_unused]] const std::shared_ptr<Texture>& t
         }
     }
     return e.image;
-#else
-    return {};
-#endif
 }
 
 void SdlTextureCache::sweep() {

@@ -1,5 +1,4 @@
 // Drawing with real textures and sprites; these come from the resources layer and build with it.
-#if __has_include("engine/render/Sprite.h")
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -104,4 +103,3 @@ TEST(TexturedWindowTest, TexturesDrawFlippedAndTinted) {
 
 }  // namespace
 }  // namespace engine
-#endif
