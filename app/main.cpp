@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
@@ -32,11 +34,19 @@ int run(const app::Options& options) {
     engine::PlayerPrefs::open((std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.db").string());
     game::registerScenes();
 
-    std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>();
+    // Without a display the game runs headless rather than failing.
+    const bool windowed = !options.headless && engine::sdlDisplayAvailable();
+    std::unique_ptr<engine::Backend> backend;
+    if (windowed)
+        backend = engine::makeSdlBackend();
+    else
+        backend = std::make_unique<engine::HeadlessBackend>();
+    if (windowed && !engine::Audio::openDevice()) engine::Debug::logWarning("no sound device: playing silently");
     engine::Engine engine(std::move(backend));
     engine::SceneManager::loadScene(game::startSceneName());
     engine.run(options.frames);
     engine::WebRequest::shutdown();
+    engine::Audio::closeDevice();
     engine::PlayerPrefs::close();
     if (!options.screenshot.empty() && !engine.backend().screenshot(options.screenshot)) {
         std::fprintf(stderr, "rollbound: no screenshot: the %s backend draws nothing\n", engine.backend().name());
@@ -44,7 +54,6 @@ int run(const app::Options& options) {
     }
     return 0;
 }
-
 
 }  // namespace
 
