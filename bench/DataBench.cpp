@@ -1,0 +1,111 @@
+// The data modules' two hot calls: one resource update that saves the store, and one timed-limit query
+// (which reads the store and the clock each time). Each on an in-memory store and on a store file on
+// the local disk; the file store's save flushes to the device (Sync::Full), which dominates its update.
+// Reports the median and 99th percentile of single calls as counters (us).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Debug.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Clock.h"
+#include "src/data/resources/GoldResource.h"
+#include "src/data/timed/TimedRewardLimits.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using game::TimedRewardId;
+using game::TimedRewardLimits;
+
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "rollbound-databench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        mPath = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(mPath, ec);
+    }
+    std::string file() const { return (mPath / "prefs.db").string(); }
+
+private:
+    std::filesystem::path mPath;
+};
+
+enum class StoreKind { Memory, File, FileWithoutDeviceFlush };
+
+// Opens the store with a realistic number of other keys, as a player's save has.
+class OpenStore {
+public:
+    explicit OpenStore(StoreKind kind) {
+        engine::Debug::setEnabled(false);
+        if (kind == StoreKind::Memory)
+            PlayerPrefs::openInMemory();
+        else
+            PlayerPrefs::open(mFolder.file(), kind == StoreKind::File ? engine::PrefsStore::Sync::Full : engine::PrefsStore::Sync::Normal);
+        for (int i = 0; i < 2000; ++i) PlayerPrefs::setInt("LevelHelper_HeroHelper#" + std::to_string(i), i % 7);
+        PlayerPrefs::save();
+        engine::Clock::setNow(engine::DateTime(2026, 6, 1, 10));
+        TimedRewardLimits::lateInit();
+        TimedRewardLimits::countToNextReward(TimedRewardId::Stamina, 0);
+        TimedRewardLimits::countToNextReward(TimedRewardId::Gold1, 1);
+        game::GoldResource::instance().init();
+    }
+    ~OpenStore() {
+        PlayerPrefs::close();
+        engine::Clock::useSystemClock();
+    }
+
+private:
+    BenchFolder mFolder;
+};
+
+double percentile(std::vector<double>& samples, double p) {
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1));
+    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(index), samples.end());
+    return samples[index];
+}
+
+template <typename Call>
+void measure(benchmark::State& state, Call call) {
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        call();
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["median_us"] = percentile(micros, 0.5);
+    state.counters["p99_us"] = percentile(micros, 0.99);
+}
+
+void resourceUpdateWithSave(benchmark::State& state) {
+    OpenStore store(static_cast<StoreKind>(state.range(0)));
+    measure(state, [] { game::GoldResource::update(1, true, false); });
+}
+
+void timedIntervalQuery(benchmark::State& state) {
+    OpenStore store(static_cast<StoreKind>(state.range(0)));
+    measure(state, [] { benchmark::DoNotOptimize(TimedRewardLimits::getRewardSnapshot(TimedRewardId::Stamina, true)); });
+}
+
+void timedDailyQuery(benchmark::State& state) {
+    OpenStore store(static_cast<StoreKind>(state.range(0)));
+    measure(state, [] { benchmark::DoNotOptimize(TimedRewardLimits::getRewardSnapshot(TimedRewardId::Gold1, true)); });
+}
+
+}  // namespace
+
+// Arg: 0 in-memory store, 1 store file (device flush per save), 2 store file without the device flush.
+BENCHMARK(resourceUpdateWithSave)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(timedIntervalQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(timedDailyQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+BENCHMARK_MAIN();

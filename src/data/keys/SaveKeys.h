@@ -1,0 +1,100 @@
+#pragma once
+// Every fixed text that is part of a saved key or value. These are the save format of every player:
+// never change one once shipped. Texts shown to the player live elsewhere and never feed a key.
+#include <string>
+#include <string_view>
+
+namespace game::SaveKeys {
+
+// PrefKeyBuilder: root name, this infix, then the suffix keys.
+inline constexpr std::string_view kKeyInfix = "_";
+// Per-id keys (levels, spare cards): the builder's key, this mark, the id in decimal.
+inline constexpr std::string_view kIdMark = "#";
+
+// PrefsArrayStore: the separator after a text array's length block (outside the Base64 alphabet) and
+// the suffixes of a 64-bit value's two halves.
+inline constexpr char kTextArraySeparator = '|';
+inline constexpr std::string_view kLongLowSuffix = "_lo";
+inline constexpr std::string_view kLongHighSuffix = "_hi";
+
+// The text a missing date-time key reads as; it never parses as a date-time.
+inline constexpr std::string_view kNoDateTime = "never";
+
+// DateTimeHelper.
+inline constexpr std::string_view kSignedDay = "DateTimeHelper_SignedDay";
+inline constexpr std::string_view kLastOnlineDate = "DateTimeHelper_LastOnlineDate";
+inline constexpr std::string_view kOnlineTimeInDay = "DateTimeHelper_OnlineTimeInDay";
+
+// TimedRewardLimits, filled with the TimedRewardId member name.
+inline std::string timedPeriod(std::string_view idName) { return "TimedRewardPeriod_" + std::string(idName); }
+inline std::string timedCount(std::string_view idName) { return "TimedRewardCount_" + std::string(idName); }
+
+// FormationHelper: the slots of formation f, and the defaults-done flag.
+inline std::string formationSlots(int formationId, std::string_view formationKey) {
+    return "Formation" + std::to_string(formationId) + "_" + std::string(formationKey);
+}
+inline std::string formationDefaultsDone(std::string_view formationKey) {
+    return "FormationDefaultsDone_" + std::string(formationKey);
+}
+// Where an unreadable stored array is kept before a new value replaces it.
+inline std::string unreadableCopy(std::string_view key) { return std::string(key) + "_Unreadable"; }
+
+// StaminaHelper.
+inline constexpr std::string_view kStamina = "StaminaHelper_Stamina";
+
+// PackageRewardPeriod and SeasonRewardPeriod, filled with the package key or TimedRewardId member name.
+inline std::string packageStartDate(std::string_view packageKey) { return "PackageRewardStart_" + std::string(packageKey); }
+inline std::string packageClaimedMask(std::string_view packageKey) { return "PackageRewardClaimed_" + std::string(packageKey); }
+inline std::string seasonStarted(std::string_view idName) { return "SeasonRewardStarted_" + std::string(idName); }
+
+// GameSettings.
+inline constexpr std::string_view kSoundFx = "GameSettings_SoundFx";
+inline constexpr std::string_view kMusic = "GameSettings_Music";
+inline constexpr std::string_view kVibration = "GameSettings_Vibration";
+inline constexpr std::string_view kNotifications = "GameSettings_Notifications";
+inline constexpr std::string_view kUuid = "GameSettings_Uuid";
+inline constexpr std::string_view kSessionCount = "GameSettings_SessionCount";
+inline constexpr std::string_view kTutorialPresented = "GameSettings_TutorialPresented";
+
+// UserAccount.
+inline constexpr std::string_view kUserName = "UserAccount_UserName";
+inline constexpr std::string_view kAccountId = "UserAccount_AccountId";
+inline constexpr std::string_view kExtraProfile1 = "UserAccount_Extra1";
+inline constexpr std::string_view kLegacyLinkedId = "UserAccount_LegacyLinkedId";
+inline constexpr std::string_view kLoginProvider = "UserAccount_LoginProvider";
+inline constexpr std::string_view kLinkedId = "UserAccount_LinkedId";
+inline constexpr std::string_view kExtraProfile2 = "UserAccount_Extra2";
+inline constexpr std::string_view kExperience = "UserAccount_Experience";
+inline constexpr std::string_view kFacebookConnected = "UserAccount_FacebookConnected";
+// The account id that means "no account", and the login provider code given to migrated accounts.
+inline constexpr std::string_view kNoAccount = "NoAccount";
+inline constexpr std::string_view kMigratedProvider = "MG";
+// The default user name: this prefix and the installation's uuid.
+inline constexpr std::string_view kDefaultUserNamePrefix = "Player";
+
+// SurvivalPassHelper: the stamina spent towards the pass.
+inline constexpr std::string_view kSurvivalPassStaminaSpent = "SurvivalPass_StaminaSpent";
+
+// The word of each countable resource's key (ResourceHelper + infix + word). Frozen: the word shown to
+// the player is a separate text and may change.
+namespace Resource {
+inline constexpr std::string_view kGold = "Gold";
+inline constexpr std::string_view kCrystal = "Crystal";
+inline constexpr std::string_view kDiamond = "Diamond";
+inline constexpr std::string_view kRedBean = "RedBean";
+inline constexpr std::string_view kGoldenKey = "GoldenKey";
+inline constexpr std::string_view kMagicRune = "MagicRune";
+inline constexpr std::string_view kTimeRune = "TimeRune";
+inline constexpr std::string_view kFreeAdTicket = "FreeAdTicket";
+inline constexpr std::string_view kMilestoneQuestPoint = "MilestoneQuestPoint";
+inline constexpr std::string_view kNextLevel = "NextLevel";
+inline constexpr std::string_view kUndo = "Undo";
+inline constexpr std::string_view kNormalRelicChestKey = "NormalRelicChestKey";
+inline constexpr std::string_view kSpecialRelicChestKey = "SpecialRelicChestKey";
+inline constexpr std::string_view kChallengeGorgeTicket = "ChallengeGorgeTicket";
+inline constexpr std::string_view kDarkMazeTicket = "DarkMazeTicket";
+inline constexpr std::string_view kBossHuntTicket = "BossHuntTicket";
+inline constexpr std::string_view kRaidTicket = "RaidTicket";
+}  // namespace Resource
+
+}  // namespace game::SaveKeys

@@ -1,0 +1,15 @@
+#pragma once
+#include "src/data/keys/SaveKeys.h"
+#include "src/data/resources/DungeonTicketResource.h"
+
+namespace game {
+
+class BossHuntTicketResource : public DungeonTicketResource<BossHuntTicketResource> {
+public:
+    TimedRewardId timedId() const override { return TimedRewardId::BossHuntDungeonTicket; }
+    std::string getDisplayName() const override { return "Boss Hunt Ticket"; }
+    std::string getSaveName() const override { return std::string(SaveKeys::Resource::kBossHuntTicket); }
+    void instanceRefreshUi() override { DataEvents::refreshAll(CounterWidget::UiResourceTimeDungeonTicket); }
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Diamonds, the premium currency.
+#include "src/data/DataEvents.h"
+#include "src/data/keys/SaveKeys.h"
+#include "src/data/resources/ResourceHelper.h"
+
+namespace game {
+
+class DiamondResource : public ResourceHelper<DiamondResource> {
+public:
+    std::string getDisplayName() const override { return "Diamond"; }
+    std::string getSaveName() const override { return std::string(SaveKeys::Resource::kDiamond); }
+    void instanceRefreshUi() override { DataEvents::refreshAll(CounterWidget::UiResourceDiamond); }
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Gold coins of the lobby.
+#include "src/data/DataEvents.h"
+#include "src/data/keys/SaveKeys.h"
+#include "src/data/resources/ResourceHelper.h"
+
+namespace game {
+
+class GoldResource : public ResourceHelper<GoldResource> {
+public:
+    std::string getDisplayName() const override { return "Gold"; }
+    std::string getSaveName() const override { return std::string(SaveKeys::Resource::kGold); }
+    void instanceRefreshUi() override { DataEvents::refreshAll(CounterWidget::UiResourceCoin); }
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Milestone quest points: neither read nor written; not in the start-up list, so it stays 0.
+#include "src/data/DataEvents.h"
+#include "src/data/keys/SaveKeys.h"
+#include "src/data/resources/ResourceHelper.h"
+
+namespace game {
+
+class MilestoneQuestPointResource : public ResourceHelper<MilestoneQuestPointResource> {
+public:
+    std::string getDisplayName() const override { return "Milestone Point"; }
+    std::string getSaveName() const override { return std::string(SaveKeys::Resource::kMilestoneQuestPoint); }
+    void instanceRefreshUi() override { DataEvents::refreshAll(CounterWidget::UiResourceMilestoneQuest); }
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "src/data/resources/StaminaHelper.h"
+
+#include <string>
+
+#include "engine/platform/Debug.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "src/data/DataEvents.h"
+#include "src/data/keys/Counts.h"
+#include "src/data/keys/PrefsArrayStore.h"
+#include "src/data/keys/SaveKeys.h"
+#include "src/data/timed/TimedRewardLimits.h"
+#include "src/shop/membership/MembershipHelper.h"
+#include "src/shop/pass/SurvivalPassHelper.h"
+#include "src/ui/toast/Toast.h"
+
+namespace game {
+
+using engine::PlayerPrefs;
+
+void StaminaHelper::init() { sStamina = PlayerPrefs::getInt(std::string(SaveKeys::kStamina), hudLimit()); }
+
+int StaminaHelper::hudLimit() { return kBaseLimit + MembershipHelper::getStaminaLimitBonus(); }
+
+int StaminaHelper::getStaminaCostForStage(int /*stageIndex*/) { return kStageCost; }
+
+void StaminaHelper::setStamina(int value) {
+    sStamina = value;
+    PlayerPrefs::setInt(std::string(SaveKeys::kStamina), value);
+    PrefsArrayStore::Save();
+    DataEvents::raiseStaminaUpdated();
+}
+
+void StaminaHelper::update(int amount) {
+    if (amount == 0) return;
+    if (amount < 0 && isFullStamina()) TimedRewardLimits::clearRemainingReward(TimedRewardId::Stamina);
+    setStamina(addClamped(sStamina, amount));
+}
+
+bool StaminaHelper::tryToConsume(int amount, bool buyOnInsufficient) {
+    if (amount < 0) {
+        engine::Debug::logError("StaminaHelper: refused to consume a negative amount");
+        return false;
+    }
+    if (sStamina < amount) {
+        showInsufficientToast();
+        if (buyOnInsufficient) DataEvents::showPopupBuyStamina();
+        return false;
+    }
+    update(-amount);
+    DataEvents::refreshAll(CounterWidget::UiResourceStamina);
+    SurvivalPassHelper::onSpendStamina(amount);
+    return true;
+}
+
+void StaminaHelper::showInsufficientToast() { Toast::show("Not enough stamina", kToastSeconds); }
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// Stamina, the energy a stage costs: capped at 30 plus the memberships' bonus for the timed refill only
+// (rewards and purchases may go above). Saved under SaveKeys::kStamina; a new player starts full.
+namespace game {
+
+class StaminaHelper {
+public:
+    static constexpr int kBaseLimit = 30;
+    static constexpr int kStageCost = 5;
+    static constexpr int kRefillPerStep = 5;
+    static constexpr float kToastSeconds = 1.5f;
+
+    // Loads stamina; hudLimit when nothing is stored.
+    static void init();
+    static int stamina() { return sStamina; }
+    static int hudLimit();
+    static bool isFullStamina() { return sStamina >= hudLimit(); }
+    static int getStaminaCostForStage(int stageIndex);
+    // Stores, saves and raises StaminaUpdatedEvent.
+    static void setStamina(int value);
+    // Spending from full restarts the Stamina timed reward first, so the refill counts from now.
+    static void update(int amount);
+    static bool tryToConsume(int amount, bool buyOnInsufficient);
+    static void showInsufficientToast();
+
+private:
+    static inline int sStamina = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Time runes.
+#include "src/data/DataEvents.h"
+#include "src/data/keys/SaveKeys.h"
+#include "src/data/resources/ResourceHelper.h"
+
+namespace game {
+
+class TimeRuneResource : public ResourceHelper<TimeRuneResource> {
+public:
+    std::string getDisplayName() const override { return "Time Rune"; }
+    std::string getSaveName() const override { return std::string(SaveKeys::Resource::kTimeRune); }
+    void instanceRefreshUi() override { DataEvents::refreshAll(CounterWidget::UiResourceTimeRune); }
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "src/ui/toast/Toast.h"
+
+#include "engine/platform/Debug.h"
+
+namespace game {
+namespace {
+std::deque<ToastMessage>& messages() {
+    static std::deque<ToastMessage> list;
+    return list;
+}
+}  // namespace
+
+void Toast::show(const std::string& text, float seconds) {
+    engine::Debug::log("Toast: " + text);
+    auto& list = messages();
+    list.push_back({text, seconds});
+    while (list.size() > kKept) list.pop_front();
+}
+
+const std::deque<ToastMessage>& Toast::recent() { return messages(); }
+void Toast::clearRecent() { messages().clear(); }
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#pragma once
+// A headless world for the data modules: a fresh in-memory store, the clock on Monday 2026-06-01 10:00,
+// every registered module initialised as at start-up, and the error log captured.
+#include <string>
+#include <vector>
+
+#include "engine/platform/Debug.h"
+#include "engine/testing/EngineFixture.h"
+#include "src/data/DataEvents.h"
+#include "src/data/resources/BossHuntTicketResource.h"
+#include "src/data/resources/ChallengeGorgeTicketResource.h"
+#include "src/data/resources/DarkMazeTicketResource.h"
+#include "src/data/resources/DiamondResource.h"
+#include "src/data/resources/FreeAdTicketResource.h"
+#include "src/data/resources/GoldResource.h"
+#include "src/data/resources/GoldenKeyResource.h"
+#include "src/data/resources/MagicRuneResource.h"
+#include "src/data/resources/NormalRelicChestKeyResource.h"
+#include "src/data/resources/RaidTicketResource.h"
+#include "src/data/resources/RedBeanResource.h"
+#include "src/data/resources/SpecialRelicChestKeyResource.h"
+#include "src/data/resources/StaminaHelper.h"
+#include "src/data/resources/TimeRuneResource.h"
+#include "src/data/settings/GameSettings.h"
+#include "src/data/settings/UserAccount.h"
+#include "src/data/timed/TimedRewardLimits.h"
+#include "src/shop/membership/MembershipHelper.h"
+#include "src/ui/toast/Toast.h"
+
+namespace datatest {
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+// The start-up steps of the data modules, in start-up order.
+inline void startModules() {
+    game::GameSettings::init();
+    game::StaminaHelper::init();
+    game::UserAccount::unloadMainUser();
+    game::UserAccount::initMainUser();
+    game::DiamondResource::instance().init();
+    game::GoldResource::instance().init();
+    game::FreeAdTicketResource::instance().init();
+    game::GoldenKeyResource::instance().init();
+    game::MagicRuneResource::instance().init();
+    game::TimeRuneResource::instance().init();
+    game::RaidTicketResource::instance().init();
+    game::ChallengeGorgeTicketResource::instance().init();
+    game::DarkMazeTicketResource::instance().init();
+    game::BossHuntTicketResource::instance().init();
+    game::RedBeanResource::instance().init();
+    game::NormalRelicChestKeyResource::instance().init();
+    game::SpecialRelicChestKeyResource::instance().init();
+    game::TimedRewardLimits::lateInit();
+}
+
+class DataTest : public engine::testing::EngineFixture {
+protected:
+    DataTest() {
+        engine::Debug::setEnabled(false);
+        engine::Debug::setSink([this](engine::LogType type, std::string_view line) {
+            if (type == engine::LogType::Error) errors.emplace_back(line);
+        });
+        game::MembershipHelper::setMemberships({});
+        game::Toast::clearRecent();
+        startModules();
+        errors.clear();
+    }
+    ~DataTest() override {
+        engine::Debug::setSink(nullptr);
+        engine::Debug::setEnabled(true);
+    }
+
+    static void setNow(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { engine::Clock::setNow(DateTime(y, mo, d, h, mi, s)); }
+    static void advance(TimeSpan span) { engine::Clock::advance(span); }
+    static void advanceHours(double hours) { engine::Clock::advance(TimeSpan::fromHours(hours)); }
+
+    std::vector<std::string> errors;
+};
+
+// Counts the raises of one event while alive.
+template <class E>
+class EventCounter {
+public:
+    EventCounter() : mId(game::DataEvents::listen<E>([this](const E&) { ++count; })) {}
+    ~EventCounter() { game::DataEvents::unlisten<E>(mId); }
+    int count = 0;
+
+private:
+    game::DataEvents::ListenerId mId;
+};
+
+}  // namespace datatest
