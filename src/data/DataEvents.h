@@ -1,20 +1,18 @@
 #pragma once
-// Where the data modules meet the rest of the game: the events they raise, the counter widgets they ask
-// to redraw and the windows they ask for. Until the event bus and the UI framework are connected, each
-// is a local list of observers, called in registration order.
+// Where the data modules meet the rest of the game: the events they raise go through the event bus; the
+// counter widgets they ask to redraw and the windows they ask for are observer lists that the UI framework
+// listens to, called in registration order.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "src/core/events/EventManager.h"
+#include "src/core/events/EventPayloads.h"
+
 namespace game {
 
-// Event payloads raised by the data modules.
-struct StaminaUpdatedEvent {};
-struct RaidTicketUpdatedEvent {};
-struct UpdateSoundFxVolumeEvent {};
-struct UpdateMusicVolumeEvent {};
 
 // The counter widget classes whose refreshAll a module asks for.
 enum class CounterWidget {
@@ -61,10 +59,10 @@ public:
         for (const auto& entry : list) entry.second(event);
     }
 
-    static void raiseStaminaUpdated() { raise(StaminaUpdatedEvent{}); }
-    static void raiseRaidTicketUpdated() { raise(RaidTicketUpdatedEvent{}); }
-    static void raiseUpdateSoundFxVolume() { raise(UpdateSoundFxVolumeEvent{}); }
-    static void raiseUpdateMusicVolume() { raise(UpdateMusicVolumeEvent{}); }
+    static void raiseStaminaUpdated() { EventManager::TriggerEvent(StaminaUpdatedEvent{}); }
+    static void raiseRaidTicketUpdated() { EventManager::TriggerEvent(RaidTicketUpdatedEvent{}); }
+    static void raiseUpdateSoundFxVolume() { EventManager::TriggerEvent(UpdateSoundFxVolumeEvent{}); }
+    static void raiseUpdateMusicVolume() { EventManager::TriggerEvent(UpdateMusicVolumeEvent{}); }
     // InstanceStack<widget>.refreshAll().
     static void refreshAll(CounterWidget widget) { raise(widget); }
     // CanvasGlobal.showPopupBuyStamina().

@@ -6,6 +6,8 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/testing/EngineFixture.h"
+#include "src/core/events/EventManager.h"
+#include "src/core/events/EventPayloads.h"
 #include "src/data/DataEvents.h"
 #include "src/data/resources/BossHuntTicketResource.h"
 #include "src/data/resources/ChallengeGorgeTicketResource.h"
@@ -78,12 +80,21 @@ protected:
     std::vector<std::string> errors;
 };
 
-// Counts the raises of one event while alive.
+// Counts the raises of one event on the bus while alive.
 template <class E>
-class EventCounter {
+class EventCounter : public game::IEventListener<E> {
 public:
-    EventCounter() : mId(game::DataEvents::listen<E>([this](const E&) { ++count; })) {}
-    ~EventCounter() { game::DataEvents::unlisten<E>(mId); }
+    EventCounter() { game::EventManager::AddListener<E>(this); }
+    void OnEvent(E) override { ++count; }
+    int count = 0;
+};
+
+// Counts the requests a module makes of the UI framework while alive.
+template <class E>
+class RequestCounter {
+public:
+    RequestCounter() : mId(game::DataEvents::listen<E>([this](const E&) { ++count; })) {}
+    ~RequestCounter() { game::DataEvents::unlisten<E>(mId); }
     int count = 0;
 
 private:

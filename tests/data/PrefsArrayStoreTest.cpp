@@ -7,33 +7,19 @@
 
 #include "DataFixture.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "src/data/keys/Base64.h"
+#include "engine/platform/Encoding.h"
 #include "src/data/keys/PrefsArrayStore.h"
 
 namespace {
 
 using engine::PlayerPrefs;
-using game::Base64;
+using engine::Base64;
 using game::PrefsArrayStore;
 
 class PrefsArrayStoreTest : public datatest::DataTest {};
 
 std::vector<std::uint8_t> storedBlock(const std::string& key) { return Base64::decode(PlayerPrefs::getString(key)).value(); }
-
-TEST(Base64Test, RoundTripsAndRejectsNonCanonicalText) {
-    struct Case {
-        std::vector<std::uint8_t> bytes;
-        const char* text;
-    };
-    const Case golden[] = {{{}, ""}, {{'f'}, "Zg=="}, {{'f', 'o'}, "Zm8="}, {{'f', 'o', 'o'}, "Zm9v"},
-                           {{'f', 'o', 'o', 'b', 'a', 'r'}, "Zm9vYmFy"}, {{0xFF, 0xFE, 0x00}, "//4A"}};
-    for (const Case& c : golden) {
-        EXPECT_EQ(Base64::encode(c.bytes), c.text);
-        EXPECT_EQ(Base64::decode(c.text), c.bytes) << c.text;
-    }
-    for (const char* bad : {"Zg=", "Zg===", "Z===", "Zh==", "Zm9v!", "Zm=v", "Zg==Zg==", "Zm 9", "\xC3\xA9\xC3\xA9"})
-        EXPECT_FALSE(Base64::decode(bad).has_value()) << bad;
-}
+std::string b64(std::vector<std::uint8_t> bytes) { return Base64::encode(bytes); }
 
 TEST_F(PrefsArrayStoreTest, ArraysAreStoredInTheirExactByteForm) {
     struct Case {
@@ -76,7 +62,7 @@ TEST_F(PrefsArrayStoreTest, ValuesReadBackAsWritten) {
     EXPECT_EQ(PrefsArrayStore::GetStringArray("texts"), texts);
     // Lengths count 16-bit units: the emoji takes two.
     PrefsArrayStore::SetStringArray("one", {"🙂x"});
-    EXPECT_EQ(PlayerPrefs::getString("one"), Base64::encode({3, 3}) + "|🙂x");
+    EXPECT_EQ(PlayerPrefs::getString("one"), b64({3, 3}) + "|🙂x");
 }
 
 TEST_F(PrefsArrayStoreTest, SingleValuesAndDefaults) {
@@ -123,7 +109,7 @@ TEST_F(PrefsArrayStoreTest, UnusableBlocksReadEmptyWithTheKeyLogged) {
         const char* stored;
         const char* why;
     };
-    const std::string ints = Base64::encode({1, 1, 0, 0, 0});
+    const std::string ints = b64({1, 1, 0, 0, 0});
     const Case cases[] = {
         {"not base64!", "not Base64"},
         {"", "zero-length block"},
@@ -149,11 +135,11 @@ TEST_F(PrefsArrayStoreTest, DamagedBooleanAndTextArraysNeverAllocateOrCrash) {
         const char* why;
     };
     const Case bools[] = {
-        {Base64::encode({2, 0xFF, 0xFF, 0xFF, 0xFF, 1}), "negative count"},
-        {Base64::encode({2, 0xFF, 0xFF, 0xFF, 0x7F, 1}), "count far beyond the stored bits"},
-        {Base64::encode({2, 9, 0, 0, 0, 0xFF}), "count beyond the stored bits"},
-        {Base64::encode({2, 1, 0}), "block shorter than its header"},
-        {Base64::encode({1, 1, 0, 0, 0, 1}), "an int block"},
+        {b64({2, 0xFF, 0xFF, 0xFF, 0xFF, 1}), "negative count"},
+        {b64({2, 0xFF, 0xFF, 0xFF, 0x7F, 1}), "count far beyond the stored bits"},
+        {b64({2, 9, 0, 0, 0, 0xFF}), "count beyond the stored bits"},
+        {b64({2, 1, 0}), "block shorter than its header"},
+        {b64({1, 1, 0, 0, 0, 1}), "an int block"},
     };
     for (const Case& c : bools) {
         PlayerPrefs::setString("bools", c.stored);
@@ -162,8 +148,8 @@ TEST_F(PrefsArrayStoreTest, DamagedBooleanAndTextArraysNeverAllocateOrCrash) {
     const Case texts[] = {
         {"abc|x", "separator too early"},
         {"Aw==", "no separator"},
-        {Base64::encode({3, 5}) + "|abc", "text runs past the end"},
-        {Base64::encode({1, 1}) + "|a", "not a text block"},
+        {b64({3, 5}) + "|abc", "text runs past the end"},
+        {b64({1, 1}) + "|a", "not a text block"},
         {"A!==|a", "length block not Base64"},
     };
     for (const Case& c : texts) {

@@ -36,7 +36,7 @@ TEST_F(StaminaTest, CapCostAndStart) {
 }
 
 TEST_F(StaminaTest, SpendingWithAShortfall) {
-    datatest::EventCounter<BuyStaminaPopupRequest> popups;
+    datatest::RequestCounter<BuyStaminaPopupRequest> popups;
     StaminaHelper::setStamina(4);
     EXPECT_FALSE(StaminaHelper::tryToConsume(5, false));
     EXPECT_EQ(popups.count, 0);

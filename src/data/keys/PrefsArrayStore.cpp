@@ -5,12 +5,13 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "src/data/keys/Base64.h"
+#include "engine/platform/Encoding.h"
 #include "src/data/keys/SaveKeys.h"
 
 namespace game {
 namespace {
 
+using engine::Base64;
 using engine::Debug;
 using engine::PlayerPrefs;
 using Bytes = std::vector<std::uint8_t>;
