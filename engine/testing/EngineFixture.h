@@ -1,18 +1,26 @@
 #pragma once
 // The smallest world a test needs: a headless engine (1/120 s frames), an in-memory preference store, a clock
-// set to Monday 2026-06-01 10:00 and a seeded random source.
+// set to Monday 2026-06-01 10:00, a seeded random source, input cleared, and a finger to tap and drag
+// objects by name.
 // Header-only so that the engine library itself does not depend on GoogleTest.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine::testing {
 
@@ -24,6 +32,7 @@ protected:
         Random::initState(12345);
         PlayerPrefs::openInMemory();
         Clock::setNow(DateTime(2026, 6, 1, 10, 0, 0));
+        Input::reset();
         engine_ = std::make_unique<Engine>(std::make_unique<HeadlessBackend>(kFrame));
     }
     ~EngineFixture() override {
@@ -42,6 +51,46 @@ protected:
     void stepSeconds(double seconds) { step(static_cast<int>(std::ceil(seconds / backend().frameTime() - 1e-9))); }
 
     GameObject* find(std::string_view name) { return GameObject::find(name); }
+
+    // Presses and releases the finger on the screen centre of the active object with this name (its
+    // rectangle in the UI, its position through the main camera in the world), a frame each.
+    bool tap(std::string_view name) {
+        auto at = centreOf(name);
+        if (!at) return false;
+        Input::pointerDown(*at);
+        step();
+        Input::pointerUp(*at);
+        step();
+        return true;
+    }
+
+    // Presses on the object, moves by deltaPixels in equal steps over frames frames, then releases.
+    bool drag(std::string_view name, Vector2 deltaPixels, int frames) {
+        auto at = centreOf(name);
+        if (!at) return false;
+        frames = frames < 1 ? 1 : frames;
+        Input::pointerDown(*at);
+        step();
+        for (int i = 1; i <= frames; ++i) {
+            Input::pointerMove(*at + deltaPixels * (static_cast<float>(i) / static_cast<float>(frames)));
+            step();
+        }
+        Input::pointerUp(*at + deltaPixels);
+        step();
+        return true;
+    }
+
+    std::optional<Vector2> centreOf(std::string_view name) {
+        GameObject* go = find(name);
+        if (!go) {
+            ADD_FAILURE() << "no active object named " << name;
+            return std::nullopt;
+        }
+        engine_->system<EventSystem>();
+        Canvas::forceUpdateCanvases();
+        LayoutRebuilder::rebuildDirtyLayouts();
+        return RectTransformUtility::screenCenterOf(go);
+    }
 
     std::unique_ptr<Engine> engine_;
 };

@@ -7,27 +7,29 @@ Rect RectTransform::parentRect() const {
     return {};
 }
 
-Rect RectTransform::rect() const {
-    Rect pr = parentRect();
+Rect RectTransform::rect() const { return rectWithin(parentRect()); }
+
+Rect RectTransform::rectWithin(const Rect& pr) const {
     float w = pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     float h = pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
     return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
-Vector2 RectTransform::anchorReference() const {
-    Rect pr = parentRect();
+Vector2 RectTransform::anchorReference(const Rect& pr) const {
     float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
     float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
     return {pr.x + pr.width * ax, pr.y + pr.height * ay};
 }
 
-Vector3 RectTransform::localPosition() const {
-    Vector2 ref = anchorReference();
+Vector3 RectTransform::localPosition() const { return localPositionWithin(parentRect()); }
+
+Vector3 RectTransform::localPositionWithin(const Rect& pr) const {
+    Vector2 ref = anchorReference(pr);
     return {ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, localPosition_.z};
 }
 
 void RectTransform::setLocalPosition(Vector3 p) {
-    Vector2 ref = anchorReference();
+    Vector2 ref = anchorReference(parentRect());
     anchoredPosition_ = {p.x - ref.x, p.y - ref.y};
     localPosition_.z = p.z;
 }

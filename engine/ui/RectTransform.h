@@ -40,11 +40,16 @@ public:
     // World positions of the four corners: bottom left, top left, top right, bottom right.
     void getWorldCorners(Vector3 out[4]) const;
 
+    // rect() and localPosition() for a given parent rectangle, so a walk down a tree that already knows
+    // the parent's rectangle need not climb back up for it.
+    Rect rectWithin(const Rect& parentRect) const;
+    Vector3 localPositionWithin(const Rect& parentRect) const;
+
 private:
     friend class GameObject;
     RectTransform() = default;
     Rect parentRect() const;
-    Vector2 anchorReference() const;
+    Vector2 anchorReference(const Rect& parentRect) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

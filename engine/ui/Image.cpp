@@ -1,0 +1,107 @@
+#include "engine/ui/Image.h"
+
+#include <cmath>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawContext.h"
+
+namespace engine {
+namespace {
+// A sprite's texture, its rectangle as texture coordinates (origin top left) and its size in pixels.
+SpriteView viewOf(const Sprite& sprite) {
+    SpriteView v;
+    v.size = sprite.rect.size();
+    v.texture = sprite.texture;
+    if (sprite.texture && sprite.texture->width() > 0 && sprite.texture->height() > 0) {
+        float w = static_cast<float>(sprite.texture->width()), h = static_cast<float>(sprite.texture->height());
+        v.uv = {sprite.rect.x / w, sprite.rect.y / h, sprite.rect.width / w, sprite.rect.height / h};
+    }
+    return v;
+}
+
+Image::SpriteReader& reader() {
+    static Image::SpriteReader r = viewOf;
+    return r;
+}
+
+Color greyed(Color c) {
+    float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {l, l, l, c.a};
+}
+}  // namespace
+
+void Image::setSpriteReader(SpriteReader r) { reader() = r ? std::move(r) : SpriteReader(viewOf); }
+
+SpriteView Image::readSprite(const Sprite* sprite) {
+    if (!sprite || !reader()) return {};
+    return reader()(*sprite);
+}
+
+void Image::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0 : mathf::clamp01(amount); }
+
+void Image::setNativeSize() {
+    SpriteView v = readSprite(sprite_.get());
+    RectTransform* rt = rectTransform();
+    if (!rt || v.size.x <= 0 || v.size.y <= 0) return;
+    rt->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, v.size.x);
+    rt->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, v.size.y);
+}
+
+float Image::preferredWidth() const { return readSprite(sprite_.get()).size.x; }
+float Image::preferredHeight() const { return readSprite(sprite_.get()).size.y; }
+
+void Image::populate(const UiDrawContext& ctx) const {
+    SpriteView view = readSprite(sprite_.get());
+    Rect r = ctx.rect;
+    Rect uv = view.uv;
+
+    if (preserveAspect_ && view.size.x > 0 && view.size.y > 0 && r.width > 0 && r.height > 0) {
+        Vector2 pivot = rectTransform() ? rectTransform()->pivot() : Vector2{0.5f, 0.5f};
+        float aspect = view.size.x / view.size.y;
+        if (r.width / r.height > aspect) {
+            float w = r.height * aspect;
+            r.x += (r.width - w) * pivot.x;
+            r.width = w;
+        } else {
+            float h = r.width / aspect;
+            r.y += (r.height - h) * pivot.y;
+            r.height = h;
+        }
+    }
+
+    if (type_ == Type::Filled) {
+        if (fillAmount_ <= 0) return;
+        // Radial fills are drawn as a vertical fill from the bottom: the draw list has no wedge shape.
+        bool horizontal = fillMethod_ == FillMethod::Horizontal;
+        bool fromEnd = fillMethod_ <= FillMethod::Vertical && fillOrigin_ == 1;
+        if (horizontal) {
+            float w = r.width * fillAmount_, uw = uv.width * fillAmount_;
+            if (fromEnd) {
+                r.x += r.width - w;
+                uv.x += uv.width - uw;
+            }
+            r.width = w;
+            uv.width = uw;
+        } else {
+            float h = r.height * fillAmount_, uh = uv.height * fillAmount_;
+            if (fromEnd) {
+                r.y += r.height - h;
+                uv.y += uv.height - uh;
+            }
+            r.height = h;
+            uv.height = uh;
+        }
+    }
+
+    DrawCommand c = ctx.command(DrawCommand::Kind::Quad, r);
+    Color col = drawColor(ctx.groupAlpha);
+    c.color = grey_ ? greyed(col) : col;
+    c.texture = view.texture;
+    c.uv = uv;
+    c.label = name();
+    ctx.list.add(std::move(c));
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// A picture: a sprite (or, without art, a placeholder labelled with the object's name) tinted by its
+// colour. Filled images show fillAmount (0..1) of themselves; the grey flag draws in grey scale.
+#include <functional>
+#include <memory>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+class Sprite;
+class Texture;
+
+// What drawing needs to know of a sprite: its texture, its part of it and its native size in pixels.
+struct SpriteView {
+    std::shared_ptr<Texture> texture;
+    Rect uv{0, 0, 1, 1};
+    Vector2 size;
+};
+
+class Image : public Graphic, public ILayoutElement {
+public:
+    enum class Type { Simple, Sliced, Tiled, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+    // fillOrigin for horizontal fills: 0 left, 1 right; for vertical ones: 0 bottom, 1 top.
+
+    // How sprites are read: their texture, rectangle and pixel size by default; tests may put their own in
+    // (an empty reader restores the default).
+    using SpriteReader = std::function<SpriteView(const Sprite&)>;
+    static void setSpriteReader(SpriteReader reader);
+    static SpriteView readSprite(const Sprite* sprite);
+
+    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    void setSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    Type type() const { return type_; }
+    void setType(Type t) { type_ = t; }
+    FillMethod fillMethod() const { return fillMethod_; }
+    void setFillMethod(FillMethod m) { fillMethod_ = m; }
+    int fillOrigin() const { return fillOrigin_; }
+    void setFillOrigin(int o) { fillOrigin_ = o; }
+    float fillAmount() const { return fillAmount_; }
+    // Clamped to 0..1; not-a-number counts as 0.
+    void setFillAmount(float amount);
+    bool fillClockwise() const { return fillClockwise_; }
+    void setFillClockwise(bool v) { fillClockwise_ = v; }
+    bool preserveAspect() const { return preserveAspect_; }
+    void setPreserveAspect(bool v) { preserveAspect_ = v; }
+    // The grey-scale material.
+    void setGrey(bool grey) { grey_ = grey; }
+    bool isGrey() const { return grey_; }
+
+    // Sizes the rectangle to the sprite's pixels.
+    void setNativeSize() override;
+
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+    void populate(const UiDrawContext& ctx) const override;
+
+private:
+    std::shared_ptr<Sprite> sprite_;
+    Type type_ = Type::Simple;
+    FillMethod fillMethod_ = FillMethod::Horizontal;
+    int fillOrigin_ = 0;
+    float fillAmount_ = 1;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
+    bool grey_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBehaviour.h"
+
+namespace engine {
+namespace {
+
+struct Entry {
+    Ref<UiBehaviour> controller;
+    std::uint64_t signature = 0;
+    bool known = false;
+};
+
+struct State {
+    std::vector<Entry> controllers;
+    std::vector<Ref<RectTransform>> marked;
+    bool rebuilding = false;
+};
+State& state() {
+    static State s;
+    return s;
+}
+
+struct Hash {
+    std::uint64_t h = 1469598103934665603ull;
+    void mix(std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    }
+    void mix(float f) { mix(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f))); }
+};
+
+bool hasLayoutGroup(const Transform* t) {
+    if (!t) return false;
+    bool found = false;
+    LayoutUtility::forEach<ILayoutGroup>(t->gameObject(), [&](ILayoutGroup&) { found = true; });
+    return found;
+}
+
+void calculate(RectTransform* rt, int axis) {
+    if (!rt->gameObject()->activeInHierarchy()) return;
+    for (Transform* child : rt->children())
+        if (auto* c = dynamic_cast<RectTransform*>(child)) calculate(c, axis);
+    LayoutUtility::forEach<ILayoutElement>(rt->gameObject(), [axis](ILayoutElement& e) {
+        if (axis == 0)
+            e.calculateLayoutInputHorizontal();
+        else
+            e.calculateLayoutInputVertical();
+    });
+}
+
+void control(RectTransform* rt, int axis) {
+    if (!rt->gameObject()->activeInHierarchy()) return;
+    auto run = [axis](ILayoutController& c) {
+        if (axis == 0)
+            c.setLayoutHorizontal();
+        else
+            c.setLayoutVertical();
+    };
+    LayoutUtility::forEach<ILayoutSelfController>(rt->gameObject(), run);
+    LayoutUtility::forEach<ILayoutController>(rt->gameObject(), [&](ILayoutController& c) {
+        if (!dynamic_cast<ILayoutSelfController*>(&c)) run(c);
+    });
+    for (Transform* child : rt->children())
+        if (auto* c = dynamic_cast<RectTransform*>(child)) control(c, axis);
+}
+
+}  // namespace
+
+void LayoutRebuilder::registerController(UiBehaviour* c) {
+    auto& list = state().controllers;
+    if (std::none_of(list.begin(), list.end(), [c](const Entry& e) { return e.controller == c; }))
+        list.push_back({c, 0, false});
+}
+
+void LayoutRebuilder::unregisterController(UiBehaviour* c) {
+    std::erase_if(state().controllers, [c](const Entry& e) { return e.controller == c || !e.controller; });
+}
+
+void LayoutRebuilder::markLayoutForRebuild(RectTransform* rect) {
+    if (rect) state().marked.emplace_back(rect);
+}
+
+RectTransform* LayoutRebuilder::layoutRootOf(RectTransform* rect) {
+    RectTransform* root = rect;
+    while (auto* parent = dynamic_cast<RectTransform*>(root->parent())) {
+        if (!hasLayoutGroup(parent)) break;
+        root = parent;
+    }
+    return root;
+}
+
+void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform* rect) {
+    if (!rect || rect->isDestroyed() || !rect->gameObject()->activeInHierarchy()) return;
+    for (int axis = 0; axis < 2; ++axis) {
+        calculate(rect, axis);
+        control(rect, axis);
+    }
+}
+
+std::uint64_t LayoutRebuilder::signature(const UiBehaviour& controller) {
+    Hash h;
+    RectTransform* rt = controller.rectTransform();
+    if (!rt) return 0;
+    Vector2 size = rt->rect().size();
+    h.mix(size.x);
+    h.mix(size.y);
+    h.mix(LayoutUtility::getPreferredSize(rt, 0));
+    h.mix(LayoutUtility::getPreferredSize(rt, 1));
+    for (Transform* child : rt->children()) {
+        GameObject* go = child->gameObject();
+        h.mix(static_cast<std::uint64_t>(go->instanceId()));
+        h.mix(static_cast<std::uint64_t>(go->activeSelf() && !go->isDestroyed()));
+        auto* c = dynamic_cast<RectTransform*>(child);
+        if (!c || !go->activeSelf()) continue;
+        h.mix(c->sizeDelta().x);
+        h.mix(c->sizeDelta().y);
+        h.mix(LayoutUtility::getPreferredSize(c, 0));
+        h.mix(LayoutUtility::getPreferredSize(c, 1));
+    }
+    return h.h;
+}
+
+void LayoutRebuilder::rebuildDirtyLayouts() {
+    State& s = state();
+    if (s.rebuilding) return;
+    s.rebuilding = true;
+
+    std::vector<RectTransform*> roots;
+    auto addRoot = [&](RectTransform* rect) {
+        if (!rect || rect->isDestroyed() || !rect->gameObject()->activeInHierarchy()) return;
+        RectTransform* root = layoutRootOf(rect);
+        if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+    };
+    std::erase_if(s.controllers, [](const Entry& e) { return !e.controller; });
+    for (Entry& e : s.controllers) {
+        UiBehaviour* c = e.controller.get();
+        if (!c->isActiveAndEnabled()) continue;
+        std::uint64_t sig = signature(*c);
+        if (!e.known || sig != e.signature) addRoot(c->rectTransform());
+    }
+    std::vector<Ref<RectTransform>> marked;
+    marked.swap(s.marked);
+    for (auto& r : marked) addRoot(r.get());
+
+    // A root inside another root's subtree is rebuilt with it.
+    std::erase_if(roots, [&](RectTransform* r) {
+        return std::any_of(roots.begin(), roots.end(), [r](RectTransform* o) { return o != r && r->isChildOf(o); });
+    });
+    for (RectTransform* root : roots) forceRebuildLayoutImmediate(root);
+
+    if (!roots.empty() || std::any_of(s.controllers.begin(), s.controllers.end(), [](const Entry& e) { return !e.known; }))
+        for (Entry& e : s.controllers)
+            if (UiBehaviour* c = e.controller.get(); c && c->isActiveAndEnabled()) {
+                e.signature = signature(*c);
+                e.known = true;
+            }
+    s.rebuilding = false;
+}
+
+}  // namespace engine

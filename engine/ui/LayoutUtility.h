@@ -1,0 +1,31 @@
+#pragma once
+// An object's layout sizes as its layout elements report them: per property, the element with the highest
+// priority that has an opinion (ties: the larger value); 0 when none has. Preferred is at least min.
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+class RectTransform;
+
+class LayoutUtility {
+public:
+    static float getMinSize(const RectTransform* rect, int axis);
+    static float getPreferredSize(const RectTransform* rect, int axis);
+    static float getFlexibleSize(const RectTransform* rect, int axis);
+    static bool ignoresLayout(const RectTransform* rect);
+
+    // Calls f on every enabled component of go that implements T, in component order.
+    template <class T, class F>
+    static void forEach(const GameObject* go, F&& f) {
+        for (const auto& c : go->components()) {
+            if (c->isDestroyed()) continue;
+            T* t = dynamic_cast<T*>(c.get());
+            if (!t) continue;
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+            f(*t);
+        }
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "UiTestKit.h"
+
+using namespace engine;
+
+namespace {
+
+class Widgets : public engine::testing::EngineFixture {
+protected:
+    Widgets() { root = uikit::canvas(); }
+    GameObject* root;
+};
+
+struct SliderCase {
+    float min, max;
+    bool whole;
+    float set;
+    float value;
+    float normalized;
+};
+
+TEST_F(Widgets, SliderClampsRoundsAndMovesItsFill) {
+    const SliderCase cases[] = {
+        {0, 1, false, 0.25f, 0.25f, 0.25f},
+        {0, 1, false, 1.7f, 1, 1},
+        {0, 1, false, -3, 0, 0},
+        {0, 1, false, std::numeric_limits<float>::quiet_NaN(), 0, 0},
+        {0, 10, true, 3.4f, 3, 0.3f},
+        {0, 10, true, 2.5f, 2, 0.2f},  // half to even
+        {0, 10, true, 3.5f, 4, 0.4f},
+        {5, 5, false, 9, 5, 0},        // an empty range reads as 0
+    };
+    GameObject* go = uikit::image(root, "Slider", {540, 960}, {600, 40})->gameObject();
+    auto* slider = go->addComponent<Slider>();
+    GameObject* fillArea = uikit::box(go, "FillArea", {300, 20}, {600, 40});
+    RectTransform* fill = uikit::box(fillArea, "Fill", {0, 0}, {0, 0})->rectTransform();
+    slider->setFillRect(fill);
+    std::vector<float> reported;
+    slider->onValueChanged.addListener([&](float v) { reported.push_back(v); });
+    for (const SliderCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.min << ".." << c.max << " set " << c.set);
+        slider->setWholeNumbers(false);
+        slider->setMinValue(-1000);
+        slider->setMaxValue(1000);
+        slider->setValueWithoutNotify(-999);
+        slider->setMinValue(c.min);
+        slider->setMaxValue(c.max);
+        slider->setWholeNumbers(c.whole);
+        reported.clear();
+        slider->setValue(c.set);
+        EXPECT_EQ(slider->value(), c.value);
+        EXPECT_NEAR(slider->normalizedValue(), c.normalized, 1e-6f);
+        EXPECT_NEAR(fill->anchorMax().x, c.normalized, 1e-6f);
+        EXPECT_EQ(fill->anchorMin().x, 0);
+    }
+    // Setting the same value again raises nothing.
+    slider->setMinValue(0);
+    slider->setMaxValue(1);
+    slider->setWholeNumbers(false);
+    slider->setValue(0.5f);
+    reported.clear();
+    slider->setValue(0.5f);
+    EXPECT_TRUE(reported.empty());
+
+    // A press sets the value from where it lands.
+    Input::pointerDown({540 - 300 + 150, 960});
+    step();
+    Input::pointerUp({540 - 300 + 150, 960});
+    step();
+    EXPECT_NEAR(slider->value(), 0.25f, 1e-4f);
+}
+
+TEST_F(Widgets, TogglesFlipOnClickAndAGroupKeepsOneOn) {
+    auto* group = root->addComponent<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    std::vector<std::vector<bool>> changes(3);
+    for (int i = 0; i < 3; ++i) {
+        Image* bg = uikit::image(root, "T" + std::to_string(i), {200.0f + 300.0f * static_cast<float>(i), 960}, {100, 100});
+        auto* t = bg->gameObject()->addComponent<Toggle>();
+        Image* check = uikit::image(bg->gameObject(), "Check" + std::to_string(i), {50, 50}, {50, 50});
+        check->setRaycastTarget(false);
+        t->setGraphic(check);
+        t->setGroup(group);
+        t->onValueChanged.addListener([&changes, i](bool on) { changes[static_cast<std::size_t>(i)].push_back(on); });
+        toggles.push_back(t);
+    }
+    tap("T0");
+    EXPECT_TRUE(toggles[0]->isOn());
+    tap("T2");
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_TRUE(toggles[2]->isOn());
+    EXPECT_EQ(changes[0], (std::vector<bool>{true, false}));
+    tap("T2");  // the last one on stays on
+    EXPECT_TRUE(toggles[2]->isOn());
+    stepSeconds(0.2);
+    EXPECT_EQ(toggles[2]->graphic()->tintColor().a, 1);
+    EXPECT_EQ(toggles[0]->graphic()->tintColor().a, 0);
+
+    group->setAllowSwitchOff(true);
+    tap("T2");
+    EXPECT_FALSE(group->anyTogglesOn());
+    toggles[1]->setIsOnWithoutNotify(true);
+    EXPECT_TRUE(changes[1].empty());
+}
+
+}  // namespace
