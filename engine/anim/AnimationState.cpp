@@ -8,16 +8,6 @@
 namespace engine {
 namespace {
 constexpr int kMaxTracks = 64;
-
-// Callbacks are game code: one that throws is logged and the others still run.
-template <class F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-        Debug::logException(std::current_exception());
-    }
-}
 }  // namespace
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
@@ -229,16 +219,16 @@ void AnimationState::fire(Kind kind, TrackEntry* entry, const EventData* event) 
                     const TrackEntry::Callback& end, const TrackEntry::EventCallback& onEvent) {
         switch (kind) {
             case Kind::Start:
-                if (start) guarded([&] { start(entry); });
+                if (start) Debug::guarded([&] { start(entry); });
                 break;
             case Kind::Complete:
-                if (complete) guarded([&] { complete(entry); });
+                if (complete) Debug::guarded([&] { complete(entry); });
                 break;
             case Kind::End:
-                if (end) guarded([&] { end(entry); });
+                if (end) Debug::guarded([&] { end(entry); });
                 break;
             case Kind::Event:
-                if (onEvent) guarded([&] { onEvent(entry, *event); });
+                if (onEvent) Debug::guarded([&] { onEvent(entry, *event); });
                 break;
         }
     };

@@ -19,14 +19,6 @@ const char* typeName(AnimatorParameter::Type t) {
     return "?";
 }
 
-template <class F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-        Debug::logException(std::current_exception());
-    }
-}
 }  // namespace
 
 bool Animator::setController(AnimatorController c) {
@@ -81,7 +73,7 @@ bool Animator::setController(AnimatorController c) {
     if (current_) {
         std::string left = current_->name;
         current_ = nullptr;
-        if (onStateExit) guarded([&] { onStateExit(left); });
+        if (onStateExit) Debug::guarded([&] { onStateExit(left); });
     }
     controller_ = std::make_unique<AnimatorController>(std::move(c));
     parameters_ = std::move(params);
@@ -109,7 +101,7 @@ bool Animator::play(std::string_view stateName, int layer, float normalizedTime)
     std::string target = state->name;
     if (current_) {
         std::string left = current_->name;
-        if (onStateExit) guarded([&] { onStateExit(left); });
+        if (onStateExit) Debug::guarded([&] { onStateExit(left); });
         state = findState(target);  // the exit callback may have swapped the controller
         if (!state) return false;
     }
@@ -121,7 +113,7 @@ void Animator::enter(const AnimatorStateInfo& state, float normalizedTime) {
     current_ = &state;
     stateTime_ = normalizedTime * state.clip.length;
     if (!state.loop && stateTime_ > state.clip.length) stateTime_ = state.clip.length;
-    if (onStateEnter) guarded([&] { onStateEnter(state.name); });
+    if (onStateEnter) Debug::guarded([&] { onStateEnter(state.name); });
 }
 
 const std::string& Animator::currentStateName() const { return current_ ? current_->name : kNoState; }
@@ -224,7 +216,7 @@ bool Animator::tryTransitions() {
         if (p.type == AnimatorParameter::Type::Trigger) p.value = 0;
     }
     std::string left = current_->name, target = chosen->to;
-    if (onStateExit) guarded([&] { onStateExit(left); });
+    if (onStateExit) Debug::guarded([&] { onStateExit(left); });
     const AnimatorStateInfo* next = findState(target);  // the exit callback may have swapped the controller
     if (!next) return false;
     enter(*next, 0);

@@ -16,16 +16,6 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
-
-// Hooks are game code: an exception from one is logged and the frame goes on.
-template <class F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-        Debug::logException(std::current_exception());
-    }
-}
 }  // namespace
 
 Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
@@ -64,7 +54,7 @@ void Engine::addSystem(std::type_index type, FrameSlot slot, std::unique_ptr<Eng
 
 void Engine::tickSlot(FrameSlot slot) {
     auto& list = slots_[static_cast<int>(slot)];
-    for (std::size_t i = 0; i < list.size(); ++i) guarded([&] { list[i]->tick(); });
+    for (std::size_t i = 0; i < list.size(); ++i) Debug::guarded([&] { list[i]->tick(); });
 }
 
 // ---------------------------------------------------------------- the frame
@@ -92,7 +82,7 @@ void Engine::step(double rawDelta) {
     tickSlot(FrameSlot::DelayedCalls);
     runUpdates(true);
     tickSlot(FrameSlot::Draw);
-    guarded([&] { backend_->present(*this); });
+    Debug::guarded([&] { backend_->present(*this); });
     routines_.resumeEndOfFrame();
     compactUpdateList();
     freeDestroyed();
@@ -123,7 +113,7 @@ void Engine::runStarts() {
             continue;
         }
         b->started_ = true;
-        guarded([&] { b->start(); });
+        Debug::guarded([&] { b->start(); });
     }
 }
 
@@ -159,19 +149,19 @@ void Engine::compactUpdateList() {
 void Engine::sendApplicationPause(bool paused) {
     std::vector<Ref<Behaviour>> live(updateList_.begin(), updateList_.end());
     for (auto& r : live)
-        if (Behaviour* b = r.get(); b && b->live_) guarded([&] { b->onApplicationPause(paused); });
+        if (Behaviour* b = r.get(); b && b->live_) Debug::guarded([&] { b->onApplicationPause(paused); });
 }
 
 void Engine::sendApplicationFocus(bool focused) {
     std::vector<Ref<Behaviour>> live(updateList_.begin(), updateList_.end());
     for (auto& r : live)
-        if (Behaviour* b = r.get(); b && b->live_) guarded([&] { b->onApplicationFocus(focused); });
+        if (Behaviour* b = r.get(); b && b->live_) Debug::guarded([&] { b->onApplicationFocus(focused); });
 }
 
 void Engine::sendApplicationQuit() {
     std::vector<Ref<Behaviour>> live(updateList_.begin(), updateList_.end());
     for (auto& r : live)
-        if (Behaviour* b = r.get(); b && b->live_) guarded([&] { b->onApplicationQuit(); });
+        if (Behaviour* b = r.get(); b && b->live_) Debug::guarded([&] { b->onApplicationQuit(); });
 }
 
 // ---------------------------------------------------------------- objects
@@ -238,14 +228,14 @@ void Engine::refresh(Behaviour& b) {
     if (shouldLive() && !b.live_) {
         if (!b.awoken_) {
             b.awoken_ = true;
-            guarded([&] { b.awake(); });
+            Debug::guarded([&] { b.awake(); });
             if (!shouldLive() || b.live_) return;  // awake turned it off, or already brought it alive
         }
         goLive(b);
-        guarded([&] { b.onEnable(); });
+        Debug::guarded([&] { b.onEnable(); });
     } else if (!shouldLive() && b.live_) {
         goDead(b);
-        guarded([&] { b.onDisable(); });
+        Debug::guarded([&] { b.onDisable(); });
     }
 }
 
@@ -412,14 +402,14 @@ void Engine::destroyTree(GameObject& go) {
             if (!b) continue;
             if (b->live_) {
                 goDead(*b);
-                guarded([&] { b->onDisable(); });
+                Debug::guarded([&] { b->onDisable(); });
             }
         }
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             c->destroyed_ = true;
             auto* b = dynamic_cast<Behaviour*>(c);
-            if (b && b->awoken_) guarded([&] { b->onDestroy(); });
+            if (b && b->awoken_) Debug::guarded([&] { b->onDestroy(); });
         }
         g->activeInHierarchy_ = false;
     }
@@ -434,9 +424,9 @@ void Engine::destroyComponent(Component& c) {
     c.destroyed_ = true;
     if (b && b->live_) {
         goDead(*b);
-        guarded([&] { b->onDisable(); });
+        Debug::guarded([&] { b->onDisable(); });
     }
-    if (b && b->awoken_) guarded([&] { b->onDestroy(); });
+    if (b && b->awoken_) Debug::guarded([&] { b->onDestroy(); });
     pendingFreeComponents_.push_back(&c);
 }
 

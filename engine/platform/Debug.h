@@ -18,6 +18,15 @@ public:
     static void logError(std::string_view message);
     static void logException(const std::exception& e);
     static void logException(std::exception_ptr e);
+    // Runs f; an exception escaping it is logged, never passed on. The boundary around game callbacks.
+    template <class F>
+    static void guarded(F&& f) {
+        try {
+            f();
+        } catch (...) {
+            logException(std::current_exception());
+        }
+    }
 
     // stderr output; on by default. The sink sees every line even when output is off.
     static void setEnabled(bool enabled);
