@@ -16,7 +16,8 @@ T number(const std::string& flag, const std::string& text) {
 }  // namespace
 
 const char* usage() {
-    return "usage: rollbound [--headless] [--autoplay] [--frames N] [--seed N] [--data-dir DIR] [--screenshot FILE]";
+    return "usage: rollbound [--headless] [--autoplay] [--frames N] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
+           "                 [--scene NAME]";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -33,6 +34,10 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--seed") o.seed = number<std::uint32_t>(a, value());
         else if (a == "--data-dir") o.dataDir = value();
         else if (a == "--screenshot") o.screenshot = value();
+        else if (a == "--scene") {
+            o.scene = value();
+            if (o.scene.empty()) throw std::invalid_argument("--scene needs a scene name");
+        }
         else throw std::invalid_argument("unknown option " + a);
     }
     return o;

@@ -13,6 +13,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string screenshot;
+    std::string scene;  // empty: the start-up scene
 };
 
 // Throws std::invalid_argument with a message for the user on a bad command line.

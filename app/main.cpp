@@ -43,7 +43,8 @@ int run(const app::Options& options) {
         backend = std::make_unique<engine::HeadlessBackend>();
     if (windowed && !engine::Audio::openDevice()) engine::Debug::logWarning("no sound device: playing silently");
     engine::Engine engine(std::move(backend));
-    engine::SceneManager::loadScene(game::startSceneName());
+    // An unknown name throws std::invalid_argument naming it, which main reports.
+    engine::SceneManager::loadScene(options.scene.empty() ? game::startSceneName() : options.scene);
     engine.run(options.frames);
     engine::WebRequest::shutdown();
     engine::Audio::closeDevice();

@@ -4,11 +4,9 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/TextAnchor.h"  // which point of the text sits at the object's origin; one enum with UI text
 
 namespace engine {
-
-// Which point of the text sits at the object's origin; the values match DrawCommand::alignment.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class TextMesh : public Renderer {
 public:

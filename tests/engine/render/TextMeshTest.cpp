@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"  // world and UI text in one file: they share one TextAnchor
 #include "tests/engine/render/RenderFixture.h"
 
 namespace engine {
@@ -38,6 +39,22 @@ TEST_F(TextMeshTest, TextIsAnchoredAtTheOriginAtItsWorldSize) {
     EXPECT_NEAR(drawFrame()[0].fontSize, 20, 1e-3f);
     text->setText("");
     EXPECT_TRUE(drawFrame().empty());
+}
+
+TEST_F(TextMeshTest, EveryAnchorGivesTheDrawAlignmentOfTheSameNameInTheUi) {
+    auto* text = GameObject::create("caption")->addComponent<TextMesh>();
+    text->setText("caption");
+    const TextAnchor anchors[] = {TextAnchor::UpperLeft,  TextAnchor::UpperCenter,  TextAnchor::UpperRight,
+                                  TextAnchor::MiddleLeft, TextAnchor::MiddleCenter, TextAnchor::MiddleRight,
+                                  TextAnchor::LowerLeft,  TextAnchor::LowerCenter,  TextAnchor::LowerRight};
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        text->setAnchor(anchors[i]);
+        EXPECT_EQ(drawFrame()[0].alignment, i);
+        // The UI reads the same anchor as a 3 x 3 grid from the top left.
+        EXPECT_EQ(horizontalFraction(text->anchor()) * 2 + verticalFractionFromTop(text->anchor()) * 6,
+                  static_cast<float>(i));
+    }
 }
 
 }  // namespace
