@@ -5,7 +5,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "src/ui/markers/IMarkerManager.h"
+#include "src/ui/widgets/ButtonText.h"
 
 namespace game {
 namespace {
@@ -46,6 +49,12 @@ std::pair<char32_t, std::size_t> firstCodePoint(const std::string& s) {
     if ((b0 & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3))
         return {(static_cast<char32_t>(b0 & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3), 4};
     return {0xFFFFFFFF, 1};
+}
+
+void setNthText(ButtonText* buttonText, std::size_t n, const std::string& text) {
+    if (!buttonText) return;
+    const std::vector<engine::Text*> texts = buttonText->gameObject()->getComponentsInChildren<engine::Text>();
+    if (texts.size() > n) texts[n]->setText(text);
 }
 
 std::string encode(char32_t c) {
@@ -105,6 +114,10 @@ void ComponentExtensions::setAlpha(engine::SpriteRenderer* graphic, float alpha)
     if (graphic) graphic->setColor(graphic->color().withAlpha(alpha));
 }
 
+void ComponentExtensions::setAlpha(engine::Graphic* graphic, float alpha) {
+    if (graphic) graphic->setColor(graphic->color().withAlpha(alpha));
+}
+
 float ComponentExtensions::getRandomSignedNumber(float range) { return engine::Random::range(-range, range); }
 
 engine::Vector3 ComponentExtensions::getRandomOffsetPosition(float radius, Dimension dimension) {
@@ -122,11 +135,29 @@ std::string ComponentExtensions::FirstCharToUpper(const std::string& input) {
     return encode(toUpper(first)) + input.substr(length);
 }
 
-void ComponentExtensions::trySetText(engine::GameObject* gObj, const std::string& content) {
+void ComponentExtensions::trySetTextUi(engine::GameObject* gObj, const std::string& content) {
     if (!gObj) return;
-    engine::TextMesh* text = gObj->getComponent<engine::TextMesh>();
-    if (!text) text = firstInActiveDescendants<engine::TextMesh>(gObj);
+    engine::Text* text = gObj->getComponent<engine::Text>();
+    if (!text) text = firstInActiveDescendants<engine::Text>(gObj);
     if (text) text->setText(content);
+}
+
+void ComponentExtensions::setTextSecondary(ButtonText* buttonText, const std::string& text) {
+    setNthText(buttonText, 1, text);
+}
+
+void ComponentExtensions::setTextTertiary(ButtonText* buttonText, const std::string& text) {
+    setNthText(buttonText, 2, text);
+}
+
+IMarkerManager* ComponentExtensions::getMarkerManager(const engine::GameObject* gObj) {
+    IMarkerManager* output = nullptr;
+    tryGetInterface<IMarkerManager>(gObj, output);
+    return output;
+}
+
+bool ComponentExtensions::tryGetMarkerManager(const engine::GameObject* gObj, IMarkerManager*& output) {
+    return tryGetInterface<IMarkerManager>(gObj, output);
 }
 
 }  // namespace game

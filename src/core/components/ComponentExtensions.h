@@ -16,10 +16,14 @@
 #include "engine/routine/Routine.h"
 
 namespace engine {
+class Graphic;
 class SpriteRenderer;
 }
 
 namespace game {
+
+class ButtonText;
+class IMarkerManager;
 
 enum class Dimension { TwoD = 0, ThreeD = 1 };
 
@@ -38,6 +42,7 @@ public:
     static void setActiveAll(std::span<engine::GameObject* const> listGo, bool isActive);
 
     static void setAlpha(engine::SpriteRenderer* graphic, float alpha);
+    static void setAlpha(engine::Graphic* graphic, float alpha);
     static engine::Color withAlpha(engine::Color color, float alpha) { return color.withAlpha(alpha); }
 
     // One draw, between -range and range inclusive.
@@ -50,9 +55,18 @@ public:
 
     // The world text of gObj, else of its first active descendant that has one, gets content.
     static void trySetText(engine::GameObject* gObj, const std::string& content);
+    // The same with interface texts.
+    static void trySetTextUi(engine::GameObject* gObj, const std::string& content);
+    // The second (third) interface text of the button's object and its active descendants, in hierarchy
+    // order, gets text; with fewer texts nothing changes.
+    static void setTextSecondary(ButtonText* buttonText, const std::string& text);
+    static void setTextTertiary(ButtonText* buttonText, const std::string& text);
+
+    static IMarkerManager* getMarkerManager(const engine::GameObject* gObj);
+    static bool tryGetMarkerManager(const engine::GameObject* gObj, IMarkerManager*& output);
 
     // Behaviour components of gObj that implement the interface T, in component order. T must be an
-    // interface (an abstract class that is no engine object); anything else throws std::invalid_argument.
+    // interface (a polymorphic class that is no engine object); anything else throws std::invalid_argument.
     template <class T>
     static std::vector<T*> GetInterfaces(const engine::GameObject* gObj) {
         requireInterface<T>();
@@ -92,7 +106,7 @@ public:
 private:
     template <class T>
     static constexpr bool isInterface() {
-        return std::is_class_v<T> && std::is_abstract_v<T> && !std::is_base_of_v<engine::Object, T>;
+        return std::is_polymorphic_v<T> && !std::is_base_of_v<engine::Object, T>;
     }
     template <class T>
     static void requireInterface() {
