@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "src/core/device/ScreenOrientationChangedEvent.h"
+#include "src/core/events/EventPayloads.h"
 #include "src/core/events/EventManager.h"
 #include "tests/core/DeviceFixture.h"
 

@@ -19,17 +19,17 @@ void AspectRatioBehavior::refresh() {
 
 void AspectRatioBehavior::checkChanges() {
     dirty_ = false;
-    if (updateSprites != updateSpritesOld_) {
-        updateSpritesOld_ = updateSprites;
+    if (updateSprites != updateSpritesOld) {
+        updateSpritesOld = updateSprites;
         dirty_ = true;
         return;
     }
-    if (ratiosOld_.size() < ratios.size()) ratiosOld_.resize(ratios.size());
+    if (ratiosOld.size() < ratios.size()) ratiosOld.resize(ratios.size());
     for (std::size_t i = 0; i < ratios.size(); ++i) {
-        const bool same = ratios[i] ? ratios[i]->IsEqual(ratiosOld_[i].get()) : !ratiosOld_[i];
+        const bool same = ratios[i] ? ratios[i]->IsEqual(ratiosOld[i].get()) : !ratiosOld[i];
         if (!same) {
             dirty_ = true;
-            ratiosOld_[i] = ratios[i] ? std::make_shared<RatioToImage>(*ratios[i]) : nullptr;
+            ratiosOld[i] = ratios[i] ? std::make_shared<RatioToImage>(*ratios[i]) : nullptr;
         }
     }
     if (dirty_) return;

@@ -39,8 +39,8 @@ private:
     void refresh();
 
     // Copies of the entries as last seen, index by index; kept as long as ratios.
-    std::vector<Entry> ratiosOld_;
-    bool updateSpritesOld_ = false;
+    std::vector<Entry> ratiosOld;
+    bool updateSpritesOld = false;
     int lastScreenWidth_ = 0, lastScreenHeight_ = 0;
     bool dirty_ = false;
     Entry lower_, upper_, result_;

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "src/core/device/Device.h"
-#include "src/core/device/ScreenOrientationChangedEvent.h"
+#include "src/core/events/EventPayloads.h"
 #include "src/core/events/EventManager.h"
 
 namespace game {

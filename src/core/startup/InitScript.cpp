@@ -63,23 +63,29 @@ InitScript::InitScript(std::vector<IHelperInit*> modules, std::optional<std::vec
 
 InitScript* InitScript::instance() { return registered().get(); }
 
-// Positions 11 (HeroHelper), 12 (RelicHelper), 14 (DungeonHelper), 15 (QuestHelper), 16 (EquipmentHelper)
-// and 17 (StageHelper) join the list, in their places, when those modules exist.
+// The start-up order of the data modules. The modules marked "joins here" take their place in the list as
+// they are built; until then the ones around them keep their relative order.
 std::vector<IHelperInit*> InitScript::defaultModules() {
     return {
-        &DiamondResource::instance(),
-        &GoldResource::instance(),
-        &FreeAdTicketResource::instance(),
-        &GoldenKeyResource::instance(),
-        &MagicRuneResource::instance(),
-        &TimeRuneResource::instance(),
-        &RaidTicketResource::instance(),
-        &ChallengeGorgeTicketResource::instance(),
-        &DarkMazeTicketResource::instance(),
-        &BossHuntTicketResource::instance(),
-        &RedBeanResource::instance(),
-        &NormalRelicChestKeyResource::instance(),
-        &SpecialRelicChestKeyResource::instance(),
+        &DiamondResource::instance(),               // 1
+        &GoldResource::instance(),                  // 2
+        &FreeAdTicketResource::instance(),          // 3
+        &GoldenKeyResource::instance(),             // 4
+        &MagicRuneResource::instance(),             // 5
+        &TimeRuneResource::instance(),              // 6
+        &RaidTicketResource::instance(),            // 7
+        &ChallengeGorgeTicketResource::instance(),  // 8
+        &DarkMazeTicketResource::instance(),        // 9
+        &BossHuntTicketResource::instance(),        // 10
+        // 11 HeroHelper joins here.
+        // 12 RelicHelper joins here.
+        &RedBeanResource::instance(),  // 13
+        // 14 DungeonHelper joins here.
+        // 15 QuestHelper joins here, once it counts the login quest in its lateInit.
+        // 16 EquipmentHelper joins here.
+        // 17 StageHelper joins here.
+        &NormalRelicChestKeyResource::instance(),   // 18
+        &SpecialRelicChestKeyResource::instance(),  // 19
     };
 }
 
@@ -139,15 +145,15 @@ engine::Routine InitScript::delayedLateInit(InitScript* self) {
 void InitScript::completeInitialization() {
     isInitializationComplete_ = true;
     // Taken out first: a queued callback that asks again runs at once, and nothing joins the list being walked.
-    std::vector<std::function<void()>> callbacks = std::move(*pendingCallbacks_);
-    pendingCallbacks_.reset();
+    std::vector<std::function<void()>> callbacks = std::move(*pendingCallbacks);
+    pendingCallbacks.reset();
     for (std::size_t i = 0; i < callbacks.size(); ++i)
         if (callbacks[i]) runGuarded("queued callback", static_cast<int>(i), callbacks[i]);
 }
 
 void InitScript::waitForInitializationComplete(std::function<void()> callback) {
     if (!isInitializationComplete_) {
-        pendingCallbacks_->push_back(std::move(callback));
+        pendingCallbacks->push_back(std::move(callback));
         return;
     }
     if (callback) callback();

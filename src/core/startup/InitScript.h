@@ -56,7 +56,7 @@ private:
 
     std::vector<IHelperInit*> modules_;
     std::optional<std::vector<ServiceStep>> serviceSteps_;
-    std::optional<std::vector<std::function<void()>>> pendingCallbacks_{std::in_place};
+    std::optional<std::vector<std::function<void()>>> pendingCallbacks{std::in_place};
     bool isInitializationComplete_ = false;
     bool activated_ = false;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -11,6 +12,7 @@
 #include "src/core/device/Device.h"
 #include "src/core/events/EventRegister.h"
 #include "src/core/startup/SceneTransition.h"
+#include "src/data/quests/QuestHelper.h"
 #include "src/data/settings/GameSettings.h"
 
 namespace game {
@@ -69,11 +71,14 @@ void LoadingScene::setBar(float value) {
 void LoadingScene::enterGame() {
     Device::setScreenOrientation(Device::designOrientation);
     if (GameSettings::hasPresentedTutorial()) {
+        engine::Debug::log("loading: entering the lobby");
         engine::SceneManager::loadSceneAsync(SceneTransition::SCENE_LOBBY);
         return;
     }
     GameSettings::setPresentedTutorial();
     GameHelper::setStageId(1);
+    QuestHelper::onEnterGame(1);
+    engine::Debug::log("loading: first launch, entering stage 1");
     engine::SceneManager::loadSceneAsync(SceneTransition::SCENE_GAME_PLAY);
     fadeRootCanvas(kFadeOnFirstLaunch, false);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -45,7 +46,14 @@ public:
     static void changedActiveScene(std::string_view sceneName);
 
 private:
+    // The overlay of a switch into scene: the battle's own for the battle scene, the ordinary one otherwise.
     static engine::CanvasGroup* overlayFor(std::string_view scene);
+    // A fading switch: onSwitch and the load at full cover.
+    static engine::Routine switchScene(std::string scene, engine::LoadSceneMode loadSceneMode, float fadeInDuration,
+                                       float stayDuration, float fadeOutDuration, std::function<void()> onSwitch);
+    // A fade with the ordinary overlay and no load: onSwitch alone at full cover.
+    static engine::Routine fadeTransition(float fadeIn, float stay, float fadeOut, std::function<void()> onSwitch);
+
 };
 
 }  // namespace game
