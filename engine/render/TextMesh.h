@@ -4,11 +4,9 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
-
-// Which point of the text sits at the object's origin; the values match DrawCommand::alignment.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class TextMesh : public Renderer {
 public:
@@ -20,6 +18,7 @@ public:
     void setFontSize(int size) { fontSize_ = size; }
     float characterSize() const { return characterSize_; }
     void setCharacterSize(float size) { characterSize_ = size; }
+    // Which point of the text sits at the object's origin.
     TextAnchor anchor() const { return anchor_; }
     void setAnchor(TextAnchor a) { anchor_ = a; }
 

@@ -10,8 +10,17 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "src/data/resources/BossHuntTicketResource.h"
+#include "src/data/resources/ChallengeGorgeTicketResource.h"
+#include "src/data/resources/DarkMazeTicketResource.h"
 #include "src/data/resources/DiamondResource.h"
+#include "src/data/resources/FreeAdTicketResource.h"
 #include "src/data/resources/GoldResource.h"
+#include "src/data/resources/GoldenKeyResource.h"
+#include "src/data/resources/MagicRuneResource.h"
+#include "src/data/resources/NormalRelicChestKeyResource.h"
+#include "src/data/resources/RaidTicketResource.h"
+#include "src/data/resources/RedBeanResource.h"
 #include "src/data/resources/SpecialRelicChestKeyResource.h"
 #include "src/data/resources/TimeRuneResource.h"
 #include "src/data/settings/UserAccount.h"
@@ -183,12 +192,23 @@ TEST_F(InitScriptTest, TheModuleListHoldsTheCountableResourcesInStartUpOrder) {
     GameObject* go = GameObject::create("Init");
     go->setActive(false);
     auto* script = go->addComponent<InitScript>();
-    const auto& modules = script->modules();
-    ASSERT_EQ(modules.size(), 13u);
-    EXPECT_EQ(modules[0], &game::DiamondResource::instance());
-    EXPECT_EQ(modules[1], &game::GoldResource::instance());
-    EXPECT_EQ(modules[5], &game::TimeRuneResource::instance());
-    EXPECT_EQ(modules[12], &game::SpecialRelicChestKeyResource::instance());
+    // The helpers of heroes, relics, dungeons, quests, equipment and stages join between these later.
+    const std::vector<game::IHelperInit*> expected{
+        &game::DiamondResource::instance(),
+        &game::GoldResource::instance(),
+        &game::FreeAdTicketResource::instance(),
+        &game::GoldenKeyResource::instance(),
+        &game::MagicRuneResource::instance(),
+        &game::TimeRuneResource::instance(),
+        &game::RaidTicketResource::instance(),
+        &game::ChallengeGorgeTicketResource::instance(),
+        &game::DarkMazeTicketResource::instance(),
+        &game::BossHuntTicketResource::instance(),
+        &game::RedBeanResource::instance(),
+        &game::NormalRelicChestKeyResource::instance(),
+        &game::SpecialRelicChestKeyResource::instance(),
+    };
+    EXPECT_EQ(script->modules(), expected);
     go->setActive(true);
     EXPECT_NE(game::DiamondResource::instance().mPrefKey(), nullptr);
     step(2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -27,6 +28,7 @@ protected:
         game::registerScenes();
         game::GameHelper::setStageId(0);
     }
+    ~LoadingSceneTest() override { engine::Application::setPlatform(engine::RuntimePlatform::LinuxPlayer); }
 
     // A loading screen built between frames, as its scene builder does; it starts in the first frame.
     LoadingScene* screen(int objects) {
@@ -91,22 +93,38 @@ TEST_F(LoadingSceneTest, WithoutObjectsTheBarFillsFromTheSecondFrameAndTheFirstL
     EXPECT_FALSE(ref);  // its scene was replaced
 }
 
+TEST_F(LoadingSceneTest, OnIosTheCountdownLastsTenSeconds) {
+    engine::Application::setPlatform(engine::RuntimePlatform::IPhonePlayer);
+    EXPECT_FLOAT_EQ(LoadingScene::getLoadingTime(), 10.0f);
+    const int n = countdownFrames();
+    EXPECT_EQ(n, 1201);  // single precision again: one frame past the 1200 of 10 s
+    LoadingScene* s = screen(0);
+    step(2);  // the start, then the first countdown frame
+    EXPECT_NEAR(bar(s), 1.0f / 1200, 1e-6);
+    step(n - 2);  // the frame before entry
+    EXPECT_LT(bar(s), 1.0f);
+    EXPECT_FALSE(game::GameSettings::hasPresentedTutorial());
+    step();
+    EXPECT_FLOAT_EQ(bar(s), 1);
+    EXPECT_TRUE(game::GameSettings::hasPresentedTutorial());
+}
+
 TEST_F(LoadingSceneTest, ObjectsAreSwitchedOnOneEveryTenthOfASecondBeforeTheCountdown) {
     LoadingScene* s = screen(3);
     step();
     EXPECT_TRUE(s->objectsToLoad[0]->activeSelf());
     EXPECT_FALSE(s->objectsToLoad[1]->activeSelf());
-    stepSeconds(0.09);
+    step(11);
     EXPECT_FALSE(s->objectsToLoad[1]->activeSelf());
-    stepSeconds(0.02);
+    step();  // 0.1 s = 12 frames
     EXPECT_TRUE(s->objectsToLoad[1]->activeSelf());
     EXPECT_FALSE(s->objectsToLoad[2]->activeSelf());
-    stepSeconds(0.1);
+    step(12);
     EXPECT_TRUE(s->objectsToLoad[2]->activeSelf());
-    stepSeconds(0.09);
-    EXPECT_FLOAT_EQ(bar(s), 0);  // the bar waits for the last object's 0.1 s
-    stepSeconds(0.02);
-    EXPECT_GT(bar(s), 0);
+    step(12);  // the last object's 0.1 s: the countdown is set up and waits a frame
+    EXPECT_FLOAT_EQ(bar(s), 0);
+    step();
+    EXPECT_NEAR(bar(s), 1.0f / 600, 1e-6);
 }
 
 TEST_F(LoadingSceneTest, TheStoreItemsEventEndsTheCountdownAtItsFirstFrameWithAFullBar) {
@@ -115,17 +133,23 @@ TEST_F(LoadingSceneTest, TheStoreItemsEventEndsTheCountdownAtItsFirstFrameWithAF
     game::EventManager::TriggerEvent(game::IapItemLoadedEvent{});
     EXPECT_TRUE(s->isIapLoaded);
     EXPECT_FALSE(s->objectsToLoad[1]->activeSelf());
-    stepSeconds(0.2);
-    EXPECT_TRUE(s->objectsToLoad[1]->activeSelf());
+    step(12);
+    EXPECT_TRUE(s->objectsToLoad[1]->activeSelf());  // every object is still switched on
+    step(12);
+    EXPECT_FLOAT_EQ(bar(s), 0);
     EXPECT_FALSE(game::GameSettings::hasPresentedTutorial());
-    step(3);
+    step();  // the first countdown frame
     EXPECT_FLOAT_EQ(bar(s), 1);
     EXPECT_TRUE(game::GameSettings::hasPresentedTutorial());
 }
 
 TEST_F(LoadingSceneTest, LaterLaunchesEnterTheLobbyAndTheCanvasFadesOutAndGoes) {
-    game::GameSettings::setPresentedTutorial();
-    LoadingScene* s = screen(0);
+    screen(0)->isIapLoaded = true;
+    step(3);
+    ASSERT_EQ(activeScene(), "GamePlay");  // the first launch
+    game::GameHelper::setStageId(0);
+
+    LoadingScene* s = screen(0);  // launched again
     const Ref<engine::CanvasGroup> canvas = s->rootCanvas;
     EXPECT_EQ(canvas->gameObject()->scene(), engine::SceneManager::persistentScene());
     s->isIapLoaded = true;
@@ -160,7 +184,6 @@ TEST_F(LoadingSceneTest, ConsentIsStoredAndSavedAtOnce) {
     EXPECT_EQ(engine::PlayerPrefs::getInt(std::string(LoadingScene::kConsentKey), -1), 1);
     s->consentDenied();
     EXPECT_EQ(engine::PlayerPrefs::getInt(std::string(LoadingScene::kConsentKey), -1), 0);
-    EXPECT_FLOAT_EQ(LoadingScene::getLoadingTime(), 5.0f);
 }
 
 }  // namespace

@@ -154,6 +154,21 @@ TEST_F(SceneTransitionTest, BackActiveToSceneUnloadsTheBattleAndShowsTheListedRo
     EXPECT_FALSE(on(group));
 }
 
+TEST_F(SceneTransitionTest, WithoutTheResourceHolderTheWayBackLeavesTheRootsAsTheyAre) {
+    SceneManager::registerScene("Bare", [](engine::Scene&) { GameObject::create("Board"); });
+    SceneManager::loadScene("Bare");
+    SceneManager::loadScene(SceneTransition::SCENE_BATTLE, LoadSceneMode::Additive);
+    step();
+    SceneTransition::activateRootObjectsOfScene("Bare", false);
+    SceneTransition::backActiveToScene("Bare", SceneTransition::SCENE_BATTLE, {});
+    stepSeconds(0.6);
+    EXPECT_FALSE(loaded(SceneTransition::SCENE_BATTLE));
+    EXPECT_EQ(SceneManager::getActiveScene()->name(), "Bare");
+    EXPECT_FALSE(find("Board"));
+    EXPECT_TRUE(logged("no IngameResourceHolder"));
+    EXPECT_EQ(count(engine::LogType::Exception), 0);
+}
+
 TEST_F(SceneTransitionTest, RootActivationByNameOrAll) {
     SceneManager::loadScene("TestPlay");
     step();

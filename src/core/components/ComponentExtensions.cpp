@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "src/ui/markers/IMarkerManager.h"
@@ -133,6 +134,13 @@ std::string ComponentExtensions::FirstCharToUpper(const std::string& input) {
     const auto [first, length] = firstCodePoint(input);
     if (first == 0xFFFFFFFF) return input;
     return encode(toUpper(first)) + input.substr(length);
+}
+
+void ComponentExtensions::trySetText(engine::GameObject* gObj, const std::string& content) {
+    if (!gObj) return;
+    engine::TextMesh* text = gObj->getComponent<engine::TextMesh>();
+    if (!text) text = firstInActiveDescendants<engine::TextMesh>(gObj);
+    if (text) text->setText(content);
 }
 
 void ComponentExtensions::trySetTextUi(engine::GameObject* gObj, const std::string& content) {

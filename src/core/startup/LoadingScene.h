@@ -17,7 +17,8 @@ namespace game {
 
 class LoadingScene : public engine::Behaviour, public IEventListener<IapItemLoadedEvent> {
 public:
-    static constexpr float kObjectInterval = 0.1f;
+    // An exact tenth: 0.1f lies above it and would cost a 120 fps clock a thirteenth frame.
+    static constexpr double kObjectInterval = 0.1;
     static constexpr float kFadeOnFirstLaunch = 0.5f;
     static constexpr float kFadeOnDestroy = 0.3f;
     static constexpr std::string_view kConsentKey = "ConsentAgreed";
