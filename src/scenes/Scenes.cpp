@@ -18,7 +18,7 @@
 #include "src/core/startup/LoadingScene.h"
 #include "src/core/startup/SceneTransition.h"
 #include "src/core/startup/SessionRecorder.h"
-#include "src/ui/canvas/CanvasGlobal.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 namespace {

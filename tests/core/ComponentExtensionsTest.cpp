@@ -14,7 +14,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "src/ui/markers/IMarkerManager.h"
+#include "src/ui/widgets/IMarkerManager.h"
 #include "src/ui/widgets/ButtonText.h"
 
 namespace {

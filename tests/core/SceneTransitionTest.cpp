@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/core/startup/InitScript.h"
-#include "src/ui/canvas/CanvasGlobal.h"
+#include "src/ui/popups/CanvasGlobal.h"
 #include "tests/core/DeviceFixture.h"
 
 namespace {

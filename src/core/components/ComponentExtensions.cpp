@@ -8,7 +8,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "src/ui/markers/IMarkerManager.h"
+#include "src/ui/widgets/IMarkerManager.h"
 #include "src/ui/widgets/ButtonText.h"
 
 namespace game {
