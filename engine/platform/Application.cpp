@@ -15,6 +15,7 @@ std::string gLastUrl;
 std::atomic<bool> gQuit{false};
 int gTargetFrameRate = -1;
 bool gRunInBackground = false;
+RuntimePlatform gPlatform = RuntimePlatform::LinuxPlayer;
 
 bool hasAllowedScheme(std::string_view url) {
     auto colon = url.find(':');
@@ -33,7 +34,8 @@ bool hasControlCharacters(std::string_view url) {
 }
 }  // namespace
 
-RuntimePlatform Application::platform() { return RuntimePlatform::LinuxPlayer; }
+RuntimePlatform Application::platform() { return gPlatform; }
+void Application::setPlatform(RuntimePlatform platform) { gPlatform = platform; }
 bool Application::isIOS() { return platform() == RuntimePlatform::IPhonePlayer; }
 bool Application::isEditor() { return false; }
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// The game compares against the mobile values; this build always reports LinuxPlayer.
+// The game compares against the mobile values; this build reports LinuxPlayer unless a test stands in for
+// a handset.
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 
 class Application {
@@ -15,6 +16,8 @@ public:
     using UrlOpener = std::function<void(const std::string& url)>;
 
     static RuntimePlatform platform();
+    // Tests play a handset; setPlatform(LinuxPlayer) puts this build's own value back.
+    static void setPlatform(RuntimePlatform platform);
     static bool isIOS();
     static bool isEditor();  // never: there is no editing host
 

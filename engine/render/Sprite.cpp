@@ -34,4 +34,14 @@ std::shared_ptr<Sprite> Sprite::placeholder(std::string name, Vector2 size) {
     return sprite;
 }
 
+const std::shared_ptr<Sprite>& Sprite::white() {
+    static const std::shared_ptr<Sprite> sprite = [] {
+        auto texture = std::make_shared<Texture>(Texture::create(1, 1));
+        texture->name = "white";
+        texture->setPixel(0, 0, Color32{255, 255, 255, 255});
+        return create(std::move(texture));
+    }();
+    return sprite;
+}
+
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     static std::shared_ptr<Sprite> create(std::shared_ptr<Texture> texture);
     // A sprite without art; `size` in pixels gives its native size.
     static std::shared_ptr<Sprite> placeholder(std::string name, Vector2 size = {100, 100});
+    // One shared white texel: a flat panel tinted by its image's colour, drawn without a placeholder label.
+    static const std::shared_ptr<Sprite>& white();
 
     bool isPlaceholder() const { return texture == nullptr; }
     // Native size in world units.

@@ -11,7 +11,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -50,10 +49,9 @@ GameObject* uiBox(Transform* parent, std::string name, Vector2 centre, Vector2 s
     return go;
 }
 
-// A flat panel: images without art are captioned placeholders, so panels wear one white texel instead.
-Image* addPanel(GameObject* go, const std::shared_ptr<Sprite>& white, Color color) {
+Image* addPanel(GameObject* go, Color color) {
     auto* image = go->addComponent<Image>();
-    image->setSprite(white);
+    image->setSprite(Sprite::white());
     image->setColor(color);
     return image;
 }
@@ -87,13 +85,6 @@ void worldCaption(const std::string& text, Vector2 at) {
     caption->setColor(kCaption);
 }
 
-std::shared_ptr<Sprite> whiteTexel() {
-    auto texture = std::make_shared<Texture>(Texture::create(1, 1));
-    texture->name = "white";
-    texture->setPixel(0, 0, Color32{255, 255, 255, 255});
-    return Sprite::create(texture);
-}
-
 void buildEngineDemo(Scene&) {
     // The camera sees the 1080 x 1920 screen as 10.8 x 19.2 world units: 100 pixels a unit.
     GameObject* cameraObject = GameObject::create("Main Camera");
@@ -105,7 +96,6 @@ void buildEngineDemo(Scene&) {
     camera->setBackgroundColor(kBackground);
 
     // --- the UI: an overlay canvas on the portrait design
-    const auto white = whiteTexel();
     GameObject* canvasObject = GameObject::createUi("Canvas");
     canvasObject->addComponent<Canvas>();
     canvasObject->addComponent<CanvasScaler>()->setReferenceResolution({1080, 1920});
@@ -116,7 +106,7 @@ void buildEngineDemo(Scene&) {
 
     // A button whose label counts its clicks, with a little punch on each.
     GameObject* buttonObject = uiBox(canvas, "DemoButton", {540, 1695}, {620, 130});
-    Image* buttonImage = addPanel(buttonObject, white, kAccent);
+    Image* buttonImage = addPanel(buttonObject, kAccent);
     auto* button = buttonObject->addComponent<Button>();
     button->setTargetGraphic(buttonImage);
     Text* buttonLabel = addChildLabel(buttonObject, "Clicked 0 times", 50, engine::TextAnchor::MiddleCenter);
@@ -141,7 +131,7 @@ void buildEngineDemo(Scene&) {
     // A scroll list: a masked viewport over a column of rows that sizes itself to them.
     addText(uiBox(canvas, "ListCaption", {540, 650}, {1000, 60}), "ScrollRect: drag the list", 34, kCaption);
     GameObject* list = uiBox(canvas, "DemoList", {540, 330}, {900, 560});
-    addPanel(list, white, kPanel);
+    addPanel(list, kPanel);
     auto* scroll = list->addComponent<ScrollRect>();
     scroll->setHorizontal(false);
     GameObject* viewport = GameObject::createUi("Viewport", list->transform());
@@ -167,7 +157,7 @@ void buildEngineDemo(Scene&) {
         GameObject* row = GameObject::createUi("Row " + std::to_string(i), content->transform());
         row->rectTransform()->setSizeDelta({0, 84});
         Color shade = i % 2 ? Color{0.26f, 0.31f, 0.42f, 1} : Color{0.22f, 0.26f, 0.36f, 1};
-        addPanel(row, white, shade);
+        addPanel(row, shade);
         addChildLabel(row, "Row " + std::to_string(i), 40, engine::TextAnchor::MiddleLeft);
     }
 

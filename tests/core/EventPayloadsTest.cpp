@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/shop/store/IapHelper.h"
 
 namespace game {
 
@@ -33,6 +36,26 @@ TEST_F(Payloads, TriggerRaisesAFreshRecordEachTime) {
     ASSERT_EQ(gold.kept.size(), 1u);
     EXPECT_EQ(gold.kept[0].gold, 5000000000);
     EXPECT_EQ(gold.kept[0].pos, engine::Vector3(1, 2, 3));
+}
+
+TEST_F(Payloads, PurchaseSuccessNamesThePackageStoredAtTheMomentOfTheRaise) {
+    Keeper<PurchaseSuccessEvent> bought;
+    PurchaseSuccessEvent::trigger();  // nothing stored yet
+    const std::string key(IapHelper::kPurchasingGoodKey);
+    engine::PlayerPrefs::setInt(key, 120508);  // extraHigh 12, extraLow 5, package 8
+    PurchaseSuccessEvent::trigger();
+    engine::PlayerPrefs::setInt(key, static_cast<int>(PackageType::Gold1));
+    PurchaseSuccessEvent::trigger();
+    ASSERT_EQ(bought.kept.size(), 3u);
+    EXPECT_EQ(bought.kept[0].packageType, PackageType::None);
+    EXPECT_EQ(static_cast<int>(bought.kept[1].packageType), 8);
+    EXPECT_EQ(bought.kept[2].packageType, PackageType::Gold1);
+
+    engine::PlayerPrefs::setInt(key, 120508);
+    const PurchasingGoodCache good = IapHelper::getCachedPurchasingGood();
+    EXPECT_EQ(good.extraHigh, 12);
+    EXPECT_EQ(good.extraLow, 5);
+    EXPECT_EQ(good.serialize(), 120508);
 }
 
 TEST_F(Payloads, CardEntriesTravelByValueAndSignalsCarryNothing) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/Screen.h"
 #include "src/battle/units/EffectType.h"
 #include "src/battle/units/MagicCardBuffEntry.h"
 #include "src/board/run/GameResult.h"
@@ -54,6 +55,9 @@ struct AdActionEvent {
 
 struct PurchaseSuccessEvent {
     PackageType packageType = PackageType::None;
+
+    // Names the package of the purchase in progress, as the store keeps it at the moment of the raise.
+    static void trigger();
 };
 
 struct PurchaseFailedEvent {
@@ -64,6 +68,12 @@ struct PurchaseFailedEvent {
 struct SubscriptionChangedEvent {
     std::string pid;
     explicit SubscriptionChangedEvent(std::string pid_) : pid(std::move(pid_)) {}
+};
+
+struct ScreenOrientationChangedEvent {
+    engine::ScreenOrientation screenOrientation = engine::ScreenOrientation::Portrait;
+    explicit ScreenOrientationChangedEvent(engine::ScreenOrientation screenOrientation_)
+        : screenOrientation(screenOrientation_) {}
 };
 
 struct IngameTutorialEvent {

@@ -42,6 +42,16 @@ TEST(Application, FactsOfThisBuild) {
     EXPECT_FALSE(Application::version().empty());
 }
 
+TEST(Application, TestsCanStandInForAHandset) {
+    Application::setPlatform(RuntimePlatform::IPhonePlayer);
+    EXPECT_TRUE(Application::isIOS());
+    Application::setPlatform(RuntimePlatform::Android);
+    EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+    EXPECT_FALSE(Application::isIOS());
+    Application::setPlatform(RuntimePlatform::LinuxPlayer);
+    EXPECT_FALSE(Application::isIOS());
+}
+
 TEST(Application, DefaultDataFolderFollowsXdgRules) {
     {
         ScopedEnv xdg("XDG_DATA_HOME", "/srv/xdg");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -62,6 +63,16 @@ TEST_F(SpriteRendererTest, PlaceholderIsTheObjectsNameInItsColour) {
 
     r->setColor(Color::clear());
     EXPECT_TRUE(drawFrame().empty()) << "fully transparent draws nothing";
+
+    // A flat panel wears the shared white texel: drawn in its colour, with no caption.
+    r->setSprite(Sprite::white());
+    r->setColor({0.2f, 0.4f, 0.6f, 1});
+    commands = drawFrame();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].label, "");
+    ASSERT_NE(commands[0].texture, nullptr);
+    EXPECT_EQ(commands[0].texture->pixel(0, 0), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(Sprite::white(), Sprite::white()) << "one texel for every panel";
 }
 
 TEST_F(SpriteRendererTest, FlipsMirrorAboutTheOrigin) {

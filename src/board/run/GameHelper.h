@@ -1,0 +1,25 @@
+#pragma once
+// The run's entry facts: which stage is played next, and what kind of play a stage id is.
+#include "src/board/run/PlayMode.h"
+
+namespace game {
+
+class GameHelper {
+public:
+    GameHelper() = delete;
+
+    static void setStageId(int stageId) { sStageId = stageId; }
+    static int stageId() { return sStageId; }
+    // None for ids <= 0, Stage for 1-999, Dungeon for 1000-9999, MagicTower from 10000.
+    static PlayMode getPlayMode(int stageId) {
+        if (stageId <= 0) return PlayMode::None;
+        if (stageId < 1000) return PlayMode::Stage;
+        if (stageId < 10000) return PlayMode::Dungeon;
+        return PlayMode::MagicTower;
+    }
+
+private:
+    static inline int sStageId = 0;
+};
+
+}  // namespace game
