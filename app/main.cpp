@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/Options.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -45,6 +46,7 @@ int run(const app::Options& options) {
     engine::Engine engine(std::move(backend));
     // An unknown name throws std::invalid_argument naming it, which main reports.
     engine::SceneManager::loadScene(options.scene.empty() ? game::startSceneName() : options.scene);
+    if (options.autoplay) app::Autoplay::start();
     engine.run(options.frames);
     engine::WebRequest::shutdown();
     engine::Audio::closeDevice();

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/EngineFixture.h"
+#include "src/scenes/Scenes.h"
+
+namespace {
+
+class AutoplayTest : public engine::testing::EngineFixture {
+protected:
+    AutoplayTest() {
+        engine::Application::clearQuitRequest();
+        game::registerScenes();
+    }
+    ~AutoplayTest() override { engine::Application::clearQuitRequest(); }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(AutoplayTest, ReportsEachSceneAndEndsOnceTheGameIsStill) {
+    engine::SceneManager::loadScene(game::startSceneName());
+    app::Autoplay::start([this](const std::string& line) { lines.push_back(line); });
+    // The loading screen lasts a little over 5 s, then the first launch enters the game-play scene.
+    stepSeconds(6);
+    EXPECT_EQ(lines, (std::vector<std::string>{"scene: Start", "scene: GamePlay", "scene closed: Start"}));
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    stepSeconds(app::Autoplay::kStillLimit - 1);
+    EXPECT_FALSE(engine::Application::quitRequested()) << "still counts from the last thing that happened";
+    stepSeconds(1.5);
+    EXPECT_TRUE(engine::Application::quitRequested());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines.back(), "autoplay: nothing more to play, the run ends");
+    stepSeconds(1);
+    EXPECT_EQ(lines.size(), 4u) << "the end is reported once";
+}
+
+TEST_F(AutoplayTest, AnAdditiveSceneComesAndGoes) {
+    engine::SceneManager::loadScene("Lobby");
+    app::Autoplay::start([this](const std::string& line) { lines.push_back(line); });
+    step();
+    engine::SceneManager::loadScene("EngineDemo", engine::LoadSceneMode::Additive);
+    step();
+    engine::SceneManager::unloadSceneAsync("EngineDemo");
+    step(2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"scene: Lobby", "scene: EngineDemo", "scene closed: EngineDemo"}));
+}
+
+}  // namespace
