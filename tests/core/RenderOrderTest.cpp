@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -74,6 +76,20 @@ TEST(RandomRanges, IntegerRangesIncludeBothBoundsAndScaleTowardZero) {
     EXPECT_EQ(game::MinMaxInt(-3, 7) * 0.5f, game::MinMaxInt(-1, 3));  // -1.5 becomes -1, not -2
     EXPECT_EQ(game::MinMaxInt(game::MinMax(-2.7f, 3.9f)), game::MinMaxInt(-2, 3));
     EXPECT_EQ(game::MinMax(1.5f, 4) * 2, game::MinMax(3, 8));
+
+    // Bounds past the int range saturate rather than being undefined, and the top bound can still be drawn.
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    EXPECT_EQ(game::MinMaxInt(game::MinMax(-1e12f, 1e12f)), game::MinMaxInt(kMin, kMax));
+    EXPECT_EQ(game::MinMaxInt(game::MinMax(std::nanf(""), 4)), game::MinMaxInt(0, 4));
+    EXPECT_EQ(game::MinMaxInt(1, 2000000000) * 4.0f, game::MinMaxInt(4, kMax));
+    EXPECT_EQ(game::MinMaxInt(kMax, kMax).random(), kMax);
+    bool sawTop = false;
+    for (int i = 0; i < 200 && !sawTop; ++i) {
+        const int v = game::MinMaxInt(kMax - 1, kMax).random();
+        ASSERT_GE(v, kMax - 1);
+        sawTop |= v == kMax;
+    }
+    EXPECT_TRUE(sawTop);
 }
 
 TEST(PairRowColTest, FlatIndicesMapToRowMajorCells) {
@@ -90,6 +106,7 @@ TEST(PairRowColTest, FlatIndicesMapToRowMajorCells) {
     EXPECT_EQ(p.col, 5);
     // No columns: refused with its reason instead of a division by zero.
     EXPECT_THROW(game::PairRowCol::fromMatrixIndex(3, 0), std::invalid_argument);
+    EXPECT_THROW(game::PairRowCol::fromMatrixIndex(3, -2), std::invalid_argument);
 }
 
 TEST_F(RenderOrder, RendererSortingOrderActsOnlyWhenToldToFollowEveryFrame) {

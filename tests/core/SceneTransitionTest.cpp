@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,13 @@ TEST_F(SceneTransitionTest, AFailedSwitchStillUncoversTheScreen) {
     EXPECT_FALSE(on(group));
     EXPECT_EQ(count(engine::LogType::Exception), 1);
     EXPECT_TRUE(logged("NoSuchScene"));
+
+    // A switch action that throws is logged the same way, and the overlay still goes.
+    SceneTransition::performSceneTransition(SceneTransition::SCENE_LOBBY, LoadSceneMode::Single, true, 0.1f, 0.1f,
+                                            0.1f, [] { throw std::runtime_error("switch action failed"); });
+    stepSeconds(0.5);
+    EXPECT_FALSE(on(group));
+    EXPECT_EQ(count(engine::LogType::Exception), 2);
 }
 
 }  // namespace
