@@ -214,9 +214,22 @@ void SdlPainter::drawText(const std::string& text, float pixels, int alignment, 
     const int wrapWidth = wrap && box.w >= 1 ? static_cast<int>(box.w / stretch) : 0;
     const SdlImage image = texts_.get(text, step, column, wrapWidth);
     if (!image.texture) return;
-    const float w = static_cast<float>(image.width) * stretch, h = static_cast<float>(image.height) * stretch;
-    const float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - w) / 2 : box.x + box.w - w;
-    const float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - h) / 2 : box.y + box.h - h;
+    float w = static_cast<float>(image.width) * stretch, h = static_cast<float>(image.height) * stretch;
+    // Text at its rendered size goes on whole pixels, texel for pixel. Between pixels (centring in an odd
+    // width is enough) a GPU samples on texel edges: blurred through linear filtering, and with nearest
+    // filtering a column or row doubled here and dropped there.
+    const bool native = std::abs(w - static_cast<float>(image.width)) < 0.5f &&
+                        std::abs(h - static_cast<float>(image.height)) < 0.5f;
+    if (native) {
+        w = static_cast<float>(image.width);
+        h = static_cast<float>(image.height);
+    }
+    float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - w) / 2 : box.x + box.w - w;
+    float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - h) / 2 : box.y + box.h - h;
+    if (native) {
+        x = std::round(x);
+        y = std::round(y);
+    }
     const SDL_FPoint p[4] = {{x, y + h}, {x, y}, {x + w, y}, {x + w, y + h}};
     if (blit(p, &image, {0, 0, 1, 1}, toSdl(color))) return;
     const SDL_FPoint uv[4] = {inImage(image, 0, 1), inImage(image, 0, 0), inImage(image, 1, 0), inImage(image, 1, 1)};

@@ -91,7 +91,11 @@ SdlImage SdlTextCache::render(std::string_view text, int size, int column, int w
     SdlImage image = atlas_.add(rgba->w, rgba->h, static_cast<const Uint8*>(rgba->pixels), rgba->pitch);
     if (!image.texture) {
         image = {SDL_CreateTextureFromSurface(renderer_, rgba), {0, 0, 1, 1}, rgba->w, rgba->h};
-        if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+        if (image.texture) {
+            // Filtered like the atlas pages: scaled, a long text would otherwise lose and double columns.
+            SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
+        }
         own = true;
     }
     SDL_FreeSurface(rgba);

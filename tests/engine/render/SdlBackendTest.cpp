@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -281,6 +282,89 @@ TEST_F(SdlBackendTest, FrameTimeIsRealTimeAtTheTargetRateAndCapped) {
     }
     SDL_Delay(250);
     EXPECT_DOUBLE_EQ(backend->nextFrameTime(), 0.1) << "a long stall counts as 0.1 s";
+}
+
+// One frame of texts drawn in a window of its own on SDL's offscreen driver, which has an OpenGL renderer
+// where the machine has one. Returns the screenshot's path, or an empty one when no such window opens.
+std::string shootOffscreen(bool software, const std::vector<DrawCommand>& commands, std::string& renderer) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    std::string path;
+    try {
+        SdlBackendOptions options;
+        options.hidden = true;
+        options.targetFrameRate = 0;
+        options.softwareRenderer = software;
+        auto owned = std::make_unique<SdlBackend>(options);
+        SdlBackend* backend = owned.get();
+        Engine engine(std::move(owned));
+        renderer = backend->rendererName();
+        for (const DrawCommand& c : commands) DrawList::frame().add(c);
+        engine.step(1.0 / 120);
+        path = (std::filesystem::temp_directory_path() / ("rollbound-text-" + std::to_string(::getpid()) +
+                                                          (software ? "-sw.png" : "-gl.png")))
+                   .string();
+        if (!backend->screenshot(path)) path.clear();
+    } catch (const std::runtime_error& e) {
+        renderer = e.what();
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    Input::reset();
+    return path;
+}
+
+// Text at its own size lands texel for texel on the window's pixels whichever renderer draws it, even
+// where the layout puts it on half pixels (as centring does): the GPU renderer once sampled there between
+// texels and doubled or dropped columns, leaving grey marks inside words.
+TEST(SdlTextTest, TextOnHalfPixelsLooksTheSameOnTheGpuAsInSoftware) {
+    const char* const kOneLine = "Roll the die, gather heroes, win the board";  // wider than an atlas picture
+    const char* const kShort = "gather heroes";                                  // inside the atlas
+    std::vector<DrawCommand> commands{quad({0, 0, 1080, 1920}, {0.08f, 0.1f, 0.16f, 1})};
+    struct Row {
+        const char* text;
+        float x, y;  // top left, in logical pixels: odd numbers are half window pixels
+        int alignment;
+    };
+    const Row rows[] = {
+        {kOneLine, 101, 1601, 0}, {kOneLine, 100, 1400, 0}, {kShort, 301, 1201, 0},
+        {kShort, 300, 1000, 0},   {kOneLine, 541, 801, 4},
+    };
+    for (const Row& r : rows) {
+        DrawCommand t;
+        t.kind = DrawCommand::Kind::Text;
+        t.key = {0, 0, 1, 0};
+        t.label = r.text;
+        t.fontSize = 36;
+        t.alignment = r.alignment;
+        t.color = Color::white();
+        t.corners[0] = t.corners[2] = {r.x, r.y};
+        commands.push_back(t);
+    }
+
+    std::string gpuName, softwareName;
+    const std::string gpuShot = shootOffscreen(false, commands, gpuName);
+    if (gpuShot.empty() || gpuName == "software")
+        GTEST_SKIP() << "no GPU renderer on the offscreen driver here: " << gpuName;
+    const std::string softwareShot = shootOffscreen(true, commands, softwareName);
+    ASSERT_FALSE(softwareShot.empty()) << softwareName;
+    ASSERT_EQ(softwareName, "software");
+    Picture gpu(gpuShot), soft(softwareShot);
+    std::remove(gpuShot.c_str());
+    std::remove(softwareShot.c_str());
+    ASSERT_TRUE(gpu.loaded() && soft.loaded()) << IMG_GetError();
+
+    int differing = 0, bright = 0;
+    std::string first;
+    for (float y = 1; y < 1920; y += 2)
+        for (float x = 1; x < 1080; x += 2) {
+            const SDL_Color g = gpu.at(x, y), s = soft.at(x, y);
+            bright += s.r > 200 ? 1 : 0;
+            if (near(g, s.r, s.g, s.b)) continue;
+            if (++differing <= 5)
+                first += " at (" + std::to_string(static_cast<int>(x / 2)) + ", " +
+                         std::to_string(static_cast<int>((1920 - y) / 2)) + "): " + show(g) + " vs " + show(s);
+        }
+    EXPECT_GT(bright, 5 * 100) << "the texts are drawn";
+    EXPECT_EQ(differing, 0) << gpuName << " differs from software" << first;
 }
 
 TEST(SdlDisplayTest, AvailableWhenADisplayOrDriverIsNamed) {
