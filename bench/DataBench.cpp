@@ -3,7 +3,6 @@
 // the local disk; the file store's save flushes to the device (Sync::Full), which dominates its update.
 // Reports the median and 99th percentile of single calls as counters (us).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +12,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/time/Clock.h"
 #include "src/data/resources/GoldResource.h"
 #include "src/data/timed/TimedRewardLimits.h"
@@ -22,23 +22,6 @@ namespace {
 using engine::PlayerPrefs;
 using game::TimedRewardId;
 using game::TimedRewardLimits;
-
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rollbound-databench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        mPath = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(mPath, ec);
-    }
-    std::string file() const { return (mPath / "prefs.db").string(); }
-
-private:
-    std::filesystem::path mPath;
-};
 
 enum class StoreKind { Memory, File, FileWithoutDeviceFlush };
 
@@ -50,7 +33,7 @@ public:
         if (kind == StoreKind::Memory)
             PlayerPrefs::openInMemory();
         else
-            PlayerPrefs::open(mFolder.file(), kind == StoreKind::File ? engine::PrefsStore::Sync::Full : engine::PrefsStore::Sync::Normal);
+            PlayerPrefs::open((mFolder / "prefs.db").string(), kind == StoreKind::File ? engine::PrefsStore::Sync::Full : engine::PrefsStore::Sync::Normal);
         for (int i = 0; i < 2000; ++i) PlayerPrefs::setInt("LevelHelper_HeroHelper#" + std::to_string(i), i % 7);
         PlayerPrefs::save();
         engine::Clock::setNow(engine::DateTime(2026, 6, 1, 10));
@@ -65,7 +48,7 @@ public:
     }
 
 private:
-    BenchFolder mFolder;
+    engine::testing::TempFolder mFolder;
 };
 
 double percentile(std::vector<double>& samples, double p) {

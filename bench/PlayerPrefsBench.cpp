@@ -1,7 +1,6 @@
 // setInt then save on a store file on the local disk: the game does this after nearly every change.
 // Reports the median and 99th percentile of single calls as counters (us), beside the mean time.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,27 +9,11 @@
 #include <vector>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/TempFolder.h"
 
 namespace {
 
 using engine::PlayerPrefs;
-
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rollbound-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        mPath = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(mPath, ec);
-    }
-    std::string file() const { return (mPath / "prefs.db").string(); }
-
-private:
-    std::filesystem::path mPath;
-};
 
 double percentile(std::vector<double>& samples, double p) {
     const auto index = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1));
@@ -52,8 +35,8 @@ void measure(benchmark::State& state, Call call) {
 }
 
 void setIntThenSave(benchmark::State& state) {
-    BenchFolder folder;
-    PlayerPrefs::open(folder.file());
+    engine::testing::TempFolder folder;
+    PlayerPrefs::open((folder / "prefs.db").string());
     const auto otherKeys = state.range(0);
     for (std::int64_t i = 0; i < otherKeys; ++i) PlayerPrefs::setString("key" + std::to_string(i), "value of some length");
     PlayerPrefs::save();
@@ -67,8 +50,8 @@ void setIntThenSave(benchmark::State& state) {
 
 // The same on the store object with synchronous=NORMAL: no device flush per save (see PrefsStore.h).
 void setIntThenSaveWithoutDeviceFlush(benchmark::State& state) {
-    BenchFolder folder;
-    auto store = engine::PrefsStore::openFile(folder.file(), engine::PrefsStore::Sync::Normal);
+    engine::testing::TempFolder folder;
+    auto store = engine::PrefsStore::openFile((folder / "prefs.db").string(), engine::PrefsStore::Sync::Normal);
     measure(state, [&](int value) {
         store->set("counter", value);
         store->save();

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "../engine/storage/TempFolder.h"
+#include "engine/testing/TempFolder.h"
 #include "DataFixture.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
@@ -48,7 +48,7 @@ struct Owners {
 
 class RestartTest : public ::testing::Test {
 protected:
-    testsupport::TempFolder folder;
+    engine::testing::TempFolder folder;
     std::unique_ptr<engine::Engine> engine_;
 
     void launch() {

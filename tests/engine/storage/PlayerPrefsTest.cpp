@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/platform/Debug.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "engine/testing/TempFolder.h"
 
 using engine::PlayerPrefs;
 using engine::StoreError;
-using testsupport::TempFolder;
+using engine::testing::TempFolder;
 
 namespace {
 
@@ -169,7 +169,7 @@ TEST_F(PlayerPrefsTest, EveryCallBeforeOpenIsAClearError) {
 TEST_F(PlayerPrefsTest, ARefusedOpenKeepsTheOpenStore) {
     PlayerPrefs::open(mFile.string());
     PlayerPrefs::setInt("k", 1);
-    testsupport::writeBytes(mFolder / "garbage.db", std::string(4096, '\x5a'));
+    engine::testing::writeBytes(mFolder / "garbage.db", std::string(4096, '\x5a'));
     EXPECT_THROW(PlayerPrefs::open((mFolder / "garbage.db").string()), StoreError);
     ASSERT_TRUE(PlayerPrefs::isOpen());
     EXPECT_EQ(PlayerPrefs::getInt("k"), 1);

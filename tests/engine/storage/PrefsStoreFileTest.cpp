@@ -14,14 +14,14 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefsStore.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "engine/testing/TempFolder.h"
 
 using engine::PlayerPrefs;
 using engine::PrefsStore;
 using engine::StoreError;
-using testsupport::readBytes;
-using testsupport::TempFolder;
-using testsupport::writeBytes;
+using engine::testing::readBytes;
+using engine::testing::TempFolder;
+using engine::testing::writeBytes;
 
 namespace {
 

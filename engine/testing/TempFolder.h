@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it at scope end.
+// A fresh folder under the system's temporary folder, removed with everything in it at scope end (tests and
+// benchmarks that need real files).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace testsupport {
+namespace engine::testing {
 
 class TempFolder {
 public:
@@ -40,4 +41,4 @@ inline void writeBytes(const std::filesystem::path& file, const std::string& byt
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace testsupport
+}  // namespace engine::testing
