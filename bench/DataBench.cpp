@@ -4,12 +4,9 @@
 // Reports the median and 99th percentile of single calls as counters (us).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <string>
-#include <vector>
 
+#include "bench/SingleCallTimes.h"
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempFolder.h"
@@ -51,37 +48,21 @@ private:
     engine::testing::TempFolder mFolder;
 };
 
-double percentile(std::vector<double>& samples, double p) {
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(index), samples.end());
-    return samples[index];
-}
-
-template <typename Call>
-void measure(benchmark::State& state, Call call) {
-    std::vector<double> micros;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        call();
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.counters["median_us"] = percentile(micros, 0.5);
-    state.counters["p99_us"] = percentile(micros, 0.99);
-}
-
 void resourceUpdateWithSave(benchmark::State& state) {
     OpenStore store(static_cast<StoreKind>(state.range(0)));
-    measure(state, [] { game::GoldResource::update(1, true, false); });
+    bench::measureSingleCalls(state, [](int) { game::GoldResource::update(1, true, false); });
 }
 
 void timedIntervalQuery(benchmark::State& state) {
     OpenStore store(static_cast<StoreKind>(state.range(0)));
-    measure(state, [] { benchmark::DoNotOptimize(TimedRewardLimits::getRewardSnapshot(TimedRewardId::Stamina, true)); });
+    bench::measureSingleCalls(
+        state, [](int) { benchmark::DoNotOptimize(TimedRewardLimits::getRewardSnapshot(TimedRewardId::Stamina, true)); });
 }
 
 void timedDailyQuery(benchmark::State& state) {
     OpenStore store(static_cast<StoreKind>(state.range(0)));
-    measure(state, [] { benchmark::DoNotOptimize(TimedRewardLimits::getRewardSnapshot(TimedRewardId::Gold1, true)); });
+    bench::measureSingleCalls(
+        state, [](int) { benchmark::DoNotOptimize(TimedRewardLimits::getRewardSnapshot(TimedRewardId::Gold1, true)); });
 }
 
 }  // namespace

@@ -2,37 +2,16 @@
 // Reports the median and 99th percentile of single calls as counters (us), beside the mean time.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
+#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "bench/SingleCallTimes.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempFolder.h"
 
 namespace {
 
 using engine::PlayerPrefs;
-
-double percentile(std::vector<double>& samples, double p) {
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(index), samples.end());
-    return samples[index];
-}
-
-template <typename Call>
-void measure(benchmark::State& state, Call call) {
-    std::vector<double> micros;
-    int value = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        call(++value);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.counters["median_us"] = percentile(micros, 0.5);
-    state.counters["p99_us"] = percentile(micros, 0.99);
-}
 
 void setIntThenSave(benchmark::State& state) {
     engine::testing::TempFolder folder;
@@ -41,7 +20,7 @@ void setIntThenSave(benchmark::State& state) {
     for (std::int64_t i = 0; i < otherKeys; ++i) PlayerPrefs::setString("key" + std::to_string(i), "value of some length");
     PlayerPrefs::save();
 
-    measure(state, [&](int value) {
+    bench::measureSingleCalls(state, [&](int value) {
         PlayerPrefs::setInt("counter", value);
         PlayerPrefs::save();
     });
@@ -52,7 +31,7 @@ void setIntThenSave(benchmark::State& state) {
 void setIntThenSaveWithoutDeviceFlush(benchmark::State& state) {
     engine::testing::TempFolder folder;
     auto store = engine::PrefsStore::openFile((folder / "prefs.db").string(), engine::PrefsStore::Sync::Normal);
-    measure(state, [&](int value) {
+    bench::measureSingleCalls(state, [&](int value) {
         store->set("counter", value);
         store->save();
     });
