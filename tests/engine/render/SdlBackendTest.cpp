@@ -316,6 +316,10 @@ std::string shootOffscreen(bool software, const std::vector<DrawCommand>& comman
 // where the layout puts it on half pixels (as centring does): the GPU renderer once sampled there between
 // texels and doubled or dropped columns, leaving grey marks inside words.
 TEST(SdlTextTest, TextOnHalfPixelsLooksTheSameOnTheGpuAsInSoftware) {
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver keeps allocations past its unloading, which the leak checker would pin on us.
+    GTEST_SKIP() << "the GPU driver runs outside the sanitizer's reach; the plain build runs this";
+#endif
     const char* const kOneLine = "Roll the die, gather heroes, win the board";  // wider than an atlas picture
     const char* const kShort = "gather heroes";                                  // inside the atlas
     std::vector<DrawCommand> commands{quad({0, 0, 1080, 1920}, {0.08f, 0.1f, 0.16f, 1})};
