@@ -24,8 +24,10 @@ std::vector<Segment> segments(float start, float length, float native, float b0,
         d0 *= shrink;
         d1 *= shrink;
     }
+    // Rounding leaves slivers where a middle should be empty.
+    const float sliver = 1e-5f * std::max(length, native);
     auto add = [&](float p0, float p1, float t0, float t1) {
-        if (p1 > p0) out.push_back({p0, p1, t0, t1});
+        if (p1 - p0 > sliver) out.push_back({p0, p1, t0, t1});
     };
     add(start, start + d0, 0, f0);
     const float m0 = start + d0, m1 = start + length - d1, middle = m1 - m0;
