@@ -2,8 +2,10 @@
 // What a frame draws, in screen pixels (origin bottom left). Producers (world renderers, canvases) append
 // commands during the Draw slot; the window backend sorts them by key, draws and clears them. Headless,
 // producers stay silent while enabled() is false; a test that turns it on reads the list after a frame.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +37,23 @@ struct DrawKey {
 //          Without a texture the quad is flat; with a label it is a placeholder: outlined and captioned.
 //   Text   label is the text, fontSize its pixel size; it is placed in the box corners[0] (bottom left) to
 //          corners[2] (top right) by alignment. A zero-size box anchors the text at a point.
+//          bold and italic pick the font's style.
 //   Line   from corners[0] to corners[1], lineWidth pixels wide. uv.x to uv.x + uv.width is the texture's u
 //          from start to end and v runs uv.y to uv.y + uv.height across; the texture repeats beyond [0, 1].
 //          An untextured line with a uv other than the unit rect is drawn dashed, one dash per unit of u.
+//   Mesh   triangles: indices into vertices, three a triangle. Vertex uvs are normalised, origin top left,
+//          and vertex colours multiply color. Without a texture the triangles are flat.
 //   PushClip / PopClip  what lies between them is clipped to clip (nested clips intersect).
+// cornerColors, when set, multiply color at the corners of a Quad (in corner order) or of the drawn text of a
+// Text (its bottom left, top left, top right and bottom right), blended across.
+struct DrawVertex {
+    Vector2 position;
+    Vector2 uv;
+    Color color = Color::white();
+};
+
 struct DrawCommand {
-    enum class Kind { Quad, Text, Line, PushClip, PopClip } kind = Kind::Quad;
+    enum class Kind { Quad, Text, Line, Mesh, PushClip, PopClip } kind = Kind::Quad;
     DrawKey key;
     Vector2 corners[4];
     Color color = Color::white();
@@ -50,6 +63,10 @@ struct DrawCommand {
     float fontSize = 32;               // pixels, for Text
     int alignment = 4;                 // 0..8 as a 3x3 grid from top left; 4 is the centre
     bool wrap = false;                 // Text: wrap lines at the box width
+    bool bold = false, italic = false; // Text
+    std::optional<std::array<Color, 4>> cornerColors;
+    std::vector<DrawVertex> vertices;  // Mesh
+    std::vector<int> indices;          // Mesh
     float lineWidth = 1;
     Rect clip;                         // PushClip: the visible rectangle
     bool ellipse = false;              // placeholder shape: an ellipse inside the quad

@@ -27,6 +27,15 @@ std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture> texture) {
     return create(std::move(texture), full);
 }
 
+void Sprite::setBorder(Vector4 b) {
+    auto side = [](float v) { return v >= 0; };  // false for NaN too
+    if (!side(b.x) || !side(b.y) || !side(b.z) || !side(b.w))
+        throw std::invalid_argument("Sprite::setBorder: \"" + name + "\": sides must not be negative");
+    if (b.x + b.z > rect.width || b.y + b.w > rect.height)
+        throw std::invalid_argument("Sprite::setBorder: \"" + name + "\": border larger than the sprite");
+    border = b;
+}
+
 std::shared_ptr<Sprite> Sprite::placeholder(std::string name, Vector2 size) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = std::move(name);

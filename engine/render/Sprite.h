@@ -16,6 +16,9 @@ public:
     Rect rect;                          // in texture pixels, origin at the texture's top left
     Vector2 pivot{0.5f, 0.5f};          // normalised within rect
     float pixelsPerUnit = 100;
+    // Left, bottom, right and top, in texture pixels: the frame that nine-sliced drawing keeps unstretched.
+    // Set it with setBorder, which checks it.
+    Vector4 border;
 
     // Named after the texture. Throws std::invalid_argument for a null texture, a rect that is empty or
     // leaves the texture, or pixelsPerUnit <= 0.
@@ -27,6 +30,10 @@ public:
     static std::shared_ptr<Sprite> placeholder(std::string name, Vector2 size = {100, 100});
     // One shared white texel: a flat panel tinted by its image's colour, drawn without a placeholder label.
     static const std::shared_ptr<Sprite>& white();
+
+    // Throws std::invalid_argument for a negative or not-a-number side, or sides wider or higher than rect.
+    void setBorder(Vector4 border);
+    bool hasBorder() const { return border != Vector4{}; }
 
     bool isPlaceholder() const { return texture == nullptr; }
     // Native size in world units.

@@ -6,6 +6,7 @@
 #include "engine/render/DrawContext.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMesh.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ struct Picture {
     Rect uv{0, 0, 1, 1};
 };
 
-Picture pictureOf([[maybe_unused]] const Sprite* sprite) {
+Picture pictureOf(const Sprite* sprite) {
     Picture p;
     if (!sprite) return p;
     p.size = sprite->size();
@@ -70,7 +71,19 @@ void SpriteRenderer::draw(DrawContext& context) {
     command.texture = std::move(picture.texture);
     command.uv = picture.uv;
     if (!command.texture) command.label = gameObject()->name();
-    context.addQuad(*transform(), localRect(), std::move(command), flipX_, flipY_);
+    if (drawMode_ == SpriteDrawMode::Simple || !command.texture) {
+        context.addQuad(*transform(), localRect(), std::move(command), flipX_, flipY_);
+        return;
+    }
+    const float ppu = sprite_->pixelsPerUnit;
+    const Vector4 b = sprite_->border;
+    const Vector4 border{b.x / ppu, b.y / ppu, b.z / ppu, b.w / ppu};
+    for (const SpriteMesh::Piece& piece :
+         SpriteMesh::sliced(localRect(), picture.uv, picture.size, border, drawMode_ == SpriteDrawMode::Tiled)) {
+        DrawCommand part = command;
+        part.uv = piece.uv;
+        context.addQuad(*transform(), piece.rect, std::move(part), flipX_, flipY_);
+    }
 }
 
 }  // namespace engine

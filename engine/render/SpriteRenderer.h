@@ -1,7 +1,8 @@
 #pragma once
 // Draws a sprite in the world around the object's origin. Without a texture (a placeholder sprite, or no
 // sprite at all) it draws a labelled quad of the sprite's size in its colour; with no sprite that quad is
-// one world unit square.
+// one world unit square. Sliced, a textured sprite is drawn in up to nine parts that keep its border at its
+// native size (see SpriteMesh::sliced); tiled, its middle repeats instead of stretching.
 #include <memory>
 
 #include "engine/core/MathTypes.h"

@@ -52,6 +52,9 @@ void TextMesh::draw(DrawContext& context) {
     text.fontSize = lineHeight() * context.pixelsPerUnit();
     if (text.fontSize < 1) return;
     text.alignment = static_cast<int>(anchor_);
+    text.bold = isBold(fontStyle_);
+    text.italic = isItalic(fontStyle_);
+    if (gradient_) text.cornerColors = gradient_->corners();
     Vector2 at = context.toScreen(transform()->position());
     for (auto& corner : text.corners) corner = at;
     context.add(std::move(text));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
@@ -13,6 +14,7 @@ namespace {
 SpriteView viewOf(const Sprite& sprite) {
     SpriteView v;
     v.size = sprite.rect.size();
+    v.border = sprite.border;
     v.texture = sprite.texture;
     if (sprite.texture && sprite.texture->width() > 0 && sprite.texture->height() > 0) {
         float w = static_cast<float>(sprite.texture->width()), h = static_cast<float>(sprite.texture->height());
@@ -56,8 +58,10 @@ void Image::populate(const UiDrawContext& ctx) const {
     SpriteView view = readSprite(sprite_.get());
     Rect r = ctx.rect;
     Rect uv = view.uv;
+    const bool pieces = (type_ == Type::Sliced || type_ == Type::Tiled) && view.texture;
 
-    if (preserveAspect_ && view.size.x > 0 && view.size.y > 0 && r.width > 0 && r.height > 0) {
+    // Sliced and tiled pictures fill their rectangle by design.
+    if (preserveAspect_ && !pieces && view.size.x > 0 && view.size.y > 0 && r.width > 0 && r.height > 0) {
         Vector2 pivot = rectTransform() ? rectTransform()->pivot() : Vector2{0.5f, 0.5f};
         float aspect = view.size.x / view.size.y;
         if (r.width / r.height > aspect) {
@@ -71,9 +75,23 @@ void Image::populate(const UiDrawContext& ctx) const {
         }
     }
 
+    Color col = drawColor(ctx.groupAlpha);
+    col = grey_ ? greyed(col) : col;
     if (type_ == Type::Filled) {
         if (fillAmount_ <= 0) return;
-        // Radial fills are drawn as a vertical fill from the bottom: the draw list has no wedge shape.
+        if (fillMethod_ >= FillMethod::Radial90 && fillAmount_ < 1) {
+            const int quarters = fillMethod_ == FillMethod::Radial90 ? 1 : fillMethod_ == FillMethod::Radial180 ? 2 : 4;
+            SpriteMesh::Triangles t = SpriteMesh::radial(r, uv, quarters, fillOrigin_, fillClockwise_, fillAmount_);
+            DrawCommand c = ctx.command(DrawCommand::Kind::Mesh, r);
+            c.color = col;
+            c.texture = view.texture;
+            c.vertices.reserve(t.positions.size());
+            for (std::size_t i = 0; i < t.positions.size(); ++i)
+                c.vertices.push_back({ctx.toScreen(t.positions[i]), t.uvs[i]});
+            c.indices = std::move(t.indices);
+            ctx.list.add(std::move(c));
+            return;
+        }
         bool horizontal = fillMethod_ == FillMethod::Horizontal;
         bool fromEnd = fillMethod_ <= FillMethod::Vertical && fillOrigin_ == 1;
         if (horizontal) {
@@ -84,20 +102,30 @@ void Image::populate(const UiDrawContext& ctx) const {
             }
             r.width = w;
             uv.width = uw;
-        } else {
+        } else if (fillMethod_ == FillMethod::Vertical) {
+            // uv runs downwards: the bottom of the picture is the far end of its v range.
             float h = r.height * fillAmount_, uh = uv.height * fillAmount_;
-            if (fromEnd) {
+            if (fromEnd)
                 r.y += r.height - h;
+            else
                 uv.y += uv.height - uh;
-            }
             r.height = h;
             uv.height = uh;
         }
     }
 
+    if (pieces) {
+        for (const SpriteMesh::Piece& piece : SpriteMesh::sliced(r, uv, view.size, view.border, type_ == Type::Tiled)) {
+            DrawCommand c = ctx.command(DrawCommand::Kind::Quad, piece.rect);
+            c.color = col;
+            c.texture = view.texture;
+            c.uv = piece.uv;
+            ctx.list.add(std::move(c));
+        }
+        return;
+    }
     DrawCommand c = ctx.command(DrawCommand::Kind::Quad, r);
-    Color col = drawColor(ctx.groupAlpha);
-    c.color = grey_ ? greyed(col) : col;
+    c.color = col;
     c.texture = view.texture;
     c.uv = uv;
     c.label = name();

@@ -1,6 +1,8 @@
 #pragma once
 // A picture: a sprite (or, without art, a placeholder labelled with the object's name) tinted by its
-// colour. Filled images show fillAmount (0..1) of themselves; the grey flag draws in grey scale.
+// colour; the grey flag draws in grey scale. A sprite pixel is a canvas unit. Sliced images keep the sprite's
+// border at its size while the rectangle changes, tiled ones repeat its middle (SpriteMesh::sliced); without a
+// border both draw like simple ones. Filled images show fillAmount (0..1) of themselves.
 #include <functional>
 #include <memory>
 
@@ -17,13 +19,19 @@ struct SpriteView {
     std::shared_ptr<Texture> texture;
     Rect uv{0, 0, 1, 1};
     Vector2 size;
+    Vector4 border;  // left, bottom, right, top, in pixels
 };
 
 class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-    // fillOrigin for horizontal fills: 0 left, 1 right; for vertical ones: 0 bottom, 1 top.
+    // fillOrigin, where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
+    // Radial90, the corner it turns on: 0 bottom left, 1 top left, 2 top right, 3 bottom right.
+    // Radial180, the edge whose middle it turns on: 0 bottom, 1 left, 2 top, 3 right.
+    // Radial360, from the centre towards: 0 top, 1 right, 2 bottom, 3 left.
+    // Radial fills turn clockwise unless fillClockwise is off; the defaults fill from the left, from the bottom
+    // and, radially, clockwise from the top. They are drawn as triangles (see SpriteMesh::radial).
 
     // How sprites are read: their texture, rectangle and pixel size by default; tests may put their own in
     // (an empty reader restores the default).

@@ -30,8 +30,7 @@ void Text::setSupportRichText(bool v) {
 const std::vector<TextRun>& Text::runs() const {
     if (runsDirty_) {
         runs_ = TextMarkup::parse(text_, static_cast<float>(fontSize_), richText_);
-        bool bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
-        bool italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic;
+        const bool bold = isBold(fontStyle_), italic = isItalic(fontStyle_);
         for (TextRun& r : runs_) {
             r.bold = r.bold || bold;
             r.italic = r.italic || italic;
@@ -107,6 +106,9 @@ void Text::populate(const UiDrawContext& ctx) const {
         c.label = all[0].text;
         c.fontSize = all[0].size * ppu;
         c.alignment = static_cast<int>(alignment_);
+        c.bold = all[0].bold;
+        c.italic = all[0].italic;
+        if (gradient_) c.cornerColors = gradient_->corners();
         ctx.list.add(std::move(c));
         return;
     }
@@ -118,6 +120,13 @@ void Text::populate(const UiDrawContext& ctx) const {
     for (const Line& l : lines) total += l.height;
     const Rect& r = ctx.rect;
     float top = r.y + r.height - (r.height - total) * verticalFractionFromTop(alignment_);
+    // The gradient spans the text's whole estimated extent; each span takes its part of it.
+    float widest = 0;
+    for (const Line& l : lines) widest = std::max(widest, l.width);
+    const float extentX = r.x + (r.width - widest) * horizontalFraction(alignment_), extentY = top - total;
+    auto gradientAt = [&](float x, float y) {
+        return gradient_->at({widest > 0 ? (x - extentX) / widest : 0, total > 0 ? (y - extentY) / total : 0});
+    };
     int left = visible < 0 ? characterCount() : visible;
     for (const Line& line : lines) {
         float x = r.x + (r.width - line.width) * horizontalFraction(alignment_);
@@ -130,6 +139,13 @@ void Text::populate(const UiDrawContext& ctx) const {
             c.label = std::string(shown);
             c.fontSize = p.run->size * ppu;
             c.alignment = static_cast<int>(TextAnchor::MiddleLeft);
+            c.bold = p.run->bold;
+            c.italic = p.run->italic;
+            if (gradient_) {
+                const float x1 = x + p.width, y0 = top - line.height;
+                c.cornerColors = std::array<Color, 4>{gradientAt(x, y0), gradientAt(x, top), gradientAt(x1, top),
+                                                      gradientAt(x1, y0)};
+            }
             ctx.list.add(std::move(c));
             x += p.width;
         }

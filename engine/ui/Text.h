@@ -2,10 +2,14 @@
 // A label. Its markup (see TextMarkup) is parsed into runs for drawing. Sizes are estimated, not
 // measured, so that layout is the same with and without a window: each code point advances 0.55 of its
 // size (0.6 when bold), each line is 1.2 x its largest size x lineSpacing high. Lines break only at
-// line breaks in the text.
+// line breaks in the text. Bold and italic (the font style or markup) are drawn in the font's styles. A colour
+// gradient, when set, multiplies the colour across the drawn text, corner by corner.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/VertexGradient.h"
+#include "engine/ui/FontStyle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextAnchor.h"
@@ -19,7 +23,7 @@ public:
     static constexpr float kBoldAdvance = 0.6f;
     static constexpr float kLineHeight = 1.2f;
 
-    enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+    using FontStyle = engine::FontStyle;
 
     Text() { setRaycastTarget(false); }
 
@@ -35,6 +39,9 @@ public:
     void setSupportRichText(bool v);
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float v) { lineSpacing_ = v; }
+    const std::optional<VertexGradient>& colorGradient() const { return gradient_; }
+    // None draws the plain colour.
+    void setColorGradient(std::optional<VertexGradient> gradient) { gradient_ = gradient; }
 
     // The text split into runs of one style.
     const std::vector<TextRun>& runs() const;
@@ -68,6 +75,7 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
     float lineSpacing_ = 1;
+    std::optional<VertexGradient> gradient_;
     mutable std::vector<TextRun> runs_;
     mutable bool runsDirty_ = true;
 };

@@ -42,6 +42,11 @@ SDL_FPoint inImage(const SdlImage& image, float u, float v) {
 
 float luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
+// The command's colour at each corner.
+void cornerColors(Color color, const std::array<Color, 4>& corners, SDL_Color (&out)[4]) {
+    for (int i = 0; i < 4; ++i) out[i] = toSdl(color * corners[i]);
+}
+
 }  // namespace
 
 void SdlPainter::paint(const std::vector<DrawCommand>& commands, const std::vector<std::uint32_t>& order) {
@@ -60,6 +65,7 @@ void SdlPainter::paint(const std::vector<DrawCommand>& commands, const std::vect
             case DrawCommand::Kind::Quad: quad(c); break;
             case DrawCommand::Kind::Text: text(c); break;
             case DrawCommand::Kind::Line: line(c); break;
+            case DrawCommand::Kind::Mesh: mesh(c); break;
             default: break;
         }
     }
@@ -99,6 +105,19 @@ void SdlPainter::quad(const DrawCommand& c) {
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = viewport_.toWindow(c.corners[i]);
     const SDL_Color color = toSdl(c.color);
+    if (c.cornerColors) {
+        // Vertex colours need triangles, never a blit.
+        SDL_Color colors[4];
+        cornerColors(c.color, *c.cornerColors, colors);
+        const SdlImage image = c.texture ? textures_.get(c.texture) : SdlImage{};
+        const Rect& r = image.texture ? c.uv : Rect{0.5f, 0.5f, 0, 0};
+        const SdlImage& from = image.texture ? image : white_;
+        const SDL_FPoint uv[4] = {inImage(from, r.x, r.y + r.height), inImage(from, r.x, r.y),
+                                  inImage(from, r.x + r.width, r.y), inImage(from, r.x + r.width, r.y + r.height)};
+        use(from.texture);
+        addQuad(p, colors, uv);
+        return;
+    }
     if (c.texture) {
         const SdlImage image = textures_.get(c.texture);
         if (image.texture) {
@@ -202,17 +221,19 @@ void SdlPainter::text(const DrawCommand& c) {
     if (c.label.empty() || c.color.a <= 0) return;
     SDL_FPoint bl = viewport_.toWindow(c.corners[0]), tr = viewport_.toWindow(c.corners[2]);
     SDL_FRect box{std::min(bl.x, tr.x), std::min(bl.y, tr.y), std::abs(tr.x - bl.x), std::abs(tr.y - bl.y)};
-    drawText(c.label, c.fontSize * viewport_.scale, std::clamp(c.alignment, 0, 8), c.wrap, box, c.color);
+    const int style = (c.bold ? SdlTextCache::kBold : 0) | (c.italic ? SdlTextCache::kItalic : 0);
+    drawText(c.label, c.fontSize * viewport_.scale, std::clamp(c.alignment, 0, 8), c.wrap, box, c.color, style,
+             c.cornerColors ? &*c.cornerColors : nullptr);
 }
 
 void SdlPainter::drawText(const std::string& text, float pixels, int alignment, bool wrap, SDL_FRect box,
-                          Color color) {
+                          Color color, int style, const std::array<Color, 4>* corners) {
     if (!(pixels >= 1)) return;
     const int step = SdlTextCache::sizeStep(pixels);
     const float stretch = pixels / static_cast<float>(step);
     const int column = alignment % 3, row = alignment / 3;
     const int wrapWidth = wrap && box.w >= 1 ? static_cast<int>(box.w / stretch) : 0;
-    const SdlImage image = texts_.get(text, step, column, wrapWidth);
+    const SdlImage image = texts_.get(text, step, column, wrapWidth, style);
     if (!image.texture) return;
     float w = static_cast<float>(image.width) * stretch, h = static_cast<float>(image.height) * stretch;
     // Text at its rendered size goes on whole pixels, texel for pixel. Between pixels (centring in an odd
@@ -231,10 +252,37 @@ void SdlPainter::drawText(const std::string& text, float pixels, int alignment, 
         y = std::round(y);
     }
     const SDL_FPoint p[4] = {{x, y + h}, {x, y}, {x + w, y}, {x + w, y + h}};
-    if (blit(p, &image, {0, 0, 1, 1}, toSdl(color))) return;
+    if (!corners && blit(p, &image, {0, 0, 1, 1}, toSdl(color))) return;
     const SDL_FPoint uv[4] = {inImage(image, 0, 1), inImage(image, 0, 0), inImage(image, 1, 0), inImage(image, 1, 1)};
     use(image.texture);
-    addQuad(p, toSdl(color), uv);
+    if (!corners) {
+        addQuad(p, toSdl(color), uv);
+        return;
+    }
+    SDL_Color colors[4];
+    cornerColors(color, *corners, colors);
+    addQuad(p, colors, uv);
+}
+
+void SdlPainter::mesh(const DrawCommand& c) {
+    const int count = static_cast<int>(c.vertices.size());
+    if (count == 0 || c.indices.empty()) return;
+    const SdlImage image = c.texture ? textures_.get(c.texture) : SdlImage{};
+    if (image.texture)
+        use(image.texture);
+    else
+        useFlat();
+    const int base = static_cast<int>(vertices_.size());
+    for (const DrawVertex& v : c.vertices) {
+        const SDL_FPoint uv = image.texture ? inImage(image, v.uv.x, v.uv.y) : flatUv();
+        vertices_.push_back({viewport_.toWindow(v.position), toSdl(c.color * v.color), uv});
+    }
+    // A bad index would read outside the vertices: such a triangle is dropped.
+    for (std::size_t i = 0; i + 2 < c.indices.size(); i += 3) {
+        const int a = c.indices[i], b = c.indices[i + 1], d = c.indices[i + 2];
+        if (a < 0 || b < 0 || d < 0 || a >= count || b >= count || d >= count) continue;
+        indices_.insert(indices_.end(), {base + a, base + b, base + d});
+    }
 }
 
 void SdlPainter::line(const DrawCommand& c) {
@@ -350,6 +398,12 @@ void SdlPainter::use(SDL_Texture* texture) {
 void SdlPainter::addQuad(const SDL_FPoint (&p)[4], SDL_Color color, const SDL_FPoint (&uv)[4]) {
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], color, uv[i]});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void SdlPainter::addQuad(const SDL_FPoint (&p)[4], const SDL_Color (&colors)[4], const SDL_FPoint (&uv)[4]) {
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], colors[i], uv[i]});
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 

@@ -3,6 +3,7 @@
 // gathered into one SDL call for each run of commands that share a texture.
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
     void quad(const DrawCommand& c);
     void text(const DrawCommand& c);
     void line(const DrawCommand& c);
+    void mesh(const DrawCommand& c);
     void pushClip(const Rect& clip);
     void popClip();
 
@@ -38,11 +40,14 @@ private:
     void flatQuad(const SDL_FPoint (&p)[4], SDL_Color color, bool ellipse);
     void outline(const SDL_FPoint (&p)[4], SDL_Color color, bool ellipse);
     void label(const std::string& text, const SDL_FPoint (&p)[4], Color fill);
-    void drawText(const std::string& text, float pixels, int alignment, bool wrap, SDL_FRect box, Color color);
+    // corners: colours multiplying color at the drawn text's corners, in DrawCommand order.
+    void drawText(const std::string& text, float pixels, int alignment, bool wrap, SDL_FRect box, Color color,
+                  int style = 0, const std::array<Color, 4>* corners = nullptr);
     void segment(SDL_FPoint a, SDL_FPoint b, float halfWidth, SDL_Color color);
     // Starts a new run when the texture changes.
     void use(SDL_Texture* texture);
     void addQuad(const SDL_FPoint (&p)[4], SDL_Color color, const SDL_FPoint (&uv)[4]);
+    void addQuad(const SDL_FPoint (&p)[4], const SDL_Color (&colors)[4], const SDL_FPoint (&uv)[4]);
     void useFlat();
     void addFlatQuad(const SDL_FPoint (&p)[4], SDL_Color color);
     SDL_FPoint flatUv() const;

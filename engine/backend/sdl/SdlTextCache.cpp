@@ -32,9 +32,10 @@ int SdlTextCache::sizeStep(float pixels) {
 
 bool SdlTextCache::fontAvailable() { return font(16) != nullptr; }
 
-TTF_Font* SdlTextCache::font(int size) {
+TTF_Font* SdlTextCache::font(int size, int style) {
     if (fontMissing_) return nullptr;
-    if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
+    style &= kBold | kItalic;
+    if (auto it = fonts_.find({size, style}); it != fonts_.end()) return it->second;
     if (fonts_.size() >= kMaxFonts) {
         // Fonts are cheap to reopen; images made with them stay valid.
         for (auto& [s, f] : fonts_) TTF_CloseFont(f);
@@ -46,7 +47,8 @@ TTF_Font* SdlTextCache::font(int size) {
         Debug::logError("cannot open the font " + fontPath_ + ": " + TTF_GetError() + "; text is not drawn");
         return nullptr;
     }
-    fonts_.emplace(size, f);
+    TTF_SetFontStyle(f, ((style & kBold) ? TTF_STYLE_BOLD : 0) | ((style & kItalic) ? TTF_STYLE_ITALIC : 0));
+    fonts_.emplace(std::pair{size, style}, f);
     return f;
 }
 
@@ -74,9 +76,9 @@ void SdlTextCache::evictUnused() {
     while (entries_.size() > capacity_ && entries_.back().frame < frame_) erase(std::prev(entries_.end()));
 }
 
-SdlImage SdlTextCache::render(std::string_view text, int size, int column, int wrapWidth, bool& own) {
+SdlImage SdlTextCache::render(std::string_view text, int size, int column, int wrapWidth, int style, bool& own) {
     own = false;
-    TTF_Font* f = font(size);
+    TTF_Font* f = font(size, style);
     if (!f || text.empty()) return {};
     TTF_SetFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
@@ -119,19 +121,21 @@ SdlImage SdlTextCache::white() {
     return image;
 }
 
-SdlImage SdlTextCache::get(std::string_view text, int size, int column, int wrapWidth) {
+SdlImage SdlTextCache::get(std::string_view text, int size, int column, int wrapWidth, int style) {
     size = std::clamp(size, 1, kMaxSize);
     wrapWidth = std::max(0, wrapWidth);
+    style &= kBold | kItalic;
     key_.assign(text);
     key_ += '\0';
-    key_ += std::to_string(size) + ',' + std::to_string(column) + ',' + std::to_string(wrapWidth);
+    key_ += std::to_string(size) + ',' + std::to_string(column) + ',' + std::to_string(wrapWidth) + ',' +
+            std::to_string(style);
     if (auto it = index_.find(key_); it != index_.end()) {
         it->second->frame = frame_;
         entries_.splice(entries_.begin(), entries_, it->second);
         return it->second->image;
     }
     bool own = false;
-    SdlImage image = render(text, size, column, wrapWidth, own);
+    SdlImage image = render(text, size, column, wrapWidth, style, own);
     entries_.push_front({key_, image, own, frame_});
     index_.emplace(entries_.front().key, entries_.begin());
     evictUnused();

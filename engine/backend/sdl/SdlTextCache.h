@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/backend/sdl/SdlAtlas.h"
 
@@ -28,9 +29,11 @@ public:
     static int sizeStep(float pixels);
     // Call before each frame's drawing.
     void beginFrame();
-    // text at a size step; lines aligned by column (0 left, 1 centre, 2 right); wrapped at wrapWidth
-    // pixels, or at line breaks only when 0. A null texture when the text cannot be drawn.
-    SdlImage get(std::string_view text, int size, int column, int wrapWidth);
+    // Font styles, combined as bits.
+    static constexpr int kBold = 1, kItalic = 2;
+    // text at a size step in a style; lines aligned by column (0 left, 1 centre, 2 right); wrapped at
+    // wrapWidth pixels, or at line breaks only when 0. A null texture when the text cannot be drawn.
+    SdlImage get(std::string_view text, int size, int column, int wrapWidth, int style = 0);
     // A small white picture in the same pages as the texts: flat shapes drawn with it batch with text.
     SdlImage white();
     bool fontAvailable();
@@ -43,8 +46,9 @@ private:
         bool own = false;  // a texture of its own, not in the atlas
         std::uint64_t frame = 0;
     };
-    TTF_Font* font(int size);
-    SdlImage render(std::string_view text, int size, int column, int wrapWidth, bool& own);
+    // One open font a size and style: switching a font's style drops its glyph cache.
+    TTF_Font* font(int size, int style = 0);
+    SdlImage render(std::string_view text, int size, int column, int wrapWidth, int style, bool& own);
     void evictUnused();
     void erase(std::list<Entry>::iterator it);
 
@@ -54,7 +58,7 @@ private:
     SdlAtlas atlas_;
     bool fontMissing_ = false;
     std::uint64_t frame_ = 1;
-    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;  // by size and style
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
     std::string key_;

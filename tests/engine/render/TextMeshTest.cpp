@@ -35,6 +35,16 @@ TEST_F(TextMeshTest, TextIsAnchoredAtTheOriginAtItsWorldSize) {
     EXPECT_NEAR(b.min().y, 1, 1e-5f);
     EXPECT_NEAR(b.size().y, 0.4f, 1e-5f);
 
+    EXPECT_FALSE(c.bold || c.italic || c.cornerColors) << "plain by default";
+    text->setFontStyle(FontStyle::Bold);
+    text->setColorGradient(VertexGradient{Color::yellow(), Color::yellow(), Color::red(), Color::red()});
+    commands = drawFrame();
+    EXPECT_TRUE(commands[0].bold);
+    EXPECT_FALSE(commands[0].italic);
+    ASSERT_TRUE(commands[0].cornerColors);
+    EXPECT_EQ((*commands[0].cornerColors)[0], Color::red()) << "bottom left";
+    EXPECT_EQ((*commands[0].cornerColors)[1], Color::yellow()) << "top left";
+
     go->transform()->setLocalScale({1, 0.5f, 1});
     EXPECT_NEAR(drawFrame()[0].fontSize, 20, 1e-3f);
     text->setText("");
