@@ -76,6 +76,15 @@ struct AnyFieldVisitor {
 template <class T>
 concept Record = requires(T& value, AnyFieldVisitor visitor) { engineJsonVisit(value, visitor); };
 
+// A type with a JSON form of its own (not a plain record) declares beside it, in its namespace,
+//   Json engineJsonWrite(const T&);  void engineJsonRead(const Json&, T&);
+// and the read throws JsonDecodeError for bad input, with the path below the value.
+template <class T>
+concept CustomJson = requires(const T& value, T& out, const Json& json) {
+    { engineJsonWrite(value) } -> std::same_as<Json>;
+    engineJsonRead(json, out);
+};
+
 [[noreturn]] void fail(const std::string& message);
 [[noreturn]] void expected(const char* what, const Json& got);
 // Puts a field name or index in front of the path of an error raised below it.
@@ -165,6 +174,8 @@ Json toJsonValue(const T& value) {
         Json object = Json::object();
         for (const auto& [key, item] : value) object[mapKey(key)] = toJsonValue(item);
         return object;
+    } else if constexpr (CustomJson<T>) {
+        return engineJsonWrite(value);
     } else if constexpr (Record<T>) {
         Json object = Json::object();
         engineJsonVisit(value, [&object](const char* name, const auto& field) {
@@ -239,6 +250,8 @@ void readJsonValue(const Json& json, T& out) {
             }
         }
         out = std::move(items);
+    } else if constexpr (CustomJson<T>) {
+        engineJsonRead(json, out);
     } else if constexpr (Record<T>) {
         if (!json.is_object()) expected("object", json);
         engineJsonVisit(out, [&json](const char* name, auto& field) {
