@@ -37,6 +37,8 @@ protected:
         field->onEndEdit.addListener([this](const std::string& t) { ends.push_back(t); });
         step();
     }
+    // The field's last end of editing (the world going away) must still find the lists here.
+    ~InputFields() override { engine_.reset(); }
 
     void focus() {
         ASSERT_TRUE(tap("Name"));
