@@ -12,6 +12,8 @@ struct State {
     std::set<KeyCode> held, down, up;
     bool mouseDown = false, mouseUp = false;
     Vector2 mouse;
+    std::string typed;
+    bool textInput = false;
     bool multiTouch = false;
 };
 State& s() {
@@ -45,6 +47,12 @@ bool Input::getKey(KeyCode key) { return s().held.count(key) != 0; }
 bool Input::getKeyDown(KeyCode key) { return s().down.count(key) != 0; }
 bool Input::getKeyUp(KeyCode key) { return s().up.count(key) != 0; }
 
+bool Input::consumeKeyDown(KeyCode key) { return s().down.erase(key) != 0; }
+
+const std::string& Input::inputString() { return s().typed; }
+bool Input::textInputActive() { return s().textInput; }
+void Input::setTextInputActive(bool active) { s().textInput = active; }
+
 bool Input::multiTouchEnabled() { return s().multiTouch; }
 void Input::setMultiTouchEnabled(bool enabled) { s().multiTouch = enabled; }
 
@@ -56,6 +64,7 @@ void Input::beginFrame() {
         t.deltaPosition = {};
     }
     st.events.clear();
+    st.typed.clear();
     st.down.clear();
     st.up.clear();
     st.mouseDown = st.mouseUp = false;
@@ -97,9 +106,15 @@ void Input::pointerUp(Vector2 p, int fingerId) {
     }
 }
 
-void Input::keyDown(KeyCode key) {
-    if (s().held.insert(key).second) s().down.insert(key);
+void Input::keyDown(KeyCode key, bool repeat) {
+    auto& st = s();
+    if (key == KeyCode::Backspace) st.typed += '\b';
+    if (repeat || !st.held.insert(key).second) return;
+    st.down.insert(key);
+    if (key == KeyCode::Return) st.typed += '\n';
 }
+
+void Input::textTyped(std::string_view utf8) { s().typed += utf8; }
 
 void Input::keyUp(KeyCode key) {
     if (s().held.erase(key)) s().up.insert(key);

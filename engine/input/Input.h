@@ -1,6 +1,8 @@
 #pragma once
 // The pointer and key state of the current frame, filled by the backend between frames.
 // The mouse stands in for one touch; with multi-touch off only the first touch counts.
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/MathTypes.h"
@@ -44,6 +46,17 @@ public:
     static bool getKeyUp(KeyCode key);
     // The back key (Escape on the desktop) went down this frame.
     static bool backKeyDown() { return getKeyDown(KeyCode::Escape); }
+    // Takes a key's press of this frame for the caller: getKeyDown reads false for the rest of the frame.
+    // True when the key had gone down.
+    static bool consumeKeyDown(KeyCode key);
+
+    // This frame's typed text in the order typed: UTF-8, with '\b' for each Backspace press (repeats
+    // included) and '\n' for each Return press.
+    static const std::string& inputString();
+    // Whether a text field is taking typed text; the window backend opens and closes the platform's text
+    // input (and its on-screen keyboard) to match.
+    static bool textInputActive();
+    static void setTextInputActive(bool active);
 
     static bool multiTouchEnabled();
     static void setMultiTouchEnabled(bool enabled);
@@ -53,8 +66,10 @@ public:
     static void pointerDown(Vector2 screenPosition, int fingerId = 0);
     static void pointerMove(Vector2 screenPosition, int fingerId = 0);
     static void pointerUp(Vector2 screenPosition, int fingerId = 0);
-    static void keyDown(KeyCode key);
+    // A repeat (key held) adds its '\b' to the typed text but is no new press.
+    static void keyDown(KeyCode key, bool repeat = false);
     static void keyUp(KeyCode key);
+    static void textTyped(std::string_view utf8);
     static void reset();
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The smallest world a test needs: a headless engine (1/120 s frames), an in-memory preference store, a clock
-// set to Monday 2026-06-01 10:00, a seeded random source, input cleared, and a finger to tap and drag
-// objects by name.
+// set to Monday 2026-06-01 10:00, a seeded random source, input cleared, a finger to tap and drag
+// objects by name and a keyboard to type with.
 // Header-only so that the engine library itself does not depend on GoogleTest.
 #include <gtest/gtest.h>
 
@@ -78,6 +78,18 @@ protected:
         Input::pointerUp(*at + deltaPixels);
         step();
         return true;
+    }
+
+    // Types UTF-8 text ('\b' for Backspace, '\n' for Return) into the frame that follows.
+    void type(std::string_view text) {
+        Input::textTyped(text);
+        step();
+    }
+    // A key that goes down for one frame.
+    void pressKey(KeyCode key) {
+        Input::keyDown(key);
+        step();
+        Input::keyUp(key);
     }
 
     std::optional<Vector2> centreOf(std::string_view name) {

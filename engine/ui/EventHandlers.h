@@ -62,5 +62,12 @@ public:
     virtual ~IDeselectHandler() = default;
     virtual void onDeselect() = 0;
 };
+// Every frame on the selected object, after the pointer events, before any update: a text field reads the
+// keys here, so that what it takes (the back key) is gone before game code polls for it.
+class IUpdateSelectedHandler {
+public:
+    virtual ~IUpdateSelectedHandler() = default;
+    virtual void onUpdateSelected() = 0;
+};
 
 }  // namespace engine

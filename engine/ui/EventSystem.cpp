@@ -151,6 +151,8 @@ void EventSystem::tick() {
         if (e.type == PointerEvent::Type::Move && nextIsMoveOfSame) continue;  // one drag step per frame
         processPointerEvent(e);
     }
+    if (GameObject* go = selected_.get())
+        ExecuteEvents::execute<IUpdateSelectedHandler>(go, [](IUpdateSelectedHandler& h) { h.onUpdateSelected(); });
 }
 
 void EventSystem::processPointerEvent(const PointerEvent& e) {

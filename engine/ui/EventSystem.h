@@ -14,7 +14,8 @@
 // graphics of active objects, not under a canvas group that blocks no raycasts, and inside every mask
 // above them. Any such target swallows the press, so a full-screen image under a modal window blocks
 // what lies behind it. The drag threshold is in screen pixels, not scaled by the display's density.
-// Only finger 0 counts unless multi-touch is on.
+// Only finger 0 counts unless multi-touch is on. After the pointer events the selected object gets
+// onUpdateSelected.
 #include <map>
 
 #include "engine/core/EngineSystem.h"

@@ -74,6 +74,7 @@ struct SdlBackend::Impl {
     std::vector<std::uint32_t> order;
     bool pointerHeld = false;
     Vector2 pointer;
+    bool textInput = false;  // what SDL was last told
 
     explicit Impl(SdlBackendOptions o) : options(std::move(o)) {
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -90,6 +91,17 @@ struct SdlBackend::Impl {
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer.get(), &info) == 0)
             painter->setPreferBlits((info.flags & SDL_RENDERER_SOFTWARE) != 0);
+        // SDL starts with text input on; typed text counts only while a field takes it.
+        SDL_StopTextInput();
+    }
+
+    void syncTextInput() {
+        if (Input::textInputActive() == textInput) return;
+        textInput = Input::textInputActive();
+        if (textInput)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     }
     ~Impl() {
         // Textures belong to the renderer: free them first.
@@ -154,6 +166,7 @@ double SdlBackend::nextFrameTime() {
 
 void SdlBackend::pollEvents(Engine& engine) {
     Impl& im = *impl_;
+    im.syncTextInput();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -201,8 +214,10 @@ void SdlBackend::pollEvents(Engine& engine) {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat)
-                    if (KeyCode k = keyFor(e.key.keysym.sym); k != KeyCode::None) Input::keyDown(k);
+                if (KeyCode k = keyFor(e.key.keysym.sym); k != KeyCode::None) Input::keyDown(k, e.key.repeat != 0);
+                break;
+            case SDL_TEXTINPUT:
+                if (im.textInput) Input::textTyped(e.text.text);
                 break;
             case SDL_KEYUP:
                 if (KeyCode k = keyFor(e.key.keysym.sym); k != KeyCode::None) Input::keyUp(k);
