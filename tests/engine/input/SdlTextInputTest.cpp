@@ -7,40 +7,19 @@
 #include <stdexcept>
 
 #include "engine/backend/sdl/SdlBackend.h"
+#include "tests/engine/render/SdlWindowFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 namespace {
 
-class SdlTextInput : public ::testing::Test {
+class SdlTextInput : public testing::SdlWindowFixture {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        Input::reset();
-        SdlBackendOptions options;
-        options.hidden = true;
-        options.targetFrameRate = 0;
-        try {
-            auto owned = std::make_unique<SdlBackend>(options);
-            backend = owned.get();
-            engine = std::make_unique<Engine>(std::move(owned));
-        } catch (const std::runtime_error& e) {
-            GTEST_SKIP() << "SDL cannot open a window here: " << e.what();
-        }
-    }
-    void TearDown() override {
-        engine.reset();
-        Input::reset();
-    }
-
     void poll() {
         Input::beginFrame();
         backend->pollEvents(*engine);
     }
-
-    std::unique_ptr<Engine> engine;
-    SdlBackend* backend = nullptr;
 };
 
 void pushText(const char* utf8) {

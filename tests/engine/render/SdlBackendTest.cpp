@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
+#include "tests/engine/render/SdlWindowFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -77,33 +78,7 @@ DrawCommand quad(Rect r, Color color, DrawKey key = {}) {
     return c;
 }
 
-class SdlBackendTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SdlBackendOptions options;
-        options.hidden = true;
-        options.targetFrameRate = 0;
-        try {
-            auto owned = std::make_unique<SdlBackend>(options);
-            backend = owned.get();
-            engine = std::make_unique<Engine>(std::move(owned));
-        } catch (const std::runtime_error& e) {
-            GTEST_SKIP() << "SDL cannot open a window here: " << e.what();
-        }
-        shot = (std::filesystem::temp_directory_path() /
-                ("rollbound-shot-" + std::to_string(::getpid()) + ".png")).string();
-    }
-    void TearDown() override {
-        engine.reset();
-        Input::reset();
-        std::remove(shot.c_str());
-    }
-
-    std::unique_ptr<Engine> engine;
-    SdlBackend* backend = nullptr;
-    std::string shot;
-};
+class SdlBackendTest : public testing::SdlWindowFixture {};
 
 TEST_F(SdlBackendTest, DrawsSortedCommandsAndWritesThemAsPng) {
     EXPECT_EQ(Screen::width(), 1080);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/backend/sdl/SdlBackend.h"
+#include "tests/engine/render/SdlWindowFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -40,29 +41,12 @@ std::shared_ptr<Texture> frameTexture() {
     return t;
 }
 
-class SdlShapesTest : public ::testing::Test {
+class SdlShapesTest : public testing::SdlWindowFixture {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SdlBackendOptions options;
-        options.hidden = true;
-        options.targetFrameRate = 0;
-        options.softwareRenderer = true;
-        try {
-            auto owned = std::make_unique<SdlBackend>(options);
-            backend = owned.get();
-            engine = std::make_unique<Engine>(std::move(owned));
-        } catch (const std::runtime_error& e) {
-            GTEST_SKIP() << "SDL cannot open a window here: " << e.what();
-        }
-        shot = (std::filesystem::temp_directory_path() / ("rollbound-shapes-" + std::to_string(::getpid()) + ".png"))
-                   .string();
-    }
+    SdlShapesTest() : SdlWindowFixture(/*softwareRenderer=*/true) {}
     void TearDown() override {
         if (surface) SDL_FreeSurface(surface);
-        engine.reset();
-        Input::reset();
-        std::remove(shot.c_str());
+        SdlWindowFixture::TearDown();
     }
 
     // Steps a frame and reads it back.
@@ -91,9 +75,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<Engine> engine;
-    SdlBackend* backend = nullptr;
-    std::string shot;
     SDL_Surface* surface = nullptr;
 };
 
