@@ -1,6 +1,7 @@
 // The data modules' two hot calls: one resource update that saves the store, and one timed-limit query
 // (which reads the store and the clock each time). Each on an in-memory store and on a store file on
-// the local disk; the file store's save flushes to the device (Sync::Full), which dominates its update.
+// the local disk, as the game opens it, and once more with a device flush per save (Sync::Full), which
+// then dominates the update.
 // Reports the median and 99th percentile of single calls as counters (us).
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,7 @@ using engine::PlayerPrefs;
 using game::TimedRewardId;
 using game::TimedRewardLimits;
 
-enum class StoreKind { Memory, File, FileWithoutDeviceFlush };
+enum class StoreKind { Memory, File, FileWithDeviceFlush };
 
 // Opens the store with a realistic number of other keys, as a player's save has.
 class OpenStore {
@@ -30,7 +31,8 @@ public:
         if (kind == StoreKind::Memory)
             PlayerPrefs::openInMemory();
         else
-            PlayerPrefs::open((mFolder / "prefs.db").string(), kind == StoreKind::File ? engine::PrefsStore::Sync::Full : engine::PrefsStore::Sync::Normal);
+            PlayerPrefs::open((mFolder / "prefs.db").string(), kind == StoreKind::File ? engine::PrefsStore::Sync::Normal
+                                                                                       : engine::PrefsStore::Sync::Full);
         for (int i = 0; i < 2000; ++i) PlayerPrefs::setInt("LevelHelper_HeroHelper#" + std::to_string(i), i % 7);
         PlayerPrefs::save();
         engine::Clock::setNow(engine::DateTime(2026, 6, 1, 10));
@@ -67,7 +69,7 @@ void timedDailyQuery(benchmark::State& state) {
 
 }  // namespace
 
-// Arg: 0 in-memory store, 1 store file (device flush per save), 2 store file without the device flush.
+// Arg: 0 in-memory store, 1 store file as the game opens it, 2 store file with a device flush per save.
 BENCHMARK(resourceUpdateWithSave)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(timedIntervalQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(timedDailyQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);

@@ -27,10 +27,10 @@ void setIntThenSave(benchmark::State& state) {
     PlayerPrefs::close();
 }
 
-// The same on the store object with synchronous=NORMAL: no device flush per save (see PrefsStore.h).
-void setIntThenSaveWithoutDeviceFlush(benchmark::State& state) {
+// The same on the store object with synchronous=FULL: a device flush per save (see PrefsStore.h).
+void setIntThenSaveWithDeviceFlush(benchmark::State& state) {
     engine::testing::TempFolder folder;
-    auto store = engine::PrefsStore::openFile((folder / "prefs.db").string(), engine::PrefsStore::Sync::Normal);
+    auto store = engine::PrefsStore::openFile((folder / "prefs.db").string(), engine::PrefsStore::Sync::Full);
     bench::measureSingleCalls(state, [&](int value) {
         store->set("counter", value);
         store->save();
@@ -41,6 +41,6 @@ void setIntThenSaveWithoutDeviceFlush(benchmark::State& state) {
 
 // Arg: how many other keys the store holds (a save writes only the changed one).
 BENCHMARK(setIntThenSave)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-BENCHMARK(setIntThenSaveWithoutDeviceFlush)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(setIntThenSaveWithDeviceFlush)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

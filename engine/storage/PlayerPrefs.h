@@ -22,8 +22,8 @@ public:
     // Opens the SQLite store file (created with its folders when missing). Throws StoreError naming the
     // file when it cannot be opened, is corrupt or not a store, is unwritable or is in use; the file is
     // then left untouched and any store already open stays open. Otherwise replaces the open store,
-    // whose unsaved writes are dropped. Sync::Full flushes every save to the device (see PrefsStore.h).
-    static void open(const std::string& filePath, PrefsStore::Sync sync = PrefsStore::Sync::Full);
+    // whose unsaved writes are dropped. Sync::Full also flushes every save to the device (see PrefsStore.h).
+    static void open(const std::string& filePath, PrefsStore::Sync sync = PrefsStore::Sync::Normal);
     // A fresh empty store in memory (tests).
     static void openInMemory();
     // Closes the store; unsaved writes are dropped.

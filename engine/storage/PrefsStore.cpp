@@ -171,7 +171,8 @@ void PrefsStore::configureFile(Sync sync) {
         throw StoreError("preference store " + inQuotes(mPath) + " cannot use write-ahead logging (journal mode " +
                          columnText(journal.get(), 0) + ")");
     journal.reset();
-    // FULL syncs the log at every commit: a save that returned survives a power cut, not just a crash.
+    // NORMAL leaves the log's flush to checkpoints: a commit survives the process dying, and a power cut
+    // can only take whole commits back. FULL flushes at every commit.
     exec(sync == Sync::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL", "cannot be configured");
     // Take the write lock now, so a store in use or unwritable is refused at open, not at the first save.
     exec("BEGIN IMMEDIATE; COMMIT", "cannot be opened for writing");

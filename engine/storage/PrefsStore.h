@@ -5,9 +5,11 @@
 // On disk: one table `prefs (key TEXT PRIMARY KEY, type INTEGER, value)`, type 0 int (value the int),
 // 1 float (value the float's 32-bit pattern, so every float, NaN included, comes back bit for bit),
 // 2 string (value the text). The file runs in WAL mode, and a crash at any moment leaves the last saved
-// state whole. With Sync::Full (the default) every save is flushed to the device before it returns, so it
-// also survives a power cut or a system crash; Sync::Normal skips that flush (a save then survives the
-// process dying, but a power cut may take the last saves back, never tearing one). The connection holds the file
+// state whole. With Sync::Normal (the default) a save that returned survives the process dying at any
+// moment; a power cut or a system crash may take the last saves back, never tearing one. Sync::Full also
+// flushes every save to the device before it returns, which survives a power cut but costs the device's
+// flush on every save (well over 100 us on a common disk), and the game saves after nearly every change.
+// The connection holds the file
 // exclusively: a second process (or a second store in this one) opening it gets a StoreError.
 #include <cstdint>
 #include <memory>
@@ -32,7 +34,7 @@ public:
     // the file, when the file cannot be opened or created, is not an intact preference store (corrupt,
     // some other database, a bad stored value), is read-only, or is in use. A rejected file is left as
     // it was.
-    static std::unique_ptr<PrefsStore> openFile(const std::string& filePath, Sync sync = Sync::Full);
+    static std::unique_ptr<PrefsStore> openFile(const std::string& filePath, Sync sync = Sync::Normal);
     // A store that keeps nothing after it closes (tests).
     static std::unique_ptr<PrefsStore> openInMemory();
 
