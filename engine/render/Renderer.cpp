@@ -13,7 +13,7 @@ const std::string& Renderer::sortingLayerName() const { return SortingLayers::id
 void Renderer::setSortingLayerName(std::string_view name) { sortingLayerId_ = SortingLayers::resolve(name); }
 
 void Renderer::setSortingLayerID(int id) {
-    sortingLayerId_ = SortingLayers::idToName(id).empty() ? SortingLayers::kDefaultId : id;
+    sortingLayerId_ = SortingLayers::resolve(id);
 }
 
 void Renderer::setSharedMaterial(std::shared_ptr<Material> material) {

@@ -9,7 +9,7 @@ const std::string& SortingGroup::sortingLayerName() const { return SortingLayers
 void SortingGroup::setSortingLayerName(std::string_view name) { sortingLayerId_ = SortingLayers::resolve(name); }
 
 void SortingGroup::setSortingLayerID(int id) {
-    sortingLayerId_ = SortingLayers::idToName(id).empty() ? SortingLayers::kDefaultId : id;
+    sortingLayerId_ = SortingLayers::resolve(id);
 }
 
 }  // namespace engine

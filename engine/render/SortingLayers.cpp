@@ -72,6 +72,8 @@ std::vector<std::string> SortingLayers::names() {
     return out;
 }
 
+int SortingLayers::resolve(int id) { return idToName(id).empty() ? kDefaultId : id; }
+
 int SortingLayers::resolve(std::string_view name) {
     if (name.empty()) return kDefaultId;
     if (int id = nameToId(name); id >= 0) return id;

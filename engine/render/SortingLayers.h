@@ -34,6 +34,8 @@ public:
     // The id a renderer takes for a layer name: an empty name means "Default", and so does an unknown one,
     // which is logged once per name.
     static int resolve(std::string_view name);
+    // The id a renderer takes for a layer id: an unknown one means "Default".
+    static int resolve(int id);
 
     // Back to "Default" alone (tests).
     static void reset();
