@@ -1,10 +1,7 @@
 #pragma once
-// The live behaviours a system walks each frame, in the order they were added. Safe against adds and
-// removes from inside the walk: added items are walked from the next walk, removed ones are skipped at
-// once, and destroyed ones read absent through their handles.
-#include <utility>
-#include <vector>
-
+// The live behaviours a system walks each frame, in the order they were added, under the rule of
+// ListenerList; destroyed ones read absent through their handles and are skipped.
+#include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -13,43 +10,25 @@ template <class T>
 class BehaviourList {
 public:
     void add(T* item) {
-        for (const Entry& e : items_)
-            if (e.item == item) return;
-        items_.push_back({Ref<T>(item), item});
+        if (!list_.contains([item](const Entry& e) { return e.item == item; })) list_.add({Ref<T>(item), item});
     }
     void remove(T* item) {
-        for (Entry& e : items_)
-            if (e.item == item) {
-                e.item = nullptr;
-                holes_ = true;
-            }
-        if (depth_ == 0) compact();
+        list_.removeIf([item](const Entry& e) { return e.item == item; });
     }
     template <class F>
     void forEach(F&& f) {
-        ++depth_;
-        const std::size_t n = items_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            T* item = items_[i].item;
-            if (item && items_[i].ref.get()) f(*item);
-        }
-        if (--depth_ == 0) compact();
+        list_.forEach([&](Entry& e) {
+            if (e.ref.get()) f(*e.item);
+        });
     }
-    std::size_t size() const { return items_.size(); }
+    std::size_t size() const { return list_.size(); }
 
 private:
     struct Entry {
         Ref<T> ref;
         T* item;
     };
-    void compact() {
-        if (!holes_) return;
-        std::erase_if(items_, [](const Entry& e) { return e.item == nullptr; });
-        holes_ = false;
-    }
-    std::vector<Entry> items_;
-    int depth_ = 0;
-    bool holes_ = false;
+    ListenerList<Entry> list_;
 };
 
 }  // namespace engine

@@ -32,7 +32,12 @@ Engine::~Engine() {
     scenes_->collectUnloaded();
     // Systems go before the objects they may point at are gone for good.
     for (auto& slot : slots_) slot.clear();
-    systems_.clear();
+    std::fill(byType_.begin(), byType_.end(), nullptr);
+    while (!systems_.empty()) {
+        std::unique_ptr<EngineSystem> last = std::move(systems_.back());
+        systems_.pop_back();
+        last.reset();  // may reach for a system: it finds none, or a fresh one that goes next
+    }
     objects_.clear();
     scenes_.reset();
     gCurrent = nullptr;
@@ -47,9 +52,11 @@ bool Engine::exists() { return gCurrent != nullptr; }
 
 bool Engine::quitRequested() const { return quitRequested_ || Application::quitRequested(); }
 
-void Engine::addSystem(std::type_index type, FrameSlot slot, std::unique_ptr<EngineSystem> system) {
-    slots_[static_cast<int>(slot)].push_back(system.get());
-    systems_.emplace(type, std::move(system));
+void Engine::addSystem(std::size_t typeId, FrameSlot slot, std::unique_ptr<EngineSystem> system) {
+    if (slot != FrameSlot::None) slots_[static_cast<int>(slot)].push_back(system.get());
+    if (typeId >= byType_.size()) byType_.resize(typeId + 1, nullptr);
+    byType_[typeId] = system.get();
+    systems_.push_back(std::move(system));
 }
 
 void Engine::tickSlot(FrameSlot slot) {

@@ -14,8 +14,6 @@
 //  12. freeing of objects destroyed during the frame
 // Application pause, focus and quit reach every active behaviour between frames.
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -69,20 +67,20 @@ public:
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return *scenes_; }
 
-    // The system of type T, created in its slot (T::kSlot) on first use.
+    // The system of type T, created in its slot (T::kSlot, or None when T names none) on first use.
     template <class T>
     T& system() {
-        auto it = systems_.find(typeid(T));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        const std::size_t id = detail::systemTypeId<T>;
+        if (id < byType_.size() && byType_[id]) return static_cast<T&>(*byType_[id]);
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        addSystem(typeid(T), T::kSlot, std::move(owned));
+        addSystem(id, slotOf<T>(), std::move(owned));
         return ref;
     }
     template <class T>
     T* findSystem() {
-        auto it = systems_.find(typeid(T));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t id = detail::systemTypeId<T>;
+        return id < byType_.size() ? static_cast<T*>(byType_[id]) : nullptr;
     }
 
     // All live behaviours, in the order they became active.
@@ -111,7 +109,14 @@ public:
     void destroyScene(Scene& scene);
 
 private:
-    void addSystem(std::type_index type, FrameSlot slot, std::unique_ptr<EngineSystem> system);
+    template <class T>
+    static constexpr FrameSlot slotOf() {
+        if constexpr (requires { T::kSlot; })
+            return T::kSlot;
+        else
+            return FrameSlot::None;
+    }
+    void addSystem(std::size_t typeId, FrameSlot slot, std::unique_ptr<EngineSystem> system);
     void tickSlot(FrameSlot slot);
     void refreshTree(GameObject& go);
     void refresh(Behaviour& b);
@@ -140,7 +145,9 @@ private:
     int holdDepth_ = 0;
     std::vector<Ref<GameObject>> heldObjects_;
 
-    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    // Owned in creation order, so they go in reverse order of their making.
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> byType_;
     std::vector<EngineSystem*> slots_[static_cast<int>(FrameSlot::Count)];
     bool shuttingDown_ = false;
     bool quitRequested_ = false;

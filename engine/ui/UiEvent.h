@@ -1,50 +1,40 @@
 #pragma once
-// A list of callbacks a widget raises (a button's onClick, a slider's onValueChanged). Listeners added or
-// removed while the event is being raised take effect from the next raise.
+// A list of callbacks a widget raises (a button's onClick, a slider's onValueChanged), under the rule of
+// ListenerList: one removed while the event is raised is not called again in that raise, one added first
+// hears the next raise.
 #include <cstdint>
 #include <functional>
 #include <utility>
-#include <vector>
 
+#include "engine/core/ListenerList.h"
 #include "engine/platform/Debug.h"
 
 namespace engine {
-
-using ListenerId = std::uint32_t;
 
 template <class... Args>
 class UiEvent {
 public:
     using Callback = std::function<void(Args...)>;
 
-    ListenerId addListener(Callback callback) {
-        ListenerId id = ++lastId_;
-        listeners_.push_back({id, std::move(callback)});
-        return id;
-    }
-    void removeListener(ListenerId id) { std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; }); }
+    ListenerId addListener(Callback callback) { return listeners_.add(std::move(callback)); }
+    void removeListener(ListenerId id) { listeners_.remove(id); }
     void removeAllListeners() { listeners_.clear(); }
     int listenerCount() const { return static_cast<int>(listeners_.size()); }
 
     // Each listener is game code: one that throws is logged and the others still run.
     void invoke(Args... args) const {
-        const std::vector<Entry> snapshot = listeners_;
-        for (const Entry& e : snapshot) {
+        listeners_.forEach([&](Callback& callback) {
             try {
-                if (e.callback) e.callback(args...);
+                if (callback) callback(args...);
             } catch (...) {
                 Debug::logException(std::current_exception());
             }
-        }
+        });
     }
 
 private:
-    struct Entry {
-        ListenerId id;
-        Callback callback;
-    };
-    std::vector<Entry> listeners_;
-    ListenerId lastId_ = 0;
+    // Raising is const for its callers; the walk itself only marks and compacts.
+    mutable ListenerList<Callback> listeners_;
 };
 
 }  // namespace engine
