@@ -33,7 +33,6 @@ int run(const app::Options& options) {
     if (!options.dataDir.empty()) engine::Application::setPersistentDataPath(options.dataDir);
     // A store that cannot be opened stops the start with its reason; it is never replaced by an empty one.
     engine::PlayerPrefs::open((std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.db").string());
-    game::registerScenes();
 
     // Without a display the game runs headless rather than failing.
     const bool windowed = !options.headless && engine::sdlDisplayAvailable();
@@ -44,10 +43,15 @@ int run(const app::Options& options) {
         backend = std::make_unique<engine::HeadlessBackend>();
     if (windowed && !engine::Audio::openDevice()) engine::Debug::logWarning("no sound device: playing silently");
     engine::Engine engine(std::move(backend));
+    game::registerScenes();
     // An unknown name throws std::invalid_argument naming it, which main reports.
     engine::SceneManager::loadScene(options.scene.empty() ? game::startSceneName() : options.scene);
     if (options.autoplay) app::Autoplay::start();
     engine.run(options.frames);
+    // The destroy hooks may still write saved state: they run, and what they wrote is saved, before the
+    // store closes.
+    engine.shutdown();
+    engine::PlayerPrefs::save();
     engine::WebRequest::shutdown();
     engine::Audio::closeDevice();
     engine::PlayerPrefs::close();

@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 bool gOpen = false;
 
+// SDL_mixer's channels are the process's: one device, one mixer. Each world stops its sounds on it as it
+// ends (Audio::stopAll), and a headless world has its own silent mixer.
 SdlMixer& mixer() {
     static SdlMixer instance;  // outlives every sound that was started on it
     return instance;
@@ -58,6 +60,12 @@ void Audio::closeDevice() {
 }
 
 bool Audio::deviceOpen() { return gOpen; }
+
+void Audio::stopAll() {
+    if (!gOpen) return;
+    Mix_HaltChannel(-1);
+    mixer().reset();
+}
 
 SdlMixer* Audio::deviceMixer() { return gOpen ? &mixer() : nullptr; }
 

@@ -13,6 +13,8 @@ public:
     // Stops every sound and frees decoded clips; sounds started before keep their time, unheard.
     static void closeDevice();
     static bool deviceOpen();
+    // Halts every sound on the device (a world ending).
+    static void stopAll();
     // The device's mixer while it is open, else nullptr.
     static SdlMixer* deviceMixer();
 

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The sounds of a world end with it; the next world starts on a quiet device.
+AudioSystem::~AudioSystem() { Audio::stopAll(); }
+
 Mixer& AudioSystem::mixer() {
     if (SdlMixer* device = Audio::deviceMixer()) return *device;
     return silent_;

@@ -13,6 +13,7 @@ class AudioSource;
 class AudioSystem : public EngineSystem {
 public:
     static constexpr FrameSlot kSlot = FrameSlot::Audio;
+    ~AudioSystem() override;
 
     Mixer& mixer();
     SilentMixer& silentMixer() { return silent_; }

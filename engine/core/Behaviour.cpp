@@ -10,7 +10,7 @@ namespace engine {
 void Behaviour::setEnabled(bool enabled) { Engine::current().setEnabled(*this, enabled); }
 
 RoutineHandle Behaviour::startRoutine(Routine routine) {
-    if (!live_) {
+    if (!isActiveAndEnabled()) {
         Debug::logError("routine not started: " + name() + " is inactive");
         return {};
     }

@@ -23,7 +23,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy, and not destroyed.
-    bool isActiveAndEnabled() const { return live_; }
+    // Also true inside awake of an enabled behaviour, which runs just before it joins the live list.
+    bool isActiveAndEnabled() const { return live_ || (awakening_ && enabled_ && !isDestroyed()); }
 
     // Routines: the first step runs at once, inside the call. They end with this behaviour's
     // deactivation or destruction and are never resumed afterwards.
@@ -53,6 +54,7 @@ private:
 
     bool enabled_ = true;
     bool awoken_ = false;
+    bool awakening_ = false;
     bool live_ = false;
     bool started_ = false;
     bool startQueued_ = false;

@@ -15,21 +15,22 @@
 
 namespace engine {
 namespace {
+// The one engine that is running: the static facades (Input, Tweens, SceneManager, ...) reach their world
+// through it, the way an immediate-mode GUI reaches its current context.
 Engine* gCurrent = nullptr;
+std::uint64_t gWorldsMade = 0;  // only names worlds; holds none of their state
 }  // namespace
 
 Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     if (gCurrent) throw std::logic_error("only one engine may exist at a time");
     gCurrent = this;
+    worldId_ = ++gWorldsMade;
     Application::clearQuitRequest();
     scenes_ = std::make_unique<SceneManager>();
 }
 
 Engine::~Engine() {
-    shuttingDown_ = true;
-    scenes_->unloadAll();
-    freeDestroyed();
-    scenes_->collectUnloaded();
+    shutdown();
     // Systems go before the objects they may point at are gone for good.
     for (auto& slot : slots_) slot.clear();
     std::fill(byType_.begin(), byType_.end(), nullptr);
@@ -40,7 +41,17 @@ Engine::~Engine() {
     }
     objects_.clear();
     scenes_.reset();
+    // What this world posted to itself and has not run belongs to it.
+    MainThreadDispatcher::clear();
     gCurrent = nullptr;
+}
+
+void Engine::shutdown() {
+    if (shuttingDown_) return;
+    shuttingDown_ = true;
+    scenes_->unloadAll();
+    freeDestroyed();
+    scenes_->collectUnloaded();
 }
 
 Engine& Engine::current() {
@@ -75,6 +86,7 @@ void Engine::step(double rawDelta) {
     time_.unscaledTime += rawDelta;
     time_.realtime += rawDelta;
 
+    inFrame_ = true;
     scenes_->finishDueOperations(time_.frameCount);
     MainThreadDispatcher::runPending();
     runStarts();
@@ -95,6 +107,7 @@ void Engine::step(double rawDelta) {
     freeDestroyed();
     scenes_->collectUnloaded();
     Input::beginFrame();
+    inFrame_ = false;
 }
 
 void Engine::run(std::int64_t maxFrames) {
@@ -183,7 +196,10 @@ GameObject* Engine::createObject(std::string name, bool rect, Transform* parent)
     scene->roots_.push_back(go);
     go->activeInHierarchy_ = true;
     if (parent) reparent(*go->transform_, parent);
-    if (holdDepth_ > 0) heldObjects_.emplace_back(go);
+    if (holdDepth_ > 0) {
+        go->hooksHeld_ = true;
+        heldObjects_.emplace_back(go);
+    }
     return go;
 }
 
@@ -192,7 +208,7 @@ void Engine::attachComponent(GameObject& go, std::unique_ptr<Component> componen
     component->gameObject_ = &go;
     Component* raw = component.get();
     go.components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(raw); b && holdDepth_ == 0) refresh(*b);
+    if (auto* b = dynamic_cast<Behaviour*>(raw); b && !go.hooksHeld_) refresh(*b);
 }
 
 void Engine::setActive(GameObject& go, bool active) {
@@ -204,7 +220,7 @@ void Engine::setActive(GameObject& go, bool active) {
 void Engine::setEnabled(Behaviour& b, bool enabled) {
     if (b.enabled_ == enabled || b.isDestroyed()) return;
     b.enabled_ = enabled;
-    if (holdDepth_ == 0) refresh(b);
+    if (!b.gameObject()->hooksHeld_) refresh(b);
 }
 
 // Brings a subtree's activity in line with its flags, parent first, children in order.
@@ -213,7 +229,8 @@ void Engine::refreshTree(GameObject& go) {
     Transform* p = go.transform_->parent_;
     bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
     go.activeInHierarchy_ = parentActive && go.activeSelf_;
-    if (holdDepth_ == 0) {
+    // Objects a running builder made wake when it is done; existing ones it switches follow at once.
+    if (!go.hooksHeld_) {
         for (std::size_t i = 0; i < go.components_.size(); ++i) {
             if (auto* b = dynamic_cast<Behaviour*>(go.components_[i].get())) refresh(*b);
             if (go.isDestroyed()) return;
@@ -231,13 +248,21 @@ void Engine::refreshTree(GameObject& go) {
 
 void Engine::refresh(Behaviour& b) {
     GameObject& go = *b.gameObject();
-    auto shouldLive = [&] { return b.enabled_ && go.activeInHierarchy_ && !b.isDestroyed() && !go.isDestroyed(); };
-    if (shouldLive() && !b.live_) {
-        if (!b.awoken_) {
-            b.awoken_ = true;
-            Debug::guarded([&] { b.awake(); });
-            if (!shouldLive() || b.live_) return;  // awake turned it off, or already brought it alive
+    auto present = [&] { return go.activeInHierarchy_ && !b.isDestroyed() && !go.isDestroyed(); };
+    auto shouldLive = [&] { return b.enabled_ && present(); };
+    // awake belongs to the object's first activation, whether or not the component is enabled.
+    if (present() && !b.awoken_) {
+        b.awoken_ = true;
+        b.awakening_ = true;
+        Debug::guarded([&] { b.awake(); });
+        b.awakening_ = false;
+        if (b.live_) return;  // awake brought it alive already
+        if (!shouldLive()) {
+            if (b.routineCount_ > 0) routines_.stopAll(b);  // routines awake started die with it
+            return;
         }
+    }
+    if (shouldLive() && !b.live_) {
         goLive(b);
         Debug::guarded([&] { b.onEnable(); });
     } else if (!shouldLive() && b.live_) {
@@ -325,7 +350,10 @@ void Engine::releaseHooks() {
     made.swap(heldObjects_);
     std::unordered_set<GameObject*> madeSet;
     for (auto& ref : made)
-        if (GameObject* go = ref.get()) madeSet.insert(go);
+        if (GameObject* go = ref.get()) {
+            go->hooksHeld_ = false;
+            madeSet.insert(go);
+        }
     // Wake each new tree from its top; objects made under existing parents count as tops too.
     std::vector<Ref<GameObject>> tops;
     for (auto& ref : made) {

@@ -47,6 +47,9 @@ public:
 
     static Engine& current();
     static bool exists();
+    // Names this world among the engines of the process (1, 2, ... in order of making), so that an answer
+    // prepared for one world (a web request's) is never delivered into a later one.
+    std::uint64_t worldId() const { return worldId_; }
 
     // One frame of rawDelta seconds (before the time scale).
     void step(double rawDelta);
@@ -56,6 +59,13 @@ public:
     // Ends run() after the current frame; Application::quit() does the same.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const;
+    // True from the start of step() to its end: hooks run inside a frame.
+    bool inFrame() const { return inFrame_; }
+
+    // Destroys every object, running their onDisable and onDestroy hooks; once only. The destructor calls
+    // it, but a program calls it first when those hooks must still reach services it closes afterwards
+    // (the preference store).
+    void shutdown();
 
     void sendApplicationPause(bool paused);
     void sendApplicationFocus(bool focused);
@@ -150,6 +160,8 @@ private:
     std::vector<EngineSystem*> byType_;
     std::vector<EngineSystem*> slots_[static_cast<int>(FrameSlot::Count)];
     bool shuttingDown_ = false;
+    bool inFrame_ = false;
+    std::uint64_t worldId_ = 0;
     bool quitRequested_ = false;
 };
 

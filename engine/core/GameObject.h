@@ -120,6 +120,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingFree_ = false;
+    bool hooksHeld_ = false;  // made while a builder runs: it wakes when the builder is done
     std::size_t ownerIndex_ = 0;
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;

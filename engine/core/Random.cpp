@@ -45,7 +45,11 @@ float Random::range(float a, float b) {
 }
 
 int Random::range(int a, int b) {
-    if (a == b) return a;
+    // Even an empty range takes its draw, so that a die of no sides does not shift the draws after it.
+    if (a == b) {
+        nextUInt();
+        return a;
+    }
     if (a < b) {
         std::uint32_t span = static_cast<std::uint32_t>(b) - static_cast<std::uint32_t>(a);
         return static_cast<int>(static_cast<std::uint32_t>(a) + nextUInt() % span);

@@ -15,7 +15,8 @@ struct State {
     std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
 };
 
-// Never destroyed: worker threads may still post while static objects are torn down at exit.
+// Process-wide, because worker threads post at any time, even while static objects are torn down at exit;
+// an engine drops what is left in it when it ends, and answers check the world they were asked in.
 State& state() {
     static State* s = new State;
     return *s;

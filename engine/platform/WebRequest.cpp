@@ -1,5 +1,7 @@
 #include "engine/platform/WebRequest.h"
 
+#include "engine/core/Engine.h"
+
 #include <curl/curl.h>
 
 #include <list>
@@ -76,6 +78,7 @@ private:
     std::list<Worker> workers_;
 };
 
+// The worker threads are the process's, not a world's: each answer carries the world that asked.
 Workers& workers() {
     static Workers w;
     return w;
@@ -122,11 +125,14 @@ WebRequest::WebRequest(std::string url, Callback callback, WebRequestOptions opt
 
 std::shared_ptr<WebRequest> WebRequest::get(std::string url, Callback callback, WebRequestOptions options) {
     auto request = std::make_shared<WebRequest>(std::move(url), std::move(callback), options);
-    workers().start(request, [request] {
+    const std::uint64_t world = Engine::exists() ? Engine::current().worldId() : 0;
+    workers().start(request, [request, world] {
         WebResponse response = request->perform();
         request->progress_ = 1.0f;
-        // The action keeps the request alive until its answer is delivered.
-        MainThreadDispatcher::post([request, response = std::move(response)] {
+        // The action keeps the request alive until its answer is delivered, in the world that asked only.
+        MainThreadDispatcher::post([request, world, response = std::move(response)] {
+            const std::uint64_t now = Engine::exists() ? Engine::current().worldId() : 0;
+            if (now != world) return;
             request->done_ = true;
             if (request->callback_) request->callback_(response);
         });

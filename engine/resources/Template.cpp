@@ -3,15 +3,16 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
-// Node-based, so a pointer handed out by find survives later registrations.
-std::map<std::string, Template, std::less<>>& registry() {
-    static std::map<std::string, Template, std::less<>> templates;
-    return templates;
-}
+struct TemplateRegistry : EngineSystem {
+    // Node-based, so a pointer handed out by find survives later registrations.
+    std::map<std::string, Template, std::less<>> templates;
+};
+std::map<std::string, Template, std::less<>>& registry() { return Engine::current().system<TemplateRegistry>().templates; }
 }  // namespace
 
 void Templates::add(std::string_view path, std::function<GameObject*()> build) {

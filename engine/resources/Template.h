@@ -16,8 +16,8 @@ struct Template {
 
 class Templates {
 public:
-    // Registers `build` under `path` (normalised like every resource path: "/a//b" is "a/b"). Registering a
-    // path again replaces its builder, so a game may register its templates at every start-up of a test world.
+    // Registers `build` under `path` (normalised like every resource path: "/a//b" is "a/b") in the current
+    // engine's registry, which a new engine starts empty. Registering a path again replaces its builder.
     // Throws std::invalid_argument for a path that is not a valid resource path or an empty builder.
     static void add(std::string_view path, std::function<GameObject*()> build);
     // The template registered under `path` (normalised), or nullptr. The pointer stays valid until clear().

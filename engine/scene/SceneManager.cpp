@@ -8,18 +8,6 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
-namespace {
-std::map<std::string, SceneBuilder, std::less<>>& registry() {
-    static std::map<std::string, SceneBuilder, std::less<>> r;
-    return r;
-}
-
-const SceneBuilder& builderFor(std::string_view name) {
-    auto it = registry().find(name);
-    if (it == registry().end()) throw std::invalid_argument("unknown scene \"" + std::string(name) + "\"");
-    return it->second;
-}
-}  // namespace
 
 void AsyncOperation::onCompleted(std::function<void(AsyncOperation&)> callback) {
     if (done_)
@@ -44,14 +32,42 @@ SceneManager::~SceneManager() = default;
 
 SceneManager& SceneManager::instance() { return Engine::current().scenes(); }
 
-void SceneManager::registerScene(std::string name, SceneBuilder builder) { registry()[std::move(name)] = std::move(builder); }
-bool SceneManager::isRegistered(std::string_view name) { return registry().find(name) != registry().end(); }
-void SceneManager::clearRegistry() { registry().clear(); }
+const SceneBuilder& SceneManager::builderFor(std::string_view name) const {
+    auto it = registry_.find(name);
+    if (it == registry_.end()) throw std::invalid_argument("unknown scene \"" + std::string(name) + "\"");
+    return it->second;
+}
 
-void SceneManager::loadScene(std::string_view name, LoadSceneMode mode) { instance().load(name, mode); }
+void SceneManager::registerScene(std::string name, SceneBuilder builder) {
+    instance().registry_[std::move(name)] = std::move(builder);
+}
+bool SceneManager::isRegistered(std::string_view name) {
+    auto& registry = instance().registry_;
+    return registry.find(name) != registry.end();
+}
+void SceneManager::clearRegistry() { instance().registry_.clear(); }
+
+std::vector<std::string> SceneManager::registeredNames() {
+    std::vector<std::string> names;
+    for (auto& [name, builder] : instance().registry_) names.push_back(name);
+    return names;
+}
+
+void SceneManager::loadScene(std::string_view name, LoadSceneMode mode) {
+    auto& self = instance();
+    Engine& engine = Engine::current();
+    // Inside a frame the load waits for the next one, as an asynchronous load does; between frames (the
+    // start, a test's set-up) there is no frame to wait for.
+    if (engine.inFrame()) {
+        self.builderFor(name);
+        self.pending_.push_back({true, std::string(name), mode, engine.time().frameCount, std::make_shared<AsyncOperation>()});
+        return;
+    }
+    self.load(name, mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(std::string_view name, LoadSceneMode mode) {
-    builderFor(name);  // unknown names fail at the call, not a frame later
+    instance().builderFor(name);  // unknown names fail at the call, not a frame later
     auto op = std::make_shared<AsyncOperation>();
     auto& self = instance();
     self.pending_.push_back({true, std::string(name), mode, Engine::current().time().frameCount, op});
@@ -83,18 +99,19 @@ void SceneManager::finishDueOperations(std::int64_t frame) {
 }
 
 void SceneManager::load(std::string_view name, LoadSceneMode mode) {
-    const SceneBuilder& build = builderFor(name);
+    // A copy: unloading may register or replace builders.
+    const SceneBuilder build = builderFor(name);
     Engine& engine = Engine::current();
-    if (mode == LoadSceneMode::Single) {
-        std::vector<Scene*> all;
-        for (auto& s : loaded_) all.push_back(s.get());
-        for (Scene* s : all) unload(*s);
-    }
+    std::vector<Scene*> old;
+    if (mode == LoadSceneMode::Single)
+        for (auto& s : loaded_) old.push_back(s.get());
     loaded_.push_back(std::make_unique<Scene>(std::string(name), nextHandle_++));
     Scene* scene = loaded_.back().get();
     if (mode == LoadSceneMode::Single || !active_) active_ = scene;
     Scene* previousBuilding = building_;
     building_ = scene;
+    // The new scene exists before the old ones go, so that what their onDestroy hooks make lands in it.
+    for (Scene* s : old) unload(*s);
     engine.holdHooks();
     try {
         build(*scene);

@@ -3,6 +3,7 @@
 // an additive load adds a scene. Asynchronous loads and unloads asked for in frame n are done at the start
 // of frame n + 1. Objects made while no builder runs go into the active scene.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,12 +36,14 @@ public:
     SceneManager();
     ~SceneManager();
 
-    // The registry outlives engines: builders are registered once at start-up.
+    // The current engine's registry: a new engine knows no scene until the game registers its builders.
     static void registerScene(std::string name, SceneBuilder builder);
     static bool isRegistered(std::string_view name);
     static void clearRegistry();
+    static std::vector<std::string> registeredNames();  // in name order
 
-    // Throws std::invalid_argument naming the scene when no builder has that name.
+    // Throws std::invalid_argument naming the scene when no builder has that name. Called during a frame, the
+    // load is done at the start of the next frame; between frames it is done at once.
     static void loadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
@@ -70,6 +73,7 @@ private:
         std::int64_t frame;
         std::shared_ptr<AsyncOperation> op;
     };
+    const SceneBuilder& builderFor(std::string_view name) const;
     void load(std::string_view name, LoadSceneMode mode);
     void unload(Scene& scene);
     static SceneManager& instance();
@@ -80,6 +84,7 @@ private:
     Scene* active_ = nullptr;
     Scene* building_ = nullptr;
     std::vector<Pending> pending_;
+    std::map<std::string, SceneBuilder, std::less<>> registry_;
     int nextHandle_ = 1;
 };
 

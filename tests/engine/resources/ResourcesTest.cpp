@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+
 #include "TempAssets.h"
 #include "TestImages.h"
 #include "engine/platform/Debug.h"
@@ -36,6 +39,7 @@ protected:
     }
 
     TempAssets assets;
+    Engine world{std::make_unique<HeadlessBackend>()};  // templates are registered in a world
 };
 
 }  // namespace
