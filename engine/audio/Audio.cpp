@@ -22,6 +22,7 @@ SdlMixer& mixer() {
     return instance;
 }
 
+// Clips holding a chunk of the device's: their chunks go when the device closes.
 std::vector<AudioClip*>& decoded() {
     static std::vector<AudioClip*> clips;
     return clips;

@@ -14,6 +14,8 @@ struct Slot {
     std::uint32_t generation = 1;
 };
 
+// The handle table is the object allocator's, shared by every engine of the process on purpose: a handle
+// kept from an earlier world reads absent, and can never name an object of a later one.
 // Slot 0 is never used, so a default handle (slot 0, generation 0) reads absent without a branch.
 std::vector<Slot>& slots() {
     static std::vector<Slot> table(1);

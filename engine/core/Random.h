@@ -1,6 +1,8 @@
 #pragma once
 // The one shared uniform source of every game draw. Each call below is one draw unless it says otherwise,
-// because the number and order of draws is game behaviour.
+// because the number and order of draws is game behaviour. Its state is process-wide, not a world's, so that
+// draws made before the engine exists (start-up, pure helpers and their tests) come from the same seeded
+// sequence; initState reseeds it (tests, --seed).
 #include <cstdint>
 
 #include "engine/core/MathTypes.h"

@@ -7,6 +7,9 @@
 // when the process ends, and a crash loses at most those. Reading a key with a getter of another type
 // gives the default, as for a missing key.
 //
+// The store is the device's, like its files, so it is process-wide and outlives engines: the program opens
+// it before the first engine and closes it after the last engine's destroy hooks have run.
+//
 // Every call other than open, openInMemory, close and isOpen throws StoreError("preference store is not
 // open") before a store is open. Main thread only.
 #include <memory>

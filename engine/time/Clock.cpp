@@ -8,6 +8,7 @@
 
 namespace engine {
 namespace {
+// The device's clock is a platform fact; tests set it.
 std::optional<DateTime> gSetTime;
 TimeSpan gSystemOffset;
 }  // namespace
