@@ -6,7 +6,7 @@
 
 #include "engine/platform/Debug.h"
 #include "src/battle/presentation/GameConst.h"
-#include "src/battle/units/EffectType.h"
+#include "src/core/events/EffectType.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/Culture.h"
 #include "src/core/utils/NumberFormat.h"

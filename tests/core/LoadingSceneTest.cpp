@@ -1,4 +1,4 @@
-#include "src/core/startup/LoadingScene.h"
+#include "src/startup/LoadingScene.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,6 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "src/ui/widgets/IMarkerManager.h"
-#include "src/ui/widgets/ButtonText.h"
 
 namespace game {
 namespace {
@@ -50,12 +48,6 @@ std::pair<char32_t, std::size_t> firstCodePoint(const std::string& s) {
     if ((b0 & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3))
         return {(static_cast<char32_t>(b0 & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3), 4};
     return {0xFFFFFFFF, 1};
-}
-
-void setNthText(ButtonText* buttonText, std::size_t n, const std::string& text) {
-    if (!buttonText) return;
-    const std::vector<engine::Text*> texts = buttonText->gameObject()->getComponentsInChildren<engine::Text>();
-    if (texts.size() > n) texts[n]->setText(text);
 }
 
 std::string encode(char32_t c) {
@@ -150,22 +142,10 @@ void ComponentExtensions::trySetTextUi(engine::GameObject* gObj, const std::stri
     if (text) text->setText(content);
 }
 
-void ComponentExtensions::setTextSecondary(ButtonText* buttonText, const std::string& text) {
-    setNthText(buttonText, 1, text);
-}
-
-void ComponentExtensions::setTextTertiary(ButtonText* buttonText, const std::string& text) {
-    setNthText(buttonText, 2, text);
-}
-
-IMarkerManager* ComponentExtensions::getMarkerManager(const engine::GameObject* gObj) {
-    IMarkerManager* output = nullptr;
-    tryGetInterface<IMarkerManager>(gObj, output);
-    return output;
-}
-
-bool ComponentExtensions::tryGetMarkerManager(const engine::GameObject* gObj, IMarkerManager*& output) {
-    return tryGetInterface<IMarkerManager>(gObj, output);
+void ComponentExtensions::setNthText(engine::Component* owner, std::size_t n, const std::string& text) {
+    if (!owner) return;
+    const std::vector<engine::Text*> texts = owner->gameObject()->getComponentsInChildren<engine::Text>();
+    if (texts.size() > n) texts[n]->setText(text);
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/Debug.h"
 #include "engine/routine/Routine.h"
-#include "src/battle/presentation/GameConst.h"
 #include "src/core/utils/Culture.h"
 #include "src/core/utils/NumberFormat.h"
 
@@ -201,7 +200,7 @@ std::string CommonUtils::formatIn(const Culture& culture, std::string_view forma
 }
 
 std::string CommonUtils::FormatString(std::string_view format, std::span<const FormatArg> args) {
-    const Culture& culture = GameConst::culture();
+    const Culture& culture = Culture::game();
     std::lock_guard<std::mutex> guard(formatLock());
     std::string& builder = formatBuilder();
     builder.clear();
@@ -217,7 +216,7 @@ std::string CommonUtils::GetString(std::span<const FormatArg> args) {
     // One builder per thread: reused like a shared one, without a lock.
     thread_local std::string builder;
     builder.clear();
-    for (const FormatArg& arg : args) builder += arg.toString({}, GameConst::culture());
+    for (const FormatArg& arg : args) builder += arg.toString({}, Culture::game());
     return builder;
 }
 
@@ -334,7 +333,7 @@ std::string CommonUtils::escapeStringToUrl(std::string_view s) {
     return out;
 }
 
-void CommonUtils::print(const FormatArg& content) { engine::Debug::log(content.toString({}, GameConst::culture())); }
+void CommonUtils::print(const FormatArg& content) { engine::Debug::log(content.toString({}, Culture::game())); }
 
 float CommonUtils::GetFloat1(float f) { return cutDecimals(f, 10.0f); }
 float CommonUtils::GetFloat2(float f) { return cutDecimals(f, 100.0f); }
