@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/Debug.h"
+#include "engine/resources/TextTable.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
@@ -41,6 +42,7 @@ protected:
         });
         game::MembershipHelper::setMemberships({});
         game::Toast::clearRecent();
+        engine::Texts::load(engine::Texts::defaultFile());
         startModules();
         errors.clear();
     }
