@@ -17,6 +17,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "src/scenes/Scenes.h"
@@ -33,6 +34,8 @@ int run(const app::Options& options) {
     if (!options.dataDir.empty()) engine::Application::setPersistentDataPath(options.dataDir);
     // A store that cannot be opened stops the start with its reason; it is never replaced by an empty one.
     engine::PlayerPrefs::open((std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.db").string());
+    // Read before the first window opens: a broken table stops the start, naming the file.
+    engine::TextTable::Entries texts = engine::TextTable::readFile(engine::Texts::defaultFile());
 
     // Without a display the game runs headless rather than failing.
     const bool windowed = !options.headless && engine::sdlDisplayAvailable();
@@ -43,6 +46,7 @@ int run(const app::Options& options) {
         backend = std::make_unique<engine::HeadlessBackend>();
     if (windowed && !engine::Audio::openDevice()) engine::Debug::logWarning("no sound device: playing silently");
     engine::Engine engine(std::move(backend));
+    engine.system<engine::TextTable>().assign(std::move(texts));
     game::registerScenes();
     // An unknown name throws std::invalid_argument naming it, which main reports.
     engine::SceneManager::loadScene(options.scene.empty() ? game::startSceneName() : options.scene);

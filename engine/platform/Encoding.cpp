@@ -141,4 +141,78 @@ std::optional<std::string> Url::unescape(std::string_view text) {
     return out;
 }
 
+char32_t Utf8::decode(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    if (lead < 0x80) return lead;
+    const int extra = lead >= 0xF0 && lead <= 0xF4 ? 3 : lead >= 0xE0 && lead < 0xF0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) > text.size()) return kReplacement;
+    char32_t cp = lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((c & 0xC0) != 0x80) return kReplacement;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
+    i += static_cast<std::size_t>(extra);
+    return cp;
+}
+
+void Utf8::append(std::string& out, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool Utf8::isValid(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        // A literal U+FFFD takes three bytes; a broken byte gives U+FFFD for one.
+        if (decode(text, i) == kReplacement && i - start == 1) return false;
+    }
+    return true;
+}
+
+std::size_t Utf8::codePointCount(std::string_view text) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++n) decode(text, i);
+    return n;
+}
+
+std::size_t Utf8::utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size();) units += utf16Units(decode(text, i));
+    return units;
+}
+
+std::size_t Utf8::prefixOfCodePoints(std::string_view text, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < count && i < text.size(); ++n) decode(text, i);
+    return i;
+}
+
+std::size_t Utf8::prefixOfUtf16Units(std::string_view text, std::size_t units) {
+    std::size_t i = 0, used = 0;
+    while (i < text.size()) {
+        std::size_t next = i;
+        used += utf16Units(decode(text, next));
+        if (used > units) break;
+        i = next;
+    }
+    return i;
+}
+
 }  // namespace engine

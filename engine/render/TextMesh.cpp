@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/platform/Encoding.h"
 #include "engine/render/DrawContext.h"
 
 namespace engine {
@@ -13,12 +14,12 @@ constexpr float kAverageGlyphWidth = 0.55f;  // of the line height, for DejaVu S
 // Code points of the longest line, and the number of lines.
 std::pair<int, int> measure(const std::string& text) {
     int longest = 0, current = 0, lines = 1;
-    for (unsigned char c : text) {
-        if (c == '\n') {
+    for (std::size_t i = 0; i < text.size();) {
+        if (Utf8::decode(text, i) == U'\n') {
             longest = std::max(longest, current);
             current = 0;
             ++lines;
-        } else if ((c & 0xC0) != 0x80) {
+        } else {
             ++current;
         }
     }

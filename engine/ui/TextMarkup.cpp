@@ -1,9 +1,13 @@
 #include "engine/ui/TextMarkup.h"
 
+#include "engine/platform/Encoding.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <utility>
+
+#include "engine/platform/Encoding.h"
 
 namespace engine {
 namespace {
@@ -169,20 +173,10 @@ std::string TextMarkup::plainText(std::string_view text) {
     return out;
 }
 
-int TextMarkup::codePointCount(std::string_view s) {
-    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
+int TextMarkup::codePointCount(std::string_view s) { return static_cast<int>(Utf8::codePointCount(s)); }
 
 std::string_view TextMarkup::prefix(std::string_view s, int count) {
-    if (count <= 0) return s.substr(0, 0);
-    int seen = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (seen == count) return s.substr(0, i);
-            ++seen;
-        }
-    }
-    return s;
+    return s.substr(0, count <= 0 ? 0 : Utf8::prefixOfCodePoints(s, static_cast<std::size_t>(count)));
 }
 
 }  // namespace engine

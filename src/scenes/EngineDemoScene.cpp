@@ -22,10 +22,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "src/scenes/SceneKit.h"
 
 namespace game {
 
 using namespace engine;
+using namespace scenekit;
 
 namespace {
 
@@ -35,35 +37,6 @@ constexpr Color kAccent{0.95f, 0.62f, 0.20f, 1};
 constexpr Color kCaption{0.70f, 0.76f, 0.86f, 1};
 constexpr Color kZoneEmpty{0.30f, 0.36f, 0.46f, 1};
 constexpr Color kZoneOccupied{0.30f, 0.78f, 0.45f, 1};
-
-std::string plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
-
-// A UI box placed by its centre, in canvas units from its parent's bottom left.
-GameObject* uiBox(Transform* parent, std::string name, Vector2 centre, Vector2 size) {
-    GameObject* go = GameObject::createUi(std::move(name), parent);
-    RectTransform* rt = go->rectTransform();
-    rt->setAnchorMin({0, 0});
-    rt->setAnchorMax({0, 0});
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(centre);
-    return go;
-}
-
-Image* addPanel(GameObject* go, Color color) {
-    auto* image = go->addComponent<Image>();
-    image->setSprite(Sprite::white());
-    image->setColor(color);
-    return image;
-}
-
-Text* addText(GameObject* go, std::string text, int size, Color color = Color::white()) {
-    auto* label = go->addComponent<Text>();
-    label->setText(std::move(text));
-    label->setFontSize(size);
-    label->setColor(color);
-    label->setAlignment(engine::TextAnchor::MiddleCenter);
-    return label;
-}
 
 // A label filling its parent, a little inset from the left.
 Text* addChildLabel(GameObject* parent, std::string text, int size, engine::TextAnchor alignment) {
@@ -101,15 +74,15 @@ void buildEngineDemo(Scene&) {
     canvasObject->addComponent<CanvasScaler>()->setReferenceResolution({1080, 1920});
     Transform* canvas = canvasObject->transform();
 
-    addText(uiBox(canvas, "Title", {540, 1835}, {1000, 110}), "Engine demo", 72)
+    addText(uiBox(canvas, "Title", {540, 1835}, {1000, 110}), text("demo.title"), 72)
         ->setFontStyle(engine::Text::FontStyle::Bold);
 
     // A button whose label counts its clicks, with a little punch on each.
     GameObject* buttonObject = uiBox(canvas, "DemoButton", {540, 1695}, {620, 130});
-    Image* buttonImage = addPanel(buttonObject, kAccent);
+    Image* buttonImage = addFlatImage(buttonObject, kAccent);
     auto* button = buttonObject->addComponent<Button>();
     button->setTargetGraphic(buttonImage);
-    Text* buttonLabel = addChildLabel(buttonObject, "Clicked 0 times", 50, engine::TextAnchor::MiddleCenter);
+    Text* buttonLabel = addChildLabel(buttonObject, countText("demo.button.clicked", 0), 50, engine::TextAnchor::MiddleCenter);
     buttonLabel->setColor(kBackground);
     // The count lives outside the closure: an event raises copies of its listeners.
     auto clicks = std::make_shared<int>(0);
@@ -117,7 +90,7 @@ void buildEngineDemo(Scene&) {
     Ref<Transform> buttonTransform = buttonObject->transform();
     button->onClick.addListener([clicks, label, buttonTransform] {
         ++*clicks;
-        if (label) label->setText("Clicked " + plural(*clicks, "time", "times"));
+        if (label) label->setText(countText("demo.button.clicked", *clicks));
         if (buttonTransform) {
             Tweens::kill(buttonTransform.get(), true);
             Tweens::doPunchScale(buttonTransform.get(), {0.08f, 0.08f, 0}, 0.3f);
@@ -129,9 +102,9 @@ void buildEngineDemo(Scene&) {
     auto* status = statusObject->addComponent<DemoStatus>();
 
     // A scroll list: a masked viewport over a column of rows that sizes itself to them.
-    addText(uiBox(canvas, "ListCaption", {540, 650}, {1000, 60}), "ScrollRect: drag the list", 34, kCaption);
+    addText(uiBox(canvas, "ListCaption", {540, 650}, {1000, 60}), text("demo.list.caption"), 34, kCaption);
     GameObject* list = uiBox(canvas, "DemoList", {540, 330}, {900, 560});
-    addPanel(list, kPanel);
+    addFlatImage(list, kPanel);
     auto* scroll = list->addComponent<ScrollRect>();
     scroll->setHorizontal(false);
     GameObject* viewport = GameObject::createUi("Viewport", list->transform());
@@ -157,13 +130,13 @@ void buildEngineDemo(Scene&) {
         GameObject* row = GameObject::createUi("Row " + std::to_string(i), content->transform());
         row->rectTransform()->setSizeDelta({0, 84});
         Color shade = i % 2 ? Color{0.26f, 0.31f, 0.42f, 1} : Color{0.22f, 0.26f, 0.36f, 1};
-        addPanel(row, shade);
-        addChildLabel(row, "Row " + std::to_string(i), 40, engine::TextAnchor::MiddleLeft);
+        addFlatImage(row, shade);
+        addChildLabel(row, text("demo.list.row", i), 40, engine::TextAnchor::MiddleLeft);
     }
 
     // --- the world
     // A sprite gliding back and forth for ever.
-    worldCaption("Tween: doMoveX, yoyo loop", {0, 4.8f});
+    worldCaption(text("demo.caption.tween"), {0, 4.8f});
     GameObject* tweened = GameObject::create("Tweened");
     tweened->transform()->setPosition({-3.6f, 3.9f, 0});
     auto* tweenedSprite = tweened->addComponent<SpriteRenderer>();
@@ -175,7 +148,7 @@ void buildEngineDemo(Scene&) {
         .setLink(tweened);
 
     // A figure walking on the spot; its step events go to the status label.
-    worldCaption("SkeletonAnimation: \"walk\"", {0, 2.7f});
+    worldCaption(text("demo.caption.figure"), {0, 2.7f});
     GameObject* hero = GameObject::create("DemoFigure");
     hero->transform()->setPosition({0, 1.25f, 0});
     auto* figure = hero->addComponent<SkeletonAnimation>();
@@ -183,17 +156,17 @@ void buildEngineDemo(Scene&) {
     figure->drawSize = {2.4f, 2.2f};
     figure->color = {0.85f, 0.55f, 0.85f, 1};
     figure->state().setAnimation(0, "walk", true);
-    status->setFigureLine("Figure: walk");
+    status->setFigureLine(text("demo.figure.playing", "walk"));
     figure->state().addEventListener(
         [statusRef = Ref<DemoStatus>(status), steps = 0](TrackEntry* entry, const EventData& event) mutable {
             ++steps;
             if (statusRef)
-                statusRef->setFigureLine("Figure: " + entry->animationName() + ", " + plural(steps, "event", "events") +
-                                         " (last \"" + event.name + "\")");
+                statusRef->setFigureLine(text("demo.figure.events", entry->animationName(),
+                                              countText("demo.count.event", steps), event.name));
         });
 
     // A trigger zone and a body passing through it.
-    worldCaption("Triggers: the mover crosses the zone", {0, -0.5f});
+    worldCaption(text("demo.caption.triggers"), {0, -0.5f});
     GameObject* zone = GameObject::create("Zone");
     zone->transform()->setPosition({0, -1.7f, 0});
     auto* zoneSprite = zone->addComponent<SpriteRenderer>();
@@ -247,8 +220,8 @@ void DemoTriggerCounter::report() {
     const bool occupied = enters_ > exits_;
     if (auto* sprite = getComponent<SpriteRenderer>()) sprite->setColor(occupied ? kZoneOccupied : kZoneEmpty);
     if (status)
-        status->setTriggerLine("Trigger: " + plural(enters_, "enter", "enters") + ", " +
-                               plural(exits_, "exit", "exits") + (occupied ? " (inside)" : ""));
+        status->setTriggerLine(text(occupied ? "demo.trigger.inside" : "demo.trigger",
+                                    countText("demo.count.enter", enters_), countText("demo.count.exit", exits_)));
 }
 
 void registerEngineDemoScene() { SceneManager::registerScene("EngineDemo", buildEngineDemo); }

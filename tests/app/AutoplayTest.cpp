@@ -5,6 +5,7 @@
 
 #include "app/Autoplay.h"
 #include "engine/platform/Application.h"
+#include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/scenes/Scenes.h"
@@ -16,6 +17,7 @@ protected:
     AutoplayTest() {
         engine::Application::clearQuitRequest();
         game::registerScenes();
+        engine::Texts::load(engine::Texts::defaultFile());
     }
     ~AutoplayTest() override { engine::Application::clearQuitRequest(); }
 

@@ -6,6 +6,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/platform/Screen.h"
+#include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/ScrollRect.h"
@@ -22,6 +23,7 @@ protected:
     EngineDemo() {
         Screen::setSize(1080, 1920);
         game::registerScenes();
+        engine::Texts::load(engine::Texts::defaultFile());
         SceneManager::loadScene("EngineDemo");
         stepSeconds(2);
     }

@@ -6,7 +6,7 @@
 
 #include "engine/platform/Debug.h"
 #include "src/battle/presentation/GameConst.h"
-#include "src/battle/units/EffectType.h"
+#include "src/core/events/EffectType.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/Culture.h"
 #include "src/core/utils/NumberFormat.h"
@@ -238,12 +238,13 @@ TEST(CommonUtils, DirectionsAndEnums) {
 
 TEST(CommonUtils, RandomEnumValues) {
     engine::Random::initState(2);
-    const engine::Random::State before = engine::Random::state();
     for (int i = 0; i < 50; ++i) {
+        const engine::Random::State s = engine::Random::state();
         const FourDirection d = CommonUtils::getRandomEnum<FourDirection>();
         EXPECT_LE(static_cast<int>(d), 3);
+        engine::Random::setState(s);
+        EXPECT_EQ(static_cast<int>(d), engine::Random::range(0, 4));  // one draw of the seeded source
     }
-    EXPECT_EQ(engine::Random::state(), before);  // the engine's source is not touched
     for (int i = 0; i < 200; ++i) {
         const engine::Random::State s = engine::Random::state();
         const FourDirection d = CommonUtils::getRandomEnum<FourDirection>({FourDirection::Left, FourDirection::Left});

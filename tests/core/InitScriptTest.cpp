@@ -1,4 +1,4 @@
-#include "src/core/startup/InitScript.h"
+#include "src/startup/InitScript.h"
 
 #include <gtest/gtest.h>
 

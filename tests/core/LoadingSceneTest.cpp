@@ -1,10 +1,11 @@
-#include "src/core/startup/LoadingScene.h"
+#include "src/startup/LoadingScene.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -26,6 +27,7 @@ class LoadingSceneTest : public coretest::DeviceFixture {
 protected:
     LoadingSceneTest() {
         game::registerScenes();
+        engine::Texts::load(engine::Texts::defaultFile());
         game::GameHelper::setStageId(0);
     }
     ~LoadingSceneTest() override { engine::Application::setPlatform(engine::RuntimePlatform::LinuxPlayer); }

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/core/registries/InstanceStack.h"
-#include "src/core/registries/PopupSingleton.h"
+#include "src/ui/popups/PopupSingleton.h"
 #include "src/core/registries/SingletonBehaviour.h"
 
 namespace game {

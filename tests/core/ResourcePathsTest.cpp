@@ -9,6 +9,9 @@
 #include "src/core/registries/ObjectPooler.h"
 #include "src/core/registries/ObjectPoolerInactive.h"
 #include "src/core/utils/ResourcePaths.h"
+#include "src/data/design/RewardType.h"
+#include "src/data/design/RewardTypeInGame.h"
+#include "src/events/minigames/RacingDiceTileType.h"
 
 namespace game {
 namespace {

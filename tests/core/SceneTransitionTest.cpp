@@ -1,4 +1,4 @@
-#include "src/core/startup/SceneTransition.h"
+#include "src/startup/SceneTransition.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/board/run/IngameResourceHolder.h"
-#include "src/core/startup/InitScript.h"
+#include "src/startup/InitScript.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "tests/core/DeviceFixture.h"
 

@@ -7,10 +7,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/time/Time.h"
-#include "src/core/startup/AutoInactiveTimer.h"
-#include "src/core/startup/DelayedInvoker.h"
-#include "src/core/startup/PersistentObject.h"
-#include "src/core/startup/SessionRecorder.h"
+#include "src/startup/AutoInactiveTimer.h"
+#include "src/startup/DelayedInvoker.h"
+#include "src/startup/PersistentObject.h"
+#include "src/startup/SessionRecorder.h"
 
 namespace {
 

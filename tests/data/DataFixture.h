@@ -5,28 +5,17 @@
 #include <vector>
 
 #include "engine/platform/Debug.h"
+#include "engine/resources/TextTable.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/data/DataEvents.h"
-#include "src/data/resources/BossHuntTicketResource.h"
-#include "src/data/resources/ChallengeGorgeTicketResource.h"
-#include "src/data/resources/DarkMazeTicketResource.h"
-#include "src/data/resources/DiamondResource.h"
-#include "src/data/resources/FreeAdTicketResource.h"
-#include "src/data/resources/GoldResource.h"
-#include "src/data/resources/GoldenKeyResource.h"
-#include "src/data/resources/MagicRuneResource.h"
-#include "src/data/resources/NormalRelicChestKeyResource.h"
-#include "src/data/resources/RaidTicketResource.h"
-#include "src/data/resources/RedBeanResource.h"
-#include "src/data/resources/SpecialRelicChestKeyResource.h"
 #include "src/data/resources/StaminaHelper.h"
-#include "src/data/resources/TimeRuneResource.h"
 #include "src/data/settings/GameSettings.h"
 #include "src/data/settings/UserAccount.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/membership/MembershipHelper.h"
+#include "src/startup/StartupModules.h"
 #include "src/ui/toast/Toast.h"
 
 namespace datatest {
@@ -40,19 +29,7 @@ inline void startModules() {
     game::StaminaHelper::init();
     game::UserAccount::unloadMainUser();
     game::UserAccount::initMainUser();
-    game::DiamondResource::instance().init();
-    game::GoldResource::instance().init();
-    game::FreeAdTicketResource::instance().init();
-    game::GoldenKeyResource::instance().init();
-    game::MagicRuneResource::instance().init();
-    game::TimeRuneResource::instance().init();
-    game::RaidTicketResource::instance().init();
-    game::ChallengeGorgeTicketResource::instance().init();
-    game::DarkMazeTicketResource::instance().init();
-    game::BossHuntTicketResource::instance().init();
-    game::RedBeanResource::instance().init();
-    game::NormalRelicChestKeyResource::instance().init();
-    game::SpecialRelicChestKeyResource::instance().init();
+    for (game::IHelperInit* module : game::startupModules()) module->init();
     game::TimedRewardLimits::lateInit();
 }
 
@@ -65,6 +42,7 @@ protected:
         });
         game::MembershipHelper::setMemberships({});
         game::Toast::clearRecent();
+        engine::Texts::load(engine::Texts::defaultFile());
         startModules();
         errors.clear();
     }

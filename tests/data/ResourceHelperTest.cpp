@@ -4,8 +4,21 @@
 
 #include "DataFixture.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "src/data/resources/BossHuntTicketResource.h"
+#include "src/data/resources/ChallengeGorgeTicketResource.h"
 #include "src/data/resources/CrystalResource.h"
+#include "src/data/resources/DarkMazeTicketResource.h"
+#include "src/data/resources/DiamondResource.h"
+#include "src/data/resources/FreeAdTicketResource.h"
+#include "src/data/resources/GoldResource.h"
+#include "src/data/resources/GoldenKeyResource.h"
+#include "src/data/resources/MagicRuneResource.h"
 #include "src/data/resources/NextLevelResource.h"
+#include "src/data/resources/NormalRelicChestKeyResource.h"
+#include "src/data/resources/RaidTicketResource.h"
+#include "src/data/resources/RedBeanResource.h"
+#include "src/data/resources/SpecialRelicChestKeyResource.h"
+#include "src/data/resources/TimeRuneResource.h"
 #include "src/data/resources/UndoResource.h"
 
 namespace {

@@ -2,11 +2,6 @@
 
 namespace game {
 
-const Culture& GameConst::culture() {
-    static const Culture culture = Culture::fromName(kCultureName);
-    return culture;
-}
-
 const engine::WaitAwaiter& GameConst::waitOneSecond() {
     static const engine::WaitAwaiter wait = engine::seconds(1.0);
     return wait;

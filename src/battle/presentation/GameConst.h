@@ -12,10 +12,9 @@ class GameConst {
 public:
     GameConst() = delete;
 
-    // Changing it changes how saved dates read back, so it is fixed for good.
-    static constexpr std::string_view kCultureName = "en-US";
+    static constexpr std::string_view kCultureName = Culture::kGameName;
 
-    static const Culture& culture();
+    static const Culture& culture() { return Culture::game(); }
 
     static const engine::WaitAwaiter& waitOneSecond();
     static const engine::WaitAwaiter& waitHalfSecond();

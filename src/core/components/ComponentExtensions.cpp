@@ -4,12 +4,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Encoding.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "src/ui/widgets/IMarkerManager.h"
-#include "src/ui/widgets/ButtonText.h"
 
 namespace game {
 namespace {
@@ -34,48 +33,6 @@ char32_t toUpper(char32_t c) {
     if (c >= 0x430 && c <= 0x44F) return c - 32;
     if (c >= 0x450 && c <= 0x45F) return c - 80;
     return c;
-}
-
-// The first code point of UTF-8 text and its length in bytes; a broken sequence counts as one raw byte.
-std::pair<char32_t, std::size_t> firstCodePoint(const std::string& s) {
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    auto cont = [&](std::size_t i) {
-        return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
-    };
-    auto bits = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i]) & 0x3F); };
-    if (b0 < 0x80) return {b0, 1};
-    if ((b0 & 0xE0) == 0xC0 && cont(1)) return {(static_cast<char32_t>(b0 & 0x1F) << 6) | bits(1), 2};
-    if ((b0 & 0xF0) == 0xE0 && cont(1) && cont(2))
-        return {(static_cast<char32_t>(b0 & 0x0F) << 12) | (bits(1) << 6) | bits(2), 3};
-    if ((b0 & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3))
-        return {(static_cast<char32_t>(b0 & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3), 4};
-    return {0xFFFFFFFF, 1};
-}
-
-void setNthText(ButtonText* buttonText, std::size_t n, const std::string& text) {
-    if (!buttonText) return;
-    const std::vector<engine::Text*> texts = buttonText->gameObject()->getComponentsInChildren<engine::Text>();
-    if (texts.size() > n) texts[n]->setText(text);
-}
-
-std::string encode(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 template <class T>
@@ -131,9 +88,12 @@ engine::Vector3 ComponentExtensions::getRandomOffsetPosition(float radius, Dimen
 
 std::string ComponentExtensions::FirstCharToUpper(const std::string& input) {
     if (input.empty()) return input;
-    const auto [first, length] = firstCodePoint(input);
-    if (first == 0xFFFFFFFF) return input;
-    return encode(toUpper(first)) + input.substr(length);
+    std::size_t length = 0;
+    const char32_t first = engine::Utf8::decode(input, length);
+    if (first == engine::Utf8::kReplacement) return input;
+    std::string out;
+    engine::Utf8::append(out, toUpper(first));
+    return out + input.substr(length);
 }
 
 void ComponentExtensions::trySetText(engine::GameObject* gObj, const std::string& content) {
@@ -150,22 +110,10 @@ void ComponentExtensions::trySetTextUi(engine::GameObject* gObj, const std::stri
     if (text) text->setText(content);
 }
 
-void ComponentExtensions::setTextSecondary(ButtonText* buttonText, const std::string& text) {
-    setNthText(buttonText, 1, text);
-}
-
-void ComponentExtensions::setTextTertiary(ButtonText* buttonText, const std::string& text) {
-    setNthText(buttonText, 2, text);
-}
-
-IMarkerManager* ComponentExtensions::getMarkerManager(const engine::GameObject* gObj) {
-    IMarkerManager* output = nullptr;
-    tryGetInterface<IMarkerManager>(gObj, output);
-    return output;
-}
-
-bool ComponentExtensions::tryGetMarkerManager(const engine::GameObject* gObj, IMarkerManager*& output) {
-    return tryGetInterface<IMarkerManager>(gObj, output);
+void ComponentExtensions::setNthText(engine::Component* owner, std::size_t n, const std::string& text) {
+    if (!owner) return;
+    const std::vector<engine::Text*> texts = owner->gameObject()->getComponentsInChildren<engine::Text>();
+    if (texts.size() > n) texts[n]->setText(text);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Small operations on scene objects used all over the game: delayed calls owned by a behaviour, switching
 // objects on and off, transparency, text writers, random offsets and interface look-ups.
+#include <concepts>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -59,11 +60,26 @@ public:
     static void trySetTextUi(engine::GameObject* gObj, const std::string& content);
     // The second (third) interface text of the button's object and its active descendants, in hierarchy
     // order, gets text; with fewer texts nothing changes.
-    static void setTextSecondary(ButtonText* buttonText, const std::string& text);
-    static void setTextTertiary(ButtonText* buttonText, const std::string& text);
+    // Templates only so that the widget types stay declared, not included, here: core sits below the UI.
+    template <std::same_as<ButtonText> B>
+    static void setTextSecondary(B* buttonText, const std::string& text) {
+        setNthText(buttonText, 1, text);
+    }
+    template <std::same_as<ButtonText> B>
+    static void setTextTertiary(B* buttonText, const std::string& text) {
+        setNthText(buttonText, 2, text);
+    }
 
-    static IMarkerManager* getMarkerManager(const engine::GameObject* gObj);
-    static bool tryGetMarkerManager(const engine::GameObject* gObj, IMarkerManager*& output);
+    template <std::same_as<IMarkerManager> M = IMarkerManager>
+    static M* getMarkerManager(const engine::GameObject* gObj) {
+        M* output = nullptr;
+        tryGetInterface<M>(gObj, output);
+        return output;
+    }
+    template <std::same_as<IMarkerManager> M>
+    static bool tryGetMarkerManager(const engine::GameObject* gObj, M*& output) {
+        return tryGetInterface<M>(gObj, output);
+    }
 
     // Behaviour components of gObj that implement the interface T, in component order. T must be an
     // interface (a polymorphic class that is no engine object); anything else throws std::invalid_argument.
@@ -104,6 +120,8 @@ public:
     }
 
 private:
+    // The n-th interface text of the object and its active descendants, in hierarchy order, gets text.
+    static void setNthText(engine::Component* owner, std::size_t n, const std::string& text);
     template <class T>
     static constexpr bool isInterface() {
         return std::is_polymorphic_v<T> && !std::is_base_of_v<engine::Object, T>;

@@ -12,15 +12,15 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Screen.h"
-#include "src/battle/units/EffectType.h"
-#include "src/battle/units/MagicCardBuffEntry.h"
-#include "src/board/run/GameResult.h"
-#include "src/board/map/TileEvent.h"
+#include "src/core/events/AdFormat.h"
+#include "src/core/events/EffectType.h"
 #include "src/core/events/EventManager.h"
+#include "src/core/events/GameResult.h"
+#include "src/core/events/MagicCardBuffEntry.h"
+#include "src/core/events/PackageType.h"
+#include "src/core/events/TileEvent.h"
+#include "src/core/events/TutorialAction.h"
 #include "src/core/utils/EnumNames.h"
-#include "src/data/design/PackageType.h"
-#include "src/shop/ads/AdFormat.h"
-#include "src/ui/tutorial/TutorialAction.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/Encoding.h"
 #include "engine/routine/Routine.h"
-#include "src/battle/presentation/GameConst.h"
 #include "src/core/utils/Culture.h"
 #include "src/core/utils/NumberFormat.h"
 
@@ -163,28 +163,6 @@ engine::Routine internalScheduledCallback(float delay, std::function<void()> cal
 }
 
 // UTF-8 byte offsets at which each of the first `units` UTF-16 code units ends.
-std::size_t utf16Length(std::string_view s) {
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) == 0x80) continue;
-        units += b >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-std::string_view utf16Prefix(std::string_view s, std::size_t units) {
-    std::size_t count = 0, i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t size = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        const std::size_t width = b >= 0xF0 ? 2 : 1;
-        if (count + width > units) break;
-        count += width;
-        i += size;
-    }
-    return s.substr(0, std::min(i, s.size()));
-}
-
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -201,7 +179,7 @@ std::string CommonUtils::formatIn(const Culture& culture, std::string_view forma
 }
 
 std::string CommonUtils::FormatString(std::string_view format, std::span<const FormatArg> args) {
-    const Culture& culture = GameConst::culture();
+    const Culture& culture = Culture::game();
     std::lock_guard<std::mutex> guard(formatLock());
     std::string& builder = formatBuilder();
     builder.clear();
@@ -217,7 +195,7 @@ std::string CommonUtils::GetString(std::span<const FormatArg> args) {
     // One builder per thread: reused like a shared one, without a lock.
     thread_local std::string builder;
     builder.clear();
-    for (const FormatArg& arg : args) builder += arg.toString({}, GameConst::culture());
+    for (const FormatArg& arg : args) builder += arg.toString({}, Culture::game());
     return builder;
 }
 
@@ -266,9 +244,10 @@ std::string CommonUtils::shortenAmount(std::int64_t amount, std::int64_t thresho
 }
 
 std::string CommonUtils::CutString(std::string_view str, int maxlength) {
-    if (maxlength >= 0 && utf16Length(str) <= static_cast<std::size_t>(maxlength)) return std::string(str);
+    if (maxlength >= 0 && engine::Utf8::utf16Length(str) <= static_cast<std::size_t>(maxlength)) return std::string(str);
     if (maxlength < 3) throw std::invalid_argument("CommonUtils.CutString: maxlength must be at least 3 to cut");
-    return FormatString(kCutText, std::string(utf16Prefix(str, static_cast<std::size_t>(maxlength - 3))));
+    const std::size_t kept = engine::Utf8::prefixOfUtf16Units(str, static_cast<std::size_t>(maxlength - 3));
+    return FormatString(kCutText, std::string(str.substr(0, kept)));
 }
 
 std::string CommonUtils::ToHexString(std::span<const std::uint8_t> bytes) {
@@ -334,7 +313,7 @@ std::string CommonUtils::escapeStringToUrl(std::string_view s) {
     return out;
 }
 
-void CommonUtils::print(const FormatArg& content) { engine::Debug::log(content.toString({}, GameConst::culture())); }
+void CommonUtils::print(const FormatArg& content) { engine::Debug::log(content.toString({}, Culture::game())); }
 
 float CommonUtils::GetFloat1(float f) { return cutDecimals(f, 10.0f); }
 float CommonUtils::GetFloat2(float f) { return cutDecimals(f, 100.0f); }

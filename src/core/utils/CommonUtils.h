@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <random>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -113,13 +112,11 @@ public:
     static FourDirection getOppositeFourDirection(FourDirection direction);
     static engine::Vector3 getDirectionFromBaseAndAngleOffet(engine::Vector3 baseDirection, float angleOffset);
 
-    // A value of T from a freshly seeded generator of its own; engine::Random is not touched.
+    // One engine::Random draw among the values of T, so that a seeded run repeats it.
     template <class T>
     static T getRandomEnum() {
         const std::vector<T> values = enumValues<T>();
-        std::mt19937 generator{std::random_device{}()};
-        std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
-        return values[pick(generator)];
+        return values[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(values.size())))];
     }
     // One engine::Random draw among the values of T that are not excluded; std::invalid_argument when none is left.
     template <class T>

@@ -30,6 +30,11 @@ Culture& currentCulture() {
 }
 }  // namespace
 
+const Culture& Culture::game() {
+    static const Culture culture = fromName(kGameName);
+    return culture;
+}
+
 const Culture& Culture::current() { return currentCulture(); }
 void Culture::setCurrent(Culture culture) { currentCulture() = std::move(culture); }
 

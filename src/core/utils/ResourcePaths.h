@@ -9,6 +9,7 @@
 //
 // The getters are templates whose type argument defaults to the type they load, so each one compiles where its
 // type is known; callers write ResourcePaths::getStageAsset(12) as usual.
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,12 +23,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
-#include "src/board/map/TileEvent.h"
+#include "src/core/events/TileEvent.h"
 #include "src/core/utils/ComponentTemplate.h"
 #include "src/core/utils/EnumNames.h"
-#include "src/data/design/RewardType.h"
-#include "src/data/design/RewardTypeInGame.h"
-#include "src/events/minigames/RacingDiceTileType.h"
 
 namespace game {
 
@@ -51,6 +49,11 @@ class StageAsset;
 class StageMap;
 class UiListItemAbility;
 class VfxBonusDiscountCard;
+// Declared, not included: these belong to the subsystems above core. The getters keyed by them are templates
+// on the enumeration, so that its names are looked up where the caller knows them.
+enum class RacingDiceTileType : int;
+enum class RewardType : int;
+enum class RewardTypeInGame : int;
 
 class ResourcePaths {
 public:
@@ -106,16 +109,16 @@ public:
             return engine::Resources::load<T>(path);
     }
 
-    template <class T = ItemRewardInGame>
-    static Loaded<T> getTemplateItemLuckySpin(RewardTypeInGame itemType) {
+    template <class T = ItemRewardInGame, std::same_as<RewardTypeInGame> E>
+    static Loaded<T> getTemplateItemLuckySpin(E itemType) {
         return loadResource<T>(join(kLuckySpinItems, enumName(itemType)));
     }
-    template <class T = ILvItemGoldSpin>
-    static Loaded<T> getItemGoldSpin(RewardTypeInGame reward) {
+    template <class T = ILvItemGoldSpin, std::same_as<RewardTypeInGame> E>
+    static Loaded<T> getItemGoldSpin(E reward) {
         return loadResource<T>(join(kGoldSpinItems, enumName(reward)));
     }
-    template <class T = ItemResource>
-    static Loaded<T> getTemplateItemResource(RewardType itemType) {
+    template <class T = ItemResource, std::same_as<RewardType> E>
+    static Loaded<T> getTemplateItemResource(E itemType) {
         return loadResource<T>(join(kRewardItems, enumName(itemType)));
     }
     static Loaded<engine::GameObject> getTileEventsCanvas(TileEvent tileEvent) {
@@ -124,7 +127,8 @@ public:
     static Loaded<engine::GameObject> getTileEvents(TileEvent tileEvent) {
         return loadResource<engine::GameObject>(join(kTileEvents, enumName(tileEvent)));
     }
-    static Loaded<engine::GameObject> getTileUI(RacingDiceTileType tileEvent) {
+    template <std::same_as<RacingDiceTileType> E>
+    static Loaded<engine::GameObject> getTileUI(E tileEvent) {
         return loadResource<engine::GameObject>(join(kRacingDiceTiles, enumName(tileEvent)));
     }
     template <class T = LevelAsset>

@@ -14,6 +14,7 @@ namespace {
 using engine::Base64;
 using engine::Debug;
 using engine::PlayerPrefs;
+using engine::Utf8;
 using Bytes = std::vector<std::uint8_t>;
 
 template <class Write>
@@ -155,32 +156,15 @@ std::vector<T> getOrDefault(const std::string& key, const T& defaultValue, int d
 
 // Length of UTF-8 text in 16-bit units, or nullopt when it is not UTF-8.
 std::optional<std::size_t> utf16Length(std::string_view text) {
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        int size = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (size == 0 || i + size > text.size()) return std::nullopt;
-        for (int k = 1; k < size; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return std::nullopt;
-        units += size == 4 ? 2 : 1;
-        i += static_cast<std::size_t>(size);
-    }
-    return units;
+    if (!Utf8::isValid(text)) return std::nullopt;
+    return Utf8::utf16Length(text);
 }
 
 // The byte length of the first `units` 16-bit units of text, or nullopt when the text is shorter.
 std::optional<std::size_t> bytesOfUnits(std::string_view text, std::size_t units) {
-    std::size_t i = 0;
-    while (units > 0) {
-        if (i >= text.size()) return std::nullopt;
-        const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t size = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
-        const std::size_t width = size == 4 ? 2 : 1;
-        if (width > units || i + size > text.size()) return std::nullopt;
-        units -= width;
-        i += size;
-    }
-    return i;
+    const std::size_t bytes = Utf8::prefixOfUtf16Units(text, units);
+    if (Utf8::utf16Length(text.substr(0, bytes)) != units) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace

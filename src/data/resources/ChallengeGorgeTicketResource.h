@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/resources/TextTable.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/resources/DungeonTicketResource.h"
 
@@ -7,7 +8,7 @@ namespace game {
 class ChallengeGorgeTicketResource : public DungeonTicketResource<ChallengeGorgeTicketResource> {
 public:
     TimedRewardId timedId() const override { return TimedRewardId::ChallengeGorgeDungeonTicket; }
-    std::string getDisplayName() const override { return "Challenge Gorge Ticket"; }
+    std::string getDisplayName() const override { return engine::Texts::get("resource.ChallengeGorgeTicket"); }
     std::string getSaveName() const override { return std::string(SaveKeys::Resource::kChallengeGorgeTicket); }
     void instanceRefreshUi() override { DataEvents::refreshAll(CounterWidget::UiResourceChallengeGorgeDungeonTicket); }
 };

@@ -2,6 +2,7 @@
 // Tickets that skip an ad; bought in packs for diamonds.
 #include <vector>
 
+#include "engine/resources/TextTable.h"
 #include "src/board/run/IntPair.h"
 #include "src/data/DataEvents.h"
 #include "src/data/keys/SaveKeys.h"
@@ -17,7 +18,7 @@ public:
         return packs;
     }
 
-    std::string getDisplayName() const override { return "Free Ad Ticket"; }
+    std::string getDisplayName() const override { return engine::Texts::get("resource.FreeAdTicket"); }
     std::string getSaveName() const override { return std::string(SaveKeys::Resource::kFreeAdTicket); }
     void instanceRefreshUi() override { DataEvents::refreshAll(CounterWidget::UiResourceFreeAdTicket); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 // Gold coins of the lobby.
+#include "engine/resources/TextTable.h"
 #include "src/data/DataEvents.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/resources/ResourceHelper.h"
@@ -8,7 +9,7 @@ namespace game {
 
 class GoldResource : public ResourceHelper<GoldResource> {
 public:
-    std::string getDisplayName() const override { return "Gold"; }
+    std::string getDisplayName() const override { return engine::Texts::get("resource.Gold"); }
     std::string getSaveName() const override { return std::string(SaveKeys::Resource::kGold); }
     void instanceRefreshUi() override { DataEvents::refreshAll(CounterWidget::UiResourceCoin); }
 };

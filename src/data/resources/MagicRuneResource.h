@@ -1,5 +1,6 @@
 #pragma once
 // Magic runes.
+#include "engine/resources/TextTable.h"
 #include "src/data/DataEvents.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/resources/ResourceHelper.h"
@@ -8,7 +9,7 @@ namespace game {
 
 class MagicRuneResource : public ResourceHelper<MagicRuneResource> {
 public:
-    std::string getDisplayName() const override { return "Magic Rune"; }
+    std::string getDisplayName() const override { return engine::Texts::get("resource.MagicRune"); }
     std::string getSaveName() const override { return std::string(SaveKeys::Resource::kMagicRune); }
     void instanceRefreshUi() override { DataEvents::refreshAll(CounterWidget::UiResourceMagicRune); }
 };

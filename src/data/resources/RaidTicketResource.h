@@ -1,6 +1,7 @@
 #pragma once
 // Raid tickets: 10 at the start, full at 10 or more, one back every 3 hours through the RaidTicket timed
 // reward. Spending from full restarts that reward; every write announces RaidTicketUpdatedEvent.
+#include "engine/resources/TextTable.h"
 #include "src/data/DataEvents.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/resources/ResourceHelper.h"
@@ -14,7 +15,7 @@ public:
 
     static bool isFull() { return value() >= kLimit; }
 
-    std::string getDisplayName() const override { return "Raid Ticket"; }
+    std::string getDisplayName() const override { return engine::Texts::get("resource.RaidTicket"); }
     std::string getSaveName() const override { return std::string(SaveKeys::Resource::kRaidTicket); }
     int getDefaultValue() const override { return kLimit; }
     void instanceRefreshUi() override { DataEvents::refreshAll(CounterWidget::UiResourceRaidTicket); }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/platform/Debug.h"
+#include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/data/keys/Counts.h"
 #include "src/data/keys/IHelperInit.h"
 #include "src/data/keys/IPrefKeyHolder.h"
@@ -16,7 +18,6 @@
 namespace game {
 
 // The not-enough message, filled with the resource's display name.
-inline constexpr std::string_view kInsufficientResourcePattern = "Not enough {0}";
 inline constexpr float kInsufficientToastSeconds = 1.5f;
 
 template <class T>
@@ -37,9 +38,8 @@ public:
     // Spends amount and saves, or shows the not-enough toast and changes nothing.
     static bool tryToConsume(int amount) { return instance().instanceTryToConsume(amount); }
     static void showInsufficientToast() {
-        std::string text(kInsufficientResourcePattern);
-        text.replace(text.find("{0}"), 3, instance().getDisplayName());
-        Toast::show(text, kInsufficientToastSeconds);
+        Toast::show(CommonUtils::FormatString(engine::Texts::get("toast.notEnough"), instance().getDisplayName()),
+                    kInsufficientToastSeconds);
     }
 
     const PrefKeyBuilder* mPrefKey() const override { return mKey ? &*mKey : nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 // Keys of the special relic chest; no counter of its own.
+#include "engine/resources/TextTable.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/resources/ResourceHelper.h"
 
@@ -7,7 +8,7 @@ namespace game {
 
 class SpecialRelicChestKeyResource : public ResourceHelper<SpecialRelicChestKeyResource> {
 public:
-    std::string getDisplayName() const override { return "Special Relic Chest Key"; }
+    std::string getDisplayName() const override { return engine::Texts::get("resource.SpecialRelicChestKey"); }
     std::string getSaveName() const override { return std::string(SaveKeys::Resource::kSpecialRelicChestKey); }
 };
 

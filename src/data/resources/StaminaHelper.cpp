@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Debug.h"
+#include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/data/DataEvents.h"
 #include "src/data/keys/Counts.h"
@@ -52,6 +53,6 @@ bool StaminaHelper::tryToConsume(int amount, bool buyOnInsufficient) {
     return true;
 }
 
-void StaminaHelper::showInsufficientToast() { Toast::show("Not enough stamina", kToastSeconds); }
+void StaminaHelper::showInsufficientToast() { Toast::show(engine::Texts::get("toast.notEnoughStamina"), kToastSeconds); }
 
 }  // namespace game

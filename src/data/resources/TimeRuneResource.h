@@ -1,5 +1,6 @@
 #pragma once
 // Time runes.
+#include "engine/resources/TextTable.h"
 #include "src/data/DataEvents.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/resources/ResourceHelper.h"
@@ -8,7 +9,7 @@ namespace game {
 
 class TimeRuneResource : public ResourceHelper<TimeRuneResource> {
 public:
-    std::string getDisplayName() const override { return "Time Rune"; }
+    std::string getDisplayName() const override { return engine::Texts::get("resource.TimeRune"); }
     std::string getSaveName() const override { return std::string(SaveKeys::Resource::kTimeRune); }
     void instanceRefreshUi() override { DataEvents::refreshAll(CounterWidget::UiResourceTimeRune); }
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "src/core/events/EventPayloads.h"
 
 namespace game {
 
@@ -10,6 +11,11 @@ PurchasingGoodCache IapHelper::getCachedPurchasingGood() {
     PurchasingGoodCache good;
     good.deserialize(engine::PlayerPrefs::getInt(std::string(kPurchasingGoodKey), 0));
     return good;
+}
+
+// Defined beside the store it reads, so that the event vocabulary does not depend on the shop.
+void PurchaseSuccessEvent::trigger() {
+    EventManager::TriggerEvent(PurchaseSuccessEvent{IapHelper::getCachedPurchasingGood().packageType});
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The package being bought, kept in the preference store packed into one int so that the purchase's
 // success can still name it: extraHigh x 10000 + extraLow x 100 + packageType.
-#include "src/data/design/PackageType.h"
+#include "src/core/events/PackageType.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "src/core/startup/SceneTransition.h"
+#include "src/startup/SceneTransition.h"
 
 #include <algorithm>
 #include <exception>
@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/board/run/IngameResourceHolder.h"
-#include "src/core/startup/InitScript.h"
+#include "src/startup/InitScript.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {

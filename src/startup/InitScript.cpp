@@ -1,4 +1,4 @@
-#include "src/core/startup/InitScript.h"
+#include "src/startup/InitScript.h"
 
 #include <exception>
 #include <string>
@@ -12,26 +12,14 @@
 #include "src/board/run/SpellHelper.h"
 #include "src/core/device/Device.h"
 #include "src/core/utils/CommonUtils.h"
-#include "src/data/resources/BossHuntTicketResource.h"
-#include "src/data/resources/ChallengeGorgeTicketResource.h"
-#include "src/data/resources/DarkMazeTicketResource.h"
-#include "src/data/resources/DiamondResource.h"
-#include "src/data/resources/FreeAdTicketResource.h"
-#include "src/data/resources/GoldResource.h"
-#include "src/data/resources/GoldenKeyResource.h"
-#include "src/data/resources/MagicRuneResource.h"
-#include "src/data/resources/NormalRelicChestKeyResource.h"
-#include "src/data/resources/RaidTicketResource.h"
-#include "src/data/resources/RedBeanResource.h"
-#include "src/data/resources/SpecialRelicChestKeyResource.h"
 #include "src/data/resources/StaminaHelper.h"
-#include "src/data/resources/TimeRuneResource.h"
 #include "src/data/settings/GameSettings.h"
 #include "src/data/settings/UserAccount.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/sdk/FirebaseHelper.h"
 #include "src/shop/ads/AdManager.h"
 #include "src/shop/pass/BattlePassHelper.h"
+#include "src/startup/StartupModules.h"
 
 namespace game {
 namespace {
@@ -63,31 +51,7 @@ InitScript::InitScript(std::vector<IHelperInit*> modules, std::optional<std::vec
 
 InitScript* InitScript::instance() { return registered().get(); }
 
-// The start-up order of the data modules. The modules marked "joins here" take their place in the list as
-// they are built; until then the ones around them keep their relative order.
-std::vector<IHelperInit*> InitScript::defaultModules() {
-    return {
-        &DiamondResource::instance(),               // 1
-        &GoldResource::instance(),                  // 2
-        &FreeAdTicketResource::instance(),          // 3
-        &GoldenKeyResource::instance(),             // 4
-        &MagicRuneResource::instance(),             // 5
-        &TimeRuneResource::instance(),              // 6
-        &RaidTicketResource::instance(),            // 7
-        &ChallengeGorgeTicketResource::instance(),  // 8
-        &DarkMazeTicketResource::instance(),        // 9
-        &BossHuntTicketResource::instance(),        // 10
-        // 11 HeroHelper joins here.
-        // 12 RelicHelper joins here.
-        &RedBeanResource::instance(),  // 13
-        // 14 DungeonHelper joins here.
-        // 15 QuestHelper joins here, once it counts the login quest in its lateInit.
-        // 16 EquipmentHelper joins here.
-        // 17 StageHelper joins here.
-        &NormalRelicChestKeyResource::instance(),   // 18
-        &SpecialRelicChestKeyResource::instance(),  // 19
-    };
-}
+std::vector<IHelperInit*> InitScript::defaultModules() { return startupModules(); }
 
 std::vector<InitScript::ServiceStep> InitScript::defaultServiceSteps() {
     return {&InitScript::initializeRemoteStorage, [] {}};

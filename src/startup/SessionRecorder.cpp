@@ -1,4 +1,4 @@
-#include "src/core/startup/SessionRecorder.h"
+#include "src/startup/SessionRecorder.h"
 
 #include "engine/core/Ref.h"
 #include "engine/time/Time.h"

@@ -1,4 +1,4 @@
-#include "src/core/startup/LoadingScene.h"
+#include "src/startup/LoadingScene.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@
 #include "src/board/run/GameHelper.h"
 #include "src/core/device/Device.h"
 #include "src/core/events/EventRegister.h"
-#include "src/core/startup/SceneTransition.h"
+#include "src/startup/SceneTransition.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/data/settings/GameSettings.h"
 

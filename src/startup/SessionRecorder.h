@@ -2,7 +2,7 @@
 // What this run of the application remembers in memory only: how the last game ended, counters and values
 // the game-play scene hands to the lobby, and a saved time scale. Lives on a persistent object; the first
 // recorder created is the instance.
-#include "src/board/run/GameResult.h"
+#include "src/core/events/GameResult.h"
 #include "src/board/run/PlayMode.h"
 #include "engine/core/Behaviour.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/startup/DelayedInvoker.h"
+#include "src/startup/DelayedInvoker.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "src/core/startup/AutoInactiveTimer.h"
+#include "src/startup/AutoInactiveTimer.h"
 
 #include "engine/core/GameObject.h"
 #include "src/core/components/ComponentExtensions.h"

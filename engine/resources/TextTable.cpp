@@ -1,0 +1,58 @@
+#include "engine/resources/TextTable.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Debug.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void fail(std::string_view fileName, const std::string& what) {
+    throw TextTableError("text table " + std::string(fileName) + ": " + what);
+}
+
+}  // namespace
+
+TextTable::Entries TextTable::readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) fail(file.string(), "cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.string());
+}
+
+TextTable::Entries TextTable::parse(std::string_view json, std::string_view fileName) {
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::parse_error& e) {
+        fail(fileName, std::string("not JSON (") + e.what() + ")");
+    }
+    if (!root.is_object()) fail(fileName, "not one object of key -> text");
+    Entries entries;
+    for (const auto& [key, value] : root.items()) {
+        if (!value.is_string()) fail(fileName, "the value of \"" + key + "\" is not a text");
+        entries.emplace(key, value.get<std::string>());
+    }
+    return entries;
+}
+
+const std::string& TextTable::get(std::string_view key) {
+    if (auto it = entries_.find(std::string(key)); it != entries_.end()) return it->second;
+    auto [missing, first] = missing_.emplace(key);
+    if (first) Debug::logWarning("text table: no text for \"" + *missing + "\"; the key is shown");
+    return *missing;
+}
+
+std::filesystem::path Texts::defaultFile() { return Resources::assetsRoot() / "text" / "en.json"; }
+
+void Texts::load(const std::filesystem::path& file) { Engine::current().system<TextTable>().assign(TextTable::readFile(file)); }
+
+const std::string& Texts::get(std::string_view key) { return Engine::current().system<TextTable>().get(key); }
+
+}  // namespace engine

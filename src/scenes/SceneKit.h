@@ -1,0 +1,50 @@
+#pragma once
+// What the scene builders share: screen canvases, flat panels, labels and boxes on the 1080 x 1920 design
+// canvas, and display texts from the text table.
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
+#include "engine/resources/TextTable.h"
+#include "engine/ui/Text.h"
+#include "src/core/utils/CommonUtils.h"
+
+namespace engine {
+class Image;
+class Scene;
+}  // namespace engine
+
+namespace game::scenekit {
+
+// The design canvas every screen-space canvas is scaled from.
+inline constexpr engine::Vector2 kDesignResolution{1080, 1920};
+
+// A screen-space canvas drawn at sortingOrder, scaled from the design canvas.
+engine::GameObject* screenCanvas(const std::string& name, int sortingOrder);
+// A flat-coloured image on go.
+engine::Image* addFlatImage(engine::GameObject* go, engine::Color color);
+// A flat-coloured UI object filling its parent.
+engine::GameObject* panel(const std::string& name, engine::Transform* parent, engine::Color color);
+// A centred text of one line on go.
+engine::Text* addText(engine::GameObject* go, std::string text, int fontSize, engine::Color color = engine::Color::white());
+// A UI box placed by its centre, in canvas units from its parent's bottom left.
+engine::GameObject* uiBox(engine::Transform* parent, std::string name, engine::Vector2 centre, engine::Vector2 size);
+// A 1000 x 160 centred label, at position from its parent's centre.
+engine::GameObject* label(const std::string& name, engine::Transform* parent, const std::string& text,
+                          engine::Vector2 position, int fontSize);
+
+// The text of key with its {0}, {1}, ... filled in.
+template <class... Args>
+std::string text(std::string_view key, const Args&... args) {
+    return CommonUtils::FormatString(engine::Texts::get(key), args...);
+}
+// A count with its noun: the text of stem + ".one" for 1, else of stem + ".many", with {0} the count.
+std::string countText(std::string_view stem, int count);
+
+// The scenes of the game, one file each.
+void buildStart(engine::Scene& scene);
+void buildLobby(engine::Scene& scene);
+void buildGamePlay(engine::Scene& scene);
+
+}  // namespace game::scenekit
