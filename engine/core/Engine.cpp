@@ -37,7 +37,9 @@ Engine::~Engine() {
     while (!systems_.empty()) {
         std::unique_ptr<EngineSystem> last = std::move(systems_.back());
         systems_.pop_back();
-        last.reset();  // may reach for a system: it finds none, or a fresh one that goes next
+        last.reset();  // may reach for a system: it finds none, or makes a fresh one that goes next
+        for (auto& slot : slots_) slot.clear();
+        std::fill(byType_.begin(), byType_.end(), nullptr);
     }
     objects_.clear();
     scenes_.reset();

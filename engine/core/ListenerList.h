@@ -39,11 +39,15 @@ public:
     template <class Pred>
     std::size_t removeIf(Pred&& pred) {
         std::size_t n = 0;
-        for (Entry& e : entries_)
-            if (e.live && pred(e.value)) n += drop(e) ? 1 : 0;
+        {
+            WalkScope scope(*this);  // compacts once, after the loop
+            for (Entry& e : entries_)
+                if (e.live && pred(e.value)) n += drop(e) ? 1 : 0;
+        }
         return n;
     }
     void clear() {
+        WalkScope scope(*this);
         for (Entry& e : entries_)
             if (e.live) drop(e);
     }

@@ -86,3 +86,18 @@ TEST(UiEventRule, AListenerRemovedDuringARaiseIsNotCalled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListenerList, RemovingManyOutsideAWalkLeavesTheRestInOrder) {
+    ListenerList<int> list;
+    for (int i = 0; i < 8; ++i) list.add(i);
+    EXPECT_EQ(list.removeIf([](int v) { return v % 2 == 0; }), 4u);
+    std::vector<int> seen;
+    list.forEach([&](int& v) { seen.push_back(v); });
+    EXPECT_EQ(seen, (std::vector<int>{1, 3, 5, 7}));
+    list.clear();
+    EXPECT_TRUE(list.empty());
+}
+
+}  // namespace
