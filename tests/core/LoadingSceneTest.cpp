@@ -26,7 +26,6 @@ class LoadingSceneTest : public coretest::DeviceFixture {
 protected:
     LoadingSceneTest() {
         game::registerScenes();
-        game::GameHelper::setStageId(0);
     }
     ~LoadingSceneTest() override { engine::Application::setPlatform(engine::RuntimePlatform::LinuxPlayer); }
 

@@ -26,7 +26,6 @@
 #include "src/data/settings/GameSettings.h"
 #include "src/data/settings/UserAccount.h"
 #include "src/data/timed/TimedRewardLimits.h"
-#include "src/shop/membership/MembershipHelper.h"
 #include "src/ui/toast/Toast.h"
 
 namespace datatest {
@@ -38,7 +37,6 @@ using engine::TimeSpan;
 inline void startModules() {
     game::GameSettings::init();
     game::StaminaHelper::init();
-    game::UserAccount::unloadMainUser();
     game::UserAccount::initMainUser();
     game::DiamondResource::instance().init();
     game::GoldResource::instance().init();
@@ -63,8 +61,6 @@ protected:
         engine::Debug::setSink([this](engine::LogType type, std::string_view line) {
             if (type == engine::LogType::Error) errors.emplace_back(line);
         });
-        game::MembershipHelper::setMemberships({});
-        game::Toast::clearRecent();
         startModules();
         errors.clear();
     }

@@ -55,7 +55,6 @@ protected:
         engine::Debug::setEnabled(false);
         PlayerPrefs::open((folder / "prefs.db").string());
         engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(1.0 / 120));
-        MembershipHelper::setMemberships({});
         datatest::startModules();
     }
     void quit() {

@@ -8,6 +8,7 @@
 #include "src/data/timed/DateTimeHelper.h"
 #include "src/data/timed/MetaRecoverRaidTicket.h"
 #include "src/data/timed/StaminaRecoverMeta.h"
+#include "src/shop/membership/MembershipHelper.h"
 #include "src/shop/pass/SurvivalPassHelper.h"
 
 namespace {

@@ -20,6 +20,8 @@ struct Culture {
 
     // "en-US", "en-GB", "de-DE", "fr-FR", or "" (invariant); std::invalid_argument for other names.
     static Culture fromName(std::string_view name);
+    // The process's culture stands for the device's regional setting, a platform fact like the screen size:
+    // it is the one mutable static here, and holds nothing of a game's world.
     static const Culture& current();
     static void setCurrent(Culture culture);
 };

@@ -8,6 +8,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/data/keys/Counts.h"
+#include "src/data/resources/HelperSingleton.h"
 #include "src/data/keys/IHelperInit.h"
 #include "src/data/keys/IPrefKeyHolder.h"
 #include "src/data/keys/PrefsArrayStore.h"
@@ -20,12 +21,9 @@ inline constexpr std::string_view kInsufficientResourcePattern = "Not enough {0}
 inline constexpr float kInsufficientToastSeconds = 1.5f;
 
 template <class T>
-class ResourceHelper : public IPrefKeyHolder, public IHelperInit {
+class ResourceHelper : public IPrefKeyHolder, public IHelperInit, public HelperSingleton<T> {
 public:
-    static T& instance() {
-        static T single;
-        return single;
-    }
+    using HelperSingleton<T>::instance;
     static int value() { return instance().instanceValue(); }
     static void update(int amount, bool alsoSave, bool willRefreshUi) {
         instance().instanceUpdate(amount, alsoSave);
