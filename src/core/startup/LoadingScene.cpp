@@ -13,6 +13,7 @@
 #include "src/core/registries/SingletonSlot.h"
 #include "src/core/events/EventRegister.h"
 #include "src/core/startup/SceneTransition.h"
+#include "src/data/keys/PrefsArrayStore.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/data/settings/GameSettings.h"
 
@@ -100,12 +101,12 @@ void LoadingScene::fadeRootCanvas(float duration, bool destroyAtEnd) {
 
 void LoadingScene::consentAgreed() {
     engine::PlayerPrefs::setInt(std::string(kConsentKey), 1);
-    engine::PlayerPrefs::save();
+    PrefsArrayStore::Save();
 }
 
 void LoadingScene::consentDenied() {
     engine::PlayerPrefs::setInt(std::string(kConsentKey), 0);
-    engine::PlayerPrefs::save();
+    PrefsArrayStore::Save();
 }
 
 }  // namespace game
