@@ -1,7 +1,7 @@
 #include "src/core/startup/SessionRecorder.h"
 
-#include "src/core/registries/SingletonSlot.h"
 #include "engine/time/Time.h"
+#include "src/core/registries/SingletonSlot.h"
 
 namespace game {
 SessionRecorder* SessionRecorder::instance() { return SingletonSlot<SessionRecorder>::instance(); }
