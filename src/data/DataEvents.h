@@ -1,15 +1,15 @@
 #pragma once
 // Where the data modules meet the rest of the game: the events they raise go through the event bus; the
 // counter widgets they ask to redraw and the windows they ask for are observer lists that the UI framework
-// listens to, called in registration order.
-#include <algorithm>
+// listens to, called in registration order under the engine's listener-list rule.
 #include <cstdint>
 #include <functional>
 #include <utility>
-#include <vector>
 
+#include "engine/core/ListenerList.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/services/GameServices.h"
 
 namespace game {
 
@@ -39,24 +39,20 @@ struct BuyStaminaPopupRequest {};
 
 class DataEvents {
 public:
-    using ListenerId = std::uint64_t;
+    using ListenerId = engine::ListenerId;
 
     template <class E>
     static ListenerId listen(std::function<void(const E&)> listener) {
-        auto& list = listeners<E>();
-        list.emplace_back(++nextId(), std::move(listener));
-        return list.back().first;
+        return GameServices::current().get<Observers<E>>().list.add(std::move(listener));
     }
+    // With no engine left there is nothing to leave.
     template <class E>
     static void unlisten(ListenerId id) {
-        auto& list = listeners<E>();
-        list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }), list.end());
+        if (Observers<E>* observers = find<E>()) observers->list.remove(id);
     }
     template <class E>
     static void raise(const E& event) {
-        // A copy, so that a listener may unlisten while it runs.
-        const auto list = listeners<E>();
-        for (const auto& entry : list) entry.second(event);
+        if (Observers<E>* observers = find<E>()) observers->list.forEach([&event](const auto& f) { f(event); });
     }
 
     static void raiseStaminaUpdated() { EventManager::TriggerEvent(StaminaUpdatedEvent{}); }
@@ -69,14 +65,15 @@ public:
     static void showPopupBuyStamina() { raise(BuyStaminaPopupRequest{}); }
 
 private:
+    // One observer list per request type, held by the running engine's world.
     template <class E>
-    static std::vector<std::pair<ListenerId, std::function<void(const E&)>>>& listeners() {
-        static std::vector<std::pair<ListenerId, std::function<void(const E&)>>> list;
-        return list;
-    }
-    static ListenerId& nextId() {
-        static ListenerId id = 0;
-        return id;
+    struct Observers {
+        engine::ListenerList<std::function<void(const E&)>> list;
+    };
+    template <class E>
+    static Observers<E>* find() {
+        GameServices* services = GameServices::find();
+        return services ? services->peek<Observers<E>>() : nullptr;
     }
 };
 

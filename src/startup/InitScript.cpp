@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/board/run/SpellHelper.h"
 #include "src/core/device/Device.h"
+#include "src/core/registries/SingletonSlot.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/resources/StaminaHelper.h"
 #include "src/data/settings/GameSettings.h"
@@ -23,11 +24,6 @@
 
 namespace game {
 namespace {
-
-engine::Ref<InitScript>& registered() {
-    static engine::Ref<InitScript> ref;
-    return ref;
-}
 
 // One start-up step: an exception is logged with what failed, and start-up goes on with the next step.
 template <class F>
@@ -49,7 +45,7 @@ InitScript::InitScript() : modules_(defaultModules()) {}
 InitScript::InitScript(std::vector<IHelperInit*> modules, std::optional<std::vector<ServiceStep>> serviceSteps)
     : modules_(std::move(modules)), serviceSteps_(std::move(serviceSteps)) {}
 
-InitScript* InitScript::instance() { return registered().get(); }
+InitScript* InitScript::instance() { return SingletonSlot<InitScript>::instance(); }
 
 std::vector<IHelperInit*> InitScript::defaultModules() { return startupModules(); }
 
@@ -62,13 +58,8 @@ void InitScript::initializeRemoteStorage() { FirebaseHelper::init(); }
 void InitScript::onEnable() {
     if (activated_) return;
     activated_ = true;
-    engine::Ref<InitScript>& slot = registered();
-    if (slot && slot.get() != this) {
-        engine::Object::destroy(gameObject());
-        return;
-    }
     // Registered before anything else: module init reads the development switches through instance().
-    slot = this;
+    if (!SingletonSlot<InitScript>::claim(this, SingletonRule::FirstWinsDestroy)) return;
     engine::Object::dontDestroyOnLoad(transform()->root()->gameObject());
     CommonUtils::setRoutineHost(this);
     applyPlatformSettings();

@@ -11,24 +11,19 @@
 #include "src/board/run/GameHelper.h"
 #include "src/core/device/Device.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/registries/SingletonSlot.h"
+#include "src/data/keys/PrefsArrayStore.h"
 #include "src/startup/SceneTransition.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/data/settings/GameSettings.h"
 
 namespace game {
-namespace {
-engine::Ref<LoadingScene>& registered() {
-    static engine::Ref<LoadingScene> ref;
-    return ref;
-}
-}  // namespace
-
-LoadingScene* LoadingScene::instance() { return registered().get(); }
+LoadingScene* LoadingScene::instance() { return SingletonSlot<LoadingScene>::instance(); }
 
 float LoadingScene::getLoadingTime() { return engine::Application::isIOS() ? 10.0f : 5.0f; }
 
 void LoadingScene::awake() {
-    registered() = this;
+    SingletonSlot<LoadingScene>::claim(this, SingletonRule::LastWins);
     if (engine::CanvasGroup* canvas = rootCanvas.get())
         engine::Object::dontDestroyOnLoad(canvas->transform()->root()->gameObject());
 }
@@ -106,12 +101,12 @@ void LoadingScene::fadeRootCanvas(float duration, bool destroyAtEnd) {
 
 void LoadingScene::consentAgreed() {
     engine::PlayerPrefs::setInt(std::string(kConsentKey), 1);
-    engine::PlayerPrefs::save();
+    PrefsArrayStore::Save();
 }
 
 void LoadingScene::consentDenied() {
     engine::PlayerPrefs::setInt(std::string(kConsentKey), 0);
-    engine::PlayerPrefs::save();
+    PrefsArrayStore::Save();
 }
 
 }  // namespace game

@@ -1,22 +1,13 @@
 #include "src/startup/SessionRecorder.h"
 
-#include "engine/core/Ref.h"
 #include "engine/time/Time.h"
+#include "src/core/registries/SingletonSlot.h"
 
 namespace game {
-namespace {
-engine::Ref<SessionRecorder>& registered() {
-    static engine::Ref<SessionRecorder> ref;
-    return ref;
-}
-}  // namespace
+SessionRecorder* SessionRecorder::instance() { return SingletonSlot<SessionRecorder>::instance(); }
 
-SessionRecorder* SessionRecorder::instance() { return registered().get(); }
-
-void SessionRecorder::awake() {
-    // A later recorder stays as it is, unregistered.
-    if (!registered()) registered() = this;
-}
+// A later recorder stays as it is, unregistered.
+void SessionRecorder::awake() { SingletonSlot<SessionRecorder>::claim(this, SingletonRule::FirstWins); }
 
 void SessionRecorder::saveTimeScaleNSetNewOne(float newTimeScale) {
     savedTimeScale_ = engine::Time::timeScale();

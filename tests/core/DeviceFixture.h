@@ -1,6 +1,6 @@
 #pragma once
-// A headless world whose screen is put back to a 1080 x 1920 portrait handset after each test, and whose
-// log lines are collected instead of printed.
+// A headless world whose screen (a platform fact, outside the world) is put back to a 1080 x 1920 portrait
+// handset after each test, and whose log lines are collected instead of printed.
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +24,7 @@ protected:
         engine::Screen::setSize(1080, 1920);
         engine::Screen::resetSafeArea();
         engine::Screen::setDeviceOrientation(engine::DeviceOrientation::Unknown);
-        game::Device::setScreenOrientation(engine::ScreenOrientation::Portrait);
+        engine::Screen::setOrientation(engine::ScreenOrientation::Portrait);
     }
 
     // Sets the screen and applies portrait, as start-up does.

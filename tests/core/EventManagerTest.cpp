@@ -45,7 +45,7 @@ public:
     void OnEvent(Ping) override { ++heard; }
 };
 
-class EventBus : public ::testing::Test {
+class EventBus : public engine::testing::EngineFixture {
 protected:
     void SetUp() override { gCalls.clear(); }
 };

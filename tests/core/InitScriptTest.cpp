@@ -75,7 +75,6 @@ protected:
 };
 
 TEST_F(InitScriptTest, BringsTheGameUpOverThreeFrames) {
-    game::UserAccount::unloadMainUser();
     InitScript* script = startUp();
     script->waitForInitializationComplete([this] { record("queued 1"); });
     script->waitForInitializationComplete({});
@@ -100,7 +99,6 @@ TEST_F(InitScriptTest, BringsTheGameUpOverThreeFrames) {
 }
 
 TEST_F(InitScriptTest, AppliesThePlatformSettingsAndRunsTheServicesInOrder) {
-    game::UserAccount::unloadMainUser();
     engine::Screen::setSize(1080, 2400);
     InitScript* script = startUp();
     EXPECT_EQ(engine::Application::targetFrameRate(), 120);

@@ -28,7 +28,6 @@ protected:
     LoadingSceneTest() {
         game::registerScenes();
         engine::Texts::load(engine::Texts::defaultFile());
-        game::GameHelper::setStageId(0);
     }
     ~LoadingSceneTest() override { engine::Application::setPlatform(engine::RuntimePlatform::LinuxPlayer); }
 

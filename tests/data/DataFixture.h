@@ -14,7 +14,6 @@
 #include "src/data/settings/GameSettings.h"
 #include "src/data/settings/UserAccount.h"
 #include "src/data/timed/TimedRewardLimits.h"
-#include "src/shop/membership/MembershipHelper.h"
 #include "src/startup/StartupModules.h"
 #include "src/ui/toast/Toast.h"
 
@@ -27,7 +26,6 @@ using engine::TimeSpan;
 inline void startModules() {
     game::GameSettings::init();
     game::StaminaHelper::init();
-    game::UserAccount::unloadMainUser();
     game::UserAccount::initMainUser();
     for (game::IHelperInit* module : game::startupModules()) module->init();
     game::TimedRewardLimits::lateInit();
@@ -40,8 +38,6 @@ protected:
         engine::Debug::setSink([this](engine::LogType type, std::string_view line) {
             if (type == engine::LogType::Error) errors.emplace_back(line);
         });
-        game::MembershipHelper::setMemberships({});
-        game::Toast::clearRecent();
         engine::Texts::load(engine::Texts::defaultFile());
         startModules();
         errors.clear();

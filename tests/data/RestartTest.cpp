@@ -6,7 +6,9 @@
 #include "engine/testing/TempFolder.h"
 #include "DataFixture.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/data/keys/LevelHelper.h"
 #include "src/data/resources/DarkMazeTicketResource.h"
@@ -19,6 +21,7 @@
 #include "src/data/stores/ReservedCard.h"
 #include "src/data/timed/DateTimeHelper.h"
 #include "src/data/timed/PackageRewardPeriod.h"
+#include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
 
 namespace {
 
@@ -60,7 +63,6 @@ protected:
         engine::Debug::setEnabled(false);
         PlayerPrefs::open((folder / "prefs.db").string());
         engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(1.0 / 120));
-        MembershipHelper::setMemberships({});
         datatest::startModules();
     }
     void quit() {
@@ -147,6 +149,36 @@ TEST_F(RestartTest, WritesNotSavedAreGoneButSavedOnesStay) {
     quit();
     launch();
     EXPECT_EQ(GoldResource::value(), 10);
+    quit();
+}
+
+// Writes from the hooks that run while the world ends, each saved through the one save path.
+class TeardownWriter : public engine::Behaviour {
+public:
+    void onDisable() override { write("Teardown_onDisable", 2); }
+    void onDestroy() override { write("Teardown_onDestroy", 3); }
+
+private:
+    static void write(const std::string& key, int value) {
+        PlayerPrefs::setInt(key, value);
+        PrefsArrayStore::Save();
+    }
+};
+
+TEST_F(RestartTest, WhatTheQuitTimeHooksWriteIsSaved) {
+    engine::Clock::setNow(engine::DateTime(2026, 6, 1, 10));
+    launch();
+    engine::GameObject::create("OnlineTime")->addComponent<FreeAdTicketBehaviour>();
+    engine::GameObject::create("Writer")->addComponent<TeardownWriter>();
+    for (int i = 0; i < 240; ++i) engine_->step(1.0 / 120);  // two seconds online
+    engine_->sendApplicationQuit();
+    quit();
+
+    launch();
+    EXPECT_EQ(DateTimeHelper::getLastOnlineDate(), DateTimeHelper::getNowDateInt());
+    EXPECT_GE(DateTimeHelper::getPrevOnlineTimeInDay(), 1);
+    EXPECT_EQ(PlayerPrefs::getInt("Teardown_onDisable"), 2);
+    EXPECT_EQ(PlayerPrefs::getInt("Teardown_onDestroy"), 3);
     quit();
 }
 

@@ -11,6 +11,7 @@
 #include "src/data/timed/MetaRecoverChallengeGorgeDungeonTicket.h"
 #include "src/data/timed/MetaRecoverRaidTicket.h"
 #include "src/data/timed/StaminaRecoverMeta.h"
+#include "src/shop/membership/MembershipHelper.h"
 #include "src/shop/pass/SurvivalPassHelper.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The run's entry facts: which stage is played next, and what kind of play a stage id is.
 #include "src/board/run/PlayMode.h"
+#include "src/core/services/GameServices.h"
 
 namespace game {
 
@@ -8,8 +9,8 @@ class GameHelper {
 public:
     GameHelper() = delete;
 
-    static void setStageId(int stageId) { sStageId = stageId; }
-    static int stageId() { return sStageId; }
+    static void setStageId(int stageId) { state().stageId = stageId; }
+    static int stageId() { return state().stageId; }
     // None for ids <= 0, Stage for 1-999, Dungeon for 1000-9999, MagicTower from 10000.
     static PlayMode getPlayMode(int stageId) {
         if (stageId <= 0) return PlayMode::None;
@@ -19,7 +20,11 @@ public:
     }
 
 private:
-    static inline int sStageId = 0;
+    // Held by the running engine's world, so a fresh engine starts from these value.
+    struct State {
+        int stageId = 0;
+    };
+    static State& state() { return GameServices::current().get<State>(); }
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/SystemInfo.h"
+#include "src/core/services/GameServices.h"
 
 namespace game {
 namespace {
@@ -11,9 +12,11 @@ bool isLandscape(engine::ScreenOrientation o) {
 }
 }  // namespace
 
+Device::Profile& Device::state() { return GameServices::current().get<Profile>(); }
+
 void Device::setScreenOrientation(engine::ScreenOrientation orientation) {
     engine::Screen::setOrientation(orientation);
-    sScreenOrientation = orientation;
+    state().screenOrientation = orientation;
     initScreenSize();
     initOrientedDesignSize();
     initAdaptiveSizes();
@@ -23,48 +26,48 @@ void Device::initScreenSize() {
     const int w = engine::Screen::width(), h = engine::Screen::height();
     // Sides sorted by the orientation, so it does not matter whether the platform has turned the screen yet.
     if (isOrientationPortrait()) {
-        sScreenWidth = std::min(w, h);
-        sScreenHeight = std::max(w, h);
+        state().screenWidth = std::min(w, h);
+        state().screenHeight = std::max(w, h);
     } else {
-        sScreenWidth = std::max(w, h);
-        sScreenHeight = std::min(w, h);
+        state().screenWidth = std::max(w, h);
+        state().screenHeight = std::min(w, h);
     }
-    sScreenAspect = static_cast<float>(sScreenWidth) / static_cast<float>(sScreenHeight);
+    state().screenAspect = static_cast<float>(state().screenWidth) / static_cast<float>(state().screenHeight);
 }
 
 void Device::initOrientedDesignSize() {
-    if (isLandscape(sScreenOrientation)) {
-        sOrientedDesignWidth = DESIGN_HEIGHT;
-        sOrientedDesignHeight = DESIGN_WIDTH;
+    if (isLandscape(state().screenOrientation)) {
+        state().orientedDesignWidth = DESIGN_HEIGHT;
+        state().orientedDesignHeight = DESIGN_WIDTH;
     } else {
-        sOrientedDesignWidth = DESIGN_WIDTH;
-        sOrientedDesignHeight = DESIGN_HEIGHT;
+        state().orientedDesignWidth = DESIGN_WIDTH;
+        state().orientedDesignHeight = DESIGN_HEIGHT;
     }
-    sOrientedDesignAspect = sOrientedDesignWidth / sOrientedDesignHeight;
+    state().orientedDesignAspect = state().orientedDesignWidth / state().orientedDesignHeight;
 }
 
 void Device::initAdaptiveSizes() {
-    if (sScreenAspect < sOrientedDesignAspect) {
-        sExpandedWidth = sOrientedDesignWidth;
-        sExpandedHeight = sOrientedDesignWidth / sScreenAspect;
+    if (state().screenAspect < state().orientedDesignAspect) {
+        state().expandedWidth = state().orientedDesignWidth;
+        state().expandedHeight = state().orientedDesignWidth / state().screenAspect;
     } else {
-        sExpandedHeight = sOrientedDesignHeight;
-        sExpandedWidth = sOrientedDesignHeight * sScreenAspect;
+        state().expandedHeight = state().orientedDesignHeight;
+        state().expandedWidth = state().orientedDesignHeight * state().screenAspect;
     }
-    sMatchedWidthWidth = sOrientedDesignWidth;
-    sMatchedWidthHeight = sOrientedDesignWidth / sScreenAspect;
-    sMatchedHeightHeight = sOrientedDesignHeight;
-    sMatchedHeightWidth = sOrientedDesignHeight * sScreenAspect;
+    state().matchedWidthWidth = state().orientedDesignWidth;
+    state().matchedWidthHeight = state().orientedDesignWidth / state().screenAspect;
+    state().matchedHeightHeight = state().orientedDesignHeight;
+    state().matchedHeightWidth = state().orientedDesignHeight * state().screenAspect;
 }
 
 bool Device::isOrientationPortrait() {
-    return sScreenOrientation == engine::ScreenOrientation::Portrait ||
-           sScreenOrientation == engine::ScreenOrientation::PortraitUpsideDown;
+    return state().screenOrientation == engine::ScreenOrientation::Portrait ||
+           state().screenOrientation == engine::ScreenOrientation::PortraitUpsideDown;
 }
 
 bool Device::isCurrentOrientationSameWithDesignedOne() {
     if (designOrientation == engine::ScreenOrientation::Portrait) return isOrientationPortrait();
-    return isLandscape(sScreenOrientation);
+    return isLandscape(state().screenOrientation);
 }
 
 Device::DevicePerformance Device::getDevicePerformance() {

@@ -26,31 +26,35 @@ public:
     // The tier rule over given hardware facts.
     static DevicePerformance getDevicePerformance(int cores, int mhz);
 
-    static engine::ScreenOrientation screenOrientation() { return sScreenOrientation; }
-    static float orientedDesignWidth() { return sOrientedDesignWidth; }
-    static float orientedDesignHeight() { return sOrientedDesignHeight; }
-    static float orientedDesignAspect() { return sOrientedDesignAspect; }
-    static float expandedWidth() { return sExpandedWidth; }
-    static float expandedHeight() { return sExpandedHeight; }
-    static float matchedWidthWidth() { return sMatchedWidthWidth; }
-    static float matchedWidthHeight() { return sMatchedWidthHeight; }
-    static float matchedHeightWidth() { return sMatchedHeightWidth; }
-    static float matchedHeightHeight() { return sMatchedHeightHeight; }
-    static int screenWidth() { return sScreenWidth; }
-    static int screenHeight() { return sScreenHeight; }
-    static float screenAspect() { return sScreenAspect; }
+    static engine::ScreenOrientation screenOrientation() { return state().screenOrientation; }
+    static float orientedDesignWidth() { return state().orientedDesignWidth; }
+    static float orientedDesignHeight() { return state().orientedDesignHeight; }
+    static float orientedDesignAspect() { return state().orientedDesignAspect; }
+    static float expandedWidth() { return state().expandedWidth; }
+    static float expandedHeight() { return state().expandedHeight; }
+    static float matchedWidthWidth() { return state().matchedWidthWidth; }
+    static float matchedWidthHeight() { return state().matchedWidthHeight; }
+    static float matchedHeightWidth() { return state().matchedHeightWidth; }
+    static float matchedHeightHeight() { return state().matchedHeightHeight; }
+    static int screenWidth() { return state().screenWidth; }
+    static int screenHeight() { return state().screenHeight; }
+    static float screenAspect() { return state().screenAspect; }
 
 private:
     static void initScreenSize();
     static void initOrientedDesignSize();
 
-    static inline engine::ScreenOrientation sScreenOrientation{};
-    static inline float sOrientedDesignWidth = 0, sOrientedDesignHeight = 0, sOrientedDesignAspect = 0;
-    static inline float sExpandedWidth = 0, sExpandedHeight = 0;
-    static inline float sMatchedWidthWidth = 0, sMatchedWidthHeight = 0;
-    static inline float sMatchedHeightWidth = 0, sMatchedHeightHeight = 0;
-    static inline int sScreenWidth = 0, sScreenHeight = 0;
-    static inline float sScreenAspect = 0;
+    // Held by the running engine's world: a fresh engine starts with every value zero.
+    struct Profile {
+        engine::ScreenOrientation screenOrientation{};
+        float orientedDesignWidth = 0, orientedDesignHeight = 0, orientedDesignAspect = 0;
+        float expandedWidth = 0, expandedHeight = 0;
+        float matchedWidthWidth = 0, matchedWidthHeight = 0;
+        float matchedHeightWidth = 0, matchedHeightHeight = 0;
+        int screenWidth = 0, screenHeight = 0;
+        float screenAspect = 0;
+    };
+    static Profile& state();
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
 // The active components of type T (T derives InstanceStack<T>) in the order they became active; the newest
 // one still active is the instance. Members are weak handles, so a destroyed object is never handed out.
+// The list belongs to the running engine's world.
 #include <algorithm>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "src/core/services/GameServices.h"
 #include "src/core/utils/ListUtils.h"
 
 namespace game {
@@ -38,7 +40,9 @@ public:
         if (!isListed(self)) instances().push_back(self);
         if (updateUiAtStart) refresh();
     }
-    void onDisable() override { std::erase(instances(), engine::Ref<T>(static_cast<T*>(this))); }
+    void onDisable() override {
+        if (Members* members = findMembers()) std::erase(members->list, engine::Ref<T>(static_cast<T*>(this)));
+    }
 
     static const std::vector<engine::Ref<T>>& listed() {
         pruneDestroyed();
@@ -49,9 +53,13 @@ protected:
     InstanceStack() = default;
 
 private:
-    static std::vector<engine::Ref<T>>& instances() {
-        static std::vector<engine::Ref<T>> list;
-        return list;
+    struct Members {
+        std::vector<engine::Ref<T>> list;
+    };
+    static std::vector<engine::Ref<T>>& instances() { return GameServices::current().get<Members>().list; }
+    static Members* findMembers() {
+        GameServices* services = GameServices::find();
+        return services ? services->peek<Members>() : nullptr;
     }
     static bool isListed(const engine::Ref<T>& ref) {
         const auto& list = instances();

@@ -1,11 +1,12 @@
 #pragma once
-// Static access to the one registered component of type T (T derives SingletonBehaviour<T>). The instance is
-// held as a weak handle: it reads absent from the moment its object is destroyed, and the next object of T
-// that wakes registers itself in its place.
+// Static access to the one registered component of type T (T derives SingletonBehaviour<T>), through the
+// world's SingletonSlot. A persistent singleton is first-wins: the first keeps its slot and survives scene
+// loads, and a later copy destroys its whole object at creation. A non-persistent one is last-wins: the
+// newest replaces the registered one, which stays alive, unregistered and untold.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "src/core/registries/SingletonSlot.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ public:
     // Set by the scene builder: keep the first object across scene loads and remove later copies.
     bool isPersistence = false;
 
-    static T* instance() { return registered().get(); }
+    static T* instance() { return SingletonSlot<T>::instance(); }
 
     // Deriving classes that wake call this first.
     void awake() override { registerSelf(); }
@@ -24,26 +25,15 @@ protected:
     SingletonBehaviour() = default;
 
 private:
-    static engine::Ref<T>& registered() {
-        static engine::Ref<T> ref;
-        return ref;
-    }
-
     void registerSelf() {
         T* self = static_cast<T*>(this);
-        engine::Ref<T>& slot = registered();
         if (!isPersistence) {
-            // The earlier object stays alive, unregistered and untold.
-            slot = self;
+            SingletonSlot<T>::claim(self, SingletonRule::LastWins);
             return;
         }
-        T* current = slot.get();
-        if (!current) {
-            slot = self;
+        const bool wasRegistered = SingletonSlot<T>::instance() == self;
+        if (SingletonSlot<T>::claim(self, SingletonRule::FirstWinsDestroy) && !wasRegistered)
             engine::Object::dontDestroyOnLoad(gameObject()->transform()->root()->gameObject());
-        } else if (current != self) {
-            engine::Object::destroy(gameObject());
-        }
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <mutex>
 #include <utility>
 
 #include "engine/core/Behaviour.h"
@@ -12,6 +11,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Encoding.h"
 #include "engine/routine/Routine.h"
+#include "src/core/services/GameServices.h"
 #include "src/core/utils/Culture.h"
 #include "src/core/utils/NumberFormat.h"
 
@@ -126,15 +126,6 @@ void appendFormatted(std::string& out, std::string_view format, std::span<const 
     }
 }
 
-std::mutex& formatLock() {
-    static std::mutex lock;
-    return lock;
-}
-std::string& formatBuilder() {
-    static std::string builder;
-    return builder;
-}
-
 // Whole-seconds counts as single-precision reals cut toward zero; saturated instead of overflowing.
 int truncToInt(float v) {
     if (std::isnan(v)) return 0;
@@ -150,10 +141,10 @@ float cutDecimals(float f, float scale) {
     return std::trunc(scaled) / scale;
 }
 
-engine::Ref<engine::Behaviour>& routineHostRef() {
-    static engine::Ref<engine::Behaviour> host;
-    return host;
-}
+struct RoutineHost {
+    engine::Ref<engine::Behaviour> host;
+};
+engine::Ref<engine::Behaviour>& routineHostRef() { return GameServices::current().get<RoutineHost>().host; }
 
 class ScheduledCallbackHost : public engine::Behaviour {};
 
@@ -180,9 +171,7 @@ std::string CommonUtils::formatIn(const Culture& culture, std::string_view forma
 
 std::string CommonUtils::FormatString(std::string_view format, std::span<const FormatArg> args) {
     const Culture& culture = Culture::game();
-    std::lock_guard<std::mutex> guard(formatLock());
-    std::string& builder = formatBuilder();
-    builder.clear();
+    std::string builder;
     try {
         appendFormatted(builder, format, args, culture);
         return builder;
@@ -192,9 +181,7 @@ std::string CommonUtils::FormatString(std::string_view format, std::span<const F
 }
 
 std::string CommonUtils::GetString(std::span<const FormatArg> args) {
-    // One builder per thread: reused like a shared one, without a lock.
-    thread_local std::string builder;
-    builder.clear();
+    std::string builder;
     for (const FormatArg& arg : args) builder += arg.toString({}, Culture::game());
     return builder;
 }

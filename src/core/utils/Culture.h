@@ -23,6 +23,8 @@ struct Culture {
     // Changing it changes how saved dates read back, so it is fixed for good.
     static constexpr std::string_view kGameName = "en-US";
     static const Culture& game();
+    // The process's culture stands for the device's regional setting, a platform fact like the screen size:
+    // it is the one mutable static here, and holds nothing of a game's world.
     static const Culture& current();
     static void setCurrent(Culture culture);
 };

@@ -1,14 +1,20 @@
 #pragma once
 // The switch of the haptics output; the haptic impacts themselves come with the haptics library.
+#include "src/core/services/GameServices.h"
+
 namespace game {
 
 class VibrationHelper {
 public:
-    static void setHapticEnabled(bool isEnabled) { sEnabled = isEnabled; }
-    static bool isHapticEnabled() { return sEnabled; }
+    static void setHapticEnabled(bool isEnabled) { state().enabled = isEnabled; }
+    static bool isHapticEnabled() { return state().enabled; }
 
 private:
-    static inline bool sEnabled = true;
+    // Held by the running engine's world, so a fresh engine starts from these value.
+    struct State {
+        bool enabled = true;
+    };
+    static State& state() { return GameServices::current().get<State>(); }
 };
 
 }  // namespace game

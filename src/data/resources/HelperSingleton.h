@@ -1,14 +1,17 @@
 #pragma once
-// The one instance of a data module, made on first use with T's parameterless constructor and kept for
-// the life of the process.
+// The one instance of a data module in the running engine's world, made on first use with T's
+// parameterless constructor and freed with the engine, so a fresh engine starts every module afresh.
+#include <memory>
+
+#include "src/core/services/GameServices.h"
+
 namespace game {
 
 template <class T>
 class HelperSingleton {
 public:
     static T& instance() {
-        static T single;
-        return single;
+        return GameServices::current().get<T>([] { return std::unique_ptr<T>(new T()); });
     }
 
 protected:

@@ -10,6 +10,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/keys/Counts.h"
+#include "src/data/resources/HelperSingleton.h"
 #include "src/data/keys/IHelperInit.h"
 #include "src/data/keys/IPrefKeyHolder.h"
 #include "src/data/keys/PrefsArrayStore.h"
@@ -21,12 +22,9 @@ namespace game {
 inline constexpr float kInsufficientToastSeconds = 1.5f;
 
 template <class T>
-class ResourceHelper : public IPrefKeyHolder, public IHelperInit {
+class ResourceHelper : public IPrefKeyHolder, public IHelperInit, public HelperSingleton<T> {
 public:
-    static T& instance() {
-        static T single;
-        return single;
-    }
+    using HelperSingleton<T>::instance;
     static int value() { return instance().instanceValue(); }
     static void update(int amount, bool alsoSave, bool willRefreshUi) {
         instance().instanceUpdate(amount, alsoSave);

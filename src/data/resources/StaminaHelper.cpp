@@ -5,6 +5,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "src/core/services/GameServices.h"
 #include "src/data/DataEvents.h"
 #include "src/data/keys/Counts.h"
 #include "src/data/keys/PrefsArrayStore.h"
@@ -18,14 +19,16 @@ namespace game {
 
 using engine::PlayerPrefs;
 
-void StaminaHelper::init() { sStamina = PlayerPrefs::getInt(std::string(SaveKeys::kStamina), hudLimit()); }
+StaminaHelper::State& StaminaHelper::state() { return GameServices::current().get<State>(); }
+
+void StaminaHelper::init() { state().stamina = PlayerPrefs::getInt(std::string(SaveKeys::kStamina), hudLimit()); }
 
 int StaminaHelper::hudLimit() { return kBaseLimit + MembershipHelper::getStaminaLimitBonus(); }
 
 int StaminaHelper::getStaminaCostForStage(int /*stageIndex*/) { return kStageCost; }
 
 void StaminaHelper::setStamina(int value) {
-    sStamina = value;
+    state().stamina = value;
     PlayerPrefs::setInt(std::string(SaveKeys::kStamina), value);
     PrefsArrayStore::Save();
     DataEvents::raiseStaminaUpdated();
@@ -34,7 +37,7 @@ void StaminaHelper::setStamina(int value) {
 void StaminaHelper::update(int amount) {
     if (amount == 0) return;
     if (amount < 0 && isFullStamina()) TimedRewardLimits::clearRemainingReward(TimedRewardId::Stamina);
-    setStamina(addClamped(sStamina, amount));
+    setStamina(addClamped(state().stamina, amount));
 }
 
 bool StaminaHelper::tryToConsume(int amount, bool buyOnInsufficient) {
@@ -42,7 +45,7 @@ bool StaminaHelper::tryToConsume(int amount, bool buyOnInsufficient) {
         engine::Debug::logError("StaminaHelper: refused to consume a negative amount");
         return false;
     }
-    if (sStamina < amount) {
+    if (state().stamina < amount) {
         showInsufficientToast();
         if (buyOnInsufficient) DataEvents::showPopupBuyStamina();
         return false;

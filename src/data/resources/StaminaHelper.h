@@ -12,9 +12,9 @@ public:
 
     // Loads stamina; hudLimit when nothing is stored.
     static void init();
-    static int stamina() { return sStamina; }
+    static int stamina() { return state().stamina; }
     static int hudLimit();
-    static bool isFullStamina() { return sStamina >= hudLimit(); }
+    static bool isFullStamina() { return stamina() >= hudLimit(); }
     static int getStaminaCostForStage(int stageIndex);
     // Stores, saves and raises StaminaUpdatedEvent.
     static void setStamina(int value);
@@ -24,7 +24,11 @@ public:
     static void showInsufficientToast();
 
 private:
-    static inline int sStamina = 0;
+    // Held by the running engine's world, so a fresh engine starts from these value.
+    struct State {
+        int stamina = 0;
+    };
+    static State& state();
 };
 
 }  // namespace game

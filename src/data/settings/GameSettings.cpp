@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "src/core/services/GameServices.h"
 #include "src/data/DataEvents.h"
 #include "src/data/design/VibrationHelper.h"
 #include "src/data/keys/Counts.h"
@@ -43,39 +44,44 @@ bool storeVolume(std::string_view k, float& field, float value) {
 
 }  // namespace
 
+GameSettings::State& GameSettings::state() { return GameServices::current().get<State>(); }
+
 void GameSettings::init() {
-    sSoundFx = loadVolume(SaveKeys::kSoundFx);
-    sMusic = loadVolume(SaveKeys::kMusic);
-    sVibration = PlayerPrefs::getInt(key(SaveKeys::kVibration), 1) > 0;
-    sNotifications = PlayerPrefs::getInt(key(SaveKeys::kNotifications), 1) > 0;
-    VibrationHelper::setHapticEnabled(sVibration);
-    sUuid = PlayerPrefs::getInt(key(SaveKeys::kUuid), 0);
-    if (sUuid == 0) {
-        sUuid = engine::Random::range(100000, 10000000);
-        PlayerPrefs::setInt(key(SaveKeys::kUuid), sUuid);
+    State& st = state();
+    st.soundFx = loadVolume(SaveKeys::kSoundFx);
+    st.music = loadVolume(SaveKeys::kMusic);
+    st.vibration = PlayerPrefs::getInt(key(SaveKeys::kVibration), 1) > 0;
+    st.notifications = PlayerPrefs::getInt(key(SaveKeys::kNotifications), 1) > 0;
+    VibrationHelper::setHapticEnabled(st.vibration);
+    st.uuid = PlayerPrefs::getInt(key(SaveKeys::kUuid), 0);
+    if (st.uuid == 0) {
+        st.uuid = engine::Random::range(100000, 10000000);
+        PlayerPrefs::setInt(key(SaveKeys::kUuid), st.uuid);
     }
-    sSessionCount = addClamped(PlayerPrefs::getInt(key(SaveKeys::kSessionCount), 0), 1);
-    PlayerPrefs::setInt(key(SaveKeys::kSessionCount), sSessionCount);
+    st.sessionCount = addClamped(PlayerPrefs::getInt(key(SaveKeys::kSessionCount), 0), 1);
+    PlayerPrefs::setInt(key(SaveKeys::kSessionCount), st.sessionCount);
     PrefsArrayStore::Save();
 }
 
 void GameSettings::setSoundFxVolume(float value) {
-    if (storeVolume(SaveKeys::kSoundFx, sSoundFx, value)) DataEvents::raiseUpdateSoundFxVolume();
+    State& st = state();
+    if (storeVolume(SaveKeys::kSoundFx, st.soundFx, value)) DataEvents::raiseUpdateSoundFxVolume();
 }
 
 void GameSettings::setMusicVolume(float value) {
-    if (storeVolume(SaveKeys::kMusic, sMusic, value)) DataEvents::raiseUpdateMusicVolume();
+    State& st = state();
+    if (storeVolume(SaveKeys::kMusic, st.music, value)) DataEvents::raiseUpdateMusicVolume();
 }
 
 void GameSettings::setVibration(bool isEnabled) {
-    sVibration = isEnabled;
+    state().vibration = isEnabled;
     VibrationHelper::setHapticEnabled(isEnabled);
     PlayerPrefs::setInt(key(SaveKeys::kVibration), isEnabled ? 1 : 0);
     PrefsArrayStore::Save();
 }
 
 void GameSettings::setNotification(bool isEnabled) {
-    sNotifications = isEnabled;
+    state().notifications = isEnabled;
     PlayerPrefs::setInt(key(SaveKeys::kNotifications), isEnabled ? 1 : 0);
     PrefsArrayStore::Save();
 }

@@ -9,12 +9,12 @@ public:
     // (100000-9999999) when none is stored, and counts this session.
     static void init();
 
-    static float soundFx() { return sSoundFx; }
-    static float music() { return sMusic; }
-    static bool isVibrationEnabled() { return sVibration; }
-    static bool isNotificationsEnabled() { return sNotifications; }
-    static int uuid() { return sUuid; }
-    static int sessionCount() { return sSessionCount; }
+    static float soundFx() { return state().soundFx; }
+    static float music() { return state().music; }
+    static bool isVibrationEnabled() { return state().vibration; }
+    static bool isNotificationsEnabled() { return state().notifications; }
+    static int uuid() { return state().uuid; }
+    static int sessionCount() { return state().sessionCount; }
 
     // Volumes are kept within 0..1. The volume event is raised only when the value changed.
     static void setSoundFxVolume(float value);
@@ -25,12 +25,16 @@ public:
     static void setPresentedTutorial();
 
 private:
-    static inline float sSoundFx = 1;
-    static inline float sMusic = 1;
-    static inline bool sVibration = true;
-    static inline bool sNotifications = true;
-    static inline int sUuid = 0;
-    static inline int sSessionCount = 0;
+    // Held by the running engine's world, so a fresh engine starts from these values.
+    struct State {
+        float soundFx = 1;
+        float music = 1;
+        bool vibration = true;
+        bool notifications = true;
+        int uuid = 0;
+        int sessionCount = 0;
+    };
+    static State& state();
 };
 
 }  // namespace game

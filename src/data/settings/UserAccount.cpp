@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "src/core/services/GameServices.h"
 #include "src/data/keys/PrefsArrayStore.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/settings/GameSettings.h"
@@ -16,10 +17,10 @@ namespace {
 
 using engine::PlayerPrefs;
 
-std::unique_ptr<UserAccount>& mainSlot() {
-    static std::unique_ptr<UserAccount> user;
-    return user;
-}
+struct MainUser {
+    std::unique_ptr<UserAccount> user;
+};
+std::unique_ptr<UserAccount>& mainSlot() { return GameServices::current().get<MainUser>().user; }
 
 std::optional<std::string> loadText(std::string_view key) {
     const std::string k(key);

@@ -4,7 +4,7 @@
 // below full it waits for the next step and grants it. Every grant is recomputed from the wall clock and
 // consumed from the timed reward, so a second recheck grants nothing twice.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "src/core/registries/SingletonSlot.h"
 #include "src/data/timed/TimedRewardId.h"
 
 namespace game {
@@ -35,17 +35,14 @@ private:
     engine::Routine checkToRecover();
 };
 
-// The newest live instance of a recovery component (the newest made replaces the registered one).
+// The newest live instance of a recovery component: a behaviour singleton under the last-wins rule.
 template <class T>
 class LatestInstance {
 public:
-    static T* instance() { return sInstance.get(); }
+    static T* instance() { return SingletonSlot<T>::instance(); }
 
 protected:
-    void registerInstance(T* self) { sInstance = self; }
-
-private:
-    static inline engine::Ref<T> sInstance;
+    void registerInstance(T* self) { SingletonSlot<T>::claim(self, SingletonRule::LastWins); }
 };
 
 }  // namespace game

@@ -3,16 +3,20 @@
 #include <string>
 
 #include "engine/platform/Debug.h"
+#include "src/core/services/GameServices.h"
 #include "src/data/keys/PrefsArrayStore.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/timed/TimedRewardLimits.h"
 
 namespace game {
 
-std::vector<SeasonRewardEntry>& SeasonRewardPeriod::listSeasonReward() {
-    static std::vector<SeasonRewardEntry> list;
-    return list;
-}
+namespace {
+struct SeasonRewards {
+    std::vector<SeasonRewardEntry> list;
+};
+}  // namespace
+
+std::vector<SeasonRewardEntry>& SeasonRewardPeriod::listSeasonReward() { return GameServices::current().get<SeasonRewards>().list; }
 
 bool SeasonRewardPeriod::startRewardPeriod(TimedRewardId id) {
     if (!TimedRewardLimits::getRewardInfo(id)) {

@@ -7,6 +7,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Clock.h"
+#include "src/core/services/GameServices.h"
 #include "src/data/keys/PrefsArrayStore.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/timed/DateTimeHelper.h"
@@ -56,10 +57,10 @@ std::vector<TimedRewardInfo> makeBuiltIns() {
     };
 }
 
-std::vector<TimedRewardInfo>& entries() {
-    static std::vector<TimedRewardInfo> list = makeBuiltIns();
-    return list;
-}
+struct Registry {
+    std::vector<TimedRewardInfo> list = makeBuiltIns();
+};
+std::vector<TimedRewardInfo>& entries() { return GameServices::current().get<Registry>().list; }
 
 const TimedRewardInfo* findOrLog(Id id, const char* operation) {
     const TimedRewardInfo* info = TimedRewardLimits::getRewardInfo(id);

@@ -2,24 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "src/core/registries/SingletonSlot.h"
 #include "src/core/utils/CommonUtils.h"
 
 namespace game {
-namespace {
-engine::Ref<AdManager>& registered() {
-    static engine::Ref<AdManager> ref;
-    return ref;
-}
-}  // namespace
-
 AdManager* AdManager::instance() {
-    engine::Ref<AdManager>& ref = registered();
-    if (!ref) {
-        engine::GameObject* object = engine::GameObject::create("AdManager");
-        engine::Object::dontDestroyOnLoad(object);
-        ref = object->addComponent<AdManager>();
-    }
-    return ref.get();
+    if (AdManager* manager = SingletonSlot<AdManager>::instance()) return manager;
+    engine::GameObject* object = engine::GameObject::create("AdManager");
+    engine::Object::dontDestroyOnLoad(object);
+    auto* made = object->addComponent<AdManager>();
+    SingletonSlot<AdManager>::claim(made, SingletonRule::FirstWins);
+    return made;
 }
 
 void AdManager::startupInit() {

@@ -1,11 +1,13 @@
 #include "src/shop/membership/MembershipHelper.h"
 
+#include "src/core/services/GameServices.h"
+
 namespace game {
 namespace {
-std::vector<MembershipEntry>& memberships() {
-    static std::vector<MembershipEntry> list;
-    return list;
-}
+struct Memberships {
+    std::vector<MembershipEntry> list;
+};
+std::vector<MembershipEntry>& memberships() { return GameServices::current().get<Memberships>().list; }
 }  // namespace
 
 void MembershipHelper::setMemberships(std::vector<MembershipEntry> list) { memberships() = std::move(list); }

@@ -3,16 +3,19 @@
 #include <cmath>
 #include <string>
 
+#include "src/core/services/GameServices.h"
 #include "src/data/keys/PrefsArrayStore.h"
 
 namespace game {
 
-void BattlePassHelper::init() { sCurrentLevel = xpToLevel(getXp()); }
+BattlePassHelper::State& BattlePassHelper::state() { return GameServices::current().get<State>(); }
+
+void BattlePassHelper::init() { state().currentLevel = xpToLevel(getXp()); }
 
 std::int64_t BattlePassHelper::getXp() { return PrefsArrayStore::GetLong(std::string(kXpKey), 0); }
 
 void BattlePassHelper::setXp(std::int64_t xp) {
-    sCurrentLevel = xpToLevel(xp);
+    state().currentLevel = xpToLevel(xp);
     PrefsArrayStore::SetLong(std::string(kXpKey), xp);
     PrefsArrayStore::Save();
 }

@@ -19,9 +19,9 @@ public:
     static void setXp(std::int64_t xp);
     static void addXp(std::int64_t xp);
 
-    static float currentLevel() { return sCurrentLevel; }
-    static int levelRounded() { return static_cast<int>(sCurrentLevel); }
-    static float getPercentToLevelUp() { return sCurrentLevel - static_cast<float>(levelRounded()); }
+    static float currentLevel() { return state().currentLevel; }
+    static int levelRounded() { return static_cast<int>(currentLevel()); }
+    static float getPercentToLevelUp() { return currentLevel() - static_cast<float>(levelRounded()); }
 
     // 1 at 0 xp; fractional between thresholds; no top level.
     static float xpToLevel(std::int64_t xp);
@@ -30,7 +30,11 @@ public:
     static int getXpOfLevel(int level);
 
 private:
-    static inline float sCurrentLevel = 1;
+    // Held by the running engine's world, so a fresh engine starts from these value.
+    struct State {
+        float currentLevel = 1;
+    };
+    static State& state();
 };
 
 }  // namespace game

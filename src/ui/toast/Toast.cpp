@@ -1,13 +1,14 @@
 #include "src/ui/toast/Toast.h"
 
 #include "engine/platform/Debug.h"
+#include "src/core/services/GameServices.h"
 
 namespace game {
 namespace {
-std::deque<ToastMessage>& messages() {
-    static std::deque<ToastMessage> list;
-    return list;
-}
+struct RecentToasts {
+    std::deque<ToastMessage> list;
+};
+std::deque<ToastMessage>& messages() { return GameServices::current().get<RecentToasts>().list; }
 }  // namespace
 
 void Toast::show(const std::string& text, float seconds) {

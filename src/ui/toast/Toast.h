@@ -1,6 +1,6 @@
 #pragma once
 // Short messages for the player. Until the UI framework draws them, a toast is logged and kept among
-// the most recent ones, which tests read.
+// the most recent ones of the running engine's world, which tests read.
 #include <deque>
 #include <string>
 
