@@ -22,9 +22,15 @@ public:
     bool canvas = false;
     void setIsCanvasGraphic(bool isCanvasGraphic) { canvas = isCanvasGraphic; }
 };
-class BurnEffect : public engine::Behaviour {};
+class BurnEffect : public engine::Behaviour {
+public:
+    static constexpr std::string_view kTemplateName = "BurnEffect";
+};
 enum class EffectFamily { None };
-class PopupTest {};
+class PopupTest {
+public:
+    static constexpr std::string_view kTemplateName = "PopupTest";
+};
 
 class Paths : public engine::testing::EngineFixture {
 protected:
@@ -122,11 +128,10 @@ TEST_F(Paths, DesignRecordsComeByIdFromTheirFolder) {
     engine::Resources::unregisterAssetTypes();
 }
 
-TEST(ResourcePathsPopups, PathFromTheShortTypeNameOrTheCustomId) {
+TEST(ResourcePathsPopups, PathFromTheDeclaredNameOrTheCustomId) {
     EXPECT_EQ(ResourcePaths::getPathPopup<PopupTest>(), "templates/popups/PopupTest");
     EXPECT_EQ(ResourcePaths::getPathPopup<PopupTest>("Special"), "templates/popups/Special");
     EXPECT_EQ(ResourcePaths::getPathPopup<PopupTest>(""), "templates/popups");
-    EXPECT_EQ(ResourcePaths::shortTypeName(typeid(std::vector<int>)).substr(0, 7), "vector<");
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ enum class RacingDiceTileType : int;
 enum class RewardType : int;
 enum class RewardTypeInGame : int;
 
+// A popup or effect class names its own template, `static constexpr std::string_view kTemplateName`, which is
+// the class's name as the templates are registered: never one a compiler spells.
+template <class T>
+concept HasTemplateName = requires {
+    { T::kTemplateName } -> std::convertible_to<std::string_view>;
+};
+
 class ResourcePaths {
 public:
     ResourcePaths() = delete;
@@ -224,22 +231,22 @@ public:
     static Loaded<T> getTemplateUiListItemAbility() {
         return loadResource<T>(join(kAbilities, kAbilityRingName));
     }
-    // The effect enumeration type only names the family of effects; the path is T's short type name.
+    // The effect enumeration type only names the family of effects; the path is the name T declares.
     template <class T, class EffectEnum>
+        requires HasTemplateName<T>
     static Loaded<T> getTemplateEffectBehaviour() {
-        return loadResource<T>(join(kEffectBehaviours, shortTypeName(typeid(T))));
+        return loadResource<T>(join(kEffectBehaviours, T::kTemplateName));
     }
-    // The popups folder joined with customId, or with T's short type name when customId is absent.
+    // The popups folder joined with customId, or with the name T declares when customId is absent.
     template <class T>
+        requires HasTemplateName<T>
     static std::string getPathPopup(std::optional<std::string_view> customId = std::nullopt) {
-        return join(kPopups, customId ? std::string(*customId) : shortTypeName(typeid(T)));
+        return join(kPopups, customId ? *customId : T::kTemplateName);
     }
 
     static std::string join(std::string_view folder, std::string_view key) {
         return engine::Resources::join(folder, key);
     }
-    // The type's name without its namespaces or template arguments' namespaces.
-    static std::string shortTypeName(const std::type_info& type);
 
 private:
     static std::string stageMapName(int stageId);
