@@ -246,11 +246,26 @@ void Physics2D::refreshProxy(Proxy& p) {
     p.active = finite && Layers::isValid(p.layer) && (!p.body || p.body->simulated());
     if (!finite || sameBox(box, p.box)) return;
     // The displacement lets the tree stretch the proxy ahead of a moving collider.
-    bool reinserted = tree_.MoveProxy(p.proxyId, box, box.GetCenter() - p.box.GetCenter());
+    b2Vec2 displacement = box.GetCenter() - p.box.GetCenter();
     p.box = box;
+    if (fatBoxStillFits(p.fat, box, displacement)) return;
+    bool reinserted = tree_.MoveProxy(p.proxyId, box, displacement);
     if (!reinserted) return;
     markForSearch(c->slot_, true);
     p.fat = tree_.GetFatAABB(p.proxyId);
+}
+
+bool Physics2D::fatBoxStillFits(const b2AABB& fat, const b2AABB& box, b2Vec2 displacement) {
+    // The tree's own rule, asked here first so that the many colliders that stay inside their boxes cost
+    // no call: a proxy stays while its fat box holds the box and has not grown far past what a fresh
+    // insertion would give (as after a fast move that has stopped).
+    if (!fat.Contains(box)) return false;
+    b2Vec2 margin(5 * b2_aabbExtension, 5 * b2_aabbExtension);
+    b2AABB huge{box.lowerBound - margin, box.upperBound + margin};
+    b2Vec2 lead = b2_aabbMultiplier * displacement;
+    (lead.x < 0 ? huge.lowerBound.x : huge.upperBound.x) += lead.x;
+    (lead.y < 0 ? huge.lowerBound.y : huge.upperBound.y) += lead.y;
+    return huge.Contains(fat);
 }
 
 std::uint64_t Physics2D::keyOf(int idA, int idB) {

@@ -146,6 +146,7 @@ private:
     // Places every registered collider on its current transforms and keeps its tree proxy in step.
     void sync();
     void refreshProxy(Proxy& p);
+    static bool fatBoxStillFits(const b2AABB& fat, const b2AABB& box, b2Vec2 displacement);
     void markForSearch(int slot, bool keepOldFat);
     void findCandidates();
     void testCandidates(std::vector<Contact>& out);
