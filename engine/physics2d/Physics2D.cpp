@@ -305,11 +305,12 @@ void Physics2D::findCandidates() {
 bool Physics2D::shapesOverlap(const Proxy& a, const Proxy& b) const {
     const b2Transform& xa = a.xf;
     const b2Transform& xb = b.xf;
-    // Circles against circles and boxes have exact closed forms; the rest go to Box2D's GJK test.
+    // Circles and boxes have exact closed forms; the rest go to Box2D's GJK test.
     if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Circle) {
         float reach = a.half.x + b.half.x;
         return b2DistanceSquared(xa.p, xb.p) <= reach * reach;
     }
+    if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) return boxesOverlap(a, b);
     auto circleBox = [](const Proxy& circle, const b2Transform& xc, const Proxy& box, const b2Transform& xbox) {
         b2Vec2 local = b2MulT(xbox, xc.p);
         b2Vec2 nearest(b2Clamp(local.x, -box.half.x, box.half.x), b2Clamp(local.y, -box.half.y, box.half.y));
@@ -318,6 +319,21 @@ bool Physics2D::shapesOverlap(const Proxy& a, const Proxy& b) const {
     if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Box) return circleBox(a, xa, b, xb);
     if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Circle) return circleBox(b, xb, a, xa);
     return b2TestOverlap(&a.collider->shape(), 0, &b.collider->shape(), 0, xa, xb);
+}
+
+bool Physics2D::boxesOverlap(const Proxy& a, const Proxy& b) {
+    // Two boxes are apart exactly when one of their four side directions separates them.
+    const b2Rot& qa = a.xf.q;
+    const b2Rot& qb = b.xf.q;
+    b2Vec2 d = b.xf.p - a.xf.p;
+    float c = std::abs(qa.c * qb.c + qa.s * qb.s);  // the turn of b seen from a
+    float s = std::abs(qa.c * qb.s - qa.s * qb.c);
+    b2Vec2 inA = b2MulT(qa, d);
+    if (std::abs(inA.x) > a.half.x + b.half.x * c + b.half.y * s) return false;
+    if (std::abs(inA.y) > a.half.y + b.half.x * s + b.half.y * c) return false;
+    b2Vec2 inB = b2MulT(qb, d);
+    if (std::abs(inB.x) > b.half.x + a.half.x * c + a.half.y * s) return false;
+    return std::abs(inB.y) <= b.half.y + a.half.x * s + a.half.y * c;
 }
 
 void Physics2D::testCandidates(std::vector<Contact>& out) {

@@ -151,6 +151,7 @@ private:
     void findCandidates();
     void testCandidates(std::vector<Contact>& out);
     bool shapesOverlap(const Proxy& a, const Proxy& b) const;
+    static bool boxesOverlap(const Proxy& a, const Proxy& b);
     void dropCandidatesOf(int slot);
     void compareWithLastPass(std::vector<Contact>& fresh);
     Contact* findContact(std::uint64_t key);
