@@ -64,7 +64,7 @@ private:
     bool isTrigger_ = false;
     Vector2 offset_{};
 
-    // Kept by Physics2D while the collider is registered.
+    // Kept by Physics2D while the collider is registered; a system that goes first clears them.
     Physics2D* physics_ = nullptr;
     int slot_ = -1;
     Ref<Rigidbody2D> body_;

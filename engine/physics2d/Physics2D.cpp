@@ -565,6 +565,7 @@ int Physics2D::castRay(Vector2 origin, Vector2 direction, float distance, int la
     std::sort(hits_.begin(), hits_.end(), nearerFirst);
     std::size_t n = std::min(hits_.size(), out.size());
     std::copy_n(hits_.begin(), n, out.begin());
+    hits_.clear();
     return static_cast<int>(n);
 }
 
@@ -599,6 +600,7 @@ int Physics2D::getRayIntersectionNonAlloc(const Ray& ray, std::span<RaycastHit2D
     std::sort(hits.begin(), hits.end(), nearerFirst);
     std::size_t n = std::min(hits.size(), results.size());
     std::copy_n(hits.begin(), n, results.begin());
+    hits.clear();
     return static_cast<int>(n);
 }
 

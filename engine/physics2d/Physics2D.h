@@ -103,8 +103,8 @@ private:
     struct alignas(64) Proxy {
         b2AABB fat{};  // the tree's fattened box
         b2AABB box{};  // tight world box of this pass
-        GameObject* object = nullptr;
-        Rigidbody2D* body = nullptr;
+        GameObject* object = nullptr;  // the collider's own object, which outlives it
+        Rigidbody2D* body = nullptr;   // set afresh by every sync before it is read; compared only
         int id = 0;  // creation order
         int layer = 0;
         ShapeKind kind = ShapeKind::Other;
@@ -115,7 +115,7 @@ private:
 
         b2Transform xf{};                 // the shape's world placement
         b2Vec2 half{};                    // half extents of a box, radius (x) of a circle
-        Collider2D* collider = nullptr;   // nullptr: a free slot
+        Collider2D* collider = nullptr;   // nullptr: a free slot; unregister() clears it before the collider goes
         int proxyId = -1;
         b2AABB oldFat{};  // the fattened box at the last search for partners, when hasOldFat
     };
@@ -127,13 +127,16 @@ private:
     enum class ContactState { Entering, Touching };
     struct Contact {
         std::uint64_t key;  // creation order of the pair: lower id high, higher id low
-        Collider2D* a;      // the earlier made
+        // Registered colliders only: remove() and forget() take out a collider's pairs before it goes.
+        Collider2D* a;  // the earlier made
         Collider2D* b;
         ContactState state;
     };
     struct Report {
         bool enter = false;
         std::uint64_t key = 0;
+        // Live until freed: a report outlives destroy() so the exit can name it; forget() clears both when
+        // the memory goes.
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
     };
@@ -183,7 +186,7 @@ private:
     Report current_;
     bool delivering_ = false;
     std::vector<Ref<Behaviour>> targets_;  // scratch of a delivery
-    std::vector<RaycastHit2D> hits_;  // scratch of the ray queries
+    std::vector<RaycastHit2D> hits_;  // scratch of the ray queries, emptied before they return
 
     std::vector<Ref<Rigidbody2D>> bodies_;
     unsigned bodyVersion_ = 1;
