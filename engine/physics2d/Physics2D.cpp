@@ -236,14 +236,16 @@ void Physics2D::refreshProxy(Proxy& p) {
     Collider2D* c = p.collider;
     if (c->bodyVersion_ != bodyVersion_ || (!c->body_.isNull() && !c->body_)) c->resolveBody(bodyVersion_);
     p.body = c->body_.get();
-    p.layer = p.object->layer();
+    int layer = p.object->layer();
+    bool onValidLayer = Layers::isValid(layer);
+    p.layer = static_cast<std::uint8_t>(onValidLayer ? layer : 0);
     p.trigger = c->isTrigger_;
     b2AABB box = c->updateWorldShape();
     if (p.kind == ShapeKind::Circle) p.half.Set(c->shape().m_radius, 0);
     if (p.kind == ShapeKind::Box) p.half = static_cast<const b2PolygonShape&>(c->shape()).m_vertices[2];
     p.xf = c->xf_;
     bool finite = isFinite(box);
-    p.active = finite && Layers::isValid(p.layer) && (!p.body || p.body->simulated());
+    p.active = finite && onValidLayer && (!p.body || p.body->simulated());
     if (!finite || sameBox(box, p.box)) return;
     // The displacement lets the tree stretch the proxy ahead of a moving collider.
     b2Vec2 displacement = box.GetCenter() - p.box.GetCenter();
@@ -356,8 +358,8 @@ void Physics2D::testCandidates(std::vector<Contact>& out) {
         merged_.push_back(k);
         // A candidate whose trigger was switched off stays until the boxes part; it just never counts.
         if (!a.active || !b.active || (!a.trigger && !b.trigger)) continue;
-        if (a.object == b.object || (a.body && a.body == b.body) || !layersMeet(a.layer, b.layer)) continue;
-        if (!b2TestOverlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
+        if (!layersMeet(a.layer, b.layer) || !b2TestOverlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
+        if (a.object == b.object || (a.body && a.body == b.body)) continue;
         out.push_back({k.key, a.collider, b.collider, ContactState::Entering});
     }
     candidates_.swap(merged_);

@@ -98,24 +98,24 @@ public:
 private:
     enum class ShapeKind : std::uint8_t { Circle, Box, Other };
     // What the pass reads of a registered collider, kept together so that the pair tests stay in cache:
-    // the first line is read for every candidate pair, the second only for pairs whose boxes overlap.
+    // the first line holds all that a pair test reads but the owners, which only meeting pairs need.
     // Tree proxies carry the slot index, which stays put while the collider is registered.
     struct alignas(64) Proxy {
-        b2AABB fat{};  // the tree's fattened box
-        b2AABB box{};  // tight world box of this pass
-        GameObject* object = nullptr;  // the collider's own object, which outlives it
-        Rigidbody2D* body = nullptr;   // set afresh by every sync before it is read; compared only
-        int id = 0;  // creation order
-        int layer = 0;
+        b2AABB fat{};       // the tree's fattened box
+        b2AABB box{};       // tight world box of this pass
+        b2Transform xf{};   // the shape's world placement
+        b2Vec2 half{};      // half extents of a box, radius (x) of a circle
+        std::uint8_t layer = 0;
         ShapeKind kind = ShapeKind::Other;
         bool trigger = false;
         bool active = false;  // simulated, on a valid layer, with a finite shape
         bool moved = false;   // re-inserted in the tree since the last search for partners
         bool hasOldFat = false;
 
-        b2Transform xf{};                 // the shape's world placement
-        b2Vec2 half{};                    // half extents of a box, radius (x) of a circle
-        Collider2D* collider = nullptr;   // nullptr: a free slot; unregister() clears it before the collider goes
+        GameObject* object = nullptr;  // the collider's own object, which outlives it
+        Rigidbody2D* body = nullptr;   // set afresh by every sync before it is read; compared only
+        Collider2D* collider = nullptr;  // nullptr: a free slot; unregister() clears it before the collider goes
+        int id = 0;  // creation order
         int proxyId = -1;
         b2AABB oldFat{};  // the fattened box at the last search for partners, when hasOldFat
     };
