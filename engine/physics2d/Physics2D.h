@@ -4,7 +4,7 @@
 // Every frame, on the current transforms, each enabled collider's box is kept in a Box2D broad phase
 // (b2DynamicTree). As in Box2D's own broad phase, pairs whose fattened tree boxes overlap are kept from
 // pass to pass, and the tree is only searched around colliders that left their fattened box. Each kept
-// pair is tested exactly every pass (circles in closed form, other shapes with b2TestOverlap), and the
+// pair is tested exactly every pass (circles and boxes in closed form, other shapes with b2TestOverlap), and the
 // result is compared with the overlapping pairs of the last pass. A pair counts when at least one of the
 // two is a trigger, the layer matrix lets their layers meet, and they belong neither to one object nor to
 // one Rigidbody2D. A collider's body is looked up when it is enabled and whenever a body is made or
