@@ -8,7 +8,10 @@ namespace engine {
 BoxCollider2D::BoxCollider2D() { buildShape(Vector2::one()); }
 
 // Written so that NaN, like a negative side, becomes zero.
-void BoxCollider2D::setSize(Vector2 size) { size_ = {size.x > 0 ? size.x : 0.0f, size.y > 0 ? size.y : 0.0f}; }
+void BoxCollider2D::setSize(Vector2 size) {
+    size_ = {size.x > 0 ? size.x : 0.0f, size.y > 0 ? size.y : 0.0f};
+    shapeChanged();
+}
 
 void BoxCollider2D::buildShape(Vector2 lossyScale) const {
     float hx = std::max(std::abs(size_.x * lossyScale.x) * 0.5f, kMinExtent);

@@ -38,13 +38,29 @@ void Collider2D::resolveBody(unsigned bodyVersion) {
     bodyVersion_ = bodyVersion;
 }
 
+void Collider2D::setOffset(Vector2 offset) {
+    offset_ = offset;
+    shapeChanged();
+}
+
 const b2AABB& Collider2D::updateWorldShape() const {
     const Transform& t = *transform();
     Vector3 position = t.position();
     z_ = position.z;
+    Quaternion rotation = t.rotation();
+    Vector3 scale = t.lossyScale();
+    if (!shapeBuilt_ || !(rotation == builtRotation_) || !(scale == builtScale_)) buildPlacedShape(rotation, scale);
+    xf_.p = b2Vec2(position.x, position.y) + turnedOffset_;
+    // Adding the position to the turned shape's bounds gives the very bounds Box2D would compute in place.
+    aabb_.lowerBound = localBox_.lowerBound + xf_.p;
+    aabb_.upperBound = localBox_.upperBound + xf_.p;
+    return aabb_;
+}
+
+void Collider2D::buildPlacedShape(Quaternion rotation, Vector3 scale) const {
     // The z turn, read off the turned right axis; a degenerate axis (a rotation about x or y by a
     // right angle) counts as no turn.
-    Vector3 right = t.rotation() * Vector3::right();
+    Vector3 right = rotation * Vector3::right();
     float length = std::sqrt(right.x * right.x + right.y * right.y);
     b2Rot rot;
     if (length > 1e-6f) {
@@ -53,12 +69,13 @@ const b2AABB& Collider2D::updateWorldShape() const {
     } else {
         rot.SetIdentity();
     }
-    Vector3 scale = t.lossyScale();
     buildShape({scale.x, scale.y});
-    b2Vec2 local(offset_.x * scale.x, offset_.y * scale.y);
-    xf_ = b2Transform(b2Vec2(position.x, position.y) + b2Mul(rot, local), rot);
-    shape().ComputeAABB(&aabb_, xf_, 0);
-    return aabb_;
+    turnedOffset_ = b2Mul(rot, b2Vec2(offset_.x * scale.x, offset_.y * scale.y));
+    xf_.q = rot;
+    shape().ComputeAABB(&localBox_, b2Transform(b2Vec2(0, 0), rot), 0);
+    builtRotation_ = rotation;
+    builtScale_ = scale;
+    shapeBuilt_ = true;
 }
 
 Rect Collider2D::bounds() const {

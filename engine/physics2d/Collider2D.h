@@ -24,7 +24,7 @@ public:
     void setIsTrigger(bool trigger);
     // Centre of the shape in the object's local space, before scaling.
     Vector2 offset() const { return offset_; }
-    void setOffset(Vector2 offset) { offset_ = offset; }
+    void setOffset(Vector2 offset);
     // The Rigidbody2D on this object or its nearest parent that has one, or nullptr.
     Rigidbody2D* attachedRigidbody() const;
 
@@ -50,18 +50,21 @@ protected:
     virtual const b2Shape& shape() const = 0;
     // Shapes never shrink below this half extent, so that a zero size stays a valid shape.
     static constexpr float kMinExtent = 0.00005f;
+    // The next placement rebuilds the shape.
+    void shapeChanged() { shapeBuilt_ = false; }
 
 private:
     friend class Physics2D;
 
     // Places the shape on the current transforms; returns its world AABB.
     const b2AABB& updateWorldShape() const;
+    void buildPlacedShape(Quaternion rotation, Vector3 lossyScale) const;
     void resolveBody(unsigned bodyVersion);
 
     bool isTrigger_ = false;
     Vector2 offset_{};
 
-    // Kept by Physics2D while the collider is registered.
+    // Kept by Physics2D while the collider is registered; a system that goes first clears them.
     Physics2D* physics_ = nullptr;
     int slot_ = -1;
     Ref<Rigidbody2D> body_;
@@ -70,6 +73,12 @@ private:
     mutable b2Transform xf_{};
     mutable b2AABB aabb_{};
     mutable float z_ = 0;
+    // What the shape was last built for: a collider that only moves is placed without rebuilding it.
+    mutable bool shapeBuilt_ = false;
+    mutable Quaternion builtRotation_{};
+    mutable Vector3 builtScale_{};
+    mutable b2Vec2 turnedOffset_{};  // the scaled offset, turned
+    mutable b2AABB localBox_{};      // bounds of the turned shape around the object's position
 };
 
 }  // namespace engine

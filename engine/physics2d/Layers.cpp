@@ -1,7 +1,8 @@
 #include "engine/physics2d/Layers.h"
 
-#include <array>
 #include <stdexcept>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
@@ -13,12 +14,11 @@ std::array<std::string, Layers::kCount> builtIns() {
     return names;
 }
 
-std::array<std::string, Layers::kCount>& names() {
-    static std::array<std::string, Layers::kCount> table = builtIns();
-    return table;
-}
-
 }  // namespace
+
+Layers::Layers() : names_(builtIns()) {}
+
+std::array<std::string, Layers::kCount>& Layers::names() { return Engine::current().system<Layers>().names_; }
 
 void Layers::define(int layer, std::string_view name) {
     if (!isValid(layer)) throw std::invalid_argument("layer index out of range 0..31: " + std::to_string(layer));
@@ -35,8 +35,9 @@ void Layers::define(int layer, std::string_view name) {
 
 int Layers::add(std::string_view name) {
     if (int existing = find(name); existing >= 0) return existing;
+    auto& table = names();
     for (int layer = kFirstUserLayer; layer < kCount; ++layer) {
-        if (names()[static_cast<std::size_t>(layer)].empty()) {
+        if (table[static_cast<std::size_t>(layer)].empty()) {
             define(layer, name);
             return layer;
         }
@@ -46,8 +47,9 @@ int Layers::add(std::string_view name) {
 
 int Layers::find(std::string_view name) {
     if (name.empty()) return -1;
+    const auto& table = names();
     for (int layer = 0; layer < kCount; ++layer)
-        if (names()[static_cast<std::size_t>(layer)] == name) return layer;
+        if (table[static_cast<std::size_t>(layer)] == name) return layer;
     return -1;
 }
 

@@ -236,21 +236,38 @@ void Physics2D::refreshProxy(Proxy& p) {
     Collider2D* c = p.collider;
     if (c->bodyVersion_ != bodyVersion_ || (!c->body_.isNull() && !c->body_)) c->resolveBody(bodyVersion_);
     p.body = c->body_.get();
-    p.layer = p.object->layer();
+    int layer = p.object->layer();
+    bool onValidLayer = Layers::isValid(layer);
+    p.layer = static_cast<std::uint8_t>(onValidLayer ? layer : 0);
     p.trigger = c->isTrigger_;
     b2AABB box = c->updateWorldShape();
     if (p.kind == ShapeKind::Circle) p.half.Set(c->shape().m_radius, 0);
     if (p.kind == ShapeKind::Box) p.half = static_cast<const b2PolygonShape&>(c->shape()).m_vertices[2];
     p.xf = c->xf_;
     bool finite = isFinite(box);
-    p.active = finite && Layers::isValid(p.layer) && (!p.body || p.body->simulated());
+    p.active = finite && onValidLayer && (!p.body || p.body->simulated());
     if (!finite || sameBox(box, p.box)) return;
     // The displacement lets the tree stretch the proxy ahead of a moving collider.
-    bool reinserted = tree_.MoveProxy(p.proxyId, box, box.GetCenter() - p.box.GetCenter());
+    b2Vec2 displacement = box.GetCenter() - p.box.GetCenter();
     p.box = box;
+    if (fatBoxStillFits(p.fat, box, displacement)) return;
+    bool reinserted = tree_.MoveProxy(p.proxyId, box, displacement);
     if (!reinserted) return;
     markForSearch(c->slot_, true);
     p.fat = tree_.GetFatAABB(p.proxyId);
+}
+
+bool Physics2D::fatBoxStillFits(const b2AABB& fat, const b2AABB& box, b2Vec2 displacement) {
+    // The tree's own rule, asked here first so that the many colliders that stay inside their boxes cost
+    // no call: a proxy stays while its fat box holds the box and has not grown far past what a fresh
+    // insertion would give (as after a fast move that has stopped).
+    if (!fat.Contains(box)) return false;
+    b2Vec2 margin(5 * b2_aabbExtension, 5 * b2_aabbExtension);
+    b2AABB huge{box.lowerBound - margin, box.upperBound + margin};
+    b2Vec2 lead = b2_aabbMultiplier * displacement;
+    (lead.x < 0 ? huge.lowerBound.x : huge.upperBound.x) += lead.x;
+    (lead.y < 0 ? huge.lowerBound.y : huge.upperBound.y) += lead.y;
+    return huge.Contains(fat);
 }
 
 std::uint64_t Physics2D::keyOf(int idA, int idB) {
@@ -290,11 +307,12 @@ void Physics2D::findCandidates() {
 bool Physics2D::shapesOverlap(const Proxy& a, const Proxy& b) const {
     const b2Transform& xa = a.xf;
     const b2Transform& xb = b.xf;
-    // Circles against circles and boxes have exact closed forms; the rest go to Box2D's GJK test.
+    // Circles and boxes have exact closed forms; the rest go to Box2D's GJK test.
     if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Circle) {
         float reach = a.half.x + b.half.x;
         return b2DistanceSquared(xa.p, xb.p) <= reach * reach;
     }
+    if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) return boxesOverlap(a, b);
     auto circleBox = [](const Proxy& circle, const b2Transform& xc, const Proxy& box, const b2Transform& xbox) {
         b2Vec2 local = b2MulT(xbox, xc.p);
         b2Vec2 nearest(b2Clamp(local.x, -box.half.x, box.half.x), b2Clamp(local.y, -box.half.y, box.half.y));
@@ -303,6 +321,21 @@ bool Physics2D::shapesOverlap(const Proxy& a, const Proxy& b) const {
     if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Box) return circleBox(a, xa, b, xb);
     if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Circle) return circleBox(b, xb, a, xa);
     return b2TestOverlap(&a.collider->shape(), 0, &b.collider->shape(), 0, xa, xb);
+}
+
+bool Physics2D::boxesOverlap(const Proxy& a, const Proxy& b) {
+    // Two boxes are apart exactly when one of their four side directions separates them.
+    const b2Rot& qa = a.xf.q;
+    const b2Rot& qb = b.xf.q;
+    b2Vec2 d = b.xf.p - a.xf.p;
+    float c = std::abs(qa.c * qb.c + qa.s * qb.s);  // the turn of b seen from a
+    float s = std::abs(qa.c * qb.s - qa.s * qb.c);
+    b2Vec2 inA = b2MulT(qa, d);
+    if (std::abs(inA.x) > a.half.x + b.half.x * c + b.half.y * s) return false;
+    if (std::abs(inA.y) > a.half.y + b.half.x * s + b.half.y * c) return false;
+    b2Vec2 inB = b2MulT(qb, d);
+    if (std::abs(inB.x) > b.half.x + a.half.x * c + a.half.y * s) return false;
+    return std::abs(inB.y) <= b.half.y + a.half.x * s + a.half.y * c;
 }
 
 void Physics2D::testCandidates(std::vector<Contact>& out) {
@@ -325,8 +358,8 @@ void Physics2D::testCandidates(std::vector<Contact>& out) {
         merged_.push_back(k);
         // A candidate whose trigger was switched off stays until the boxes part; it just never counts.
         if (!a.active || !b.active || (!a.trigger && !b.trigger)) continue;
-        if (a.object == b.object || (a.body && a.body == b.body) || !layersMeet(a.layer, b.layer)) continue;
-        if (!b2TestOverlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
+        if (!layersMeet(a.layer, b.layer) || !b2TestOverlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
+        if (a.object == b.object || (a.body && a.body == b.body)) continue;
         out.push_back({k.key, a.collider, b.collider, ContactState::Entering});
     }
     candidates_.swap(merged_);
@@ -534,6 +567,7 @@ int Physics2D::castRay(Vector2 origin, Vector2 direction, float distance, int la
     std::sort(hits_.begin(), hits_.end(), nearerFirst);
     std::size_t n = std::min(hits_.size(), out.size());
     std::copy_n(hits_.begin(), n, out.begin());
+    hits_.clear();
     return static_cast<int>(n);
 }
 
@@ -568,6 +602,7 @@ int Physics2D::getRayIntersectionNonAlloc(const Ray& ray, std::span<RaycastHit2D
     std::sort(hits.begin(), hits.end(), nearerFirst);
     std::size_t n = std::min(hits.size(), results.size());
     std::copy_n(hits.begin(), n, results.begin());
+    hits.clear();
     return static_cast<int>(n);
 }
 

@@ -4,7 +4,7 @@
 // Every frame, on the current transforms, each enabled collider's box is kept in a Box2D broad phase
 // (b2DynamicTree). As in Box2D's own broad phase, pairs whose fattened tree boxes overlap are kept from
 // pass to pass, and the tree is only searched around colliders that left their fattened box. Each kept
-// pair is tested exactly every pass (circles in closed form, other shapes with b2TestOverlap), and the
+// pair is tested exactly every pass (circles and boxes in closed form, other shapes with b2TestOverlap), and the
 // result is compared with the overlapping pairs of the last pass. A pair counts when at least one of the
 // two is a trigger, the layer matrix lets their layers meet, and they belong neither to one object nor to
 // one Rigidbody2D. A collider's body is looked up when it is enabled and whenever a body is made or
@@ -98,24 +98,24 @@ public:
 private:
     enum class ShapeKind : std::uint8_t { Circle, Box, Other };
     // What the pass reads of a registered collider, kept together so that the pair tests stay in cache:
-    // the first line is read for every candidate pair, the second only for pairs whose boxes overlap.
+    // the first line holds all that a pair test reads but the owners, which only meeting pairs need.
     // Tree proxies carry the slot index, which stays put while the collider is registered.
     struct alignas(64) Proxy {
-        b2AABB fat{};  // the tree's fattened box
-        b2AABB box{};  // tight world box of this pass
-        GameObject* object = nullptr;
-        Rigidbody2D* body = nullptr;
-        int id = 0;  // creation order
-        int layer = 0;
+        b2AABB fat{};       // the tree's fattened box
+        b2AABB box{};       // tight world box of this pass
+        b2Transform xf{};   // the shape's world placement
+        b2Vec2 half{};      // half extents of a box, radius (x) of a circle
+        std::uint8_t layer = 0;
         ShapeKind kind = ShapeKind::Other;
         bool trigger = false;
         bool active = false;  // simulated, on a valid layer, with a finite shape
         bool moved = false;   // re-inserted in the tree since the last search for partners
         bool hasOldFat = false;
 
-        b2Transform xf{};                 // the shape's world placement
-        b2Vec2 half{};                    // half extents of a box, radius (x) of a circle
-        Collider2D* collider = nullptr;   // nullptr: a free slot
+        GameObject* object = nullptr;  // the collider's own object, which outlives it
+        Rigidbody2D* body = nullptr;   // set afresh by every sync before it is read; compared only
+        Collider2D* collider = nullptr;  // nullptr: a free slot; unregister() clears it before the collider goes
+        int id = 0;  // creation order
         int proxyId = -1;
         b2AABB oldFat{};  // the fattened box at the last search for partners, when hasOldFat
     };
@@ -127,13 +127,16 @@ private:
     enum class ContactState { Entering, Touching };
     struct Contact {
         std::uint64_t key;  // creation order of the pair: lower id high, higher id low
-        Collider2D* a;      // the earlier made
+        // Registered colliders only: remove() and forget() take out a collider's pairs before it goes.
+        Collider2D* a;  // the earlier made
         Collider2D* b;
         ContactState state;
     };
     struct Report {
         bool enter = false;
         std::uint64_t key = 0;
+        // Live until freed: a report outlives destroy() so the exit can name it; forget() clears both when
+        // the memory goes.
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
     };
@@ -146,10 +149,12 @@ private:
     // Places every registered collider on its current transforms and keeps its tree proxy in step.
     void sync();
     void refreshProxy(Proxy& p);
+    static bool fatBoxStillFits(const b2AABB& fat, const b2AABB& box, b2Vec2 displacement);
     void markForSearch(int slot, bool keepOldFat);
     void findCandidates();
     void testCandidates(std::vector<Contact>& out);
     bool shapesOverlap(const Proxy& a, const Proxy& b) const;
+    static bool boxesOverlap(const Proxy& a, const Proxy& b);
     void dropCandidatesOf(int slot);
     void compareWithLastPass(std::vector<Contact>& fresh);
     Contact* findContact(std::uint64_t key);
@@ -181,7 +186,7 @@ private:
     Report current_;
     bool delivering_ = false;
     std::vector<Ref<Behaviour>> targets_;  // scratch of a delivery
-    std::vector<RaycastHit2D> hits_;  // scratch of the ray queries
+    std::vector<RaycastHit2D> hits_;  // scratch of the ray queries, emptied before they return
 
     std::vector<Ref<Rigidbody2D>> bodies_;
     unsigned bodyVersion_ = 1;

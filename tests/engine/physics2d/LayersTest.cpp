@@ -2,14 +2,17 @@
 
 #include <stdexcept>
 
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/physics2d/LayerMask.h"
 #include "engine/physics2d/Layers.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/testing/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class LayerNames : public ::testing::Test {
+class LayerNames : public engine::testing::EngineFixture {
 protected:
     LayerNames() { Layers::reset(); }
     ~LayerNames() override { Layers::reset(); }
@@ -52,6 +55,24 @@ TEST_F(LayerNames, ConflictingDefinitionsAreRefused) {
     for (int layer = 9; layer < Layers::kCount; ++layer) Layers::define(layer, "L" + std::to_string(layer));
     EXPECT_THROW(Layers::add("One too many"), std::invalid_argument);
     EXPECT_EQ(LayerMask::layerToName(8), "Hero");
+}
+
+TEST_F(LayerNames, AFreshEngineHasOnlyTheBuiltInNamesAndEveryLayerMeetingEveryOther) {
+    int hero = Layers::add("Hero");
+    Layers::define(20, "Far");
+    Physics2D::ignoreLayerCollision(hero, 20);
+    Physics2D::ignoreLayerCollision(0, 5);
+    engine_.reset();
+    EXPECT_THROW(Layers::find("Hero"), std::logic_error);  // no engine, no table
+
+    engine_ = std::make_unique<Engine>(std::make_unique<HeadlessBackend>(kFrame));
+    EXPECT_EQ(LayerMask::nameToLayer("Hero"), -1);
+    EXPECT_EQ(LayerMask::nameToLayer("Far"), -1);
+    EXPECT_EQ(LayerMask::layerToName(0), "Default");
+    EXPECT_EQ(LayerMask::layerToName(5), "UI");
+    for (int layer = 0; layer < Layers::kCount; ++layer)
+        EXPECT_EQ(Physics2D::getLayerCollisionMask(layer), LayerMask::kAllLayers) << "layer " << layer;
+    EXPECT_EQ(Layers::add("Enemy"), Layers::kFirstUserLayer);  // the first user layer is free again
 }
 
 }  // namespace
