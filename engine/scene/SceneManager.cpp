@@ -46,6 +46,11 @@ SceneManager& SceneManager::instance() { return Engine::current().scenes(); }
 
 void SceneManager::registerScene(std::string name, SceneBuilder builder) { registry()[std::move(name)] = std::move(builder); }
 bool SceneManager::isRegistered(std::string_view name) { return registry().find(name) != registry().end(); }
+std::vector<std::string> SceneManager::registeredNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : registry()) names.push_back(name);
+    return names;
+}
 void SceneManager::clearRegistry() { registry().clear(); }
 
 void SceneManager::loadScene(std::string_view name, LoadSceneMode mode) { instance().load(name, mode); }

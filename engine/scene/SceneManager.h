@@ -38,6 +38,8 @@ public:
     // The registry outlives engines: builders are registered once at start-up.
     static void registerScene(std::string name, SceneBuilder builder);
     static bool isRegistered(std::string_view name);
+    // In name order.
+    static std::vector<std::string> registeredNames();
     static void clearRegistry();
 
     // Throws std::invalid_argument naming the scene when no builder has that name.
