@@ -1,4 +1,6 @@
 // rollbound: the game in a window, or headless for tests and autoplay.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -9,6 +11,8 @@
 
 #include "app/Autoplay.h"
 #include "app/Options.h"
+#include "app/QuitSignals.h"
+#include "app/SaveReport.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -17,9 +21,10 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TextTable.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "src/scenes/Scenes.h"
 
 namespace {
@@ -29,55 +34,102 @@ std::uint32_t seedFromClock() {
     return static_cast<std::uint32_t>(now ^ (now >> 32));
 }
 
-int run(const app::Options& options) {
+void note(const std::string& line) { std::fprintf(stderr, "rollbound: %s\n", line.c_str()); }
+
+// Scenes are registered in a world: a bare headless one answers which exist, before the run makes anything.
+void checkScene(const std::string& scene) {
+    if (scene.empty()) return;
+    engine::Engine probe(std::make_unique<engine::HeadlessBackend>());
+    game::registerScenes();
+    if (engine::SceneManager::isRegistered(scene)) return;
+    std::string names;
+    for (const std::string& name : engine::SceneManager::registeredNames()) names += (names.empty() ? "" : ", ") + name;
+    throw app::UsageError("unknown scene \"" + scene + "\"; the scenes are " + names);
+}
+
+// Found now rather than after the whole run.
+void checkScreenshot(const std::string& file, bool windowed, bool headlessAsked) {
+    if (file.empty()) return;
+    if (!windowed)
+        throw app::UsageError("--screenshot needs a window" +
+                              std::string(headlessAsked ? ", and --headless has none" : ", and no display was found"));
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target = fs::absolute(file, error);
+    const fs::path folder = target.parent_path();
+    if (error || fs::is_directory(target, error))
+        throw app::UsageError("--screenshot " + file + " is a folder, not a file to write");
+    if (!fs::is_directory(folder, error) || access(folder.c_str(), W_OK | X_OK) != 0)
+        throw app::UsageError("--screenshot " + file + " cannot be written: the folder " + folder.string() +
+                              (fs::exists(folder, error) ? " is not writable" : " does not exist"));
+}
+
+int run(app::Options options) {
+    app::installQuitSignals();
+    // Missing assets stop the start here, naming where they were looked for.
+    engine::Resources::assetsRoot();
+    checkScene(options.scene);
+
+    const bool windowed = !options.headless && engine::sdlDisplayAvailable();
+    checkScreenshot(options.screenshot, windowed, options.headless);
+    if (!windowed && !options.headless) {
+        note("no display found: playing headless with --autoplay (--headless runs without it)");
+        options.autoplay = true;
+    }
+
     engine::Random::initState(options.seed ? *options.seed : seedFromClock());
     if (!options.dataDir.empty()) engine::Application::setPersistentDataPath(options.dataDir);
     // A store that cannot be opened stops the start with its reason; it is never replaced by an empty one.
     engine::PlayerPrefs::open((std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.db").string());
     // Read before the first window opens: a broken table stops the start, naming the file.
     engine::TextTable::Entries texts = engine::TextTable::readFile(engine::Texts::defaultFile());
+    app::reportSaveFailuresToThePlayer();
+    if (!windowed && !options.autoplay && options.frames == 0)
+        note("running headless until stopped: press Ctrl+C or send SIGTERM (--frames N or --autoplay end by themselves)");
 
-    // Without a display the game runs headless rather than failing.
-    const bool windowed = !options.headless && engine::sdlDisplayAvailable();
-    std::unique_ptr<engine::Backend> backend;
-    if (windowed)
-        backend = engine::makeSdlBackend();
-    else
-        backend = std::make_unique<engine::HeadlessBackend>();
-    if (windowed && !engine::Audio::openDevice()) engine::Debug::logWarning("no sound device: playing silently");
-    engine::Engine engine(std::move(backend));
-    engine.system<engine::TextTable>().assign(std::move(texts));
-    game::registerScenes();
-    // An unknown name throws std::invalid_argument naming it, which main reports.
-    engine::SceneManager::loadScene(options.scene.empty() ? game::startSceneName() : options.scene);
-    if (options.autoplay) app::Autoplay::start();
-    engine.run(options.frames);
-    // The destroy hooks may still write saved state: they run, and what they wrote is saved, before the
-    // store closes.
-    engine.shutdown();
-    engine::PlayerPrefs::save();
-    engine::WebRequest::shutdown();
-    engine::Audio::closeDevice();
-    engine::PlayerPrefs::close();
-    if (!options.screenshot.empty() && !engine.backend().screenshot(options.screenshot)) {
-        std::fprintf(stderr, "rollbound: no screenshot: the %s backend draws nothing\n", engine.backend().name());
-        return 1;
+    int code = 0;
+    {
+        std::unique_ptr<engine::Backend> backend;
+        if (windowed)
+            backend = engine::makeSdlBackend();
+        else
+            backend = std::make_unique<engine::HeadlessBackend>();
+        if (windowed && !engine::Audio::openDevice()) engine::Debug::logWarning("no sound device: playing silently");
+        auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
+        engine::Engine engine(std::move(backend));
+        engine.system<engine::TextTable>().assign(std::move(texts));
+        game::registerScenes();
+        app::requestQuitIfSignalled();
+        engine::SceneManager::loadScene(options.scene.empty() ? game::startSceneName() : options.scene);
+        if (options.autoplay) app::Autoplay::start();
+        engine.run(options.frames);
+        // A failed write has been logged by the backend; only a run that drew nothing needs a word here.
+        if (window && !options.screenshot.empty() && !window->screenshot(options.screenshot)) {
+            if (window->presentedFrames() == 0) note("no screenshot: the run ended before its first frame");
+            code = 1;
+        }
+        // The destroy hooks may still write saved state: they run before the last save.
+        engine.shutdown();
+        engine::WebRequest::shutdown();
+        engine::Audio::closeDevice();
     }
-    return 0;
+    const int saved = app::saveAndCloseStore();
+    return code != 0 ? code : saved;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    app::Options options;
     try {
-        options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::invalid_argument& e) {
+        const app::Options options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::printf("%s\n%s\n", app::usage(), app::help());
+            return 0;
+        }
+        return run(options);
+    } catch (const app::UsageError& e) {
         std::fprintf(stderr, "rollbound: %s\n%s\n", e.what(), app::usage());
         return 2;
-    }
-    try {
-        return run(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "rollbound: %s\n", e.what());
         return 1;

@@ -45,7 +45,7 @@ public:
     static std::shared_ptr<const SkeletonData> parse(std::string_view json, std::string source);
     static void clearCache();
 
-    // ROLLBOUND_SOURCE_DIR "/assets" unless set.
+    // The resources' assets root unless set.
     static const std::filesystem::path& assetsRoot();
     static void setAssetsRoot(std::filesystem::path root);
 

@@ -17,7 +17,7 @@ public:
     // nullptr, with a warning, when the name is unsafe, no file exists or it cannot be read.
     static std::shared_ptr<AudioClip> load(std::string_view name);
 
-    // ROLLBOUND_SOURCE_DIR "/assets" unless set.
+    // The resources' assets root unless set.
     static const std::filesystem::path& assetsRoot();
     static void setAssetsRoot(std::filesystem::path root);
 

@@ -35,7 +35,8 @@ public:
     static void setUrlOpener(UrlOpener opener);
     static const std::string& lastOpenedURL();
 
-    // The frame loop reads the flag between frames and stops.
+    // The frame loop reads the flag between frames and stops. quit() only sets a lock-free flag, so a
+    // signal handler may call it.
     static void quit();
     static bool quitRequested();
     static void clearQuitRequest();

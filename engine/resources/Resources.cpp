@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/Debug.h"
 
@@ -14,11 +15,16 @@ namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
-fs::path defaultAssetsRoot() { return fs::path(ROLLBOUND_SOURCE_DIR) / "assets"; }
-
+// Where this process's assets are is a platform fact, like the screen's size; empty until first asked.
 fs::path& rootSetting() {
-    static fs::path root = defaultAssetsRoot();
+    static fs::path root;
     return root;
+}
+
+fs::path executablePath() {
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : exe;
 }
 
 std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(const DataRecord&)>>& assetTypes() {
@@ -95,9 +101,32 @@ std::optional<std::string> Resources::normalize(std::string_view path) {
     return normal;
 }
 
-const fs::path& Resources::assetsRoot() { return rootSetting(); }
+fs::path Resources::findAssetsRoot(const char* override, const fs::path& executable) {
+    std::vector<fs::path> places;
+    if (override && *override) {
+        places.emplace_back(override);
+    } else if (!executable.empty()) {
+        const fs::path besideBin = executable.parent_path().parent_path();
+        places.push_back(besideBin / "share" / "rollbound");
+        places.push_back(besideBin / "assets");
+    }
+    std::error_code error;
+    for (const fs::path& place : places)
+        if (fs::is_directory(place, error)) return place;
+
+    std::string tried;
+    for (const fs::path& place : places) tried += (tried.empty() ? "" : ", ") + place.string();
+    if (override && *override) tried += " (from ROLLBOUND_ASSETS)";
+    if (places.empty()) tried = "nowhere: the executable's place is unknown and ROLLBOUND_ASSETS is not set";
+    throw ResourceError("the game's assets are missing: looked in " + tried);
+}
+
+const fs::path& Resources::assetsRoot() {
+    if (rootSetting().empty()) rootSetting() = findAssetsRoot(std::getenv("ROLLBOUND_ASSETS"), executablePath());
+    return rootSetting();
+}
 void Resources::setAssetsRoot(fs::path root) { rootSetting() = std::move(root); }
-void Resources::resetAssetsRoot() { rootSetting() = defaultAssetsRoot(); }
+void Resources::resetAssetsRoot() { rootSetting().clear(); }
 
 // ---- loaders by type
 

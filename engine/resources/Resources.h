@@ -54,7 +54,12 @@ public:
     // could leave the assets root ("..", a NUL byte), which load then treats as missing.
     static std::optional<std::string> normalize(std::string_view path);
 
-    // ROLLBOUND_SOURCE_DIR "/assets" unless set.
+    // Where the assets are, first found: the folder in $ROLLBOUND_ASSETS when that is set (nothing else is
+    // then tried), else beside the executable: <prefix>/share/rollbound of an installed game, then the
+    // assets folder beside the build folder (<checkout>/build/rollbound reads <checkout>/assets). Throws
+    // ResourceError naming every place tried when none is a folder.
+    static std::filesystem::path findAssetsRoot(const char* override, const std::filesystem::path& executable);
+    // findAssetsRoot for this process, found at the first call, unless set. Throws as findAssetsRoot.
     static const std::filesystem::path& assetsRoot();
     static void setAssetsRoot(std::filesystem::path root);
     static void resetAssetsRoot();

@@ -39,6 +39,7 @@ public:
     // The current engine's registry: a new engine knows no scene until the game registers its builders.
     static void registerScene(std::string name, SceneBuilder builder);
     static bool isRegistered(std::string_view name);
+    // In name order.
     static void clearRegistry();
     static std::vector<std::string> registeredNames();  // in name order
 

@@ -60,5 +60,9 @@ bool PlayerPrefs::hasKey(const std::string& key) { return store().find(key) != n
 void PlayerPrefs::deleteKey(const std::string& key) { store().erase(key); }
 void PlayerPrefs::deleteAll() { store().clear(); }
 void PlayerPrefs::save() { store().save(); }
+bool PlayerPrefs::saveFailing() { return sStore && sStore->saveFailing(); }
+void PlayerPrefs::setSaveFailureListener(PrefsStore::SaveFailureListener listener) {
+    store().setSaveFailureListener(std::move(listener));
+}
 
 }  // namespace engine

@@ -47,6 +47,10 @@ public:
     // Throws StoreError when the disk refuses the write; the writes then stay unsaved (still seen by
     // reads, written by the next successful save) and every earlier save is kept.
     static void save();
+    // Whether the open store's last save was refused; false when none is open.
+    static bool saveFailing();
+    // Told once when the open store's saves begin to fail (see PrefsStore::save); kept by that store only.
+    static void setSaveFailureListener(PrefsStore::SaveFailureListener listener);
 
 private:
     static PrefsStore& store();

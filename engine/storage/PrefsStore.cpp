@@ -1,6 +1,7 @@
 #include "engine/storage/PrefsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <filesystem>
@@ -21,6 +22,22 @@ constexpr const char* kMemoryPath = ":memory:";
 
 std::string inQuotes(const std::string& path) { return "'" + path + "'"; }
 
+// What the player can do about a file that is refused for what it holds.
+std::string moveAsideAdvice(const std::string& path) {
+    return ". It is left as it is: to start afresh, move it aside (it lives in " +
+           inQuotes(std::filesystem::path(path).parent_path().string()) + ")";
+}
+
+std::string adviceFor(int rc, const std::string& path) {
+    switch (rc & 0xFF) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return moveAsideAdvice(path);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return ". Quit the other program that has it open, then start again";
+        default: return "";
+    }
+}
+
 // What an SQLite failure means for the person reading the message.
 std::string describe(int rc, const char* what) {
     switch (rc & 0xFF) {
@@ -31,6 +48,7 @@ std::string describe(int rc, const char* what) {
         case SQLITE_READONLY:
         case SQLITE_PERM: return "is not writable";
         case SQLITE_FULL: return "cannot be written: the disk is full";
+        case SQLITE_CANTOPEN: return "cannot be opened (its folder or the file cannot be reached or written)";
         default: return what;
     }
 }
@@ -49,6 +67,18 @@ void createParentFolder(const std::filesystem::path& file) {
                          inQuotes(file.parent_path().string()) + " cannot be made (" + ec.message() + ")");
 }
 
+// SQLite says only "unable to open database file" for these; name what is wrong instead.
+void checkPlace(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw StoreError("preference store " + inQuotes(file.string()) +
+                         " cannot be opened: a folder stands where the store file should be");
+    // The store writes its log and index files beside it, so its folder must be writable too.
+    if (access(file.parent_path().c_str(), W_OK | X_OK) != 0)
+        throw StoreError("preference store " + inQuotes(file.string()) + " cannot be opened: its folder " +
+                         inQuotes(file.parent_path().string()) + " is not writable");
+}
+
 sqlite3* openConnection(const std::string& path) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -56,7 +86,8 @@ sqlite3* openConnection(const std::string& path) {
     if (rc != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
-        throw StoreError("preference store " + inQuotes(path) + " " + describe(rc, "cannot be opened") + ": " + message);
+        throw StoreError("preference store " + inQuotes(path) + " " + describe(rc, "cannot be opened") + ": " + message +
+                         adviceFor(rc, path));
     }
     sqlite3_extended_result_codes(db, 1);
     return db;
@@ -73,6 +104,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::string& filePath, Sy
     const std::filesystem::path file = std::filesystem::absolute(filePath, ec);
     if (ec) throw StoreError("preference store " + inQuotes(filePath) + " cannot be located: " + ec.message());
     createParentFolder(file);
+    checkPlace(file);
 
     std::unique_ptr<PrefsStore> store(new PrefsStore(openConnection(file.string()), file.string()));
     if (sqlite3_db_readonly(store->mDb, "main") == 1)
@@ -102,8 +134,9 @@ PrefsStore::~PrefsStore() {
 }
 
 StoreError PrefsStore::failure(const std::string& what) const {
-    return StoreError("preference store " + inQuotes(mPath) + " " +
-                      describe(sqlite3_extended_errcode(mDb), what.c_str()) + ": " + sqlite3_errmsg(mDb));
+    const int rc = sqlite3_extended_errcode(mDb);
+    return StoreError("preference store " + inQuotes(mPath) + " " + describe(rc, what.c_str()) + ": " +
+                      sqlite3_errmsg(mDb) + adviceFor(rc, mPath));
 }
 
 void PrefsStore::exec(const char* sql, const char* what) {
@@ -136,7 +169,7 @@ void PrefsStore::checkIntact(bool& isNew) {
     Statement check = prepare("PRAGMA quick_check");
     if (sqlite3_step(check.get()) != SQLITE_ROW) throw failure("cannot be read");
     if (const std::string verdict = columnText(check.get(), 0); verdict != "ok")
-        throw StoreError("preference store " + inQuotes(mPath) + " is corrupt: " + verdict);
+        throw StoreError("preference store " + inQuotes(mPath) + " is corrupt: " + verdict + moveAsideAdvice(mPath));
     check.reset();
 
     Statement tables = prepare("SELECT count(*) FROM sqlite_schema");
@@ -152,7 +185,8 @@ void PrefsStore::checkIntact(bool& isNew) {
     isNew = tableCount == 0 && applicationId == 0;
     if (isNew) return;
     if (applicationId != kApplicationId)
-        throw StoreError("preference store " + inQuotes(mPath) + " is another kind of database, not a preference store");
+        throw StoreError("preference store " + inQuotes(mPath) + " is another kind of database, not a preference store" +
+                         moveAsideAdvice(mPath));
 
     Statement columns = prepare("SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
     std::string layout;
@@ -161,7 +195,7 @@ void PrefsStore::checkIntact(bool& isNew) {
     if (rc != SQLITE_DONE) throw failure("cannot be read");
     if (layout != "key,type,value,")
         throw StoreError("preference store " + inQuotes(mPath) + " has an unexpected layout (prefs columns: " +
-                         (layout.empty() ? "none" : layout) + ")");
+                         (layout.empty() ? "none" : layout) + ")" + moveAsideAdvice(mPath));
 }
 
 void PrefsStore::configureFile(Sync sync) {
@@ -220,7 +254,7 @@ void PrefsStore::loadValues() {
             mValues.emplace(std::move(key), columnText(rows.get(), 2));
         } else {
             throw StoreError("preference store " + inQuotes(mPath) + " holds an unreadable value under key " +
-                             inQuotes(key) + " (type " + std::to_string(type) + ")");
+                             inQuotes(key) + " (type " + std::to_string(type) + ")" + moveAsideAdvice(mPath));
         }
     }
     if (rc != SQLITE_DONE) throw failure("cannot be read");
@@ -248,6 +282,22 @@ void PrefsStore::clear() {
 
 void PrefsStore::save() {
     if (unsavedChanges() == 0) return;
+    try {
+        commitChanges();
+    } catch (const StoreError& error) {
+        if (!saveFailing_) reportFailure(error);
+        saveFailing_ = true;
+        throw;
+    }
+    saveFailing_ = false;
+}
+
+void PrefsStore::reportFailure(const StoreError& error) {
+    Debug::logError(std::string(error.what()) + "; the unsaved changes are kept for the next save");
+    if (onSaveFailure_) Debug::guarded([&] { onSaveFailure_(error); });
+}
+
+void PrefsStore::commitChanges() {
     step(mBegin.get(), "cannot start a save");
     try {
         writeChanges();

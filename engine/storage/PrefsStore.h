@@ -12,6 +12,7 @@
 // The connection holds the file
 // exclusively: a second process (or a second store in this one) opening it gets a StoreError.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -52,8 +53,14 @@ public:
     // Commits every change since the last save in one transaction, durable when it returns. Throws
     // StoreError when the file refuses it; the changes then stay pending for the next save and what was
     // saved before is kept.
+    // The first failure of a run of failed saves is logged as an error and told to the listener; the
+    // next one is told only after a save has succeeded again.
     void save();
     std::size_t unsavedChanges() const { return mDirty.size() + (mCleared ? 1 : 0); }
+    // Whether the last save was refused.
+    bool saveFailing() const { return saveFailing_; }
+    using SaveFailureListener = std::function<void(const StoreError&)>;
+    void setSaveFailureListener(SaveFailureListener listener) { onSaveFailure_ = std::move(listener); }
 
     // The absolute file path, or ":memory:".
     const std::string& path() const { return mPath; }
@@ -75,6 +82,8 @@ private:
     void prepareStatements();
     void loadValues();
     void writeChanges();
+    void commitChanges();
+    void reportFailure(const StoreError& error);
 
     sqlite3* mDb;
     std::string mPath;
@@ -82,6 +91,8 @@ private:
     std::unordered_set<std::string> mDirty;  // keys set or erased since the last save
     bool mCleared = false;                    // clear() since the last save
     Statement mBegin, mCommit, mRollback, mUpsert, mDelete, mDeleteAll;
+    bool saveFailing_ = false;
+    SaveFailureListener onSaveFailure_;
 };
 
 }  // namespace engine

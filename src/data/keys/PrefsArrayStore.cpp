@@ -382,7 +382,9 @@ bool PrefsArrayStore::Save() {
         PlayerPrefs::save();
         return true;
     } catch (const std::exception& e) {
-        Debug::logError(std::string("PrefsArrayStore: the store refused to save: ") + e.what());
+        // A refusal by the disk has been reported by the store, once for a run of them.
+        if (!PlayerPrefs::saveFailing())
+            Debug::logError(std::string("PrefsArrayStore: the store refused to save: ") + e.what());
         return false;
     }
 }
