@@ -5,6 +5,7 @@
 namespace engine {
 
 class Engine;
+class WindowOverlay;
 
 class Backend {
 public:
@@ -19,6 +20,9 @@ public:
     virtual void present(Engine& engine) = 0;
     // Writes what the window last showed as a PNG; false when there is nothing to write.
     virtual bool screenshot(const std::string& /*path*/) { return false; }
+    // Puts a screen over the game (nullptr removes it); it must outlive its registration. Ignored by
+    // backends without a window.
+    virtual void setOverlay(WindowOverlay* /*overlay*/) {}
 };
 
 }  // namespace engine

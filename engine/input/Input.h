@@ -1,10 +1,14 @@
 #pragma once
 // The pointer and key state of the current frame, filled by the backend between frames.
 // The mouse stands in for one touch; with multi-touch off only the first touch counts.
+// The state belongs to the running engine (a system that only holds state); the static calls read and
+// feed the current engine's. While no engine runs, what is fed is dropped and every read is empty.
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/MathTypes.h"
 
 namespace engine {
@@ -27,7 +31,7 @@ struct PointerEvent {
 
 enum class KeyCode { None, Escape, Space, Return, Backspace, Left, Right, Up, Down };
 
-class Input {
+class Input : public EngineSystem {
 public:
     static int touchCount();
     static Touch getTouch(int index);
@@ -58,6 +62,7 @@ public:
     static bool textInputActive();
     static void setTextInputActive(bool active);
 
+    // A setting of the application, like its frame rate, so it is kept across engines.
     static bool multiTouchEnabled();
     static void setMultiTouchEnabled(bool enabled);
 
@@ -70,7 +75,19 @@ public:
     static void keyDown(KeyCode key, bool repeat = false);
     static void keyUp(KeyCode key);
     static void textTyped(std::string_view utf8);
-    static void reset();
+
+private:
+    // The current engine's input, made on first use; nullptr while no engine runs.
+    static Input* world();
+    Touch* touchFor(int fingerId);
+
+    std::vector<Touch> touches_;
+    std::vector<PointerEvent> events_;
+    std::set<KeyCode> held_, down_, up_;
+    bool mouseDown_ = false, mouseUp_ = false;
+    Vector2 mouse_;
+    std::string typed_;
+    bool textInput_ = false;
 };
 
 }  // namespace engine

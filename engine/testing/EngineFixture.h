@@ -1,6 +1,6 @@
 #pragma once
 // The smallest world a test needs: a headless engine (1/120 s frames), an in-memory preference store, a clock
-// set to Monday 2026-06-01 10:00, a seeded random source, input cleared, a finger to tap and drag
+// set to Monday 2026-06-01 10:00, a seeded random source, a finger to tap and drag
 // objects by name and a keyboard to type with.
 // Header-only so that the engine library itself does not depend on GoogleTest.
 #include <gtest/gtest.h>
@@ -32,7 +32,6 @@ protected:
         Random::initState(12345);
         PlayerPrefs::openInMemory();
         Clock::setNow(DateTime(2026, 6, 1, 10, 0, 0));
-        Input::reset();
         engine_ = std::make_unique<Engine>(std::make_unique<HeadlessBackend>(kFrame));
     }
     ~EngineFixture() override {

@@ -10,19 +10,21 @@
 #include "engine/ui/CanvasUpdateSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiWorld.h"
 
 namespace engine {
-namespace {
-std::vector<Canvas*>& canvases() {
-    static std::vector<Canvas*> list;
+
+std::vector<Canvas*> Canvas::allCanvases() {
+    std::vector<Canvas*> list;
+    if (UiWorld* ui = UiWorld::find()) {
+        list.reserve(ui->canvases().size());
+        ui->canvases().forEach([&](Canvas& c) { list.push_back(&c); });
+    }
     return list;
 }
-}  // namespace
-
-const std::vector<Canvas*>& Canvas::allCanvases() { return canvases(); }
 
 void Canvas::onEnable() {
-    canvases().push_back(this);
+    UiWorld::get().canvases().add(this);
     // A UI needs its event routing and its drawing; both exist from the first canvas on.
     Engine::current().system<EventSystem>();
     Engine::current().system<CanvasUpdateSystem>();
@@ -32,7 +34,9 @@ void Canvas::onEnable() {
     }
 }
 
-void Canvas::onDisable() { std::erase(canvases(), this); }
+void Canvas::onDisable() {
+    if (UiWorld* ui = UiWorld::find()) ui->canvases().remove(this);
+}
 
 void Canvas::setRenderMode(RenderMode mode) {
     renderMode_ = mode;
@@ -124,14 +128,15 @@ void Canvas::updatePlacement() {
 }
 
 void Canvas::forceUpdateCanvases() {
-    const std::vector<Canvas*> list = canvases();
-    for (Canvas* c : list) {
-        if (!c->isRootCanvas()) continue;
-        if (auto* scaler = c->getComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+    UiWorld* ui = UiWorld::find();
+    if (!ui) return;
+    ui->canvases().forEach([](Canvas& c) {
+        if (!c.isRootCanvas()) return;
+        if (auto* scaler = c.getComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
             scaler->apply();
         else
-            c->updatePlacement();
-    }
+            c.updatePlacement();
+    });
 }
 
 }  // namespace engine

@@ -63,9 +63,10 @@ public:
 
     // Places a root canvas over the screen now; a nested canvas does nothing.
     void updatePlacement();
-    // Every enabled canvas, in the order they were enabled.
-    static const std::vector<Canvas*>& allCanvases();
-    // Every root canvas's scaler and placement, for the current screen size.
+    // The running engine's enabled canvases, in the order they were enabled: a copy, so the caller may walk
+    // it while canvases come and go. Empty while no engine runs.
+    static std::vector<Canvas*> allCanvases();
+    // Every root canvas's scaler and placement, for the current screen size; nothing while no engine runs.
     static void forceUpdateCanvases();
 
     void onEnable() override;

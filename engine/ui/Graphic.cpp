@@ -6,14 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiDrawContext.h"
+#include "engine/ui/UiWorld.h"
 
 namespace engine {
-namespace {
-std::vector<Ref<Graphic>>& fadingGraphics() {
-    static std::vector<Ref<Graphic>> list;
-    return list;
-}
-}  // namespace
 
 void Graphic::setTintColor(Color c) {
     tint_ = c;
@@ -34,7 +29,11 @@ void Graphic::crossFadeColor(Color target, float duration, bool ignoreTimeScale,
     fadeElapsed_ = 0;
     fadeDuration_ = duration;
     fadeUnscaled_ = ignoreTimeScale;
-    if (!fading_) fadingGraphics().emplace_back(this);
+    if (!fading_) {
+        // A fade stopped by setTintColor may still be listed: list each graphic once.
+        auto& fades = UiWorld::get().fadingGraphics();
+        if (!fades.contains([this](const Ref<Graphic>& r) { return r == this; })) fades.add(this);
+    }
     fading_ = true;
 }
 
@@ -50,15 +49,13 @@ void Graphic::stepFade(float dt, float unscaledDt) {
 }
 
 void Graphic::advanceFades(float dt, float unscaledDt) {
-    auto& list = fadingGraphics();
-    std::vector<Ref<Graphic>> running;
-    running.swap(list);
-    for (auto& ref : running) {
-        Graphic* g = ref.get();
-        if (!g || !g->fading_) continue;
-        g->stepFade(dt, unscaledDt);
-        if (g->fading_) list.push_back(ref);
-    }
+    UiWorld* ui = UiWorld::find();
+    if (!ui) return;
+    auto& fades = ui->fadingGraphics();
+    fades.forEach([&](Ref<Graphic>& ref) {
+        if (Graphic* g = ref.get(); g && g->fading_) g->stepFade(dt, unscaledDt);
+    });
+    fades.removeIf([](const Ref<Graphic>& ref) { return !ref || !ref->fading_; });
 }
 
 float Graphic::effectiveAlpha() const { return color_.a * tint_.a * CanvasGroup::effectOn(gameObject()).alpha; }

@@ -42,7 +42,7 @@ public:
     // Appends this graphic's draw commands.
     virtual void populate(const UiDrawContext& ctx) const;
 
-    // Moves every running tint fade on by a frame.
+    // Moves every running tint fade of the running engine on by a frame.
     static void advanceFades(float deltaTime, float unscaledDeltaTime);
 
 protected:

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
+#include "engine/ui/UiWorld.h"
 
 namespace engine {
 namespace {
@@ -23,22 +24,18 @@ SpriteView viewOf(const Sprite& sprite) {
     return v;
 }
 
-Image::SpriteReader& reader() {
-    static Image::SpriteReader r = viewOf;
-    return r;
-}
-
 Color greyed(Color c) {
     float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
     return {l, l, l, c.a};
 }
 }  // namespace
 
-void Image::setSpriteReader(SpriteReader r) { reader() = r ? std::move(r) : SpriteReader(viewOf); }
+void Image::setSpriteReader(SpriteReader r) { UiWorld::get().setSpriteReader(std::move(r)); }
 
 SpriteView Image::readSprite(const Sprite* sprite) {
-    if (!sprite || !reader()) return {};
-    return reader()(*sprite);
+    if (!sprite) return {};
+    UiWorld* ui = UiWorld::find();
+    return ui && ui->spriteReader() ? ui->spriteReader()(*sprite) : viewOf(*sprite);
 }
 
 void Image::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0 : mathf::clamp01(amount); }

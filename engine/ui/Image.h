@@ -33,8 +33,8 @@ public:
     // Radial fills turn clockwise unless fillClockwise is off; the defaults fill from the left, from the bottom
     // and, radially, clockwise from the top. They are drawn as triangles (see SpriteMesh::radial).
 
-    // How sprites are read: their texture, rectangle and pixel size by default; tests may put their own in
-    // (an empty reader restores the default).
+    // How the running engine's images read sprites: their texture, rectangle and pixel size by default; tests
+    // may put their own in (an empty reader restores the default; setting one needs a running engine).
     using SpriteReader = std::function<SpriteView(const Sprite&)>;
     static void setSpriteReader(SpriteReader reader);
     static SpriteView readSprite(const Sprite* sprite);

@@ -4,8 +4,8 @@
 #include <bit>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -13,22 +13,6 @@
 
 namespace engine {
 namespace {
-
-struct Entry {
-    Ref<UiBehaviour> controller;
-    std::uint64_t signature = 0;
-    bool known = false;
-};
-
-struct State {
-    std::vector<Entry> controllers;
-    std::vector<Ref<RectTransform>> marked;
-    bool rebuilding = false;
-};
-State& state() {
-    static State s;
-    return s;
-}
 
 struct Hash {
     std::uint64_t h = 1469598103934665603ull;
@@ -76,18 +60,22 @@ void control(RectTransform* rt, int axis) {
 
 }  // namespace
 
+LayoutRebuilder* LayoutRebuilder::find() {
+    return Engine::exists() ? Engine::current().findSystem<LayoutRebuilder>() : nullptr;
+}
+
 void LayoutRebuilder::registerController(UiBehaviour* c) {
-    auto& list = state().controllers;
-    if (std::none_of(list.begin(), list.end(), [c](const Entry& e) { return e.controller == c; }))
-        list.push_back({c, 0, false});
+    auto& list = Engine::current().system<LayoutRebuilder>().controllers_;
+    if (!list.contains([c](const Controller& e) { return e.controller == c; })) list.add({c, 0, false});
 }
 
 void LayoutRebuilder::unregisterController(UiBehaviour* c) {
-    std::erase_if(state().controllers, [c](const Entry& e) { return e.controller == c || !e.controller; });
+    if (LayoutRebuilder* self = find())
+        self->controllers_.removeIf([c](const Controller& e) { return e.controller == c || !e.controller; });
 }
 
 void LayoutRebuilder::markLayoutForRebuild(RectTransform* rect) {
-    if (rect) state().marked.emplace_back(rect);
+    if (rect && Engine::exists()) Engine::current().system<LayoutRebuilder>().marked_.emplace_back(rect);
 }
 
 RectTransform* LayoutRebuilder::layoutRootOf(RectTransform* rect) {
@@ -131,9 +119,12 @@ std::uint64_t LayoutRebuilder::signature(const UiBehaviour& controller) {
 }
 
 void LayoutRebuilder::rebuildDirtyLayouts() {
-    State& s = state();
-    if (s.rebuilding) return;
-    s.rebuilding = true;
+    if (LayoutRebuilder* self = find()) self->rebuild();
+}
+
+void LayoutRebuilder::rebuild() {
+    if (rebuilding_) return;
+    rebuilding_ = true;
 
     std::vector<RectTransform*> roots;
     auto addRoot = [&](RectTransform* rect) {
@@ -141,15 +132,15 @@ void LayoutRebuilder::rebuildDirtyLayouts() {
         RectTransform* root = layoutRootOf(rect);
         if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
     };
-    std::erase_if(s.controllers, [](const Entry& e) { return !e.controller; });
-    for (Entry& e : s.controllers) {
+    controllers_.removeIf([](const Controller& e) { return !e.controller; });
+    controllers_.forEach([&](Controller& e) {
         UiBehaviour* c = e.controller.get();
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c || !c->isActiveAndEnabled()) return;
         std::uint64_t sig = signature(*c);
         if (!e.known || sig != e.signature) addRoot(c->rectTransform());
-    }
+    });
     std::vector<Ref<RectTransform>> marked;
-    marked.swap(s.marked);
+    marked.swap(marked_);
     for (auto& r : marked) addRoot(r.get());
 
     // A root inside another root's subtree is rebuilt with it.
@@ -158,13 +149,14 @@ void LayoutRebuilder::rebuildDirtyLayouts() {
     });
     for (RectTransform* root : roots) forceRebuildLayoutImmediate(root);
 
-    if (!roots.empty() || std::any_of(s.controllers.begin(), s.controllers.end(), [](const Entry& e) { return !e.known; }))
-        for (Entry& e : s.controllers)
+    if (!roots.empty() || controllers_.contains([](const Controller& e) { return !e.known; }))
+        controllers_.forEach([](Controller& e) {
             if (UiBehaviour* c = e.controller.get(); c && c->isActiveAndEnabled()) {
                 e.signature = signature(*c);
                 e.known = true;
             }
-    s.rebuilding = false;
+        });
+    rebuilding_ = false;
 }
 
 }  // namespace engine

@@ -4,14 +4,21 @@
 // groups on the same object), across and then up. Each frame the pass rebuilds the layouts whose group or
 // fitter changed: settings, own size, the active children, their order, sizes or preferred sizes. A
 // layout is rebuilt from its root: the highest of an unbroken chain of layout groups above it.
+// What the pass knows (the controllers, their last state, the marks) belongs to the running engine, as a
+// system that only holds state; while no engine runs, marks are dropped and the pass does nothing.
 #include <cstdint>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/ListenerList.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
 class RectTransform;
 class UiBehaviour;
 
-class LayoutRebuilder {
+class LayoutRebuilder : public EngineSystem {
 public:
     // Rebuilds the layout under rect now.
     static void forceRebuildLayoutImmediate(RectTransform* rect);
@@ -20,13 +27,25 @@ public:
     // The pass: rebuilds every layout that changed or was marked since the last one.
     static void rebuildDirtyLayouts();
 
-    // Layout groups and size fitters, while enabled.
+    // Layout groups and size fitters, while enabled; registering needs a running engine.
     static void registerController(UiBehaviour* controller);
     static void unregisterController(UiBehaviour* controller);
 
 private:
+    struct Controller {
+        Ref<UiBehaviour> controller;
+        std::uint64_t signature = 0;
+        bool known = false;
+    };
+
+    static LayoutRebuilder* find();
     static RectTransform* layoutRootOf(RectTransform* rect);
     static std::uint64_t signature(const UiBehaviour& controller);
+    void rebuild();
+
+    ListenerList<Controller> controllers_;
+    std::vector<Ref<RectTransform>> marked_;
+    bool rebuilding_ = false;
 };
 
 }  // namespace engine

@@ -6,35 +6,38 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiWorld.h"
 
 namespace engine {
-namespace {
-std::vector<Selectable*>& selectables() {
-    static std::vector<Selectable*> list;
-    return list;
-}
-}  // namespace
 
 void Selectable::awake() {
     if (!targetGraphic_) targetGraphic_ = getComponent<Graphic>();
 }
 
 void Selectable::onEnable() {
-    selectables().push_back(this);
+    UiWorld::get().selectables().add(this);
     if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject())
         hasSelection_ = true;
     evaluateAndTransition(true);
 }
 
 void Selectable::onDisable() {
-    std::erase(selectables(), this);
+    if (UiWorld* ui = UiWorld::find()) ui->selectables().remove(this);
     instantClearState();
 }
 
+std::vector<Selectable*> Selectable::allSelectables() {
+    std::vector<Selectable*> list;
+    if (UiWorld* ui = UiWorld::find()) ui->selectables().forEach([&](Selectable& s) { list.push_back(&s); });
+    return list;
+}
+
 void Selectable::refreshAll() {
-    const std::vector<Selectable*> list = selectables();
-    for (Selectable* s : list)
-        if (s->isActiveAndEnabled() && s->currentSelectionState() != s->shown_) s->evaluateAndTransition();
+    UiWorld* ui = UiWorld::find();
+    if (!ui) return;
+    ui->selectables().forEach([](Selectable& s) {
+        if (s.isActiveAndEnabled() && s.currentSelectionState() != s.shown_) s.evaluateAndTransition();
+    });
 }
 
 void Selectable::setInteractable(bool v) {

@@ -57,6 +57,9 @@ public:
     void onEnable() override;
     void onDisable() override;
 
+    // The running engine's enabled selectables, in the order they were enabled (a copy; empty while no
+    // engine runs).
+    static std::vector<Selectable*> allSelectables();
     // Shows the current state on every enabled selectable whose state changed (a canvas group, say).
     static void refreshAll();
 

@@ -1,8 +1,9 @@
 #pragma once
-// Keeps at most one of its toggles on.
+// Keeps at most one of its toggles on. Its toggles are walked under the rule of ListenerList, so a
+// listener that switches a toggle off or moves it to another group is safe.
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/anim/BehaviourList.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace engine {
@@ -25,7 +26,8 @@ public:
 
 private:
     bool allowSwitchOff_ = false;
-    std::vector<Ref<Toggle>> toggles_;
+    // Reading is const for callers; a walk only marks and compacts.
+    mutable BehaviourList<Toggle> toggles_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // The base of the UI components. The canvas walk asks each component what part it plays through one
 // flag word, and tells UI components from others by their type, remembered, not by a type test each time.
+// The memo is process-wide on purpose: whether a type is a UI component is a fact of the program, the same in
+// every engine.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"

@@ -13,6 +13,8 @@ public:
     double nextFrameTime() override { return frameTime_; }
     void pollEvents(Engine&) override {}
     void present(Engine&) override {}
+    // No window to draw over: the overlay is never called.
+    void setOverlay(WindowOverlay*) override {}
 
     void setFrameTime(double seconds) { frameTime_ = seconds; }
     double frameTime() const { return frameTime_; }

@@ -164,11 +164,27 @@ double SdlBackend::nextFrameTime() {
     return std::min(dt, kMaxFrameTime);
 }
 
+bool SdlBackend::overlayTakes(const SDL_Event& e) {
+    if (!overlay_) return false;
+    bool taken = false;
+    Debug::guarded([&] { taken = overlay_->handleEvent(e); });
+    if (!taken) return false;
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_WINDOWEVENT:
+        case SDL_KEYUP: return false;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONUP: return !impl_->pointerHeld;
+        default: return true;
+    }
+}
+
 void SdlBackend::pollEvents(Engine& engine) {
     Impl& im = *impl_;
     im.syncTextInput();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (overlayTakes(e)) continue;
         switch (e.type) {
             case SDL_QUIT: engine.requestQuit(); break;
             case SDL_WINDOWEVENT:
@@ -240,6 +256,11 @@ void SdlBackend::present(Engine& engine) {
                      [&](std::uint32_t a, std::uint32_t b) { return im.lastFrame[a].key < im.lastFrame[b].key; });
     if (presentedFrames_ % kSweepEvery == 0 || im.textures->atlasFull()) im.textures->sweep();
     paintLastFrame();
+    if (overlay_) {
+        SDL_RenderSetViewport(im.renderer.get(), nullptr);
+        SDL_RenderSetClipRect(im.renderer.get(), nullptr);
+        Debug::guarded([&] { overlay_->draw(im.renderer.get()); });
+    }
     SDL_RenderPresent(im.renderer.get());
     ++presentedFrames_;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/WindowOverlay.h"
 #include "engine/core/MathTypes.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ public:
     // Draws the frame's commands sorted by key (equal keys in the order added), then clears the list.
     void present(Engine& engine) override;
     bool screenshot(const std::string& path) override;
+    void setOverlay(WindowOverlay* overlay) override { overlay_ = overlay; }
 
     void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int targetFrameRate() const { return targetFrameRate_; }
@@ -48,8 +50,10 @@ public:
 private:
     struct Impl;
     void paintLastFrame();
+    bool overlayTakes(const SDL_Event& event);
 
     std::unique_ptr<Impl> impl_;
+    WindowOverlay* overlay_ = nullptr;
     int targetFrameRate_;
     std::uint64_t lastFrameStart_ = 0;
     std::int64_t presentedFrames_ = 0;

@@ -283,7 +283,6 @@ std::string shootOffscreen(bool software, const std::vector<DrawCommand>& comman
         renderer = e.what();
     }
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    Input::reset();
     return path;
 }
 

@@ -23,7 +23,6 @@ protected:
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
-        Input::reset();
         SdlBackendOptions options;
         options.hidden = true;
         options.targetFrameRate = 0;
@@ -40,7 +39,6 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        Input::reset();
         if (!shot.empty()) std::remove(shot.c_str());
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,21 @@ private:
 };
 
 using Log = std::vector<std::string>;
+
+// A press handler that writes its name and may act on the object's other handlers.
+class PressProbe : public Behaviour, public IPointerDownHandler {
+public:
+    PressProbe(Log* log, std::function<void(PressProbe&)> act = {}) : log_(log), act_(std::move(act)) {}
+    void onPointerDown(PointerEventData&) override {
+        log_->push_back(label);
+        if (act_) act_(*this);
+    }
+    std::string label;
+
+private:
+    Log* log_;
+    std::function<void(PressProbe&)> act_;
+};
 
 class EventRouting : public engine::testing::EngineFixture {
 protected:
@@ -378,6 +394,43 @@ TEST_F(EventRouting, ButtonStatesTintTheTargetGraphic) {
     b->gameObject()->getComponent<CanvasGroup>()->setInteractable(true);
     b->setEnabled(false);  // clears its state at once
     EXPECT_EQ(g->tintColor(), Color::white());
+}
+
+// The handlers of one object follow the listener-list rule while an event reaches them: one switched off or
+// destroyed by an earlier one is not called, one added is first called by the next event.
+TEST_F(EventRouting, HandlersChangedByAnEarlierHandlerFollowTheListRule) {
+    struct Case {
+        const char* what;
+        std::function<void(PressProbe& first, PressProbe* second, Log& log)> act;  // second: null once gone
+        Log firstPress, secondPress;
+    };
+    const Case cases[] = {
+        {"switched off", [](PressProbe&, PressProbe* second, Log&) { second->setEnabled(false); }, {"A"}, {"A"}},
+        {"destroyed", [](PressProbe&, PressProbe* second, Log&) { Object::destroy(second); }, {"A"}, {"A"}},
+        {"added",
+         [](PressProbe& first, PressProbe*, Log& log) {
+             GameObject* go = first.gameObject();
+             if (go->getComponents<PressProbe>().size() < 3) go->addComponent<PressProbe>(&log)->label = "C";
+         },
+         {"A", "B"}, {"A", "B", "C"}},
+    };
+    for (const Case& c : cases) {
+        Log log;
+        Image* target = uikit::image(root, "Target", {540, 960}, {300, 300});
+        Ref<PressProbe> second;
+        auto* first =
+            target->gameObject()->addComponent<PressProbe>(&log, [&](PressProbe& self) { c.act(self, second.get(), log); });
+        first->label = "A";
+        second = target->gameObject()->addComponent<PressProbe>(&log);
+        second->label = "B";
+        ASSERT_TRUE(tap("Target")) << c.what;
+        EXPECT_EQ(log, c.firstPress) << c.what;
+        log.clear();
+        ASSERT_TRUE(tap("Target")) << c.what;
+        EXPECT_EQ(log, c.secondPress) << c.what;
+        Object::destroy(target->gameObject());
+        step();
+    }
 }
 
 TEST_F(EventRouting, ClickHandlersThatDestroyThingsLeaveTheFrameIntact) {

@@ -113,4 +113,19 @@ TEST_F(Widgets, TogglesFlipOnClickAndAGroupKeepsOneOn) {
     EXPECT_TRUE(changes[1].empty());
 }
 
+// A fade stopped by setting the tint and started again runs at its own pace, not twice as fast.
+TEST_F(Widgets, ARestartedTintFadeRunsOnce) {
+    Image* img = uikit::image(root, "Panel", {540, 960}, {100, 100});
+    img->crossFadeAlpha(0, 1, true);
+    img->setTintColor(Color::white());
+    img->crossFadeAlpha(0, 1, true);
+    stepSeconds(0.5);
+    EXPECT_TRUE(img->isFading());
+    EXPECT_NEAR(img->tintColor().a, 0.5f, 0.02f);
+    stepSeconds(0.5);
+    step();  // frame times summed in single precision fall just short of 1 s
+    EXPECT_FALSE(img->isFading());
+    EXPECT_FLOAT_EQ(img->tintColor().a, 0);
+}
+
 }  // namespace

@@ -1,0 +1,11 @@
+#include "engine/ui/UiWorld.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+UiWorld& UiWorld::get() { return Engine::current().system<UiWorld>(); }
+
+UiWorld* UiWorld::find() { return Engine::exists() ? Engine::current().findSystem<UiWorld>() : nullptr; }
+
+}  // namespace engine

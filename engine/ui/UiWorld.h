@@ -1,0 +1,40 @@
+#pragma once
+// The UI's share of an engine's world (a system that only holds state): the enabled canvases and
+// selectables, in the order they were enabled, the graphics whose tint is fading, and how images read
+// sprites. Each list follows the rule of ListenerList, so hooks run from a walk may change it.
+#include <utility>
+
+#include "engine/anim/BehaviourList.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/ListenerList.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Selectable;
+
+class UiWorld : public EngineSystem {
+public:
+    // The running engine's, made on first use; throws while no engine runs.
+    static UiWorld& get();
+    // The running engine's if it has one yet, else nullptr.
+    static UiWorld* find();
+
+    BehaviourList<Canvas>& canvases() { return canvases_; }
+    BehaviourList<Selectable>& selectables() { return selectables_; }
+    ListenerList<Ref<Graphic>>& fadingGraphics() { return fading_; }
+    // Empty: the default reading.
+    const Image::SpriteReader& spriteReader() const { return spriteReader_; }
+    void setSpriteReader(Image::SpriteReader reader) { spriteReader_ = std::move(reader); }
+
+private:
+    BehaviourList<Canvas> canvases_;
+    BehaviourList<Selectable> selectables_;
+    ListenerList<Ref<Graphic>> fading_;
+    Image::SpriteReader spriteReader_;
+};
+
+}  // namespace engine
