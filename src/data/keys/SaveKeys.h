@@ -75,6 +75,32 @@ inline constexpr std::string_view kDefaultUserNamePrefix = "Player";
 // SurvivalPassHelper: the stamina spent towards the pass.
 inline constexpr std::string_view kSurvivalPassStaminaSpent = "SurvivalPass_StaminaSpent";
 
+// HeroHelper, filled with the hero id or, for the talent mark, the unlock level.
+inline std::string heroPickedSkin(int heroId) { return "HeroHelper_PickedSkin_" + std::to_string(heroId); }
+inline std::string heroTalentUnlock(int level) { return "HeroHelper_TalentUnlock_" + std::to_string(level); }
+inline std::string heroUnusedCard(int heroId) { return "HeroHelper_UnusedCard_" + std::to_string(heroId); }
+
+// EquipmentHelper: enhancement stones by the profession's member name, and the one advancement stock.
+inline std::string equipmentEnhancementStone(std::string_view professionName) { return "EquipmentHelper_EnhancementStone_" + std::string(professionName); }
+inline constexpr std::string_view kEquipmentAdvancementStone = "EquipmentHelper_AdvancementStone";
+
+// StageHelper, filled with the flat stage index (and the chest key: 0 for the node chest, else a wave).
+inline constexpr std::string_view kStageReachedIndex = "StageHelper_ReachedIndex";
+inline std::string stageBestWave(int stageIndex) { return "StageHelper_BestWave_" + std::to_string(stageIndex); }
+inline std::string stageDefenseTime(int stageIndex) { return "StageHelper_DefenseTime_" + std::to_string(stageIndex); }
+inline std::string stageRetainedPercent(int stageIndex) { return "StageHelper_RetainedPercent_" + std::to_string(stageIndex); }
+inline std::string stageChestClaimed(int stageIndex, int chestKey) {
+    return "StageHelper_ChestClaimed_" + std::to_string(stageIndex) + "_" + std::to_string(chestKey);
+}
+inline constexpr std::string_view kStageCompleteGameCount = "StageHelper_CompleteGameCount";
+inline constexpr std::string_view kStageLastPlayedIndex = "StageHelper_LastPlayedIndex";
+
+// DungeonHelper: the dark maze's first-reward flag by level; heroic explorers by dungeon type name and storage id.
+inline std::string dungeonFirstReward(int level) { return "DungeonHelper_FirstRewardDarkMaze_" + std::to_string(level); }
+inline std::string dungeonHeroicExplorers(std::string_view dungeonTypeName, int storageId) {
+    return "DungeonHelper_HeroicExplorer_" + std::string(dungeonTypeName) + "_" + std::to_string(storageId);
+}
+
 // The word of each countable resource's key (ResourceHelper + infix + word). Frozen: the word shown to
 // the player is a separate text and may change.
 namespace Resource {
