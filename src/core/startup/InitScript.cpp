@@ -12,7 +12,12 @@
 #include "src/board/run/SpellHelper.h"
 #include "src/core/device/Device.h"
 #include "src/core/utils/CommonUtils.h"
+#include "src/data/dungeons/DungeonHelper.h"
+#include "src/data/equipment/EquipmentHelper.h"
+#include "src/data/heroes/HeroHelper.h"
+#include "src/data/relics/RelicHelper.h"
 #include "src/data/resources/BossHuntTicketResource.h"
+#include "src/data/stages/StageHelper.h"
 #include "src/data/resources/ChallengeGorgeTicketResource.h"
 #include "src/data/resources/DarkMazeTicketResource.h"
 #include "src/data/resources/DiamondResource.h"
@@ -77,13 +82,13 @@ std::vector<IHelperInit*> InitScript::defaultModules() {
         &ChallengeGorgeTicketResource::instance(),  // 8
         &DarkMazeTicketResource::instance(),        // 9
         &BossHuntTicketResource::instance(),        // 10
-        // 11 HeroHelper joins here.
-        // 12 RelicHelper joins here.
+        &HeroHelper::instance(),   // 11
+        &RelicHelper::instance(),  // 12
         &RedBeanResource::instance(),  // 13
-        // 14 DungeonHelper joins here.
+        &DungeonHelper::instance(),  // 14
         // 15 QuestHelper joins here, once it counts the login quest in its lateInit.
-        // 16 EquipmentHelper joins here.
-        // 17 StageHelper joins here.
+        &EquipmentHelper::instance(),  // 16
+        &StageHelper::instance(),      // 17
         &NormalRelicChestKeyResource::instance(),   // 18
         &SpecialRelicChestKeyResource::instance(),  // 19
     };

@@ -1,0 +1,156 @@
+// The content set and the reading of design records: every file loads, every cross-reference holds, and
+// faulty records stop with the file, the record and the field named.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/resources/DesignData.h"
+#include "src/data/design/AssetReader.h"
+#include "src/data/design/PersistenceAsset.h"
+
+namespace {
+using namespace game;
+using engine::DataFile;
+using engine::DesignDataError;
+
+const PersistenceAsset& content() { return PersistenceAsset::instance(); }
+
+TEST(DesignContent, EveryFileLoadsAndTheDefaultHeroesExist) {
+    ASSERT_NO_THROW(content());
+    for (int id = 1; id <= 20; ++id) EXPECT_NE(content().getHero(id), nullptr) << id;
+    for (const HeroAsset& hero : content().listHero) {
+        EXPECT_NE(hero.grade, Grade::None) << hero.id;
+        EXPECT_NE(hero.profession, Profession::None) << hero.id;
+        EXPECT_GT(hero.mapBaseStat.at(StatType::Hp).value, 0) << hero.id;
+        ASSERT_FALSE(hero.listSkill.empty()) << hero.id;
+    }
+}
+
+TEST(DesignContent, EnemyIdsFollowTheirGradeRanges) {
+    std::set<int> ids;
+    for (const EnemyAsset& enemy : content().listEnemy) ids.insert(enemy.id);
+    // The random enemy draws pick minions 1-16, elites 101-106 and bosses 1001-1007.
+    for (int id = 1; id <= 16; ++id) EXPECT_TRUE(ids.contains(id)) << id;
+    for (int id = 101; id <= 106; ++id) EXPECT_TRUE(ids.contains(id)) << id;
+    for (int id = 1001; id <= 1007; ++id) EXPECT_TRUE(ids.contains(id)) << id;
+}
+
+TEST(DesignContent, TwentyStagesEachEndingInABossRound) {
+    ASSERT_EQ(content().listStage.size(), 20u);
+    for (int id = 1; id <= 20; ++id) {
+        const StageAsset* stage = content().getStage(id);
+        ASSERT_NE(stage, nullptr) << id;
+        ASSERT_NE(content().getLevel(id), nullptr) << id;
+        EXPECT_TRUE(stage->listRoundAsset.back().roundBoss) << id;
+        for (const RoundAsset& round : stage->listRoundAsset) {
+            EXPECT_FALSE(round.listTileEvent.empty()) << id;
+            EXPECT_FALSE(round.listMinion.empty()) << id;
+            for (TileEvent event : round.listTileEvent) EXPECT_NE(event, TileEvent::None) << id;
+        }
+        EXPECT_FALSE(stage->listReward.empty()) << id;
+    }
+}
+
+// A new player's first stage is gentler than the last one.
+TEST(DesignContent, StageOneIsTheEasiest) {
+    auto bossHp = [](int stageId) {
+        const StageAsset* stage = content().getStage(stageId);
+        return content().getEnemy(stage->listRoundAsset.back().boss)->mapBaseStat.at(StatType::Hp).value;
+    };
+    EXPECT_LT(bossHp(1), bossHp(20));
+    const RoundAsset& first = content().getStage(1)->listRoundAsset.front();
+    for (TileEvent event : first.listTileEvent) EXPECT_NE(event, TileEvent::Elite);
+}
+
+TEST(DesignContent, EveryPackageTypeIsSoldOnce) {
+    std::set<PackageType> types;
+    for (const ProductPackageAsset& package : content().listProductPackage) types.insert(package.packageType);
+    for (PackageType type : enumValues<PackageType>())
+        if (type != PackageType::None) {
+            EXPECT_TRUE(types.contains(type)) << enumName(type);
+        }
+    for (const ProductPackageAsset& package : content().listProductPackage)
+        if (package.packagePricing.isPricingIap()) {
+            EXPECT_FALSE(package.pid().empty()) << enumName(package.packageType);
+        }
+}
+
+TEST(DesignContent, OneAchievementPerTypeAndQuestsAskForSteps) {
+    for (AchievementType type : enumValues<AchievementType>()) EXPECT_NE(content().getAchievement(type), nullptr) << enumName(type);
+    for (const QuestAsset& quest : content().listQuest) EXPECT_GE(quest.questValue(), 1);
+    EXPECT_NE(content().getAttendance(AttendanceType::Attendance14Day), nullptr);
+    EXPECT_NE(content().getAttendance(AttendanceType::Attendance7Day), nullptr);
+}
+
+TEST(DesignContent, RelicsCoverTheChestGrades) {
+    for (Grade grade : {Grade::Common, Grade::Rare, Grade::Epic, Grade::Legendary}) {
+        bool found = false;
+        for (const RelicAsset& relic : content().listRelic) found = found || relic.grade == grade;
+        EXPECT_TRUE(found) << enumName(grade);
+    }
+}
+
+// ---- reading records
+
+std::string errorOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const DesignDataError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(AssetReader, FaultsNameTheFileTheRecordAndTheField) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"([{"id":3,"displayName":"x","grade":"Rare","elemental":"Fire","profession":"Ronin","mapBaseStat":{},"listSkill":[]}])",
+         "heroes.json: record 0 (id 3): field \"skillCD\": required field is missing"},
+        {R"([{"id":4,"displayName":"x","grade":"Mythic","elemental":"Fire","profession":"Ronin","mapBaseStat":{},"skillCD":1,"listSkill":[]}])",
+         "heroes.json: record 0 (id 4): field \"grade\": \"Mythic\" is not a member name"},
+        {R"([{"id":5,"displayName":"x","grade":"Rare","elemental":"Fire","profession":"Ronin","mapBaseStat":{"Speed":{"value":1}},"skillCD":1,"listSkill":[]}])",
+         "heroes.json: record 0 (id 5): field \"mapBaseStat\": key \"Speed\" is not a member name"},
+    };
+    for (const Case& c : cases) {
+        const DataFile file = DataFile::parse("heroes.json", c.text);
+        EXPECT_EQ(errorOf([&] { readRecords<HeroAsset>(file.records()); }), c.expected);
+    }
+}
+
+TEST(AssetReader, RefusesAnIncrementIntervalBelowOne) {
+    const DataFile file = DataFile::parse("relics.json", R"([{"value":1,"incrementValue":1,"incrementInterval":0}])");
+    EXPECT_NE(errorOf([&] { readRecords<ValueIncrement>(file.records()); }).find("incrementInterval\": must be 1 or more"), std::string::npos);
+}
+
+TEST(AssetReader, ABrokenFileStopsWithItsName) {
+    EXPECT_NE(errorOf([] { DataFile::parse("stages.json", "[{"); }).find("stages.json"), std::string::npos);
+}
+
+TEST(RewardRecords, PricingAndClonesAndPeriods) {
+    for (CurrencyType currency : enumValues<CurrencyType>())
+        EXPECT_EQ(PackagePricing(currency, 1, "p").isPricingIap(), currency == CurrencyType::Iap) << enumName(currency);
+    const PackageItem authored(RewardType::Gold, 3000, 0);
+    PackageItem copy = authored.clone();
+    copy.addAmount(400);
+    EXPECT_EQ(authored.amount, 3000);
+    EXPECT_EQ(copy.amount, 3400);
+    EventAttendanceAsset attendance;
+    attendance.periodActivationDay = 7;
+    attendance.periodInactivationDay = 7;
+    EXPECT_EQ(attendance.periodDay(), 14);
+}
+
+TEST(ValueFormations, IncrementGrowsByFullIntervals) {
+    const ValueIncrement v(10, false, 2, 3);
+    const std::pair<int, float> table[] = {{0, 10}, {1, 10}, {2, 10}, {3, 12}, {7, 14}};
+    for (auto [level, expected] : table) EXPECT_FLOAT_EQ(v.getValue(level), expected) << level;
+    StringFormation one;
+    one.listValue = {ValueFormation(0.25f, true)};
+    EXPECT_FLOAT_EQ(one.firstValue(), 0.25f);
+    EXPECT_FLOAT_EQ(one.secondValue(), 0.0f);
+}
+
+}  // namespace
