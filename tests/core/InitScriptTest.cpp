@@ -10,6 +10,10 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "src/data/dungeons/DungeonHelper.h"
+#include "src/data/equipment/EquipmentHelper.h"
+#include "src/data/heroes/HeroHelper.h"
+#include "src/data/relics/RelicHelper.h"
 #include "src/data/resources/BossHuntTicketResource.h"
 #include "src/data/resources/ChallengeGorgeTicketResource.h"
 #include "src/data/resources/DarkMazeTicketResource.h"
@@ -24,6 +28,7 @@
 #include "src/data/resources/SpecialRelicChestKeyResource.h"
 #include "src/data/resources/TimeRuneResource.h"
 #include "src/data/settings/UserAccount.h"
+#include "src/data/stages/StageHelper.h"
 #include "src/shop/ads/AdManager.h"
 #include "tests/core/DeviceFixture.h"
 
@@ -192,7 +197,7 @@ TEST_F(InitScriptTest, TheModuleListHoldsTheCountableResourcesInStartUpOrder) {
     GameObject* go = GameObject::create("Init");
     go->setActive(false);
     auto* script = go->addComponent<InitScript>();
-    // The helpers of heroes, relics, dungeons, quests, equipment and stages join between these later.
+    // The quest helper joins at 15 later.
     const std::vector<game::IHelperInit*> expected{
         &game::DiamondResource::instance(),
         &game::GoldResource::instance(),
@@ -204,7 +209,12 @@ TEST_F(InitScriptTest, TheModuleListHoldsTheCountableResourcesInStartUpOrder) {
         &game::ChallengeGorgeTicketResource::instance(),
         &game::DarkMazeTicketResource::instance(),
         &game::BossHuntTicketResource::instance(),
+        &game::HeroHelper::instance(),
+        &game::RelicHelper::instance(),
         &game::RedBeanResource::instance(),
+        &game::DungeonHelper::instance(),
+        &game::EquipmentHelper::instance(),
+        &game::StageHelper::instance(),
         &game::NormalRelicChestKeyResource::instance(),
         &game::SpecialRelicChestKeyResource::instance(),
     };
