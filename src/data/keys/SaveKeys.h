@@ -101,6 +101,14 @@ inline std::string dungeonHeroicExplorers(std::string_view dungeonTypeName, int 
     return "DungeonHelper_HeroicExplorer_" + std::string(dungeonTypeName) + "_" + std::to_string(storageId);
 }
 
+// SummonHelper, TalentHelper (filled with the talent id) and HighScoreHelper.
+inline constexpr std::string_view kSummonSkipAnimation = "SummonHelper_SkipNewHeroAnimation";
+inline constexpr std::string_view kSummonCount = "SummonHelper_NumberOfSummonHero";
+inline constexpr std::string_view kSummonTickets = "SummonHelper_Tickets";
+inline std::string talentUnlocked(int talentId) { return "TalentHelper_Unlocked_" + std::to_string(talentId); }
+inline constexpr std::string_view kBestCrossedRoundParty1 = "HighScoreHelper_BestCrossedRoundParty1";
+inline constexpr std::string_view kWinningStreakPvp = "HighScoreHelper_WinningStreakPvp";
+
 // The word of each countable resource's key (ResourceHelper + infix + word). Frozen: the word shown to
 // the player is a separate text and may change.
 namespace Resource {
