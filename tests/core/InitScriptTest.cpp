@@ -13,6 +13,7 @@
 #include "src/data/dungeons/DungeonHelper.h"
 #include "src/data/equipment/EquipmentHelper.h"
 #include "src/data/heroes/HeroHelper.h"
+#include "src/data/quests/QuestHelper.h"
 #include "src/data/relics/RelicHelper.h"
 #include "src/data/resources/BossHuntTicketResource.h"
 #include "src/data/resources/ChallengeGorgeTicketResource.h"
@@ -197,7 +198,6 @@ TEST_F(InitScriptTest, TheModuleListHoldsTheCountableResourcesInStartUpOrder) {
     GameObject* go = GameObject::create("Init");
     go->setActive(false);
     auto* script = go->addComponent<InitScript>();
-    // The quest helper joins at 15 later.
     const std::vector<game::IHelperInit*> expected{
         &game::DiamondResource::instance(),
         &game::GoldResource::instance(),
@@ -213,6 +213,7 @@ TEST_F(InitScriptTest, TheModuleListHoldsTheCountableResourcesInStartUpOrder) {
         &game::RelicHelper::instance(),
         &game::RedBeanResource::instance(),
         &game::DungeonHelper::instance(),
+        &game::QuestHelper::instance(),
         &game::EquipmentHelper::instance(),
         &game::StageHelper::instance(),
         &game::NormalRelicChestKeyResource::instance(),

@@ -15,6 +15,7 @@
 #include "src/data/dungeons/DungeonHelper.h"
 #include "src/data/equipment/EquipmentHelper.h"
 #include "src/data/heroes/HeroHelper.h"
+#include "src/data/quests/QuestHelper.h"
 #include "src/data/relics/RelicHelper.h"
 #include "src/data/resources/BossHuntTicketResource.h"
 #include "src/data/resources/ChallengeGorgeTicketResource.h"
@@ -86,7 +87,7 @@ std::vector<IHelperInit*> InitScript::defaultModules() {
         &RelicHelper::instance(),  // 12
         &RedBeanResource::instance(),  // 13
         &DungeonHelper::instance(),  // 14
-        // 15 QuestHelper joins here, once it counts the login quest in its lateInit.
+        &QuestHelper::instance(),      // 15
         &EquipmentHelper::instance(),  // 16
         &StageHelper::instance(),      // 17
         &NormalRelicChestKeyResource::instance(),   // 18

@@ -109,6 +109,14 @@ inline std::string talentUnlocked(int talentId) { return "TalentHelper_Unlocked_
 inline constexpr std::string_view kBestCrossedRoundParty1 = "HighScoreHelper_BestCrossedRoundParty1";
 inline constexpr std::string_view kWinningStreakPvp = "HighScoreHelper_WinningStreakPvp";
 
+// QuestHelper: the collected daily stars, and the milestone mask of a period (this text, the cycle's
+// member name and the period number: yyyymmdd for a day, week year x 100 + week for a week).
+inline constexpr std::string_view kQuestDailyStars = "QuestHelper_ClaimedDailyQuestStar";
+inline constexpr std::string_view kQuestMilestoneMask = "QuestHelper_Milestone";
+// AchievementHelper, filled with the AchievementType member name.
+inline std::string achievementLevel(std::string_view typeName) { return "AchievementHelper_Level_" + std::string(typeName); }
+inline std::string achievementValue(std::string_view typeName) { return "AchievementHelper_Value_" + std::string(typeName); }
+
 // The word of each countable resource's key (ResourceHelper + infix + word). Frozen: the word shown to
 // the player is a separate text and may change.
 namespace Resource {
