@@ -117,6 +117,28 @@ inline constexpr std::string_view kQuestMilestoneMask = "QuestHelper_Milestone";
 inline std::string achievementLevel(std::string_view typeName) { return "AchievementHelper_Level_" + std::string(typeName); }
 inline std::string achievementValue(std::string_view typeName) { return "AchievementHelper_Value_" + std::string(typeName); }
 
+// EventAttendanceHelper, filled with the AttendanceType member name (and the season number).
+inline std::string attendanceStart(std::string_view eventName) { return "EventAttendance_Start_" + std::string(eventName); }
+inline std::string attendanceLastClaim(std::string_view eventName) { return "EventAttendance_LastClaim_" + std::string(eventName); }
+inline std::string attendanceClaimedIndex(std::string_view eventName, int season) {
+    return "EventAttendance_ClaimedIndex_" + std::string(eventName) + "_" + std::to_string(season);
+}
+inline constexpr std::string_view kAttendanceFirstStartDone = "EventAttendance_FirstStartDone";
+
+// PatrolRewardHelper: the JSON record of the rewards piled up, the two claim times and the bonus-ad record.
+inline constexpr std::string_view kPatrolRecord = "PatrolReward_Record";
+inline constexpr std::string_view kPatrolLastFreeClaim = "PatrolReward_LastFreeClaim";
+inline constexpr std::string_view kPatrolLastAdClaim = "PatrolReward_LastAdClaim";
+inline constexpr std::string_view kPatrolBonusAd = "PatrolReward_BonusAd";
+
+// ResearchHelper: ability flags by node id, ritual marks by the ritual type's name, trait flags by type name and id.
+inline std::string researchAbility(int id) { return "ResearchHelper_Ability_" + std::to_string(id); }
+inline std::string ritualProgress(std::string_view typeName) { return "ResearchHelper_RitualProgress_" + std::string(typeName); }
+inline std::string ritualChest(std::string_view typeName, int stepId) {
+    return "ResearchHelper_RitualChest_" + std::string(typeName) + "_" + std::to_string(stepId);
+}
+inline std::string traitUnlocked(std::string_view typeName, int id) { return "ResearchHelper_Trait_" + std::string(typeName) + "_" + std::to_string(id); }
+
 // The word of each countable resource's key (ResourceHelper + infix + word). Frozen: the word shown to
 // the player is a separate text and may change.
 namespace Resource {
