@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "src/core/utils/CommonUtils.h"
+#include "src/data/format/ValueDisplay.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/keys/Counts.h"
 #include "src/data/keys/PrefsArrayStore.h"
@@ -86,6 +88,13 @@ float EquipmentHelper::getValueBuffIncrement(Profession profession, StatType buf
 BuffValue EquipmentHelper::getStatBuffValueByLevel(const HeroAsset& heroAsset, StatType statBuff) {
     const float increment = getValueBuffIncrement(heroAsset.profession, statBuff);
     return {increment * static_cast<float>(getLevel(heroAsset.id, statBuff) - 1), 0};
+}
+
+std::string EquipmentHelper::getEquipmentEffect(const EquipmentAsset& equipmentAsset, const TextLookup& text) {
+    if (equipmentAsset.listValue.empty()) return text(equipmentAsset.description);
+    std::vector<FormatArg> args;
+    for (const ValueFormation& value : equipmentAsset.listValue) args.emplace_back(display::getDisplayedValue(value));
+    return CommonUtils::FormatString(text(equipmentAsset.description), args);
 }
 
 }  // namespace game

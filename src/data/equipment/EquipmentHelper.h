@@ -7,6 +7,7 @@
 
 #include "src/data/buffs/BuffValue.h"
 #include "src/data/design/PersistenceAsset.h"
+#include "src/data/format/TextLookup.h"
 #include "src/data/keys/IHelperInit.h"
 #include "src/data/keys/LevelHelper.h"
 #include "src/data/resources/HelperSingleton.h"
@@ -61,6 +62,8 @@ public:
     static bool upgrade(const HeroAsset& heroAsset, StatType statBuff);
     static float getValueBuffIncrement(Profession profession, StatType buffStat);
     static BuffValue getStatBuffValueByLevel(const HeroAsset& heroAsset, StatType statBuff);
+    // The description filled with the displayed values of listValue; the description alone without them.
+    static std::string getEquipmentEffect(const EquipmentAsset& equipmentAsset, const TextLookup& text);
 
 private:
     friend class HelperSingleton<EquipmentHelper>;

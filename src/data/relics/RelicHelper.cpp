@@ -1,6 +1,8 @@
 #include "src/data/relics/RelicHelper.h"
 
 #include "src/core/startup/InitScript.h"
+#include "src/core/utils/CommonUtils.h"
+#include "src/data/format/ValueDisplay.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/data/heroes/HeroHelper.h"
 
@@ -80,6 +82,42 @@ BuffHolder RelicHelper::buildOutterBuff() {
         }
     }
     return holder;
+}
+
+std::string_view RelicHelper::elementColour(Elemental elemental) {
+    switch (elemental) {
+        case Elemental::Fire: return "#FF6A3D";
+        case Elemental::Water: return "#3DA5FF";
+        case Elemental::Electro: return "#B97CFF";
+        case Elemental::Earth: return "#C8A24A";
+        case Elemental::Light: return "#FFE66D";
+        case Elemental::Shadow: return "#8C6BB1";
+        default: return "";
+    }
+}
+
+std::string RelicHelper::getStringRelicEffect(const RelicAsset& relicAsset, int levelUpgrade, const TextLookup& text) {
+    std::string lines;
+    for (const StringBuffIncrement& buff : relicAsset.listBuffFormation) {
+        std::vector<std::string> args;
+        if (buff.hasCondition) {
+            args = {display::getDisplayedValue(buff.condition.valueFormation, SignOption::Never),
+                    display::getDisplayedValue(buff.buffValue, levelUpgrade, SignOption::Auto)};
+        } else {
+            args = {display::getDisplayedValue(buff.buffValue, levelUpgrade, SignOption::Never), ""};
+        }
+        display::NumberFormat::getHighlightedText(kHighlightColour, args);
+        lines += CommonUtils::FormatString(text(buff.content), {FormatArg(args[0]), FormatArg(args[1])});
+        lines += kLineSeparator;
+    }
+    return lines;
+}
+
+std::string RelicHelper::getStringRelicExclusive(const RelicAsset& relicAsset, const TextLookup& text) {
+    if (relicAsset.elementalExclusive == Elemental::None) return "";
+    const std::string line = CommonUtils::FormatString(text(kExclusivePatternKey), {FormatArg(enumName(relicAsset.elementalExclusive))});
+    const auto [prefix, suffix] = display::NumberFormat::getHighlightedPrefixSuffix(elementColour(relicAsset.elementalExclusive), 1.0f);
+    return CommonUtils::FormatString(kWrapPattern, {FormatArg(prefix), FormatArg(line), FormatArg(suffix)});
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "src/core/utils/WeightedRandomizer.h"
 #include "src/data/buffs/BuffHolder.h"
 #include "src/data/design/PersistenceAsset.h"
+#include "src/data/format/TextLookup.h"
 #include "src/data/keys/IHelperInit.h"
 #include "src/data/keys/LevelHelper.h"
 #include "src/data/resources/HelperSingleton.h"
@@ -58,6 +59,18 @@ public:
     static int getUpgradeGoldCostByLevel(int currentLevel);
     // (value + incrementValue x ((level - 1) div incrementInterval)) x multiplier.
     static float getValueIncrement(const ValueIncrement& valueIncrement, int level, float multiplier);
+
+    static constexpr std::string_view kHighlightColour = "#FFD24A";
+    static constexpr std::string_view kLineSeparator = "\n";
+    // Text key of the exclusive-element pattern (one argument: the element's name); the wrapping pattern
+    // takes prefix, line and suffix.
+    static constexpr std::string_view kExclusivePatternKey = "relic.exclusive";
+    static constexpr std::string_view kWrapPattern = "{0}{1}{2}";
+    static std::string_view elementColour(Elemental elemental);
+    // One line a buff, each ended by the separator; levelUpgrade is the number of upgrades (level - 1).
+    static std::string getStringRelicEffect(const RelicAsset& relicAsset, int levelUpgrade, const TextLookup& text);
+    // Empty for a relic without an exclusive element.
+    static std::string getStringRelicExclusive(const RelicAsset& relicAsset, const TextLookup& text);
 
     // Every owned relic's buffs at its level, in design order, keyed entity + stat (+ condition type).
     static BuffHolder buildOutterBuff();
