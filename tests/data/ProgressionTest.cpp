@@ -6,6 +6,7 @@
 #include "src/data/dungeons/DungeonHelper.h"
 #include "src/data/equipment/EquipmentHelper.h"
 #include "src/data/heroes/HeroHelper.h"
+#include "src/data/quests/AchievementHelper.h"
 #include "src/data/relics/RelicHelper.h"
 #include "src/data/stages/StageHelper.h"
 #include "tests/data/DataFixture.h"
@@ -118,6 +119,7 @@ TEST_F(ProgressionTest, HeroUpgradeSpendsGoldThenCardsThenRaisesTheLevel) {
     EXPECT_EQ(GoldResource::value(), 7);
     EXPECT_EQ(HeroHelper::heroReservedCards().getReservedCards(h.id), 0);
     EXPECT_EQ(HeroHelper::getHeroLevel(h), 2);
+    EXPECT_FLOAT_EQ(AchievementHelper::getCurrentValue(AchievementType::UpgradeHero), 1);
     HeroHelper::heroLevels().setLevel(h.id, 25);
     EXPECT_EQ(HeroHelper::upgradeLevel(h), HeroUpgradeResult::AtMaxLevel);
 }
@@ -186,6 +188,21 @@ TEST_F(ProgressionTest, RelicPricesAndGrowth) {
     const std::pair<int, float> growth[] = {{1, 2}, {3, 2}, {4, 3}, {6, 3}, {7, 4}};
     for (auto [level, value] : growth) EXPECT_FLOAT_EQ(RelicHelper::getValueIncrement(v, level, 1), value) << level;
     EXPECT_FLOAT_EQ(RelicHelper::getValueIncrement(v, 4, 2), 6);
+}
+
+TEST_F(ProgressionTest, RelicUpgradeNeedsOwnershipCardsAndGold) {
+    const RelicAsset& relic = *RelicHelper::getRelicAsset(5);
+    GoldResource::setValue(100000, true);
+    EXPECT_FALSE(RelicHelper::upgradeLevel(relic));
+    RelicHelper::relicReservedCards().updateReservedCard(relic.id, 2);  // the first card unlocks it
+    EXPECT_EQ(RelicHelper::relicLevels().getLevel(relic.id, 0), 1);
+    EXPECT_TRUE(RelicHelper::upgradeLevel(relic));
+    EXPECT_EQ(RelicHelper::relicLevels().getLevel(relic.id, 0), 2);
+    EXPECT_EQ(RelicHelper::relicReservedCards().getReservedCards(relic.id), 0);
+    EXPECT_EQ(GoldResource::value(), 100000 - 500);
+    RelicHelper::relicLevels().setLevel(relic.id, 20);
+    RelicHelper::relicReservedCards().setReservedCards(relic.id, 500);
+    EXPECT_FALSE(RelicHelper::upgradeLevel(relic));
 }
 
 TEST_F(ProgressionTest, OuterBuffSumsOwnedRelicsAtTheirLevels) {

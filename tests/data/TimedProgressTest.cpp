@@ -198,3 +198,30 @@ TEST_F(TimedProgressTest, ResearchPricesBuffAndRituals) {
 }
 
 }  // namespace
+
+namespace {
+using namespace game;
+
+class PatrolClaimTest : public datatest::DataTest {
+protected:
+    PatrolClaimTest() {
+        HeroHelper::instance().init();
+        HeroHelper::instance().lateInit();
+    }
+};
+
+TEST_F(PatrolClaimTest, ClaimsRestartTheCollection) {
+    PatrolRewardHelper::getSecondsLeftClaimFreeRewardInterval();
+    advanceHours(2);
+    EXPECT_FALSE(PatrolRewardHelper::claimFree().empty());
+    EXPECT_EQ(PatrolRewardHelper::getSecondsCollectedReward(), 0);
+    EXPECT_TRUE(PatrolRewardHelper::getPatrolRewardOverTimeData().empty());
+    const int ads = TimedRewardLimits::getRewardSnapshot(TimedRewardId::PatrolRewardAds, false).availableCount;
+    int gold = 0;
+    for (const PackageItem& item : PatrolRewardHelper::claimAd())
+        if (item.rewardType == RewardType::Gold) gold += item.amount;
+    EXPECT_EQ(gold, 3984);
+    EXPECT_EQ(TimedRewardLimits::getRewardSnapshot(TimedRewardId::PatrolRewardAds, false).availableCount, ads - 1);
+}
+
+}  // namespace

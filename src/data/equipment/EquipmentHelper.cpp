@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "src/core/events/EventPayloads.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/format/ValueDisplay.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/keys/Counts.h"
 #include "src/data/keys/PrefsArrayStore.h"
 #include "src/data/keys/SaveKeys.h"
+#include "src/data/quests/AchievementHelper.h"
+#include "src/data/quests/QuestHelper.h"
 
 namespace game {
 namespace {
@@ -69,6 +72,10 @@ bool EquipmentHelper::upgrade(const HeroAsset& heroAsset, StatType statBuff) {
     else
         updateReserveStone(heroAsset.profession, -getPriceEnhancementStoneUpgrade(level));
     increasingLevel(heroAsset.id, statBuff, 1);
+    OnHeroDataChanged::trigger(&heroAsset);
+    CheckNotificationEvent::trigger();
+    QuestHelper::countStepForQuest(TimedRewardId::QdEnhanceEquipment, 1);
+    AchievementHelper::increasingValue(AchievementType::UpgradeEquipment, 1);
     return true;
 }
 

@@ -58,7 +58,8 @@ public:
 
     // Whether one of the hero's pieces can take its next step now.
     static bool canUpgradeEquipment(const HeroAsset& heroAsset);
-    // Spends the step's stones and raises the piece; false (nothing changed) when the step is not possible.
+    // Spends the step's stones, raises the piece, announces the change and counts the quest step and the
+    // achievement; false (nothing changed) when the step is not possible.
     static bool upgrade(const HeroAsset& heroAsset, StatType statBuff);
     static float getValueBuffIncrement(Profession profession, StatType buffStat);
     static BuffValue getStatBuffValueByLevel(const HeroAsset& heroAsset, StatType statBuff);

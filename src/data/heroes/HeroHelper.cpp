@@ -11,6 +11,8 @@
 #include "src/core/startup/InitScript.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/data/keys/PrefsArrayStore.h"
+#include "src/data/quests/AchievementHelper.h"
+#include "src/data/quests/QuestHelper.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/resources/GoldResource.h"
 
@@ -172,6 +174,8 @@ HeroUpgradeResult HeroHelper::upgradeLevel(const HeroAsset& heroAsset) {
     if (!GoldResource::tryToConsume(getLevelUpgradeGoldPrice(heroAsset))) return HeroUpgradeResult::NotEnoughGold;
     heroReservedCards().updateReservedCard(heroAsset.id, -cards);
     heroLevels().upgrade(heroAsset.id);
+    QuestHelper::countStepForQuest(TimedRewardId::QdEnhanceHero, 1);
+    AchievementHelper::increasingValue(AchievementType::UpgradeHero, 1);
     return HeroUpgradeResult::Upgraded;
 }
 

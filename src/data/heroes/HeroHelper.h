@@ -84,7 +84,7 @@ public:
     static int getLevelForLevelUpgrade(int heroUpgardeIndex);
 
     // The lobby's level upgrade: refuses at the maximum, without the cards or without the gold; otherwise
-    // spends the gold, then the cards, then raises the level.
+    // spends the gold, then the cards, then raises the level and counts the quest step and the achievement.
     static HeroUpgradeResult upgradeLevel(const HeroAsset& heroAsset);
 
     // Power and bonuses.

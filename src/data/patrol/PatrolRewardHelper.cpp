@@ -176,6 +176,21 @@ std::vector<PackageItem> PatrolRewardHelper::buildListPackageRewardOverTimes(std
     return result;
 }
 
+std::vector<PackageItem> PatrolRewardHelper::claimFree() {
+    std::vector<PackageItem> rewards = buildListPackageRewardOverTimes();
+    setLastClaimFreeRewardTimestamp();
+    savePatrolRewardOverTimeData("");
+    return rewards;
+}
+
+std::vector<PackageItem> PatrolRewardHelper::claimAd() {
+    TimedRewardLimits::countToNextReward(TimedRewardId::PatrolRewardAds, 1);
+    std::vector<PackageItem> rewards = buildListPackageRewardOverTimes(static_cast<double>(maxCollectedRewardSeconds));
+    setLastClaimFreeRewardTimestamp();
+    savePatrolRewardOverTimeData("");
+    return rewards;
+}
+
 std::pair<int, int> CumulativeRewardHelper::getRewardPerHour() {
     const float f = 1.0f + static_cast<float>(StageHelper::reachedIndex()) * 0.15f;
     return {static_cast<int>(f * 310.0f), static_cast<int>(f * 540.0f)};

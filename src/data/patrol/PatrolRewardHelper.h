@@ -64,6 +64,10 @@ public:
     static PatrolRewardData loadRecord();
 
     static std::vector<PackageItem> buildListPackageRewardOverTime() { return buildListPackageRewardOverTimes(); }
+    // The popup's claims: the rewards for the elapsed time (free) or, after an ad, for a full 12 hours; either
+    // restarts the collection now.
+    static std::vector<PackageItem> claimFree();
+    static std::vector<PackageItem> claimAd();
     static std::vector<PackageItem> buildListPackageRewardOverTimes(std::optional<double> overrideSecondsCollected = std::nullopt);
 };
 

@@ -5,6 +5,9 @@
 #include "src/data/format/ValueDisplay.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/data/heroes/HeroHelper.h"
+#include "src/data/quests/AchievementHelper.h"
+#include "src/data/quests/QuestHelper.h"
+#include "src/data/resources/GoldResource.h"
 
 namespace game {
 namespace {
@@ -68,6 +71,18 @@ int RelicHelper::getUpgradeGoldCostByLevel(int currentLevel) { return HeroHelper
 
 float RelicHelper::getValueIncrement(const ValueIncrement& valueIncrement, int level, float multiplier) {
     return valueIncrement.getValue(level - 1) * multiplier;
+}
+
+bool RelicHelper::upgradeLevel(const RelicAsset& relicAsset) {
+    const int level = relicLevels().getLevel(relicAsset.id, 0);
+    const int cards = getUpgradeCardCost(relicAsset), gold = getLevelUpgradeGoldPrice(relicAsset);
+    if (level < 1 || level >= kMaxLevel || relicReservedCards().getReservedCards(relicAsset.id) < cards || GoldResource::value() < gold) return false;
+    QuestHelper::countStepForQuest(TimedRewardId::QdEnhanceArtifact, 1);
+    AchievementHelper::increasingValue(AchievementType::UpgradeArtifact, 1);
+    GoldResource::tryToConsume(gold);
+    relicReservedCards().updateReservedCard(relicAsset.id, -cards);
+    relicLevels().upgrade(relicAsset.id);
+    return true;
 }
 
 BuffHolder RelicHelper::buildOutterBuff() {

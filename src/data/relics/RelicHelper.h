@@ -59,6 +59,9 @@ public:
     static int getUpgradeGoldCostByLevel(int currentLevel);
     // (value + incrementValue x ((level - 1) div incrementInterval)) x multiplier.
     static float getValueIncrement(const ValueIncrement& valueIncrement, int level, float multiplier);
+    // The relic screen's upgrade: only an owned relic below 20 with the cards and the gold; counts the quest
+    // step and the achievement, spends the gold, then the cards, then raises the level.
+    static bool upgradeLevel(const RelicAsset& relicAsset);
 
     static constexpr std::string_view kHighlightColour = "#FFD24A";
     static constexpr std::string_view kLineSeparator = "\n";
