@@ -154,3 +154,81 @@ TEST(ValueFormations, IncrementGrowsByFullIntervals) {
 }
 
 }  // namespace
+
+// A copy of the content with one fault each: the load stops with the place of the fault.
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/Resources.h"
+#include "engine/testing/TempFolder.h"
+
+namespace {
+using namespace game;
+
+class BrokenContentTest : public ::testing::Test {
+protected:
+    BrokenContentTest() {
+        std::filesystem::copy(engine::Resources::assetsRoot() / "data", folder / "data");
+    }
+    ~BrokenContentTest() override { engine::Resources::resetAssetsRoot(); }
+
+    void edit(const std::string& file, const std::function<void(nlohmann::json&)>& change) {
+        const auto path = folder / ("data/" + file);
+        nlohmann::json json = nlohmann::json::parse(engine::testing::readBytes(path));
+        change(json);
+        engine::testing::writeBytes(path, json.dump());
+    }
+    std::string loadError() {
+        engine::Resources::setAssetsRoot(folder.path());
+        try {
+            PersistenceAsset reloaded;
+        } catch (const engine::DesignDataError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+
+    engine::testing::TempFolder folder;
+};
+
+TEST_F(BrokenContentTest, TheUntouchedCopyLoads) { EXPECT_EQ(loadError(), "no error"); }
+
+TEST_F(BrokenContentTest, ABossThatIsNoEnemy) {
+    edit("stages.json", [](nlohmann::json& j) { j[0]["listRoundAsset"][2]["boss"] = 9999; });
+    EXPECT_EQ(loadError(), "stages.json: record 0 (id 1): field \"listRoundAsset\": item 2: field \"boss\": id 9999 is not in enemies.json");
+}
+
+TEST_F(BrokenContentTest, ARewardOfAHeroThatDoesNotExist) {
+    edit("packages.json", [](nlohmann::json& j) { j[0]["listPackage"][0] = {{"rewardType", "HeroFragment"}, {"amount", 1}, {"itemId", 77}}; });
+    EXPECT_EQ(loadError(), "packages.json: record 0: field \"listPackage\": item 0: field \"itemId\": hero 77 is not in heroes.json");
+}
+
+TEST_F(BrokenContentTest, ADuplicateId) {
+    edit("heroes.json", [](nlohmann::json& j) { j[4]["id"] = 1; });
+    EXPECT_EQ(loadError(), "heroes.json: record 4 (id 1): field \"id\": id 1 is used twice");
+}
+
+TEST_F(BrokenContentTest, AMissingDefaultHeroOrStageLevel) {
+    edit("heroes.json", [](nlohmann::json& j) { j[4]["id"] = 90; });
+    EXPECT_EQ(loadError(), "heroes.json: hero 5 is missing: heroes 1 to 20 are every player's first heroes");
+    edit("heroes.json", [](nlohmann::json& j) { j[4]["id"] = 5; });
+    edit("levels.json", [](nlohmann::json& j) { j.erase(j.begin() + 19); });
+    EXPECT_EQ(loadError(), "levels.json: stage 20 of stages.json has no level record");
+}
+
+TEST_F(BrokenContentTest, AMissingFile) {
+    std::filesystem::remove(folder / "data/quests.json");
+    EXPECT_NE(loadError().find("quests.json"), std::string::npos);
+}
+
+TEST_F(BrokenContentTest, ARealMoneyPriceWithoutItsProductId) {
+    edit("packages.json", [](nlohmann::json& j) {
+        for (auto& p : j)
+            if (p["packagePricing"]["priceCurrency"] == "Iap") {
+                p["packagePricing"].erase("pid");
+                break;
+            }
+    });
+    EXPECT_NE(loadError().find("field \"pid\": a real-money price needs its store product id"), std::string::npos);
+}
+
+}  // namespace

@@ -128,12 +128,12 @@ void PersistenceAsset::load() {
 
 // What the progression modules take for granted of the content.
 void PersistenceAsset::validate() const {
-    const DataFile heroes = DataFile::open(Files::kHeroes);
     for (int id = 1; id <= 20; ++id)
-        if (!getHero(id)) heroes.root().fail("hero " + std::to_string(id) + " is missing: heroes 1 to 20 are every player's first heroes");
+        if (!getHero(id))
+            throw engine::DesignDataError(std::string(Files::kHeroes) + ": hero " + std::to_string(id) + " is missing: heroes 1 to 20 are every player's first heroes");
     for (const StageEntry& stage : listStage)
         if (!getLevel(stage.id))
-            DataFile::open(Files::kLevels).root().fail("stage " + std::to_string(stage.id) + " of stages.json has no level record");
+            throw engine::DesignDataError(std::string(Files::kLevels) + ": stage " + std::to_string(stage.id) + " of stages.json has no level record");
 }
 
 const HeroAsset* PersistenceAsset::getHero(int id) const { return findFirst(listHero, id, [](const HeroAsset& a) { return a.id; }); }
