@@ -375,3 +375,14 @@ TEST(BuffHolderTest, SelfStackIsRefusedAndResetKeepsNeutralKeys) {
 }
 
 }  // namespace
+
+namespace {
+// Levels written before a module's start-up step still land under the module's own keys, never on the
+// skins' bare "LevelHelper#" keys.
+TEST(LevelKeysBeforeInit, AreTheModulesOwn) {
+    EXPECT_EQ(game::HeroHelper::heroLevels().keyOf(3), "LevelHelper_HeroHelper#3");
+    EXPECT_EQ(game::RelicHelper::relicLevels().keyOf(3), "LevelHelper_RelicHelper#3");
+    EXPECT_EQ(game::EquipmentHelper::equipmentLevels().keyOf(31), "LevelHelper_EquipmentHelper#31");
+    EXPECT_EQ(game::DungeonHelper::clearedLevels().keyOf(2), "LevelHelper_DungeonClearedWave#2");
+}
+}  // namespace

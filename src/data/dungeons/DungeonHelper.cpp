@@ -19,7 +19,7 @@ using engine::PlayerPrefs;
 int typeNumber(DungeonType type) { return static_cast<int>(type); }
 }  // namespace
 
-DungeonHelper::DungeonHelper() = default;
+DungeonHelper::DungeonHelper() : mCleared({PrefKeyBuilder(PrefKeyRoot::DungeonClearedWave)}) {}
 
 void DungeonHelper::init() { mCleared.init({}, std::numeric_limits<int>::max(), {PrefKeyBuilder(PrefKeyRoot::DungeonClearedWave)}); }
 

@@ -23,7 +23,7 @@ void store(const std::string& key, int value) {
 }
 }  // namespace
 
-EquipmentHelper::EquipmentHelper() : mKey(PrefKeyRoot::EquipmentHelper) {}
+EquipmentHelper::EquipmentHelper() : mKey(PrefKeyRoot::EquipmentHelper), mLevelStore({mKey}) {}
 
 void EquipmentHelper::init() { mLevelStore.init({}, kMaxLevel, {mKey}); }
 

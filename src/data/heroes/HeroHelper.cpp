@@ -71,7 +71,7 @@ const WeightedRandomizer<Grade>& HeroHelper::specialChestGradeTable() {
     return t;
 }
 
-HeroHelper::HeroHelper() : mKey(PrefKeyRoot::HeroHelper) {}
+HeroHelper::HeroHelper() : mKey(PrefKeyRoot::HeroHelper), mLevelStore({mKey}) {}
 
 void HeroHelper::init() {
     design();

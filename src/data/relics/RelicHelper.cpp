@@ -28,7 +28,7 @@ const WeightedRandomizer<Grade>& RelicHelper::specialRelicChestGradeTable() {
     return t;
 }
 
-RelicHelper::RelicHelper() : mKey(PrefKeyRoot::RelicHelper) {}
+RelicHelper::RelicHelper() : mLevelStore({PrefKeyBuilder(PrefKeyRoot::RelicHelper)}), mKey(PrefKeyRoot::RelicHelper) {}
 
 void RelicHelper::lateInit() {
     mLevelStore.init(listDefaultRelicId(), kMaxLevel, {mKey});
