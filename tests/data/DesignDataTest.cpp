@@ -51,6 +51,18 @@ TEST(DesignContent, TwentyStagesEachEndingInABossRound) {
     }
 }
 
+// Rounds draw their enemies by grade, and the grade of an enemy is its id range.
+TEST(DesignContent, RoundsNameEnemiesOfTheirGrade) {
+    for (const StageEntry& stage : content().listStage)
+        for (const RoundAsset& round : stage.asset.listRoundAsset) {
+            for (int id : round.listMinion) EXPECT_TRUE(id >= 1 && id <= 100) << stage.id << " " << id;
+            for (int id : round.listElite) EXPECT_TRUE(id > 100 && id <= 1000) << stage.id << " " << id;
+            if (round.roundBoss) {
+                EXPECT_GT(round.boss, 1000) << stage.id;
+            }
+        }
+}
+
 // A new player's first stage is gentler than the last one.
 TEST(DesignContent, StageOneIsTheEasiest) {
     auto bossHp = [](int stageId) {
