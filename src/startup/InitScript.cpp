@@ -16,6 +16,7 @@
 #include "src/data/resources/StaminaHelper.h"
 #include "src/data/settings/GameSettings.h"
 #include "src/data/settings/UserAccount.h"
+#include "src/data/stages/StageHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/sdk/FirebaseHelper.h"
 #include "src/shop/ads/AdManager.h"

@@ -1,5 +1,10 @@
 #include "src/startup/StartupModules.h"
 
+#include "src/data/dungeons/DungeonHelper.h"
+#include "src/data/equipment/EquipmentHelper.h"
+#include "src/data/heroes/HeroHelper.h"
+#include "src/data/quests/QuestHelper.h"
+#include "src/data/relics/RelicHelper.h"
 #include "src/data/resources/BossHuntTicketResource.h"
 #include "src/data/resources/ChallengeGorgeTicketResource.h"
 #include "src/data/resources/DarkMazeTicketResource.h"
@@ -12,6 +17,7 @@
 #include "src/data/resources/RaidTicketResource.h"
 #include "src/data/resources/RedBeanResource.h"
 #include "src/data/resources/SpecialRelicChestKeyResource.h"
+#include "src/data/stages/StageHelper.h"
 #include "src/data/resources/TimeRuneResource.h"
 
 namespace game {
@@ -24,8 +30,7 @@ IHelperInit& module() {
 
 using ModuleAccess = IHelperInit& (*)();
 
-// The modules marked "joins here" take their place in the list as they are built; until then the ones
-// around them keep their relative order.
+// The start-up order of the data modules; a new module joins here, in its place.
 constexpr ModuleAccess kStartupModules[] = {
     &module<DiamondResource>,               // 1
     &module<GoldResource>,                  // 2
@@ -37,13 +42,13 @@ constexpr ModuleAccess kStartupModules[] = {
     &module<ChallengeGorgeTicketResource>,  // 8
     &module<DarkMazeTicketResource>,        // 9
     &module<BossHuntTicketResource>,        // 10
-    // 11 HeroHelper joins here.
-    // 12 RelicHelper joins here.
-    &module<RedBeanResource>,  // 13
-    // 14 DungeonHelper joins here.
-    // 15 QuestHelper joins here, once it counts the login quest in its lateInit.
-    // 16 EquipmentHelper joins here.
-    // 17 StageHelper joins here.
+    &module<HeroHelper>,                    // 11
+    &module<RelicHelper>,                   // 12
+    &module<RedBeanResource>,               // 13
+    &module<DungeonHelper>,                 // 14
+    &module<QuestHelper>,                   // 15
+    &module<EquipmentHelper>,               // 16
+    &module<StageHelper>,                   // 17
     &module<NormalRelicChestKeyResource>,   // 18
     &module<SpecialRelicChestKeyResource>,  // 19
 };

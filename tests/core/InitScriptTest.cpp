@@ -10,6 +10,11 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "src/data/dungeons/DungeonHelper.h"
+#include "src/data/equipment/EquipmentHelper.h"
+#include "src/data/heroes/HeroHelper.h"
+#include "src/data/quests/QuestHelper.h"
+#include "src/data/relics/RelicHelper.h"
 #include "src/data/resources/BossHuntTicketResource.h"
 #include "src/data/resources/ChallengeGorgeTicketResource.h"
 #include "src/data/resources/DarkMazeTicketResource.h"
@@ -24,6 +29,7 @@
 #include "src/data/resources/SpecialRelicChestKeyResource.h"
 #include "src/data/resources/TimeRuneResource.h"
 #include "src/data/settings/UserAccount.h"
+#include "src/data/stages/StageHelper.h"
 #include "src/shop/ads/AdManager.h"
 #include "tests/core/DeviceFixture.h"
 
@@ -190,7 +196,6 @@ TEST_F(InitScriptTest, TheModuleListHoldsTheCountableResourcesInStartUpOrder) {
     GameObject* go = GameObject::create("Init");
     go->setActive(false);
     auto* script = go->addComponent<InitScript>();
-    // The helpers of heroes, relics, dungeons, quests, equipment and stages join between these later.
     const std::vector<game::IHelperInit*> expected{
         &game::DiamondResource::instance(),
         &game::GoldResource::instance(),
@@ -202,7 +207,13 @@ TEST_F(InitScriptTest, TheModuleListHoldsTheCountableResourcesInStartUpOrder) {
         &game::ChallengeGorgeTicketResource::instance(),
         &game::DarkMazeTicketResource::instance(),
         &game::BossHuntTicketResource::instance(),
+        &game::HeroHelper::instance(),
+        &game::RelicHelper::instance(),
         &game::RedBeanResource::instance(),
+        &game::DungeonHelper::instance(),
+        &game::QuestHelper::instance(),
+        &game::EquipmentHelper::instance(),
+        &game::StageHelper::instance(),
         &game::NormalRelicChestKeyResource::instance(),
         &game::SpecialRelicChestKeyResource::instance(),
     };

@@ -1,6 +1,8 @@
 #pragma once
 // A headless world for the data modules: a fresh in-memory store, the clock on Monday 2026-06-01 10:00,
 // every registered module initialised as at start-up, and the error log captured.
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,24 +24,27 @@ namespace datatest {
 using engine::DateTime;
 using engine::TimeSpan;
 
-// The start-up steps of the data modules, in start-up order.
-inline void startModules() {
+// The start-up steps of the data modules, in start-up order. A test of the bare stores passes the modules
+// whose keys its own stores stand in for, so that those modules do not write them first.
+inline void startModules(std::initializer_list<const game::IHelperInit*> standIns = {}) {
     game::GameSettings::init();
     game::StaminaHelper::init();
     game::UserAccount::initMainUser();
-    for (game::IHelperInit* module : game::startupModules()) module->init();
+    for (game::IHelperInit* module : game::startupModules())
+        if (std::find(standIns.begin(), standIns.end(), module) == standIns.end()) module->init();
     game::TimedRewardLimits::lateInit();
 }
 
 class DataTest : public engine::testing::EngineFixture {
 protected:
-    DataTest() {
+    DataTest() : DataTest(true) {}
+    explicit DataTest(bool startNow) {
         engine::Debug::setEnabled(false);
         engine::Debug::setSink([this](engine::LogType type, std::string_view line) {
             if (type == engine::LogType::Error) errors.emplace_back(line);
         });
         engine::Texts::load(engine::Texts::defaultFile());
-        startModules();
+        if (startNow) startModules();
         errors.clear();
     }
     ~DataTest() override {

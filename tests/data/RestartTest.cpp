@@ -3,19 +3,21 @@
 
 #include <memory>
 
-#include "engine/testing/TempFolder.h"
 #include "DataFixture.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/TempFolder.h"
+#include "src/data/heroes/HeroHelper.h"
 #include "src/data/keys/LevelHelper.h"
 #include "src/data/resources/DarkMazeTicketResource.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/resources/GoldResource.h"
 #include "src/data/resources/RaidTicketResource.h"
 #include "src/data/resources/RedBeanResource.h"
+#include "src/data/stages/StageHelper.h"
 #include "src/data/stores/CurrentPick.h"
 #include "src/data/stores/FormationHelper.h"
 #include "src/data/stores/ReservedCard.h"
@@ -63,7 +65,8 @@ protected:
         engine::Debug::setEnabled(false);
         PlayerPrefs::open((folder / "prefs.db").string());
         engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(1.0 / 120));
-        datatest::startModules();
+        // Owners' stores stand in for the hero and stage modules.
+        datatest::startModules({&game::HeroHelper::instance(), &game::StageHelper::instance()});
     }
     void quit() {
         engine_.reset();

@@ -4,7 +4,9 @@
 
 #include "DataFixture.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "src/data/heroes/HeroHelper.h"
 #include "src/data/keys/LevelHelper.h"
+#include "src/data/stages/StageHelper.h"
 #include "src/data/stores/CurrentPick.h"
 #include "src/data/stores/FormationHelper.h"
 #include "src/data/stores/ReservedCard.h"
@@ -38,6 +40,11 @@ std::vector<int> idsOf(const std::vector<const HeroAsset*>& slots) {
 
 class StoresTest : public datatest::DataTest {
 protected:
+    // These stores stand in for the hero and stage modules: the modules stay unstarted.
+    StoresTest() : DataTest(false) {
+        datatest::startModules({&HeroHelper::instance(), &StageHelper::instance()});
+        errors.clear();
+    }
     using Formation = FormationHelper<HeroOwner, HeroAsset>;
     static void initHeroes(Formation& f) { f.init(&hero, 6, 3, {PrefKeyBuilder(PrefKeyRoot::HeroHelper)}); }
     static std::string slotsKey(int f) { return "Formation" + std::to_string(f) + "_CurrentPick_HeroHelperFormationHelper"; }

@@ -1,9 +1,13 @@
 #pragma once
+#include <array>
+#include <string_view>
+
+#include "src/core/utils/EnumNames.h"
 
 namespace game {
 
 // The currency of a price.
-enum class CurrencyType {
+enum class CurrencyType : int {
     Free = 0,
     Diamond = 1,
     Gold = 2,
@@ -19,6 +23,11 @@ enum class CurrencyType {
     BossHuntDungeonTicket = 12,
     NormalRelicChestKey = 13,
     SpecialRelicChestKey = 14,
+};
+
+template <>
+struct EnumNameList<CurrencyType> {
+    static constexpr std::array<std::string_view, 15> names{"Free", "Diamond", "Gold", "Iap", "Ad", "Event", "Stamina", "GoldenKey", "MagicRune", "RedBean", "ChallengeGorgeDungeonTicket", "DarkMazeDungeonTicket", "BossHuntDungeonTicket", "NormalRelicChestKey", "SpecialRelicChestKey"};
 };
 
 }  // namespace game

@@ -14,6 +14,8 @@ std::string perIdKey(const std::string& keyText, int id) { return keyText + std:
 
 LevelHelper::LevelHelper() : mKey(PrefKeyRoot::LevelHelper) {}
 
+LevelHelper::LevelHelper(const std::vector<PrefKeyBuilder>& childPrefKeys) : LevelHelper() { mKey.init(childPrefKeys); }
+
 void LevelHelper::init(const std::vector<int>& listDefaultId, int maxLevel, const std::vector<PrefKeyBuilder>& childPrefKeys) {
     mMaxLevel = maxLevel;
     mKey.init(childPrefKeys);

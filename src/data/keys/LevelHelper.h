@@ -12,6 +12,9 @@ namespace game {
 class LevelHelper : public IOwnedHelper, public IPrefKeyHolder {
 public:
     LevelHelper();
+    // A store whose key is built at once with the owner's suffixes, so that no read or write before init can
+    // land on the bare root's keys (those of another store). init later builds the same key again.
+    explicit LevelHelper(const std::vector<PrefKeyBuilder>& childPrefKeys);
 
     // Builds the key with the owner's suffixes, then grants the default ids once: when the first of
     // them has no level, every default id without a level gets level 1 (levels already there stay).

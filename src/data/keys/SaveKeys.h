@@ -75,6 +75,70 @@ inline constexpr std::string_view kDefaultUserNamePrefix = "Player";
 // SurvivalPassHelper: the stamina spent towards the pass.
 inline constexpr std::string_view kSurvivalPassStaminaSpent = "SurvivalPass_StaminaSpent";
 
+// HeroHelper, filled with the hero id or, for the talent mark, the unlock level.
+inline std::string heroPickedSkin(int heroId) { return "HeroHelper_PickedSkin_" + std::to_string(heroId); }
+inline std::string heroTalentUnlock(int level) { return "HeroHelper_TalentUnlock_" + std::to_string(level); }
+inline std::string heroUnusedCard(int heroId) { return "HeroHelper_UnusedCard_" + std::to_string(heroId); }
+
+// EquipmentHelper: enhancement stones by the profession's member name, and the one advancement stock.
+inline std::string equipmentEnhancementStone(std::string_view professionName) { return "EquipmentHelper_EnhancementStone_" + std::string(professionName); }
+inline constexpr std::string_view kEquipmentAdvancementStone = "EquipmentHelper_AdvancementStone";
+
+// StageHelper, filled with the flat stage index (and the chest key: 0 for the node chest, else a wave).
+inline constexpr std::string_view kStageReachedIndex = "StageHelper_ReachedIndex";
+inline std::string stageBestWave(int stageIndex) { return "StageHelper_BestWave_" + std::to_string(stageIndex); }
+inline std::string stageDefenseTime(int stageIndex) { return "StageHelper_DefenseTime_" + std::to_string(stageIndex); }
+inline std::string stageRetainedPercent(int stageIndex) { return "StageHelper_RetainedPercent_" + std::to_string(stageIndex); }
+inline std::string stageChestClaimed(int stageIndex, int chestKey) {
+    return "StageHelper_ChestClaimed_" + std::to_string(stageIndex) + "_" + std::to_string(chestKey);
+}
+inline constexpr std::string_view kStageCompleteGameCount = "StageHelper_CompleteGameCount";
+inline constexpr std::string_view kStageLastPlayedIndex = "StageHelper_LastPlayedIndex";
+
+// DungeonHelper: the dark maze's first-reward flag by level; heroic explorers by dungeon type name and storage id.
+inline std::string dungeonFirstReward(int level) { return "DungeonHelper_FirstRewardDarkMaze_" + std::to_string(level); }
+inline std::string dungeonHeroicExplorers(std::string_view dungeonTypeName, int storageId) {
+    return "DungeonHelper_HeroicExplorer_" + std::string(dungeonTypeName) + "_" + std::to_string(storageId);
+}
+
+// SummonHelper, TalentHelper (filled with the talent id) and HighScoreHelper.
+inline constexpr std::string_view kSummonSkipAnimation = "SummonHelper_SkipNewHeroAnimation";
+inline constexpr std::string_view kSummonCount = "SummonHelper_NumberOfSummonHero";
+inline constexpr std::string_view kSummonTickets = "SummonHelper_Tickets";
+inline std::string talentUnlocked(int talentId) { return "TalentHelper_Unlocked_" + std::to_string(talentId); }
+inline constexpr std::string_view kBestCrossedRoundParty1 = "HighScoreHelper_BestCrossedRoundParty1";
+inline constexpr std::string_view kWinningStreakPvp = "HighScoreHelper_WinningStreakPvp";
+
+// QuestHelper: the collected daily stars, and the milestone mask of a period (this text, the cycle's
+// member name and the period number: yyyymmdd for a day, week year x 100 + week for a week).
+inline constexpr std::string_view kQuestDailyStars = "QuestHelper_ClaimedDailyQuestStar";
+inline constexpr std::string_view kQuestMilestoneMask = "QuestHelper_Milestone";
+// AchievementHelper, filled with the AchievementType member name.
+inline std::string achievementLevel(std::string_view typeName) { return "AchievementHelper_Level_" + std::string(typeName); }
+inline std::string achievementValue(std::string_view typeName) { return "AchievementHelper_Value_" + std::string(typeName); }
+
+// EventAttendanceHelper, filled with the AttendanceType member name (and the season number).
+inline std::string attendanceStart(std::string_view eventName) { return "EventAttendance_Start_" + std::string(eventName); }
+inline std::string attendanceLastClaim(std::string_view eventName) { return "EventAttendance_LastClaim_" + std::string(eventName); }
+inline std::string attendanceClaimedIndex(std::string_view eventName, int season) {
+    return "EventAttendance_ClaimedIndex_" + std::string(eventName) + "_" + std::to_string(season);
+}
+inline constexpr std::string_view kAttendanceFirstStartDone = "EventAttendance_FirstStartDone";
+
+// PatrolRewardHelper: the JSON record of the rewards piled up, the two claim times and the bonus-ad record.
+inline constexpr std::string_view kPatrolRecord = "PatrolReward_Record";
+inline constexpr std::string_view kPatrolLastFreeClaim = "PatrolReward_LastFreeClaim";
+inline constexpr std::string_view kPatrolLastAdClaim = "PatrolReward_LastAdClaim";
+inline constexpr std::string_view kPatrolBonusAd = "PatrolReward_BonusAd";
+
+// ResearchHelper: ability flags by node id, ritual marks by the ritual type's name, trait flags by type name and id.
+inline std::string researchAbility(int id) { return "ResearchHelper_Ability_" + std::to_string(id); }
+inline std::string ritualProgress(std::string_view typeName) { return "ResearchHelper_RitualProgress_" + std::string(typeName); }
+inline std::string ritualChest(std::string_view typeName, int stepId) {
+    return "ResearchHelper_RitualChest_" + std::string(typeName) + "_" + std::to_string(stepId);
+}
+inline std::string traitUnlocked(std::string_view typeName, int id) { return "ResearchHelper_Trait_" + std::string(typeName) + "_" + std::to_string(id); }
+
 // The word of each countable resource's key (ResourceHelper + infix + word). Frozen: the word shown to
 // the player is a separate text and may change.
 namespace Resource {

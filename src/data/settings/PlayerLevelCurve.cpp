@@ -36,4 +36,18 @@ float PlayerLevelCurve::xpToLevel(std::int64_t xp) {
     return static_cast<float>(1 + reached) + static_cast<float>(xp - previous) / static_cast<float>(next - previous);
 }
 
+int PlayerLevelCurve::getXpOfLevel(int level) {
+    if (level < 1) return 0;
+    return static_cast<int>(std::floor(std::pow(static_cast<float>(level), 1.5f))) * 20 + 50;
+}
+
+int PlayerLevelCurve::getXpPerCardGrade(Grade grade) {
+    switch (grade) {
+        case Grade::Rare: return 8;
+        case Grade::Epic: return 15;
+        case Grade::Legendary: return 106;
+        default: return 3;
+    }
+}
+
 }  // namespace game
