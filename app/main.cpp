@@ -25,6 +25,7 @@
 #include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/Scenes.h"
 
 namespace {
@@ -98,6 +99,8 @@ int run(app::Options options) {
         auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
         engine::Engine engine(std::move(backend));
         engine.system<engine::TextTable>().assign(std::move(texts));
+        // Broken design data stop the start here, naming the file, the record and the field.
+        game::PersistenceAsset::instance();
         game::registerScenes();
         app::requestQuitIfSignalled();
         engine::SceneManager::loadScene(options.scene.empty() ? game::startSceneName() : options.scene);

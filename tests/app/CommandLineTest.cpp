@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/Resources.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/StoreError.h"
 #include "engine/testing/TempFolder.h"
@@ -109,6 +110,11 @@ TEST(CommandLine, EachCaseEndsWithItsCodeAndMessage) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) noDisplay[name] = std::nullopt;
     Env noAssets = base;
     noAssets["ROLLBOUND_ASSETS"] = (folder / "no-assets").string();
+    // The game's own assets, with one hero record that lacks its fields.
+    fs::copy(engine::Resources::assetsRoot(), folder / "broken-assets", fs::copy_options::recursive);
+    writeBytes(folder / "broken-assets" / "data" / "heroes.json", "[{\"id\": 1}]");
+    Env brokenAssets = base;
+    brokenAssets["ROLLBOUND_ASSETS"] = (folder / "broken-assets").string();
 
     const std::string d = data.string();
     const struct Case {
@@ -139,6 +145,7 @@ TEST(CommandLine, EachCaseEndsWithItsCodeAndMessage) {
         {{"--headless", "--frames", "1", "--data-dir", d}, noAssets, 1,
          {"the game's assets are missing: looked in " + (folder / "no-assets").string() + " (from ROLLBOUND_ASSETS)"},
          "", [&](const Outcome&) { EXPECT_FALSE(fs::exists(data)) << "found before the data folder is made"; }},
+        {{"--headless", "--frames", "1", "--data-dir", d}, brokenAssets, 1, {"heroes.json: record 0 (id 1): field \"displayName\""}},
         {{"--headless", "--frames", "1", "--data-dir", garbage.string()}, base, 1,
          {(garbage / "prefs.db").string(), "is corrupt", "move it aside", "it lives in '" + garbage.string() + "'"},
          "", [&](const Outcome&) { EXPECT_EQ(readBytes(garbage / "prefs.db"), junk) << "a refused store is untouched"; }},
