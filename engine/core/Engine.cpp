@@ -212,6 +212,7 @@ void Engine::refreshTree(GameObject& go) {
     if (go.isDestroyed()) return;
     Transform* p = go.transform_->parent_;
     bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
+    if (go.activeInHierarchy_ != (parentActive && go.activeSelf_)) ++lifeEpoch_;
     go.activeInHierarchy_ = parentActive && go.activeSelf_;
     if (holdDepth_ == 0) {
         for (std::size_t i = 0; i < go.components_.size(); ++i) {
@@ -395,6 +396,7 @@ void Engine::destroyObject(Object* object, bool immediate) {
 
 void Engine::destroyTree(GameObject& go) {
     // Mark the whole subtree first: from here on its handles read absent and nothing in it wakes.
+    ++lifeEpoch_;
     std::vector<GameObject*> order;  // children first
     auto mark = [&](auto&& self, GameObject& g) -> void {
         g.destroyed_ = true;
@@ -428,6 +430,7 @@ void Engine::destroyTree(GameObject& go) {
 
 void Engine::destroyComponent(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
+    ++lifeEpoch_;
     c.destroyed_ = true;
     if (b && b->live_) {
         goDead(*b);
