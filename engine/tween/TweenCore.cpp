@@ -109,7 +109,7 @@ void TweenCore::applyPosition() {
         return;
     }
     if (!driver) return;
-    float p = duration > 0 ? static_cast<float>(position / duration) : 1.0f;
+    float p = duration > 0 ? static_cast<float>(position * perDuration) : 1.0f;
     if (position >= duration) p = 1;
     if (back) p = 1 - p;
     drive(evaluateEase(ease, p), 0);

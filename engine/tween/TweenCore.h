@@ -41,6 +41,7 @@ struct alignas(64) TweenCore {
     double position = 0;  // within the current loop
     double duration = 0;  // one loop; for a sequence, its timeline
     double delay = 0;
+    double perDuration = 0;  // 1 / duration of a tweener (0 for none): a step multiplies, never divides
     std::int64_t createdFrame = 0;
     std::uint64_t checkedEpoch = 0;  // the life epoch in which its target and link were last found alive; 0: not yet
     TweenDriver* driver = nullptr;  // propertyDriver's or madeDriver's, or none
@@ -122,7 +123,7 @@ struct alignas(64) TweenCore {
     void clear();
 
 private:
-    bool backwardPass() const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
+    bool backwardPass() const { return loopType == LoopType::Yoyo && (loop & 1) != 0; }  // loop >= 0
     void begin();
     void applyPosition();
     void drive(float eased, std::uint64_t epoch);  // epoch 0: the driver resolves its handle now
@@ -135,7 +136,7 @@ private:
 
 // Inline, as they run for every tween in every frame.
 
-inline void TweenCore::advance(double t, std::uint64_t epoch) {
+[[gnu::always_inline]] inline void TweenCore::advance(double t, std::uint64_t epoch) {
     // Well inside one loop (twice the slack clear of both ends) goTo would find the loop it stands in,
     // reach no end and fire no step: only the value and onUpdate are left, computed as goTo does.
     constexpr double kInside = 2 * kSlack;
@@ -145,7 +146,7 @@ inline void TweenCore::advance(double t, std::uint64_t epoch) {
             if (t == time && applied) return;
             time = t;
             position = at;
-            float p = static_cast<float>(at / duration);
+            float p = static_cast<float>(at * perDuration);
             if (backwardPass()) p = 1 - p;
             drive(evaluateEase(ease, p), epoch);
             if (ended) return;
@@ -161,7 +162,7 @@ inline void TweenCore::advance(double t, std::uint64_t epoch) {
     goTo(t);
 }
 
-inline void TweenCore::drive(float e, std::uint64_t epoch) {
+[[gnu::always_inline]] inline void TweenCore::drive(float e, std::uint64_t epoch) {
     const int incremental = loopType == LoopType::Incremental ? loop : 0;
     // The common drivers directly; the epoch lets a property driver skip resolving its handle.
     switch (driverKind) {

@@ -98,6 +98,7 @@ TweenCore& Tweens::create(TweenKind kind, float duration, std::unique_ptr<TweenD
     c.inUse = true;
     c.kind = kind;
     c.duration = duration;
+    if (duration > 0) c.perDuration = 1.0 / c.duration;
     c.setDriver(std::move(driver));
     c.createdFrame = Time::frameCount();
     c.serial = nextSerial_++;
