@@ -73,6 +73,7 @@ TEST_F(UiTweens, ShortcutsDieWithTheirObjectOrComponent) {
         for (bool wholeObject : {true, false}) {
             SCOPED_TRACE(std::string(s.name) + (wholeObject ? ", object destroyed" : ", component destroyed"));
             GameObject* go = GameObject::createUi("ui");
+            Ref<GameObject> left(go);
             Component* c = s.add(go);
             std::vector<TweenOutcome> outcomes;
             Tween t = s.make(c).onKill([&](TweenOutcome o) { outcomes.push_back(o); });
@@ -81,7 +82,7 @@ TEST_F(UiTweens, ShortcutsDieWithTheirObjectOrComponent) {
             step();
             EXPECT_EQ(outcomes, std::vector<TweenOutcome>{TweenOutcome::Killed});
             EXPECT_FALSE(t.isActive());
-            Object::destroy(go);
+            if (GameObject* alive = left.get()) Object::destroy(alive);
             step();
         }
     }
