@@ -148,7 +148,14 @@ private:
             position = at;
             float p = static_cast<float>(at * perDuration);
             if (backwardPass()) p = 1 - p;
-            drive(evaluateEase(ease, p), epoch);
+            const float e = evaluateEase(ease, p);
+            const int incremental = loopType == LoopType::Incremental ? loop : 0;
+            if (driverKind == TweenDriver::Kind::Property)
+                propertyDriver->step(e, incremental, epoch);
+            else if (driverKind == TweenDriver::Kind::Float)
+                static_cast<ValueDriver<float>&>(*driver).apply(e, incremental);
+            else
+                driver->apply(e, incremental);
             if (ended) return;
             applied = true;
             if (onUpdate) {
