@@ -35,7 +35,7 @@ struct alignas(64) TweenCore {
     // Frame sums of single-precision deltas drift by a few 1e-8 s; a step within this of its end is done.
     static constexpr double kSlack = 1e-6;
 
-    // What every frame's step reads comes first: two cache lines with onUpdate.
+    // What every frame's step reads comes first: two cache lines with onUpdate, then the property driver.
     double elapsed = 0;   // roots: time played so far, delay included
     double time = 0;      // the local time last gone to
     double position = 0;  // within the current loop
@@ -43,7 +43,7 @@ struct alignas(64) TweenCore {
     double delay = 0;
     double perDuration = 0;  // 1 / duration of a tweener (0 for none): a step multiplies, never divides
     std::int64_t createdFrame = 0;
-    std::uint64_t checkedEpoch = 0;  // the life epoch in which its target and link were last found alive; 0: not yet
+    std::uint64_t checkedEpoch = 0;  // life epoch in which target and link were last found alive; 0: not yet
     TweenDriver* driver = nullptr;  // propertyDriver's or madeDriver's, or none
     TweenCore* parent = nullptr;
     int loop = 0;
@@ -114,8 +114,9 @@ struct alignas(64) TweenCore {
     // Moves to local time t, applying values and firing callbacks on the way. With forceEnd it lands on
     // its end state (for an endless tween: the end of the current loop).
     void goTo(double t, bool forceEnd = false);
-    // The step of a frame of a root that has not ended, to local time t: as goTo, with a short way for a tween well inside one loop,
-    // which needs no loop arithmetic. epoch is the world's life epoch, for the driver's handle.
+    // A frame's step of a root that has not ended, to local time t: as goTo, with a short way for a tween
+    // well inside one loop, which needs no loop arithmetic. epoch is the world's life epoch, for the
+    // driver's handle.
     void advance(double t, std::uint64_t epoch);
     // Back to where it stood before playing, keeping the start values it read; fires nothing.
     void rewindValues();
