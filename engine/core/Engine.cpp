@@ -230,6 +230,7 @@ void Engine::refreshTree(GameObject& go) {
     if (go.isDestroyed()) return;
     Transform* p = go.transform_->parent_;
     bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
+    if (go.activeInHierarchy_ != (parentActive && go.activeSelf_)) ++lifeEpoch_;
     go.activeInHierarchy_ = parentActive && go.activeSelf_;
     // Objects a running builder made wake when it is done; existing ones it switches follow at once.
     if (!go.hooksHeld_) {
@@ -425,6 +426,7 @@ void Engine::destroyObject(Object* object, bool immediate) {
 
 void Engine::destroyTree(GameObject& go) {
     // Mark the whole subtree first: from here on its handles read absent and nothing in it wakes.
+    ++lifeEpoch_;
     std::vector<GameObject*> order;  // children first
     auto mark = [&](auto&& self, GameObject& g) -> void {
         g.destroyed_ = true;
@@ -458,6 +460,7 @@ void Engine::destroyTree(GameObject& go) {
 
 void Engine::destroyComponent(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
+    ++lifeEpoch_;
     c.destroyed_ = true;
     if (b && b->live_) {
         goDead(*b);

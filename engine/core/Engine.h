@@ -100,6 +100,9 @@ public:
             if (Behaviour* b = updateList_[i]) f(*b);
     }
     std::size_t objectCount() const { return objects_.size(); }
+    // Moves on whenever an object or component is destroyed or an object's activity in the hierarchy
+    // changes: while it reads the same, a weak handle resolved earlier resolves the same way.
+    std::uint64_t lifeEpoch() const { return lifeEpoch_; }
 
     // --- used by the object model ---
     GameObject* createObject(std::string name, bool rect, Transform* parent);
@@ -163,6 +166,7 @@ private:
     bool inFrame_ = false;
     std::uint64_t worldId_ = 0;
     bool quitRequested_ = false;
+    std::uint64_t lifeEpoch_ = 1;
 };
 
 }  // namespace engine

@@ -93,7 +93,10 @@ Tween Tween::setId(const Object* object) const {
 }
 
 Tween Tween::setTarget(Ref<Object> target) const {
-    if (TweenCore* c = core()) c->target = target;
+    if (TweenCore* c = core()) {
+        c->target = target;
+        c->root().checkedEpoch = 0;  // looked at afresh in the next step
+    }
     return *this;
 }
 
@@ -107,6 +110,7 @@ Tween Tween::setLink(GameObject* object, LinkBehaviour behaviour) const {
     c->linked = true;
     c->link = object;
     c->linkBehaviour = behaviour;
+    c->root().checkedEpoch = 0;
     return *this;
 }
 

@@ -90,6 +90,7 @@ void TweenCore::goTo(double t, bool forceEnd) {
 
 void TweenCore::begin() {
     started = true;
+    direct = kind == TweenKind::Tweener && driver;
     if (driver) driver->begin(relative);
     if (!itemsSorted) {
         std::stable_sort(items.begin(), items.end(),
@@ -108,10 +109,10 @@ void TweenCore::applyPosition() {
         return;
     }
     if (!driver) return;
-    float p = duration > 0 ? static_cast<float>(position / duration) : 1.0f;
+    float p = duration > 0 ? static_cast<float>(position * perDuration) : 1.0f;
     if (position >= duration) p = 1;
     if (back) p = 1 - p;
-    driver->apply(evaluateEase(ease, p), loopType == LoopType::Incremental ? loop : 0);
+    drive(evaluateEase(ease, p), 0);
 }
 
 void TweenCore::beginPass() {

@@ -4,14 +4,17 @@
 // times, so leftover time of a frame flows on into the next step of the sequence.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/PropertyDriver.h"
 #include "engine/tween/TweenAwaiter.h"
 #include "engine/tween/TweenDriver.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/tween/ValueDriver.h"
 
 namespace engine {
 
@@ -28,31 +31,51 @@ struct SequenceItem {
     bool fired = false;  // a callback, in the current pass
 };
 
-struct TweenCore {
+struct alignas(64) TweenCore {
     // Frame sums of single-precision deltas drift by a few 1e-8 s; a step within this of its end is done.
     static constexpr double kSlack = 1e-6;
+
+    // What every frame's step reads comes first: two cache lines with onUpdate, then the property driver.
+    double elapsed = 0;   // roots: time played so far, delay included
+    double time = 0;      // the local time last gone to
+    double position = 0;  // within the current loop
+    double duration = 0;  // one loop; for a sequence, its timeline
+    double delay = 0;
+    double perDuration = 0;  // 1 / duration of a tweener (0 for none): a step multiplies, never divides
+    std::int64_t createdFrame = 0;
+    std::uint64_t checkedEpoch = 0;  // life epoch in which target and link were last found alive; 0: not yet
+    TweenDriver* driver = nullptr;  // propertyDriver's or madeDriver's, or none
+    TweenCore* parent = nullptr;
+    int loop = 0;
+    Ease ease = kDefaultEase;
+    TweenKind kind = TweenKind::Tweener;
+    LoopType loopType = LoopType::Restart;
+    bool ended = false;
+    bool playing = true;
+    bool ignoreTimeScale = false;
+    bool started = false;
+    bool applied = false;  // its value has been set for `time`
+    bool atEnd = false;    // has reached its end and fired its completion since it last left it
+    bool loopEndReached = false;  // stands on the end of a loop that is not the last; its step completed
+    bool inUse = false;
+    bool direct = false;   // a started tween with a driver: its steps may take the short way
+    TweenDriver::Kind driverKind = TweenDriver::Kind::Other;
+    TweenCallback onUpdate;
+    // The commonest driver lives in the record, on a cache line of its own: no second object to reach.
+    alignas(64) std::optional<PropertyDriver> propertyDriver;
+    std::unique_ptr<TweenDriver> madeDriver;
 
     // Identity in the pool.
     Tweens* owner = nullptr;
     std::uint32_t index = 0;
     std::uint32_t generation = 1;
-    bool inUse = false;
-    bool ended = false;
+    std::uint64_t serial = 0;  // creation order across the tween and delayed-call lists
     bool outcomeFixed = false;  // completion has begun: a kill now changes nothing
     TweenOutcome outcome = TweenOutcome::Killed;
-    TweenKind kind = TweenKind::Tweener;
-    TweenCore* parent = nullptr;
-    std::int64_t createdFrame = 0;
 
     // Options.
-    double duration = 0;  // one loop; for a sequence, its timeline
-    double delay = 0;
     int loops = 1;  // -1: for ever
-    LoopType loopType = LoopType::Restart;
-    Ease ease = kDefaultEase;
-    bool ignoreTimeScale = false;
     bool relative = false;
-    bool playing = true;
     Ref<Object> target;
     bool hasId = false;
     int id = 0;
@@ -62,24 +85,26 @@ struct TweenCore {
     Ref<GameObject> link;
     LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
 
-    TweenCallback onUpdate, onComplete, onStepComplete, call;
+    TweenCallback onComplete, onStepComplete, call;
     TweenEndCallback onKill;
     std::shared_ptr<TweenAwaitState> await;
-    std::unique_ptr<TweenDriver> driver;
     std::vector<SequenceItem> items;
     double lastAddedAt = 0;
     bool itemsSorted = true;
 
-    // Play state.
-    double elapsed = 0;   // roots: time played so far, delay included
-    double time = 0;      // the local time last gone to
-    int loop = 0;
-    double position = 0;  // within the current loop
-    double timeline = 0;  // sequences: the playhead
-    bool started = false;
-    bool applied = false;  // its value has been set for `time`
-    bool atEnd = false;    // has reached its end and fired its completion since it last left it
-    bool loopEndReached = false;  // stands on the end of a loop that is not the last; its step completed
+    // Sequences: the playhead.
+    double timeline = 0;
+
+    void setDriver(std::unique_ptr<TweenDriver> made) {
+        madeDriver = std::move(made);
+        driver = madeDriver.get();
+        driverKind = driver ? driver->kind() : TweenDriver::Kind::Other;
+    }
+    void setDriver(Object* host, TweenProperty property, PropertyDriver::Value end) {
+        propertyDriver.emplace(host, property, end);
+        driver = &*propertyDriver;
+        driverKind = TweenDriver::Kind::Property;
+    }
 
     double fullDuration() const;
     bool endless() const { return loops < 0; }
@@ -89,20 +114,75 @@ struct TweenCore {
     // Moves to local time t, applying values and firing callbacks on the way. With forceEnd it lands on
     // its end state (for an endless tween: the end of the current loop).
     void goTo(double t, bool forceEnd = false);
+    // A frame's step of a root that has not ended, to local time t: as goTo, with a short way for a tween
+    // well inside one loop, which needs no loop arithmetic. epoch is the world's life epoch, for the
+    // driver's handle.
+    void advance(double t, std::uint64_t epoch);
     // Back to where it stood before playing, keeping the start values it read; fires nothing.
     void rewindValues();
     float elapsedPercentage(bool includeLoops) const;
     void clear();
 
 private:
-    bool backwardPass() const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
+    bool backwardPass() const { return loopType == LoopType::Yoyo && (loop & 1) != 0; }  // loop >= 0
     void begin();
     void applyPosition();
+    void drive(float eased, std::uint64_t epoch);  // epoch 0: the driver resolves its handle now
     void beginPass();
     void playTimeline(double to);
     void visit(SequenceItem& item, double to, bool forward, bool backPass);
     void fire(const TweenCallback& callback);
     void finish();
 };
+
+// Inline, as they run for every tween in every frame.
+
+[[gnu::always_inline]] inline void TweenCore::advance(double t, std::uint64_t epoch) {
+    // Well inside one loop (twice the slack clear of both ends) goTo would find the loop it stands in,
+    // reach no end and fire no step: only the value and onUpdate are left, computed as goTo does.
+    constexpr double kInside = 2 * kSlack;
+    if (direct) {
+        const double at = (t - delay) - loop * duration;
+        if (at > kInside && at + kInside < duration) {
+            if (t == time && applied) return;
+            time = t;
+            position = at;
+            float p = static_cast<float>(at * perDuration);
+            if (backwardPass()) p = 1 - p;
+            const float e = evaluateEase(ease, p);
+            const int incremental = loopType == LoopType::Incremental ? loop : 0;
+            if (driverKind == TweenDriver::Kind::Property)
+                propertyDriver->step(e, incremental, epoch);
+            else if (driverKind == TweenDriver::Kind::Float)
+                static_cast<ValueDriver<float>&>(*driver).apply(e, incremental);
+            else
+                driver->apply(e, incremental);
+            if (ended) return;
+            applied = true;
+            if (onUpdate) {
+                fire(onUpdate);
+                if (ended) return;
+            }
+            atEnd = false;
+            return;
+        }
+    }
+    goTo(t);
+}
+
+[[gnu::always_inline]] inline void TweenCore::drive(float e, std::uint64_t epoch) {
+    const int incremental = loopType == LoopType::Incremental ? loop : 0;
+    // The common drivers directly; the epoch lets a property driver skip resolving its handle.
+    switch (driverKind) {
+        case TweenDriver::Kind::Property:
+            if (epoch != 0)
+                propertyDriver->step(e, incremental, epoch);
+            else
+                propertyDriver->apply(e, incremental);
+            break;
+        case TweenDriver::Kind::Float: static_cast<ValueDriver<float>&>(*driver).apply(e, incremental); break;
+        case TweenDriver::Kind::Other: driver->apply(e, incremental); break;
+    }
+}
 
 }  // namespace engine

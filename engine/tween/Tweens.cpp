@@ -8,30 +8,19 @@
 #include "engine/platform/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/tween/DelayedCalls.h"
 #include "engine/tween/JumpDriver.h"
 #include "engine/tween/PunchDriver.h"
 #include "engine/tween/ShakeDriver.h"
 #include "engine/tween/ValueDriver.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
 
-// A driver over one property of an engine object, held by a weak handle: a lost object is never touched.
-template <class T, class Host, class Get, class Set>
-std::unique_ptr<TweenDriver> propertyDriver(Host* host, Get get, Set set, T end,
-                                            typename ValueDriver<T>::EndRule endFor = {}) {
-    Ref<Host> ref(host);
-    return std::make_unique<ValueDriver<T>>(
-        [ref, get] {
-            Host* h = ref.get();
-            return h ? get(*h) : T{};
-        },
-        [ref, set](T v) {
-            if (Host* h = ref.get()) set(*h, v);
-        },
-        end, std::move(endFor));
-}
+using Value = PropertyDriver::Value;
 
 std::function<Vector3()> localPositionOf(Transform* t) {
     Ref<Transform> ref(t);
@@ -47,18 +36,9 @@ std::function<void(Vector3)> setLocalPositionOf(Transform* t) {
     };
 }
 
-float wrapDegrees(float d) {
-    d = std::fmod(d, 360.0f);
-    if (d > 180) d -= 360;
-    if (d <= -180) d += 360;
-    return d;
-}
-Vector3 shortestTurn(Vector3 start, Vector3 given) {
-    return start + Vector3{wrapDegrees(given.x - start.x), wrapDegrees(given.y - start.y),
-                           wrapDegrees(given.z - start.z)};
-}
-
 }  // namespace
+
+Tweens::Tweens() : engine_(&Engine::current()) {}
 
 Tweens::~Tweens() = default;
 
@@ -84,12 +64,16 @@ int Tweens::tweenCapacity() { return instance().tweenCapacity_; }
 int Tweens::sequenceCapacity() { return instance().sequenceCapacity_; }
 
 void Tweens::grow(std::size_t total) {
-    while (pool_.size() < total) {
-        TweenCore& c = pool_.emplace_back();
+    const std::size_t from = poolSize_;
+    while (poolSize_ < total) {
+        if (poolSize_ % kChunk == 0) chunks_.push_back(std::make_unique<TweenCore[]>(kChunk));
+        TweenCore& c = at(poolSize_);
         c.owner = this;
-        c.index = static_cast<std::uint32_t>(pool_.size() - 1);
-        free_.push_back(&c);
+        c.index = static_cast<std::uint32_t>(poolSize_);
+        ++poolSize_;
     }
+    // Taken from the back: the lowest first, so that tweens made together lie together.
+    for (std::size_t i = poolSize_; i-- > from;) free_.push_back(&at(i));
 }
 
 TweenCore& Tweens::create(TweenKind kind, float duration, std::unique_ptr<TweenDriver> driver) {
@@ -104,7 +88,7 @@ TweenCore& Tweens::create(TweenKind kind, float duration, std::unique_ptr<TweenD
         capacity = raised;
     }
     ++alive;
-    if (free_.empty()) grow(pool_.size() + std::max<std::size_t>(16, pool_.size() / 2));
+    if (free_.empty()) grow(poolSize_ + std::max<std::size_t>(16, poolSize_ / 2));
     TweenCore& c = *free_.back();
     free_.pop_back();
     if (!std::isfinite(duration) || duration < 0) {
@@ -114,16 +98,18 @@ TweenCore& Tweens::create(TweenKind kind, float duration, std::unique_ptr<TweenD
     c.inUse = true;
     c.kind = kind;
     c.duration = duration;
-    c.driver = std::move(driver);
+    if (duration > 0) c.perDuration = 1.0 / c.duration;
+    c.setDriver(std::move(driver));
     c.createdFrame = Time::frameCount();
+    c.serial = nextSerial_++;
     if (kind != TweenKind::Tweener) c.ease = Ease::Linear;
-    roots_.push_back(&c);
+    (kind == TweenKind::DelayedCall ? calls_ : roots_).push_back(&c);
     return c;
 }
 
 TweenCore* Tweens::record(std::uint32_t index, std::uint32_t generation) {
-    if (generation == 0 || index >= pool_.size()) return nullptr;
-    TweenCore& c = pool_[index];
+    if (generation == 0 || index >= poolSize_) return nullptr;
+    TweenCore& c = at(index);
     return c.inUse && c.generation == generation ? &c : nullptr;
 }
 
@@ -155,124 +141,65 @@ Tween Tweens::transformTween(Transform* t, const char* what, std::unique_ptr<Twe
     return Tween(c.index, c.generation);
 }
 
+Tween Tweens::transformTween(Transform* t, const char* what, TweenProperty p, Value end, float duration) {
+    if (!t) {
+        Debug::logError(std::string("Tweens::") + what + ": no transform given");
+        return {};
+    }
+    TweenCore& c = instance().create(TweenKind::Tweener, duration, nullptr);
+    c.setDriver(t, p, end);
+    c.target = Ref<Object>(t);
+    return Tween(c.index, c.generation);
+}
+
 Tween Tweens::doMove(Transform* t, Vector3 end, float d) {
-    return transformTween(t, "doMove",
-                          propertyDriver<Vector3>(
-                              t, [](Transform& x) { return x.position(); },
-                              [](Transform& x, Vector3 v) { x.setPosition(v); }, end),
-                          d);
+    return transformTween(t, "doMove", TweenProperty::Position, Value::of(end), d);
 }
 
 Tween Tweens::doMoveX(Transform* t, float end, float d) {
-    return transformTween(t, "doMoveX",
-                          propertyDriver<float>(
-                              t, [](Transform& x) { return x.position().x; },
-                              [](Transform& x, float v) {
-                                  Vector3 p = x.position();
-                                  p.x = v;
-                                  x.setPosition(p);
-                              },
-                              end),
-                          d);
+    return transformTween(t, "doMoveX", TweenProperty::PositionX, Value::of(end), d);
 }
 
 Tween Tweens::doMoveY(Transform* t, float end, float d) {
-    return transformTween(t, "doMoveY",
-                          propertyDriver<float>(
-                              t, [](Transform& x) { return x.position().y; },
-                              [](Transform& x, float v) {
-                                  Vector3 p = x.position();
-                                  p.y = v;
-                                  x.setPosition(p);
-                              },
-                              end),
-                          d);
+    return transformTween(t, "doMoveY", TweenProperty::PositionY, Value::of(end), d);
 }
 
 Tween Tweens::doLocalMove(Transform* t, Vector3 end, float d) {
-    return transformTween(t, "doLocalMove",
-                          propertyDriver<Vector3>(
-                              t, [](Transform& x) { return x.localPosition(); },
-                              [](Transform& x, Vector3 v) { x.setLocalPosition(v); }, end),
-                          d);
+    return transformTween(t, "doLocalMove", TweenProperty::LocalPosition, Value::of(end), d);
 }
 
 Tween Tweens::doLocalMoveX(Transform* t, float end, float d) {
-    return transformTween(t, "doLocalMoveX",
-                          propertyDriver<float>(
-                              t, [](Transform& x) { return x.localPosition().x; },
-                              [](Transform& x, float v) {
-                                  Vector3 p = x.localPosition();
-                                  p.x = v;
-                                  x.setLocalPosition(p);
-                              },
-                              end),
-                          d);
+    return transformTween(t, "doLocalMoveX", TweenProperty::LocalPositionX, Value::of(end), d);
 }
 
 Tween Tweens::doLocalMoveY(Transform* t, float end, float d) {
-    return transformTween(t, "doLocalMoveY",
-                          propertyDriver<float>(
-                              t, [](Transform& x) { return x.localPosition().y; },
-                              [](Transform& x, float v) {
-                                  Vector3 p = x.localPosition();
-                                  p.y = v;
-                                  x.setLocalPosition(p);
-                              },
-                              end),
-                          d);
+    return transformTween(t, "doLocalMoveY", TweenProperty::LocalPositionY, Value::of(end), d);
 }
 
 Tween Tweens::doAnchorPos(RectTransform* t, Vector2 end, float d) {
-    return transformTween(t, "doAnchorPos",
-                          propertyDriver<Vector2>(
-                              t, [](RectTransform& x) { return x.anchoredPosition(); },
-                              [](RectTransform& x, Vector2 v) { x.setAnchoredPosition(v); }, end),
-                          d);
+    return transformTween(t, "doAnchorPos", TweenProperty::AnchoredPosition, Value::of(end), d);
 }
 
 Tween Tweens::doAnchorPosX(RectTransform* t, float end, float d) {
-    return transformTween(t, "doAnchorPosX",
-                          propertyDriver<float>(
-                              t, [](RectTransform& x) { return x.anchoredPosition().x; },
-                              [](RectTransform& x, float v) { x.setAnchoredPosition({v, x.anchoredPosition().y}); },
-                              end),
-                          d);
+    return transformTween(t, "doAnchorPosX", TweenProperty::AnchoredPositionX, Value::of(end), d);
 }
 
 Tween Tweens::doAnchorPosY(RectTransform* t, float end, float d) {
-    return transformTween(t, "doAnchorPosY",
-                          propertyDriver<float>(
-                              t, [](RectTransform& x) { return x.anchoredPosition().y; },
-                              [](RectTransform& x, float v) { x.setAnchoredPosition({x.anchoredPosition().x, v}); },
-                              end),
-                          d);
+    return transformTween(t, "doAnchorPosY", TweenProperty::AnchoredPositionY, Value::of(end), d);
 }
 
 Tween Tweens::doScale(Transform* t, Vector3 end, float d) {
-    return transformTween(t, "doScale",
-                          propertyDriver<Vector3>(
-                              t, [](Transform& x) { return x.localScale(); },
-                              [](Transform& x, Vector3 v) { x.setLocalScale(v); }, end),
-                          d);
+    return transformTween(t, "doScale", TweenProperty::LocalScale, Value::of(end), d);
 }
 
 Tween Tweens::doScale(Transform* t, float end, float d) { return doScale(t, Vector3{end, end, end}, d); }
 
 Tween Tweens::doRotate(Transform* t, Vector3 eulerEnd, float d) {
-    return transformTween(t, "doRotate",
-                          propertyDriver<Vector3>(
-                              t, [](Transform& x) { return x.eulerAngles(); },
-                              [](Transform& x, Vector3 v) { x.setEulerAngles(v); }, eulerEnd, shortestTurn),
-                          d);
+    return transformTween(t, "doRotate", TweenProperty::EulerAngles, Value::of(eulerEnd), d);
 }
 
 Tween Tweens::doLocalRotate(Transform* t, Vector3 eulerEnd, float d) {
-    return transformTween(t, "doLocalRotate",
-                          propertyDriver<Vector3>(
-                              t, [](Transform& x) { return x.localEulerAngles(); },
-                              [](Transform& x, Vector3 v) { x.setLocalEulerAngles(v); }, eulerEnd, shortestTurn),
-                          d);
+    return transformTween(t, "doLocalRotate", TweenProperty::LocalEulerAngles, Value::of(eulerEnd), d);
 }
 
 Tween Tweens::doJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float d) {
@@ -339,12 +266,46 @@ Tween Tweens::doShakeCamera(Camera* camera, float d, float strength, int vibrato
     return doShakeCamera(camera, d, Vector2{strength, strength}, vibrato, randomness, fadeOut);
 }
 
+Tween Tweens::componentTween(Component* host, TweenProperty p, Value end, float duration) {
+    TweenCore& c = instance().create(TweenKind::Tweener, duration, nullptr);
+    c.setDriver(host, p, end);
+    c.target = Ref<Object>(host);
+    c.linked = true;
+    c.link = host->gameObject();
+    return Tween(c.index, c.generation);
+}
+
+Tween Tweens::doFade(CanvasGroup* group, float endAlpha, float d) {
+    if (!group) {
+        Debug::logError("Tweens::doFade: no canvas group given");
+        return {};
+    }
+    return componentTween(group, TweenProperty::GroupAlpha, Value::of(endAlpha), d);
+}
+
+Tween Tweens::doFade(Graphic* graphic, float endAlpha, float d) {
+    if (!graphic) {
+        Debug::logError("Tweens::doFade: no graphic given");
+        return {};
+    }
+    return componentTween(graphic, TweenProperty::GraphicAlpha, Value::of(endAlpha), d);
+}
+
+Tween Tweens::doColor(Graphic* graphic, Color end, float d) {
+    if (!graphic) {
+        Debug::logError("Tweens::doColor: no graphic given");
+        return {};
+    }
+    return componentTween(graphic, TweenProperty::GraphicColor, Value::of(end), d);
+}
+
 Sequence Tweens::sequence() {
     TweenCore& c = instance().create(TweenKind::Sequence, 0, nullptr);
     return Sequence(c.index, c.generation);
 }
 
 Tween Tweens::delayedCall(float seconds, TweenCallback callback, bool ignoreTimeScale) {
+    Engine::current().system<DelayedCalls>();  // gives them their slot
     TweenCore& c = instance().create(TweenKind::DelayedCall, seconds, nullptr);
     c.call = std::move(callback);
     c.ignoreTimeScale = ignoreTimeScale;
@@ -354,23 +315,45 @@ Tween Tweens::delayedCall(float seconds, TweenCallback callback, bool ignoreTime
 // ---------------------------------------------------------------- the frame
 
 void Tweens::tick() {
+    advance(roots_);
+    collect();
+}
+
+void Tweens::tickDelayedCalls() {
+    advance(calls_);
+    collect();
+}
+
+void Tweens::advance(std::vector<TweenCore*>& roots) {
     const std::int64_t frame = Time::frameCount();
-    const double scaled = Time::deltaTime();
-    const double unscaled = Time::unscaledDeltaTime();
-    // Tweens made during this tick wait for the next one.
-    const std::size_t count = roots_.size();
+    const double delta[2] = {Time::deltaTime(), Time::unscaledDeltaTime()};  // by ignoreTimeScale
+    // Tweens made during this frame wait for the next one. Roots lie in the order they were made, so
+    // those are the last ones; those made during this tick come after them.
+    std::size_t count = roots.size();
+    while (count > 0 && roots[count - 1]->createdFrame >= frame) --count;
     for (std::size_t i = 0; i < count; ++i) {
-        TweenCore& c = *roots_[i];
+        TweenCore& c = *roots[i];
         if (c.ended || c.parent) continue;
-        if (lost(c)) {
-            end(c, TweenOutcome::Killed);
-            continue;
+        // Targets and links can only be lost when the epoch moves; callbacks earlier in the tick may move it.
+        const std::uint64_t epoch = engine_->lifeEpoch();
+        if (c.checkedEpoch != epoch) {
+            if (lost(c)) {
+                end(c, TweenOutcome::Killed);
+                continue;
+            }
+            c.checkedEpoch = epoch;
         }
-        if (!c.playing || c.createdFrame >= frame) continue;
-        c.elapsed += c.ignoreTimeScale ? unscaled : scaled;
-        c.goTo(c.elapsed);
+        if (!c.playing) continue;
+        c.elapsed += delta[c.ignoreTimeScale];
+        c.advance(c.elapsed, epoch);
     }
-    std::erase_if(roots_, [](const TweenCore* c) { return c->ended || c->parent; });
+}
+
+void Tweens::collect() {
+    if (ended_.empty()) return;
+    auto gone = [](const TweenCore* c) { return c->ended || c->parent; };
+    std::erase_if(roots_, gone);
+    std::erase_if(calls_, gone);
     std::vector<TweenCore*> done;
     done.swap(ended_);
     for (TweenCore* c : done) recycle(*c);
@@ -444,9 +427,13 @@ void Tweens::recycle(TweenCore& c) {
 template <class Match>
 int Tweens::endMatching(Match match, bool complete) {
     // Callbacks may make or end tweens: pick the matches first, then end those still active.
+    std::vector<TweenCore*> found;
+    for (const auto* list : {&roots_, &calls_})
+        for (TweenCore* c : *list)
+            if (c->alive() && !c->parent && !c->outcomeFixed && match(*c)) found.push_back(c);
+    std::sort(found.begin(), found.end(), [](const TweenCore* a, const TweenCore* b) { return a->serial < b->serial; });
     std::vector<Tween> hits;
-    for (TweenCore* c : roots_)
-        if (c->alive() && !c->parent && !c->outcomeFixed && match(*c)) hits.push_back(Tween(c->index, c->generation));
+    for (const TweenCore* c : found) hits.push_back(Tween(c->index, c->generation));
     int ended = 0;
     for (const Tween& h : hits) {
         TweenCore* c = record(h.index_, h.generation_);
@@ -490,8 +477,9 @@ bool Tweens::isTweening(const Object* targetOrId) {
     Tweens* self = existing();
     if (!self || !targetOrId) return false;
     auto match = byObject(targetOrId);
-    return std::any_of(self->roots_.begin(), self->roots_.end(),
-                       [&](const TweenCore* c) { return c->alive() && !c->parent && match(*c); });
+    auto active = [&](const TweenCore* c) { return c->alive() && !c->parent && match(*c); };
+    return std::any_of(self->roots_.begin(), self->roots_.end(), active) ||
+           std::any_of(self->calls_.begin(), self->calls_.end(), active);
 }
 
 int Tweens::activeCount() {

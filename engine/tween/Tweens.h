@@ -1,9 +1,10 @@
 #pragma once
-// The tween system: a pool of tweens, sequences and delayed calls that advance in the Tweens slot of each
-// frame, in the order they were made. A tween made during a frame first moves in the next frame's tween
-// step, by that frame's delta (scaled, or unscaled with setUpdate(true)); so a 1 s tween made between
-// frames reaches its end value exactly at the end of the 120th 1/120 s frame, and a delayed call of 0 s
-// fires in the next frame, never inside the call.
+// The tween system: a pool of tweens, sequences and delayed calls. Tweens and sequences advance in the
+// Tweens slot of each frame, delayed calls later, in the DelayedCalls slot (after animations and their
+// events, particles and audio); each in the order they were made. A tween made during a frame first moves
+// in the next frame's step, by that frame's delta (scaled, or unscaled with setUpdate(true)); so a 1 s
+// tween made between frames reaches its end value exactly at the end of the 120th 1/120 s frame, and a
+// delayed call of 0 s fires in the next frame, never inside the call.
 //
 // Each tick, before it moves, a tween whose target has gone (its Ref reads absent) or whose linked object
 // has been destroyed (or deactivated, with KillOnDisable) is killed. Callbacks may kill, complete or make
@@ -11,7 +12,6 @@
 //
 // Capacity: init(1000, 200) readies 1000 tweens and 200 sequences (delayed calls count as tweens). More
 // than that is not an error: the pool grows and logs a warning naming the new capacity.
-#include <deque>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -21,13 +21,18 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/MathTypes.h"
 #include "engine/render/Color.h"
+#include "engine/tween/PropertyDriver.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
 
+class CanvasGroup;
 class Camera;
+class Component;
+class Engine;
+class Graphic;
 class RectTransform;
 class Transform;
 
@@ -37,7 +42,7 @@ public:
     static constexpr int kDefaultTweenCapacity = 200;
     static constexpr int kDefaultSequenceCapacity = 50;
 
-    Tweens() = default;
+    Tweens();
     ~Tweens() override;
 
     // Readies the pool. Negative capacities are an error and leave the capacity as it was.
@@ -92,6 +97,12 @@ public:
     static Tween doShakeCamera(Camera* camera, float duration, float strength = 1, int vibrato = 10,
                                float randomness = 90, bool fadeOut = true);
 
+    // Fades and colours of the UI; each targets its component and is linked to the component's object, so
+    // it dies with it. A graphic is an image or a text; its fade moves only the colour's alpha.
+    static Tween doFade(CanvasGroup* group, float endAlpha, float duration);
+    static Tween doFade(Graphic* graphic, float endAlpha, float duration);
+    static Tween doColor(Graphic* graphic, Color end, float duration);
+
     static Sequence sequence();
     // Calls back after the given seconds (0: next frame). A tween of its own: kill it, link it, await it.
     static Tween delayedCall(float seconds, TweenCallback callback, bool ignoreTimeScale = false);
@@ -111,6 +122,7 @@ public:
     void tick() override;
 
 private:
+    friend class DelayedCalls;
     friend class Tween;
     friend class Sequence;
     friend struct TweenCore;
@@ -120,9 +132,15 @@ private:
     template <class T>
     static Tween toValue(std::function<T()> getter, std::function<void(T)> setter, T end, float duration);
     static Tween transformTween(Transform* t, const char* what, std::unique_ptr<TweenDriver> driver, float duration);
+    static Tween transformTween(Transform* t, const char* what, TweenProperty property, PropertyDriver::Value end,
+                                float duration);
+    static Tween componentTween(Component* host, TweenProperty property, PropertyDriver::Value end, float duration);
 
     TweenCore& create(TweenKind kind, float duration, std::unique_ptr<TweenDriver> driver);
     TweenCore* record(std::uint32_t index, std::uint32_t generation);  // in use, ended or not
+    void tickDelayedCalls();
+    void advance(std::vector<TweenCore*>& roots);
+    void collect();  // back to the pool: what ended, once no list of roots names it
     void grow(std::size_t total);
     void end(TweenCore& core, TweenOutcome outcome);
     void markEnded(TweenCore& core, TweenOutcome outcome, std::vector<TweenCore*>& order);
@@ -133,10 +151,17 @@ private:
     int endMatching(Match match, bool complete);
     void recycle(TweenCore& core);
 
-    std::deque<TweenCore> pool_;  // a deque: records keep their address while the pool grows
+    // Records in chunks: they keep their address while the pool grows, and lie side by side.
+    static constexpr std::size_t kChunk = 64;
+    TweenCore& at(std::size_t index) { return chunks_[index / kChunk][index % kChunk]; }
+    std::vector<std::unique_ptr<TweenCore[]>> chunks_;
+    std::size_t poolSize_ = 0;
     std::vector<TweenCore*> free_;
-    std::vector<TweenCore*> roots_;  // in the order they were made
+    Engine* engine_;
+    std::vector<TweenCore*> roots_;  // tweens and sequences, in the order they were made
+    std::vector<TweenCore*> calls_;  // delayed calls, in the order they were made
     std::vector<TweenCore*> ended_;  // roots waiting to go back to the pool at the end of a tick
+    std::uint64_t nextSerial_ = 0;
     int tweenCapacity_ = kDefaultTweenCapacity;
     int sequenceCapacity_ = kDefaultSequenceCapacity;
     int aliveTweens_ = 0;

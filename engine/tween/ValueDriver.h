@@ -3,6 +3,7 @@
 // a getter and a setter. Ints are rounded to the nearest whole number.
 #include <cmath>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/MathTypes.h"
@@ -20,13 +21,14 @@ inline Vector3 tweenLerp(Vector3 a, Vector3 b, float t) { return Vector3::lerpUn
 inline Color tweenLerp(Color a, Color b, float t) { return Color::lerpUnclamped(a, b, t); }
 
 template <class T>
-class ValueDriver : public TweenDriver {
+class ValueDriver final : public TweenDriver {
 public:
     // endFor turns the given end value into the one to reach from a start (for angles: the short way round).
     using EndRule = std::function<T(T start, T given)>;
 
     ValueDriver(std::function<T()> getter, std::function<void(T)> setter, T end, EndRule endFor = {})
-        : getter_(std::move(getter)), setter_(std::move(setter)), given_(end), endFor_(std::move(endFor)) {}
+        : TweenDriver(std::is_same_v<T, float> ? Kind::Float : Kind::Other),
+          getter_(std::move(getter)), setter_(std::move(setter)), given_(end), endFor_(std::move(endFor)) {}
 
     void begin(bool relative) override {
         if (reversed_) return;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "tests/engine/tween/TweenTestSupport.h"
 
 using namespace engine;
@@ -225,6 +226,58 @@ TEST_F(TweenControl, DelayedCallsKeepTimeAndCanBeKilledOrLinked) {
     Object::destroy(owner);
     step(100);
     EXPECT_EQ(calls, std::vector<std::string>{"real@60"});
+}
+
+TEST_F(TweenControl, DelayedCallsFireAfterTheAnimationEventsOfTheirFrame) {
+    auto attack = [](std::function<void()> onHit) {
+        auto* figure = GameObject::create("figure")->addComponent<SkeletonAnimation>();
+        figure->skeletonDataAsset = "demo_hero";
+        figure->state().setAnimation(0, "attack", false)->event = [onHit](TrackEntry*, const EventData& e) {
+            if (e.name == "hit") onHit();
+        };
+        return figure;
+    };
+    // The frame of the hit, counted from the start.
+    const std::int64_t start = frame();
+    std::int64_t hit = -1;
+    SkeletonAnimation* alone = attack([&] { hit = frame() - start; });
+    step(100);
+    ASSERT_GT(hit, 1);
+    Object::destroy(alone->gameObject());
+
+    // A call due half a frame before the hit is due in the hit's frame too.
+    std::vector<std::string> calls;
+    auto at = [&](const char* what) { calls.push_back(std::string(what) + "@" + std::to_string(frame() - start)); };
+    const std::int64_t again = frame();
+    attack([&] {
+        at("hit");
+        Tweens::delayedCall(0, [&] { at("made by the hit"); });
+    });
+    Tweens::delayedCall((static_cast<float>(hit) - 0.5f) / 120, [&] { at("call"); });
+    step(100);
+    const std::string h = std::to_string(again - start + hit);
+    const std::string next = std::to_string(again - start + hit + 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"hit@" + h, "call@" + h, "made by the hit@" + next}));
+}
+
+TEST_F(TweenControl, AnObjectDestroyedDuringTheStepIsNotTouchedByLaterTweens) {
+    Transform* t = box();
+    Value first;
+    first.to(1, 1).onUpdate([t] {
+        if (Time::frameCount() == 10) Object::destroy(t->gameObject());
+    });
+    std::vector<TweenOutcome> outcomes;
+    Tweens::doScale(t, 3, 1).onKill([&](TweenOutcome o) { outcomes.push_back(o); });
+    std::vector<float> scales;
+    Value last;  // runs after both in the same step, while the object is marked but not yet freed
+    last.to(1, 1).onUpdate([&, t] {
+        if (Time::frameCount() == 9 || Time::frameCount() == 10) scales.push_back(t->localScale().x);
+    });
+    step(12);
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_GT(scales[0], 1.0f);
+    EXPECT_EQ(scales[1], scales[0]);
+    EXPECT_EQ(outcomes, std::vector<TweenOutcome>{TweenOutcome::Killed});
 }
 
 TEST_F(TweenControl, PauseRewindAndRestart) {
