@@ -66,6 +66,9 @@ public:
     const FrameTime& time() const { return time_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return *scenes_; }
+    // Counts changes of parents, sibling order and scene, which draw order follows.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void noteHierarchyChange() { ++hierarchyVersion_; }
 
     // The system of type T, created in its slot (T::kSlot, or None when T names none) on first use.
     template <class T>
@@ -151,6 +154,7 @@ private:
     std::vector<EngineSystem*> slots_[static_cast<int>(FrameSlot::Count)];
     bool shuttingDown_ = false;
     bool quitRequested_ = false;
+    std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -130,13 +130,9 @@ struct SdlBackend::Impl {
 SdlBackend::SdlBackend(SdlBackendOptions options)
     : impl_(std::make_unique<Impl>(std::move(options))), targetFrameRate_(impl_->options.targetFrameRate) {
     Screen::setSize(impl_->options.logicalWidth, impl_->options.logicalHeight);
-    DrawList::setEnabled(true);
 }
 
-SdlBackend::~SdlBackend() {
-    DrawList::setEnabled(false);
-    DrawList::frame().clear();
-}
+SdlBackend::~SdlBackend() = default;
 
 std::string SdlBackend::rendererName() const {
     SDL_RendererInfo info{};
