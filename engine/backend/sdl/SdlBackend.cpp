@@ -67,6 +67,7 @@ struct SdlBackend::Impl {
     SdlSession session;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{nullptr, SDL_DestroyRenderer};
+    std::unique_ptr<SdlAtlas> atlas;
     std::unique_ptr<SdlTextureCache> textures;
     std::unique_ptr<SdlTextCache> texts;
     std::unique_ptr<SdlPainter> painter;
@@ -85,8 +86,9 @@ struct SdlBackend::Impl {
         if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer) throw sdlError("cannot draw in the window");
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
-        textures = std::make_unique<SdlTextureCache>(renderer.get());
-        texts = std::make_unique<SdlTextCache>(renderer.get(), options.fontPath);
+        atlas = std::make_unique<SdlAtlas>(renderer.get());
+        textures = std::make_unique<SdlTextureCache>(renderer.get(), *atlas);
+        texts = std::make_unique<SdlTextCache>(renderer.get(), *atlas, options.fontPath);
         painter = std::make_unique<SdlPainter>(renderer.get(), *textures, *texts);
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer.get(), &info) == 0)
@@ -108,6 +110,7 @@ struct SdlBackend::Impl {
         painter.reset();
         texts.reset();
         textures.reset();
+        atlas.reset();
     }
 
     SdlViewport viewport() const {
@@ -232,8 +235,10 @@ void SdlBackend::present(Engine& engine) {
     lastFrameCount_ = engine.time().frameCount;
     im.order.resize(im.lastFrame.size());
     std::iota(im.order.begin(), im.order.end(), 0u);
-    std::stable_sort(im.order.begin(), im.order.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return im.lastFrame[a].key < im.lastFrame[b].key; });
+    // Producers mostly add in key order already: then the check is all the sorting there is.
+    auto byKey = [&](std::uint32_t a, std::uint32_t b) { return im.lastFrame[a].key < im.lastFrame[b].key; };
+    if (!std::is_sorted(im.order.begin(), im.order.end(), byKey))
+        std::stable_sort(im.order.begin(), im.order.end(), byKey);
     if (presentedFrames_ % kSweepEvery == 0 || im.textures->atlasFull()) im.textures->sweep();
     paintLastFrame();
     SDL_RenderPresent(im.renderer.get());
