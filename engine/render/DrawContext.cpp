@@ -26,11 +26,30 @@ DrawContext::Placement DrawContext::placementOf(const Transform& t) const {
     for (const Transform* level = &t; level; level = level->parent()) {
         const Quaternion r = level->localRotation();
         const Vector3 s = level->localScale();
-        origin = r * Vector3::scale(s, origin) + level->localPosition();
-        x = r * Vector3::scale(s, x);
-        y = r * Vector3::scale(s, y);
+        origin = Vector3::scale(s, origin);
+        x = Vector3::scale(s, x);
+        y = Vector3::scale(s, y);
+        if (r != Quaternion{}) {
+            origin = r * origin;
+            x = r * x;
+            y = r * y;
+        }
+        origin += level->localPosition();
     }
     return {toScreen(origin), {x.x * scale_.x, x.y * scale_.y}, {y.x * scale_.x, y.y * scale_.y}};
+}
+
+DrawCommand* DrawContext::newQuad(const Placement& placement, Rect local, bool flipX, bool flipY) {
+    const Vector2 lo = local.min(), hi = local.max();
+    const Vector2 corners[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+    const float sx = flipX ? -1.0f : 1.0f, sy = flipY ? -1.0f : 1.0f;
+    Vector2 screen[4];
+    for (int i = 0; i < 4; ++i) screen[i] = placement.at(corners[i].x * sx, corners[i].y * sy);
+    if (offScreen(screen, 4)) return nullptr;
+    DrawCommand& c = list_.commands().emplace_back();
+    c.key = key_;
+    for (int i = 0; i < 4; ++i) c.corners[i] = screen[i];
+    return &c;
 }
 
 void DrawContext::addQuad(const Placement& placement, Rect local, DrawCommand command, bool flipX, bool flipY) {

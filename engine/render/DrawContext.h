@@ -41,6 +41,9 @@ public:
         addQuad(placementOf(t), local, std::move(command), flipX, flipY);
     }
     void addQuad(const Placement& placement, Rect local, DrawCommand command, bool flipX = false, bool flipY = false);
+    // The same, made in place in the list: a new quad command with its corners and key set, for the caller
+    // to fill in; nullptr when it lies wholly off screen.
+    DrawCommand* newQuad(const Placement& placement, Rect local, bool flipX = false, bool flipY = false);
     bool offScreen(const Vector2* points, int count) const;
 
 private:

@@ -71,13 +71,19 @@ void SpriteRenderer::draw(DrawContext& context) {
     const Vector2 s = drawMode_ == SpriteDrawMode::Simple ? picture.size : size_;
     const Rect rect{-picture.pivot.x * s.x, -picture.pivot.y * s.y, s.x, s.y};
     const DrawContext::Placement placement = context.placementOf(*transform());
-    command.texture = std::move(picture.texture);
-    command.uv = picture.uv;
-    if (!command.texture) command.label = gameObject()->name();
-    if (drawMode_ == SpriteDrawMode::Simple || !command.texture) {
-        context.addQuad(placement, rect, std::move(command), flipX_, flipY_);
+    if (drawMode_ == SpriteDrawMode::Simple || !picture.texture) {
+        if (DrawCommand* c = context.newQuad(placement, rect, flipX_, flipY_)) {
+            c->color = command.color;
+            c->uv = picture.uv;
+            if (picture.texture)
+                c->texture = std::move(picture.texture);
+            else
+                c->label = gameObject()->name();
+        }
         return;
     }
+    command.texture = std::move(picture.texture);
+    command.uv = picture.uv;
     const float ppu = sprite_->pixelsPerUnit;
     const Vector4 b = sprite_->border;
     const Vector4 border{b.x / ppu, b.y / ppu, b.z / ppu, b.w / ppu};
