@@ -25,6 +25,7 @@ struct DrawKey {
     int sortingLayer = 0;  // the sorting layer's value (SortingLayers::layerValue)
     int order = 0;         // sorting order within the layer
     std::uint32_t sequence = 0;  // hierarchy order, filled by the producer
+    bool operator==(const DrawKey&) const = default;
     bool operator<(const DrawKey& o) const {
         if (group != o.group) return group < o.group;
         if (sortingLayer != o.sortingLayer) return sortingLayer < o.sortingLayer;
@@ -52,6 +53,7 @@ struct DrawVertex {
     Vector2 position;
     Vector2 uv;
     Color color = Color::white();
+    bool operator==(const DrawVertex&) const = default;
 };
 
 struct DrawCommand {
@@ -72,6 +74,8 @@ struct DrawCommand {
     float lineWidth = 1;
     Rect clip;                         // PushClip: the visible rectangle
     bool ellipse = false;              // placeholder shape: an ellipse inside the quad
+    // The same drawing (the same texture object, not merely equal pixels).
+    bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList : public EngineSystem {

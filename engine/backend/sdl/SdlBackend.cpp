@@ -89,7 +89,7 @@ struct SdlBackend::Impl {
         atlas = std::make_unique<SdlAtlas>(renderer.get());
         textures = std::make_unique<SdlTextureCache>(renderer.get(), *atlas);
         texts = std::make_unique<SdlTextCache>(renderer.get(), *atlas, options.fontPath);
-        painter = std::make_unique<SdlPainter>(renderer.get(), *textures, *texts);
+        painter = std::make_unique<SdlPainter>(renderer.get(), *atlas, *textures, *texts);
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer.get(), &info) == 0)
             painter->setPreferBlits((info.flags & SDL_RENDERER_SOFTWARE) != 0);
@@ -231,8 +231,20 @@ void SdlBackend::present(Engine& engine) {
     // Keep this frame's commands for screenshots; the list takes the old vector back, emptied.
     std::vector<DrawCommand>& list = DrawList::frame().commands();
     im.lastFrame.swap(list);
+    const bool same = im.lastFrame == list && !im.lastFrame.empty();
     list.clear();
     lastFrameCount_ = engine.time().frameCount;
+    if (same) {
+        if (presentedFrames_ % kSweepEvery == 0 || im.textures->atlasFull()) im.textures->sweep();
+        SDL_Renderer* r = im.renderer.get();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        if (im.painter->repaint(im.viewport())) {
+            SDL_RenderPresent(r);
+            ++presentedFrames_;
+            return;
+        }
+    }
     im.order.resize(im.lastFrame.size());
     std::iota(im.order.begin(), im.order.end(), 0u);
     // Producers mostly add in key order already: then the check is all the sorting there is.
