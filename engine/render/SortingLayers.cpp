@@ -67,12 +67,10 @@ int SortingLayers::resolve(std::string_view name) {
 
 void SortingLayers::reset() {
     SortingLayerRegistry& r = registry();
-    const std::uint64_t version = r.version;
     r.nameById = {kDefaultName};
     r.order = {kDefaultId};
     r.warned.clear();
     r.renumber();
-    r.version = version + 1;
 }
 
 std::uint64_t SortingLayers::version() { return registry().version; }

@@ -231,30 +231,33 @@ void SdlBackend::present(Engine& engine) {
     // Keep this frame's commands for screenshots; the list takes the old vector back, emptied.
     std::vector<DrawCommand>& list = DrawList::frame().commands();
     im.lastFrame.swap(list);
-    const bool same = im.lastFrame == list && !im.lastFrame.empty();
+    const bool unchanged = !im.lastFrame.empty() && im.lastFrame == list;
     list.clear();
     lastFrameCount_ = engine.time().frameCount;
-    if (same) {
-        if (presentedFrames_ % kSweepEvery == 0 || im.textures->atlasFull()) im.textures->sweep();
-        SDL_Renderer* r = im.renderer.get();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        if (im.painter->repaint(im.viewport())) {
-            SDL_RenderPresent(r);
-            ++presentedFrames_;
-            return;
-        }
+    if (presentedFrames_ % kSweepEvery == 0 || im.textures->atlasFull()) im.textures->sweep();
+    if (!unchanged || !repaintKept()) {
+        sortLastFrame();
+        paintLastFrame();
     }
+    SDL_RenderPresent(im.renderer.get());
+    ++presentedFrames_;
+}
+
+bool SdlBackend::repaintKept() {
+    Impl& im = *impl_;
+    SDL_SetRenderDrawColor(im.renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(im.renderer.get());
+    return im.painter->repaint(im.viewport());
+}
+
+void SdlBackend::sortLastFrame() {
+    Impl& im = *impl_;
     im.order.resize(im.lastFrame.size());
     std::iota(im.order.begin(), im.order.end(), 0u);
     // Producers mostly add in key order already: then the check is all the sorting there is.
     auto byKey = [&](std::uint32_t a, std::uint32_t b) { return im.lastFrame[a].key < im.lastFrame[b].key; };
     if (!std::is_sorted(im.order.begin(), im.order.end(), byKey))
         std::stable_sort(im.order.begin(), im.order.end(), byKey);
-    if (presentedFrames_ % kSweepEvery == 0 || im.textures->atlasFull()) im.textures->sweep();
-    paintLastFrame();
-    SDL_RenderPresent(im.renderer.get());
-    ++presentedFrames_;
 }
 
 void SdlBackend::paintLastFrame() {
