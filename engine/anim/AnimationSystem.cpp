@@ -5,17 +5,22 @@
 
 namespace engine {
 
-void Animated::onEnable() { Engine::current().system<AnimationSystem>().add(this); }
+void Animated::onEnable() { AnimationSystem::add(this); }
+void Animated::onDisable() { AnimationSystem::remove(this); }
 
-void Animated::onDisable() {
-    if (auto* system = Engine::current().findSystem<AnimationSystem>()) system->remove(this);
+void AnimationSystem::add(Behaviour* item) { Engine::current().system<AnimationSystem>().items_.add(item); }
+
+void AnimationSystem::remove(Behaviour* item) {
+    if (auto* system = Engine::current().findSystem<AnimationSystem>()) system->items_.remove(item);
 }
 
 void AnimationSystem::tick() {
-    items_.forEach([](Animated& item) {
+    items_.forEach([](Behaviour& item) {
         if (!item.isActiveAndEnabled()) return;
+        auto* animatable = dynamic_cast<Animatable*>(&item);
+        if (!animatable) return;
         try {
-            item.animationTick();
+            animatable->animationTick();
         } catch (...) {
             Debug::logException(std::current_exception());
         }

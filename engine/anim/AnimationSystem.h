@@ -7,11 +7,15 @@
 
 namespace engine {
 
-// A behaviour that advances in the Animation slot.
-class Animated : public Behaviour {
+// Something that advances in the Animation slot while its behaviour is registered there.
+class Animatable {
 public:
+    virtual ~Animatable() = default;
     virtual void animationTick() = 0;
+};
 
+// A behaviour that advances in the Animation slot while enabled.
+class Animated : public Behaviour, public Animatable {
 protected:
     void onEnable() override;
     void onDisable() override;
@@ -21,12 +25,13 @@ class AnimationSystem : public EngineSystem {
 public:
     static constexpr FrameSlot kSlot = FrameSlot::Animation;
 
-    void add(Animated* item) { items_.add(item); }
-    void remove(Animated* item) { items_.remove(item); }
+    // item is a Behaviour that is also Animatable (a renderer or graphic may be one).
+    static void add(Behaviour* item);
+    static void remove(Behaviour* item);
     void tick() override;
 
 private:
-    BehaviourList<Animated> items_;
+    BehaviourList<Behaviour> items_;
 };
 
 }  // namespace engine

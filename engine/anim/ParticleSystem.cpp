@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/DrawContext.h"
 
 namespace engine {
 namespace {
@@ -178,9 +178,9 @@ void ParticleSystem::spawn() {
 // ---------------------------------------------------------------- life and drawing
 
 void ParticleSystem::onEnable() {
+    Renderer::onEnable();
     autoPlayPending_ = true;
     Engine::current().system<ParticleSimulation>().add(this);
-    AnimationDraw::add(this);
 }
 
 void ParticleSystem::onDisable() {
@@ -189,27 +189,43 @@ void ParticleSystem::onDisable() {
     particles_.clear();
     autoPlayPending_ = false;
     if (auto* s = Engine::current().findSystem<ParticleSimulation>()) s->remove(this);
-    AnimationDraw::remove(this);
+    Renderer::onDisable();
 }
 
-void ParticleSystem::drawPlaceholder(DrawList& list, unsigned& sequence) const {
-    Camera* camera = Camera::main();
-    if (!camera || particles_.empty()) return;
+Bounds ParticleSystem::bounds() const {
     const Transform* t = transform();
-    Vector3 scale = t->lossyScale();
+    if (particles_.empty()) return {t->position(), {}};
+    const Vector3 scale = t->lossyScale();
+    Bounds b{t->transformPoint(particles_.front().position), {}};
+    for (const Particle& p : particles_) {
+        const Vector3 centre = t->transformPoint(p.position);
+        const Vector3 half{p.size * scale.x / 2, p.size * scale.y / 2, 0};
+        b.encapsulate(centre - half);
+        b.encapsulate(centre + half);
+    }
+    return b;
+}
+
+void ParticleSystem::draw(DrawContext& context) {
+    if (particles_.empty()) return;
+    const Camera& camera = context.camera();
+    const Transform* t = transform();
+    const Vector3 scale = t->lossyScale();
+    const Color tint = materialColor();
     for (const Particle& p : particles_) {
         Vector3 centre = t->transformPoint(p.position);
         float hx = p.size * scale.x / 2, hy = p.size * scale.y / 2;
+        const Vector3 corners[4] = {centre + Vector3{-hx, -hy}, centre + Vector3{-hx, hy}, centre + Vector3{hx, hy},
+                                    centre + Vector3{hx, -hy}};
         DrawCommand c;
-        c.key = {0, 0, sortingOrder, sequence++};
-        c.corners[0] = camera->worldToScreenPoint(centre + Vector3{-hx, -hy});
-        c.corners[1] = camera->worldToScreenPoint(centre + Vector3{-hx, hy});
-        c.corners[2] = camera->worldToScreenPoint(centre + Vector3{hx, hy});
-        c.corners[3] = camera->worldToScreenPoint(centre + Vector3{hx, -hy});
+        for (int i = 0; i < 4; ++i) {
+            const Vector3 s = camera.worldToScreenPoint(corners[i]);
+            c.corners[i] = {s.x, s.y};
+        }
         float fade = p.startLifetime > 0 ? p.remainingLifetime / p.startLifetime : 0;
-        c.color = p.color.withAlpha(p.color.a * fade);
+        c.color = p.color.withAlpha(p.color.a * fade) * tint;
         c.ellipse = true;
-        list.add(std::move(c));
+        context.add(std::move(c));
     }
 }
 

@@ -4,18 +4,18 @@
 // Particles slot by the frame's scaled time x main.simulationSpeed. Randomness comes from the system's own
 // stream, reseeded from randomSeed at every fresh start, so a restart replays the same effect.
 // Child systems are the ParticleSystems on objects below this one; withChildren applies a call to them too.
+// A system is a renderer: its dots draw in the world's draw order (sorting layer, order, sorting groups).
 #include <cstdint>
 #include <vector>
 
-#include "engine/anim/AnimationDraw.h"
 #include "engine/anim/ParticleRandom.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/MathTypes.h"
 #include "engine/render/Color.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
-class ParticleSystem : public Behaviour, public AnimationDrawable {
+class ParticleSystem : public Renderer {
 public:
     static constexpr float kFixedTimeStep = 0.02f;  // simulate()'s step with fixedTimeStep
 
@@ -57,7 +57,6 @@ public:
     EmissionModule emission;
     ShapeModule shape;
     std::uint32_t randomSeed = 1;
-    int sortingOrder = 0;
 
     // From stopped: starts a fresh cycle (particles still alive stay); from paused: resumes.
     void play(bool withChildren = true);
@@ -86,7 +85,9 @@ public:
 
     // The Particles slot: one frame of delta seconds (before simulationSpeed).
     void frameTick(float delta);
-    void drawPlaceholder(DrawList& list, unsigned& sequence) const override;
+    // The box around the live particles; a point at the object without any.
+    Bounds bounds() const override;
+    void draw(DrawContext& context) override;
 
     void onEnable() override;
     void onDisable() override;

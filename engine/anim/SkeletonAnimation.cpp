@@ -2,24 +2,40 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/DrawContext.h"
 
 namespace engine {
 
-void SkeletonAnimation::drawPlaceholder(DrawList& list, unsigned& sequence) const {
-    Camera* camera = Camera::main();
-    if (!camera) return;
+void SkeletonAnimation::onEnable() {
+    Renderer::onEnable();
+    figureEnabled();
+}
+
+void SkeletonAnimation::onDisable() {
+    Renderer::onDisable();
+    figureDisabled();
+}
+
+Vector3 SkeletonAnimation::halfSize() const {
     Vector3 scale = transform()->lossyScale();
-    Vector3 half{drawSize.x * scale.x / 2, drawSize.y * scale.y / 2, 0};
-    Vector3 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
-    Vector3 centre = transform()->position();
+    return {drawSize.x * scale.x / 2, drawSize.y * scale.y / 2, 0};
+}
+
+Bounds SkeletonAnimation::bounds() const { return {transform()->position(), halfSize()}; }
+
+void SkeletonAnimation::draw(DrawContext& context) {
+    const Vector3 half = halfSize();
+    const Vector3 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+    const Vector3 centre = transform()->position();
     DrawCommand c;
-    c.key = {0, 0, sortingOrder, sequence++};
-    for (int i = 0; i < 4; ++i) c.corners[i] = camera->worldToScreenPoint(centre + local[i]);
-    c.color = color;
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 s = context.camera().worldToScreenPoint(centre + local[i]);
+        c.corners[i] = {s.x, s.y};
+    }
+    c.color = color * materialColor();
     c.ellipse = true;
     c.label = caption();
-    list.add(std::move(c));
+    context.add(std::move(c));
 }
 
 }  // namespace engine

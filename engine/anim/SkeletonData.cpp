@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/SkeletonDataCache.h"
+#include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -19,9 +21,9 @@ std::filesystem::path& rootSetting() {
     return root;
 }
 
-std::map<std::string, std::shared_ptr<const SkeletonData>>& cache() {
-    static std::map<std::string, std::shared_ptr<const SkeletonData>> files;
-    return files;
+// Without an engine there is no world to keep data in: each load reads the file.
+std::map<std::string, std::shared_ptr<const SkeletonData>>* cache() {
+    return Engine::exists() ? &Engine::current().system<SkeletonDataCache>().files : nullptr;
 }
 
 [[noreturn]] void fail(const std::string& source, const std::string& field, const std::string& problem) {
@@ -147,7 +149,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view nameOrPa
     std::string relative = resolve(nameOrPath);
     std::filesystem::path file = assetsRoot() / relative;
     std::string key = file.lexically_normal().string();
-    if (auto it = cache().find(key); it != cache().end()) return it->second;
+    auto* files = cache();
+    if (files)
+        if (auto it = files->find(key); it != files->end()) return it->second;
 
     std::string source = "assets/" + relative;
     std::ifstream in(file, std::ios::binary);
@@ -155,11 +159,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view nameOrPa
     std::stringstream content;
     content << in.rdbuf();
     auto data = parse(content.str(), source);
-    cache().emplace(key, data);
+    if (files) files->emplace(key, data);
     return data;
 }
 
-void SkeletonData::clearCache() { cache().clear(); }
+void SkeletonData::clearCache() {
+    if (auto* files = cache()) files->clear();
+}
 
 const std::filesystem::path& SkeletonData::assetsRoot() {
     return rootSetting().empty() ? Resources::assetsRoot() : rootSetting();

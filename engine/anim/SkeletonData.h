@@ -40,7 +40,7 @@ public:
                  std::string source = "<code>");
 
     // A figure name ("hero" -> assets/anim/hero.json) or a path ending in .json, relative to the assets
-    // root. Loaded once and shared; throws SkeletonDataError for a missing file, bad JSON or bad fields.
+    // root. Loaded once per engine and shared; throws SkeletonDataError for a missing file, bad JSON or bad fields.
     static std::shared_ptr<const SkeletonData> load(std::string_view nameOrPath);
     static std::shared_ptr<const SkeletonData> parse(std::string_view json, std::string source);
     static void clearCache();

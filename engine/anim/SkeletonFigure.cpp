@@ -10,12 +10,12 @@ void SkeletonFigure::initialize(bool overwrite) {
     if (initialized_ && !overwrite) return;
     std::shared_ptr<const SkeletonData> data;
     if (skeletonDataAsset.empty()) {
-        Debug::logError("SkeletonFigure on " + name() + ": no skeletonDataAsset set");
+        Debug::logError("SkeletonFigure on " + figureBehaviour().name() + ": no skeletonDataAsset set");
     } else {
         try {
             data = SkeletonData::load(skeletonDataAsset);
         } catch (const SkeletonDataError& e) {
-            Debug::logError("SkeletonFigure on " + name() + ": " + e.what());
+            Debug::logError("SkeletonFigure on " + figureBehaviour().name() + ": " + e.what());
         }
     }
     reset(std::move(data));
@@ -46,7 +46,7 @@ AnimationState& SkeletonFigure::state() {
 bool SkeletonFigure::setSkin(std::string_view skin) {
     const auto& data = skeletonData();
     if (!data || !data->hasSkin(skin)) {
-        Debug::logError("SkeletonFigure on " + name() + ": figure \"" + (data ? data->figure() : std::string("?")) +
+        Debug::logError("SkeletonFigure on " + figureBehaviour().name() + ": figure \"" + (data ? data->figure() : std::string("?")) +
                         "\" has no skin \"" + std::string(skin) + "\"");
         return false;
     }
@@ -55,7 +55,7 @@ bool SkeletonFigure::setSkin(std::string_view skin) {
 }
 
 std::string SkeletonFigure::caption() const {
-    std::string text = data_ ? data_->figure() : name();
+    std::string text = data_ ? data_->figure() : figureBehaviour().name();
     if (state_)
         if (TrackEntry* entry = state_->getCurrent(0)) text += ": " + entry->animationName();
     return text;
@@ -66,16 +66,6 @@ void SkeletonFigure::animationTick() {
     if (!state) return;  // never initialized: nothing plays
     float scale = timeScale > 0 ? timeScale : 0;
     state->update(Time::deltaTime() * scale);
-}
-
-void SkeletonFigure::onEnable() {
-    Animated::onEnable();
-    AnimationDraw::add(this);
-}
-
-void SkeletonFigure::onDisable() {
-    Animated::onDisable();
-    AnimationDraw::remove(this);
 }
 
 }  // namespace engine

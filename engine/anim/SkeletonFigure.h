@@ -1,6 +1,7 @@
 #pragma once
-// What the world figure (SkeletonAnimation) and the UI figure (SkeletonGraphic) share: animation data,
-// a skin, an AnimationState and a time scale.
+// What the world figure (SkeletonAnimation, a renderer) and the UI figure (SkeletonGraphic, a graphic) share:
+// animation data, a skin, an AnimationState and a time scale. Each figure component forwards its start,
+// onEnable and onDisable here.
 //
 // Time: a figure advances in the Animation slot by the frame's scaled time (Time::deltaTime) x its
 // timeScale x the state's x each entry's. Nothing else stops it: a game pause that must freeze figures
@@ -10,15 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/anim/AnimationDraw.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/SkeletonData.h"
-#include "engine/render/Color.h"
 
 namespace engine {
 
-class SkeletonFigure : public Animated, public AnimationDrawable {
+class SkeletonFigure : public Animatable {
 public:
     // Set in the scene, read by initialize(): a figure name ("hero" -> assets/anim/hero.json) or a path.
     std::string skeletonDataAsset;
@@ -26,7 +25,6 @@ public:
     std::string initialSkinName;
     // Multiplies the frame time; negative counts as 0.
     float timeScale = 1;
-    Color color = Color::white();
 
     // Loads skeletonDataAsset and makes a fresh state (the first call, or any call with overwrite).
     // Bad or missing data are logged; the figure then has a state without data, whose animations all
@@ -53,10 +51,13 @@ public:
 
 protected:
     SkeletonFigure() = default;
+    // The component that is this figure.
+    virtual Behaviour& figureBehaviour() = 0;
+    virtual const Behaviour& figureBehaviour() const = 0;
     // Fields set by a builder right after addComponent are in place by then.
-    void start() override { initialize(); }
-    void onEnable() override;
-    void onDisable() override;
+    void figureStart() { initialize(); }
+    void figureEnabled() { AnimationSystem::add(&figureBehaviour()); }
+    void figureDisabled() { AnimationSystem::remove(&figureBehaviour()); }
 
 private:
     void reset(std::shared_ptr<const SkeletonData> data);

@@ -1,24 +1,25 @@
 #pragma once
-// A figure on a UI canvas, placed by its object's RectTransform and drawn over the rectangle as a
-// labelled ellipse in its colour. It knows no UI class: the UI kit may install a screen mapping (its
-// canvas placement and draw order); by default world units are screen pixels and it draws above the world.
-#include <functional>
-
+// A figure on a UI canvas: a graphic drawn in the canvas walk (sibling order, masks, canvas group alpha),
+// over its RectTransform's rectangle as a labelled ellipse in its colour. It takes no pointer hits unless
+// made a raycast target, so a figure laid over buttons leaves their presses alone.
 #include "engine/anim/SkeletonFigure.h"
-#include "engine/core/MathTypes.h"
-#include "engine/render/DrawList.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class GameObject;
-
-class SkeletonGraphic : public SkeletonFigure {
+class SkeletonGraphic : public Graphic, public SkeletonFigure {
 public:
-    // Maps a world point of a UI object to screen pixels and says where it draws; false: not drawn.
-    using ScreenMapping = std::function<bool(const GameObject& object, const Vector3 world[4], Vector2 screen[4], DrawKey& key)>;
-    static void setScreenMapping(ScreenMapping mapping);
+    SkeletonGraphic() { setRaycastTarget(false); }
 
-    void drawPlaceholder(DrawList& list, unsigned& sequence) const override;
+    void populate(const UiDrawContext& ctx) const override;
+
+    void start() override { figureStart(); }
+    void onEnable() override { figureEnabled(); }
+    void onDisable() override { figureDisabled(); }
+
+protected:
+    Behaviour& figureBehaviour() override { return *this; }
+    const Behaviour& figureBehaviour() const override { return *this; }
 };
 
 }  // namespace engine

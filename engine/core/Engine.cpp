@@ -309,6 +309,7 @@ void Engine::reparent(Transform& child, Transform* newParent) {
         roots.erase(std::find(roots.begin(), roots.end(), &go));
     }
     child.parent_ = newParent;
+    ++hierarchyVersion_;
     if (newParent) {
         newParent->children_.push_back(&child);
         setObjectScene(go, newParent->gameObject()->scene_);
@@ -336,6 +337,7 @@ void Engine::moveToPersistentScene(GameObject* go) {
         return;
     }
     if (go->scene_ == SceneManager::persistentScene()) return;
+    ++hierarchyVersion_;
     auto& roots = go->scene_->roots_;
     roots.erase(std::find(roots.begin(), roots.end(), go));
     Scene* persistent = SceneManager::persistentScene();

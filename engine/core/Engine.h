@@ -76,6 +76,9 @@ public:
     const FrameTime& time() const { return time_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return *scenes_; }
+    // Counts changes of parents, sibling order and scene, which draw order follows.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void noteHierarchyChange() { ++hierarchyVersion_; }
 
     // The system of type T, created in its slot (T::kSlot, or None when T names none) on first use.
     template <class T>
@@ -167,6 +170,7 @@ private:
     std::uint64_t worldId_ = 0;
     bool quitRequested_ = false;
     std::uint64_t lifeEpoch_ = 1;
+    std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

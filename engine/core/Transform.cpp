@@ -120,6 +120,7 @@ void Transform::setSiblingIndex(int index) {
         list.erase(it);
         int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + clamped, item);
+        Engine::current().noteHierarchyChange();
     };
     if (parent_)
         move(parent_->children_, this);

@@ -2,27 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/CameraList.h"
 
 namespace engine {
-namespace {
-std::vector<Camera*>& cameras() {
-    static std::vector<Camera*> list;
-    return list;
-}
-}  // namespace
 
 Camera* Camera::main() {
-    for (Camera* c : cameras())
+    if (!Engine::exists()) return nullptr;
+    const auto& cameras = allCameras();
+    for (Camera* c : cameras)
         if (c->compareTag("MainCamera")) return c;
-    return cameras().empty() ? nullptr : cameras().front();
+    return cameras.empty() ? nullptr : cameras.front();
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return cameras(); }
+const std::vector<Camera*>& Camera::allCameras() { return Engine::current().system<CameraList>().cameras(); }
 
-void Camera::onEnable() { cameras().push_back(this); }
-void Camera::onDisable() { std::erase(cameras(), this); }
+void Camera::onEnable() { Engine::current().system<CameraList>().add(this); }
+
+void Camera::onDisable() {
+    if (auto* list = Engine::current().findSystem<CameraList>()) list->remove(this);
+}
 
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }

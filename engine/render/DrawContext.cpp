@@ -1,6 +1,7 @@
 #include "engine/render/DrawContext.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/MathTypes.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -19,12 +20,43 @@ void DrawContext::add(DrawCommand command) {
     list_.add(std::move(command));
 }
 
-void DrawContext::addQuad(const Transform& t, Rect local, DrawCommand command, bool flipX, bool flipY) {
+// The chain of parents is walked once for all of a renderer's corners.
+DrawContext::Placement DrawContext::placementOf(const Transform& t) const {
+    Vector3 origin{}, x{1, 0, 0}, y{0, 1, 0};
+    for (const Transform* level = &t; level; level = level->parent()) {
+        const Quaternion r = level->localRotation();
+        const Vector3 s = level->localScale();
+        origin = Vector3::scale(s, origin);
+        x = Vector3::scale(s, x);
+        y = Vector3::scale(s, y);
+        if (r != Quaternion{}) {
+            origin = r * origin;
+            x = r * x;
+            y = r * y;
+        }
+        origin += level->localPosition();
+    }
+    return {toScreen(origin), {x.x * scale_.x, x.y * scale_.y}, {y.x * scale_.x, y.y * scale_.y}};
+}
+
+DrawCommand* DrawContext::newQuad(const Placement& placement, Rect local, bool flipX, bool flipY) {
     const Vector2 lo = local.min(), hi = local.max();
     const Vector2 corners[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
     const float sx = flipX ? -1.0f : 1.0f, sy = flipY ? -1.0f : 1.0f;
-    for (int i = 0; i < 4; ++i)
-        command.corners[i] = toScreen(t.transformPoint({corners[i].x * sx, corners[i].y * sy, 0}));
+    Vector2 screen[4];
+    for (int i = 0; i < 4; ++i) screen[i] = placement.at(corners[i].x * sx, corners[i].y * sy);
+    if (offScreen(screen, 4)) return nullptr;
+    DrawCommand& c = list_.commands().emplace_back();
+    c.key = key_;
+    for (int i = 0; i < 4; ++i) c.corners[i] = screen[i];
+    return &c;
+}
+
+void DrawContext::addQuad(const Placement& placement, Rect local, DrawCommand command, bool flipX, bool flipY) {
+    const Vector2 lo = local.min(), hi = local.max();
+    const Vector2 corners[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+    const float sx = flipX ? -1.0f : 1.0f, sy = flipY ? -1.0f : 1.0f;
+    for (int i = 0; i < 4; ++i) command.corners[i] = placement.at(corners[i].x * sx, corners[i].y * sy);
     if (offScreen(command.corners, 4)) return;
     command.kind = DrawCommand::Kind::Quad;
     add(std::move(command));

@@ -25,11 +25,25 @@ public:
     const DrawKey& key() const { return key_; }
     void setKey(DrawKey key) { key_ = key; }
 
+    // Where a transform's xy plane lands on the screen: the screen point of its origin, and the screen step
+    // of one unit along its x and y axes.
+    struct Placement {
+        Vector2 origin, x, y;
+        Vector2 at(float localX, float localY) const { return origin + x * localX + y * localY; }
+    };
+    Placement placementOf(const Transform& t) const;
+
     // Appends under the current key.
     void add(DrawCommand command);
     // A quad over the rectangle `local` of t's xy plane, mirrored about t's origin by the flips; skipped when
     // it lies wholly off screen.
-    void addQuad(const Transform& t, Rect local, DrawCommand command, bool flipX = false, bool flipY = false);
+    void addQuad(const Transform& t, Rect local, DrawCommand command, bool flipX = false, bool flipY = false) {
+        addQuad(placementOf(t), local, std::move(command), flipX, flipY);
+    }
+    void addQuad(const Placement& placement, Rect local, DrawCommand command, bool flipX = false, bool flipY = false);
+    // The same, made in place in the list: a new quad command with its corners and key set, for the caller
+    // to fill in; nullptr when it lies wholly off screen.
+    DrawCommand* newQuad(const Placement& placement, Rect local, bool flipX = false, bool flipY = false);
     bool offScreen(const Vector2* points, int count) const;
 
 private:

@@ -1,16 +1,15 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/backend/Backend.h"
+#include "engine/core/Engine.h"
+
 namespace engine {
-namespace {
-bool gEnabled = false;
-}
 
-DrawList& DrawList::frame() {
-    static DrawList list;
-    return list;
-}
+DrawList::DrawList() : enabled_(!Engine::current().backend().headless()) {}
 
-bool DrawList::enabled() { return gEnabled; }
-void DrawList::setEnabled(bool enabled) { gEnabled = enabled; }
+DrawList& DrawList::frame() { return Engine::current().system<DrawList>(); }
+
+bool DrawList::enabled() { return Engine::exists() && frame().enabled_; }
+void DrawList::setEnabled(bool enabled) { frame().enabled_ = enabled; }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // What a frame draws, in screen pixels (origin bottom left). Producers (world renderers, canvases) append
 // commands during the Draw slot; the window backend sorts them by key, draws and clears them. Headless,
 // producers stay silent while enabled() is false; a test that turns it on reads the list after a frame.
+// The list belongs to the engine: frame() is the current engine's.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/MathTypes.h"
 #include "engine/render/Color.h"
 
@@ -23,6 +25,7 @@ struct DrawKey {
     int sortingLayer = 0;  // the sorting layer's value (SortingLayers::layerValue)
     int order = 0;         // sorting order within the layer
     std::uint32_t sequence = 0;  // hierarchy order, filled by the producer
+    bool operator==(const DrawKey&) const = default;
     bool operator<(const DrawKey& o) const {
         if (group != o.group) return group < o.group;
         if (sortingLayer != o.sortingLayer) return sortingLayer < o.sortingLayer;
@@ -50,6 +53,7 @@ struct DrawVertex {
     Vector2 position;
     Vector2 uv;
     Color color = Color::white();
+    bool operator==(const DrawVertex&) const = default;
 };
 
 struct DrawCommand {
@@ -70,22 +74,27 @@ struct DrawCommand {
     float lineWidth = 1;
     Rect clip;                         // PushClip: the visible rectangle
     bool ellipse = false;              // placeholder shape: an ellipse inside the quad
+    // The same drawing (the same texture object, not merely equal pixels).
+    bool operator==(const DrawCommand&) const = default;
 };
 
-class DrawList {
+class DrawList : public EngineSystem {
 public:
-    static DrawList& frame();  // the current frame's list
+    // On from the start when the engine's backend draws.
+    DrawList();
+    static DrawList& frame();  // the current engine's list
 
     void add(DrawCommand command) { commands_.push_back(std::move(command)); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::vector<DrawCommand>& commands() { return commands_; }
     void clear() { commands_.clear(); }
-    // Whether producers should bother: false while a headless backend runs.
+    // Whether producers should bother: false while a headless backend runs, and without an engine.
     static bool enabled();
     static void setEnabled(bool enabled);
 
 private:
     std::vector<DrawCommand> commands_;
+    bool enabled_;
 };
 
 }  // namespace engine

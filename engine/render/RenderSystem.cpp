@@ -54,15 +54,44 @@ std::vector<Renderer*> RenderSystem::drawOrder() {
     return out;
 }
 
+void RenderSystem::orderChanged() {
+    if (!Engine::exists()) return;
+    if (auto* system = Engine::current().findSystem<RenderSystem>()) system->changed_ = true;
+}
+
 void RenderSystem::sortEntries() {
+    if (orderHolds()) return;
     collect();
     std::stable_sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) { return before(a, b); });
+    changed_ = false;
+    hierarchyVersion_ = Engine::current().hierarchyVersion();
+    layersVersion_ = SortingLayers::version();
+}
+
+RenderSystem::Step RenderSystem::stepOf(const Source& s, std::uint32_t index) {
+    if (s.group)
+        return {SortingLayers::layerValue(s.group->sortingLayerID()), s.group->sortingOrder(),
+                Material::kTransparentQueue, index};
+    return {SortingLayers::layerValue(s.renderer->sortingLayerID()), s.renderer->sortingOrder(),
+            s.renderer->renderQueue(), index};
+}
+
+// Orders and layers are plain fields and a material's queue may change anywhere: read them all again.
+bool RenderSystem::orderHolds() const {
+    if (changed_ || hierarchyVersion_ != Engine::current().hierarchyVersion() ||
+        layersVersion_ != SortingLayers::version())
+        return false;
+    for (std::size_t i = 0; i < steps_.size(); ++i)
+        if (stepOf(sources_[i], steps_[i].index) != steps_[i]) return false;
+    return true;
 }
 
 void RenderSystem::collect() {
     entries_.clear();
     steps_.clear();
+    sources_.clear();
     groups_.clear();
+    groupSources_.clear();
     index_ = 0;
     for (Scene* scene : Engine::current().scenes().allScenes())
         for (GameObject* root : scene->rootGameObjects()) visit(*root);
@@ -77,8 +106,8 @@ void RenderSystem::visit(GameObject& go) {
     for (const auto& c : components) {
         auto* group = dynamic_cast<SortingGroup*>(c.get());
         if (group && group->isActiveAndEnabled()) {
-            groups_.push_back({SortingLayers::layerValue(group->sortingLayerID()), group->sortingOrder(),
-                               Material::kTransparentQueue, index});
+            groupSources_.push_back({group, nullptr});
+            groups_.push_back(stepOf(groupSources_.back(), index));
             break;
         }
     }
@@ -87,11 +116,14 @@ void RenderSystem::visit(GameObject& go) {
         if (!r || !r->isActiveAndEnabled()) continue;
         auto first = static_cast<std::uint32_t>(steps_.size());
         steps_.insert(steps_.end(), groups_.begin(), groups_.end());
-        steps_.push_back({SortingLayers::layerValue(r->sortingLayerID()), r->sortingOrder(), r->renderQueue(), index});
+        sources_.insert(sources_.end(), groupSources_.begin(), groupSources_.end());
+        sources_.push_back({nullptr, r});
+        steps_.push_back(stepOf(sources_.back(), index));
         entries_.push_back({r, first, static_cast<std::uint32_t>(groups_.size() + 1)});
     }
     for (Transform* child : go.transform()->children()) visit(*child->gameObject());
     groups_.resize(outerGroups);
+    groupSources_.resize(outerGroups);
 }
 
 bool RenderSystem::before(const Entry& a, const Entry& b) const {

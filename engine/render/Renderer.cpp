@@ -8,6 +8,9 @@ namespace engine {
 
 Renderer::Renderer() { Engine::current().system<RenderSystem>(); }
 
+void Renderer::onEnable() { RenderSystem::orderChanged(); }
+void Renderer::onDisable() { RenderSystem::orderChanged(); }
+
 const std::string& Renderer::sortingLayerName() const { return SortingLayers::idToName(sortingLayerId_); }
 
 void Renderer::setSortingLayerName(std::string_view name) { sortingLayerId_ = SortingLayers::resolve(name); }

@@ -38,6 +38,10 @@ public:
     // Appends this renderer's draw commands; the render system calls it in draw order.
     virtual void draw(DrawContext& context) = 0;
 
+    // A renderer that overrides these calls them too: the render system keeps its order until one runs.
+    void onEnable() override;
+    void onDisable() override;
+
 protected:
     Renderer();
     // The material's main colour; white without a material.

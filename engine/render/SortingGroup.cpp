@@ -1,8 +1,12 @@
 #include "engine/render/SortingGroup.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
+
+void SortingGroup::onEnable() { RenderSystem::orderChanged(); }
+void SortingGroup::onDisable() { RenderSystem::orderChanged(); }
 
 const std::string& SortingGroup::sortingLayerName() const { return SortingLayers::idToName(sortingLayerId_); }
 

@@ -18,6 +18,9 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
 
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     int sortingLayerId_ = 0;
     int sortingOrder_ = 0;

@@ -1,32 +1,15 @@
 #include "engine/render/SortingLayers.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
+#include "engine/render/SortingLayerRegistry.h"
 
 namespace engine {
 namespace {
-
-struct Registry {
-    std::vector<std::string> nameById{SortingLayers::kDefaultName};
-    std::vector<int> order{SortingLayers::kDefaultId};  // ids, bottom first
-    std::vector<int> valueById{0};
-
-    void renumber() {
-        auto def = std::find(order.begin(), order.end(), SortingLayers::kDefaultId) - order.begin();
-        valueById.assign(nameById.size(), 0);
-        for (std::size_t i = 0; i < order.size(); ++i)
-            valueById[static_cast<std::size_t>(order[i])] = static_cast<int>(i) - static_cast<int>(def);
-    }
-};
-
-Registry& registry() {
-    static Registry r;
-    return r;
-}
-
+SortingLayerRegistry& registry() { return Engine::current().system<SortingLayerRegistry>(); }
 }  // namespace
 
 int SortingLayers::add(std::string_view name) { return insert(name, layerCount()); }
@@ -34,7 +17,7 @@ int SortingLayers::add(std::string_view name) { return insert(name, layerCount()
 int SortingLayers::insert(std::string_view name, int position) {
     if (name.empty()) throw std::invalid_argument("a sorting layer needs a name");
     if (int id = nameToId(name); id >= 0) return id;
-    Registry& r = registry();
+    SortingLayerRegistry& r = registry();
     int id = static_cast<int>(r.nameById.size());
     r.nameById.emplace_back(name);
     position = std::clamp(position, 0, layerCount());
@@ -77,12 +60,19 @@ int SortingLayers::resolve(int id) { return idToName(id).empty() ? kDefaultId : 
 int SortingLayers::resolve(std::string_view name) {
     if (name.empty()) return kDefaultId;
     if (int id = nameToId(name); id >= 0) return id;
-    static std::set<std::string, std::less<>> warned;
-    if (warned.emplace(name).second)
+    if (registry().warned.emplace(name).second)
         Debug::logWarning("unknown sorting layer \"" + std::string(name) + "\": drawn on \"Default\"");
     return kDefaultId;
 }
 
-void SortingLayers::reset() { registry() = Registry{}; }
+void SortingLayers::reset() {
+    SortingLayerRegistry& r = registry();
+    r.nameById = {kDefaultName};
+    r.order = {kDefaultId};
+    r.warned.clear();
+    r.renumber();
+}
+
+std::uint64_t SortingLayers::version() { return registry().version; }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The named sorting layers in draw order, bottom first. "Default" always exists (id 0); the game adds its
 // own layers at start-up. Ids stay fixed once given; a layer's value is its place relative to "Default",
-// so layers below it have negative values.
+// so layers below it have negative values. The layers belong to the current engine.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ public:
 
     // Back to "Default" alone (tests).
     static void reset();
+    // Changes whenever a layer's value may have changed.
+    static std::uint64_t version();
 };
 
 }  // namespace engine

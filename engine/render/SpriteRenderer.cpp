@@ -68,21 +68,30 @@ void SpriteRenderer::draw(DrawContext& context) {
     command.color = color_ * materialColor();
     if (command.color.a <= 0) return;
     Picture picture = pictureOf(sprite_.get());
-    command.texture = std::move(picture.texture);
-    command.uv = picture.uv;
-    if (!command.texture) command.label = gameObject()->name();
-    if (drawMode_ == SpriteDrawMode::Simple || !command.texture) {
-        context.addQuad(*transform(), localRect(), std::move(command), flipX_, flipY_);
+    const Vector2 s = drawMode_ == SpriteDrawMode::Simple ? picture.size : size_;
+    const Rect rect{-picture.pivot.x * s.x, -picture.pivot.y * s.y, s.x, s.y};
+    const DrawContext::Placement placement = context.placementOf(*transform());
+    if (drawMode_ == SpriteDrawMode::Simple || !picture.texture) {
+        if (DrawCommand* c = context.newQuad(placement, rect, flipX_, flipY_)) {
+            c->color = command.color;
+            c->uv = picture.uv;
+            if (picture.texture)
+                c->texture = std::move(picture.texture);
+            else
+                c->label = gameObject()->name();
+        }
         return;
     }
+    command.texture = std::move(picture.texture);
+    command.uv = picture.uv;
     const float ppu = sprite_->pixelsPerUnit;
     const Vector4 b = sprite_->border;
     const Vector4 border{b.x / ppu, b.y / ppu, b.z / ppu, b.w / ppu};
     for (const SpriteMesh::Piece& piece :
-         SpriteMesh::sliced(localRect(), picture.uv, picture.size, border, drawMode_ == SpriteDrawMode::Tiled)) {
+         SpriteMesh::sliced(rect, picture.uv, picture.size, border, drawMode_ == SpriteDrawMode::Tiled)) {
         DrawCommand part = command;
         part.uv = piece.uv;
-        context.addQuad(*transform(), piece.rect, std::move(part), flipX_, flipY_);
+        context.addQuad(placement, piece.rect, std::move(part), flipX_, flipY_);
     }
 }
 

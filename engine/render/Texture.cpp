@@ -57,7 +57,7 @@ std::optional<Size> jpegSize(const std::vector<std::uint8_t>& b) {
 }
 
 void initImageLibrary() {
-    static std::once_flag once;
+    static std::once_flag once;  // a platform fact: SDL_image is set up once a process, not once a world
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 

@@ -15,6 +15,7 @@ SdlAtlas::~SdlAtlas() {
 void SdlAtlas::clear() {
     for (Page& p : pages_) p.x = p.y = p.shelf = 0;
     full_ = false;
+    ++generation_;
 }
 
 bool SdlAtlas::place(Page& page, int w, int h, SDL_Rect& out) {

@@ -1,9 +1,11 @@
 #pragma once
 // Small pictures packed into a few large textures, so that quads showing different pictures still go to
 // the GPU in one call. Each picture has a one-pixel border repeating its edge: filtering never reads a
-// neighbour.
+// neighbour. Textures and rendered texts share one atlas, so that sprites and texts batch together; each
+// cache notes the generation its pictures were placed in and places them again after a clear.
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -19,16 +21,18 @@ class SdlAtlas {
 public:
     static constexpr int kMaxSide = 256;  // larger pictures get their own texture
 
-    SdlAtlas(SDL_Renderer* renderer, int pageSize = 2048, int maxPages = 4);
+    SdlAtlas(SDL_Renderer* renderer, int pageSize = 2048, int maxPages = 6);
     ~SdlAtlas();
     SdlAtlas(const SdlAtlas&) = delete;
     SdlAtlas& operator=(const SdlAtlas&) = delete;
 
     // Copies width × height RGBA8 pixels (pitch bytes a row) in; a null texture when there is no room.
     SdlImage add(int width, int height, const Uint8* rgba, int pitch);
-    // Forgets every picture; the pages are kept for reuse.
+    // Forgets every picture and starts a new generation; the pages are kept for reuse.
     void clear();
     bool full() const { return full_; }
+    // Pictures placed before the last clear() are gone.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     struct Page {
@@ -42,6 +46,7 @@ private:
     std::vector<Page> pages_;
     std::vector<Uint8> padded_;
     bool full_ = false;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -67,6 +67,7 @@ struct SdlBackend::Impl {
     SdlSession session;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{nullptr, SDL_DestroyRenderer};
+    std::unique_ptr<SdlAtlas> atlas;
     std::unique_ptr<SdlTextureCache> textures;
     std::unique_ptr<SdlTextCache> texts;
     std::unique_ptr<SdlPainter> painter;
@@ -85,9 +86,10 @@ struct SdlBackend::Impl {
         if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer) throw sdlError("cannot draw in the window");
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
-        textures = std::make_unique<SdlTextureCache>(renderer.get());
-        texts = std::make_unique<SdlTextCache>(renderer.get(), options.fontPath);
-        painter = std::make_unique<SdlPainter>(renderer.get(), *textures, *texts);
+        atlas = std::make_unique<SdlAtlas>(renderer.get());
+        textures = std::make_unique<SdlTextureCache>(renderer.get(), *atlas);
+        texts = std::make_unique<SdlTextCache>(renderer.get(), *atlas, options.fontPath);
+        painter = std::make_unique<SdlPainter>(renderer.get(), *atlas, *textures, *texts);
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer.get(), &info) == 0)
             painter->setPreferBlits((info.flags & SDL_RENDERER_SOFTWARE) != 0);
@@ -108,6 +110,7 @@ struct SdlBackend::Impl {
         painter.reset();
         texts.reset();
         textures.reset();
+        atlas.reset();
     }
 
     SdlViewport viewport() const {
@@ -130,13 +133,9 @@ struct SdlBackend::Impl {
 SdlBackend::SdlBackend(SdlBackendOptions options)
     : impl_(std::make_unique<Impl>(std::move(options))), targetFrameRate_(impl_->options.targetFrameRate) {
     Screen::setSize(impl_->options.logicalWidth, impl_->options.logicalHeight);
-    DrawList::setEnabled(true);
 }
 
-SdlBackend::~SdlBackend() {
-    DrawList::setEnabled(false);
-    DrawList::frame().clear();
-}
+SdlBackend::~SdlBackend() = default;
 
 std::string SdlBackend::rendererName() const {
     SDL_RendererInfo info{};
@@ -248,14 +247,14 @@ void SdlBackend::present(Engine& engine) {
     // Keep this frame's commands for screenshots; the list takes the old vector back, emptied.
     std::vector<DrawCommand>& list = DrawList::frame().commands();
     im.lastFrame.swap(list);
+    const bool unchanged = !im.lastFrame.empty() && im.lastFrame == list;
     list.clear();
     lastFrameCount_ = engine.time().frameCount;
-    im.order.resize(im.lastFrame.size());
-    std::iota(im.order.begin(), im.order.end(), 0u);
-    std::stable_sort(im.order.begin(), im.order.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return im.lastFrame[a].key < im.lastFrame[b].key; });
     if (presentedFrames_ % kSweepEvery == 0 || im.textures->atlasFull()) im.textures->sweep();
-    paintLastFrame();
+    if (!unchanged || !repaintKept()) {
+        sortLastFrame();
+        paintLastFrame();
+    }
     if (overlay_) {
         SDL_RenderSetViewport(im.renderer.get(), nullptr);
         SDL_RenderSetClipRect(im.renderer.get(), nullptr);
@@ -263,6 +262,23 @@ void SdlBackend::present(Engine& engine) {
     }
     SDL_RenderPresent(im.renderer.get());
     ++presentedFrames_;
+}
+
+bool SdlBackend::repaintKept() {
+    Impl& im = *impl_;
+    SDL_SetRenderDrawColor(im.renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(im.renderer.get());
+    return im.painter->repaint(im.viewport());
+}
+
+void SdlBackend::sortLastFrame() {
+    Impl& im = *impl_;
+    im.order.resize(im.lastFrame.size());
+    std::iota(im.order.begin(), im.order.end(), 0u);
+    // Producers mostly add in key order already: then the check is all the sorting there is.
+    auto byKey = [&](std::uint32_t a, std::uint32_t b) { return im.lastFrame[a].key < im.lastFrame[b].key; };
+    if (!std::is_sorted(im.order.begin(), im.order.end(), byKey))
+        std::stable_sort(im.order.begin(), im.order.end(), byKey);
 }
 
 void SdlBackend::paintLastFrame() {

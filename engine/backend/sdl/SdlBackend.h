@@ -34,7 +34,8 @@ public:
     // Real seconds since the previous frame began, at most 0.1; first waits out the target frame time.
     double nextFrameTime() override;
     void pollEvents(Engine& engine) override;
-    // Draws the frame's commands sorted by key (equal keys in the order added), then clears the list.
+    // Draws the frame's commands sorted by key (equal keys in the order added), then clears the list. A frame
+    // whose commands equal the last frame's is drawn again from the SDL calls kept from it, while they hold.
     void present(Engine& engine) override;
     bool screenshot(const std::string& path) override;
     void setOverlay(WindowOverlay* overlay) override { overlay_ = overlay; }
@@ -49,8 +50,11 @@ public:
 
 private:
     struct Impl;
+    void sortLastFrame();
     void paintLastFrame();
     bool overlayTakes(const SDL_Event& event);
+    // Clears the window and makes the last painted frame's SDL calls again; false when they no longer hold.
+    bool repaintKept();
 
     std::unique_ptr<Impl> impl_;
     WindowOverlay* overlay_ = nullptr;

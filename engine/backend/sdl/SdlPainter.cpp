@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 namespace {
 
@@ -50,6 +52,7 @@ void cornerColors(Color color, const std::array<Color, 4>& corners, SDL_Color (&
 }  // namespace
 
 void SdlPainter::paint(const std::vector<DrawCommand>& commands, const std::vector<std::uint32_t>& order) {
+    beginRecording();
     texts_.beginFrame();
     white_ = texts_.white();
     resetClip();
@@ -74,6 +77,8 @@ void SdlPainter::paint(const std::vector<DrawCommand>& commands, const std::vect
 }
 
 void SdlPainter::paintIdle(std::int64_t frame) {
+    beginRecording();
+    replayable_ = false;
     texts_.beginFrame();
     white_ = texts_.white();
     const float w = static_cast<float>(viewport_.logicalWidth), h = static_cast<float>(viewport_.logicalHeight);
@@ -109,7 +114,7 @@ void SdlPainter::quad(const DrawCommand& c) {
         // Vertex colours need triangles, never a blit.
         SDL_Color colors[4];
         cornerColors(c.color, *c.cornerColors, colors);
-        const SdlImage image = c.texture ? textures_.get(c.texture) : SdlImage{};
+        const SdlImage image = c.texture ? picture(c.texture) : SdlImage{};
         const Rect& r = image.texture ? c.uv : Rect{0.5f, 0.5f, 0, 0};
         const SdlImage& from = image.texture ? image : white_;
         const SDL_FPoint uv[4] = {inImage(from, r.x, r.y + r.height), inImage(from, r.x, r.y),
@@ -119,7 +124,7 @@ void SdlPainter::quad(const DrawCommand& c) {
         return;
     }
     if (c.texture) {
-        const SdlImage image = textures_.get(c.texture);
+        const SdlImage image = picture(c.texture);
         if (image.texture) {
             if (blit(p, &image, c.uv, color)) return;
             const Rect& r = c.uv;
@@ -151,7 +156,7 @@ void SdlPainter::flatQuad(const SDL_FPoint (&p)[4], SDL_Color color, bool ellips
     // A fan around the centre; the quad's sides give the ellipse's axes, so rotation carries over.
     SDL_FPoint c{(p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2};
     SDL_FPoint u{(p[3].x - p[0].x) / 2, (p[3].y - p[0].y) / 2}, v{(p[1].x - p[0].x) / 2, (p[1].y - p[0].y) / 2};
-    const int centre = static_cast<int>(vertices_.size());
+    const int centre = runIndex();
     const SDL_FPoint uv = flatUv();
     vertices_.push_back({c, color, uv});
     for (int i = 0; i <= kEllipseSegments; ++i) {
@@ -178,6 +183,7 @@ void SdlPainter::outline(const SDL_FPoint (&p)[4], SDL_Color color, bool ellipse
     }
     if (preferBlits_ && uprightRect(p)) {
         flush();
+        replayable_ = false;
         const SDL_FRect r{p[1].x, p[1].y, p[3].x - p[1].x, p[3].y - p[1].y};
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderDrawRectF(renderer_, &r);
@@ -267,12 +273,12 @@ void SdlPainter::drawText(const std::string& text, float pixels, int alignment, 
 void SdlPainter::mesh(const DrawCommand& c) {
     const int count = static_cast<int>(c.vertices.size());
     if (count == 0 || c.indices.empty()) return;
-    const SdlImage image = c.texture ? textures_.get(c.texture) : SdlImage{};
+    const SdlImage image = c.texture ? picture(c.texture) : SdlImage{};
     if (image.texture)
         use(image.texture);
     else
         useFlat();
-    const int base = static_cast<int>(vertices_.size());
+    const int base = runIndex();
     for (const DrawVertex& v : c.vertices) {
         const SDL_FPoint uv = image.texture ? inImage(image, v.uv.x, v.uv.y) : flatUv();
         vertices_.push_back({viewport_.toWindow(v.position), toSdl(c.color * v.color), uv});
@@ -293,7 +299,7 @@ void SdlPainter::line(const DrawCommand& c) {
     const SDL_FPoint n{-dy / length * half, dx / length * half};
     const SDL_Color color = toSdl(c.color);
 
-    const SdlImage image = c.texture ? textures_.get(c.texture) : SdlImage{};
+    const SdlImage image = c.texture ? picture(c.texture) : SdlImage{};
     SDL_Texture* texture = image.texture;
     if (texture)
         use(texture);
@@ -356,6 +362,7 @@ void SdlPainter::line(const DrawCommand& c) {
 bool SdlPainter::blit(const SDL_FPoint (&p)[4], const SdlImage* image, const Rect& uv, SDL_Color color) {
     if (!preferBlits_ || !uprightRect(p)) return false;
     flush();
+    replayable_ = false;
     const SDL_FRect dst{p[1].x, p[1].y, p[3].x - p[1].x, p[3].y - p[1].y};
     if (!image) {
         // Opaque fills need no blending, which makes a software fill a plain copy.
@@ -396,23 +403,72 @@ void SdlPainter::use(SDL_Texture* texture) {
 }
 
 void SdlPainter::addQuad(const SDL_FPoint (&p)[4], SDL_Color color, const SDL_FPoint (&uv)[4]) {
-    const int base = static_cast<int>(vertices_.size());
+    const int base = runIndex();
     for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], color, uv[i]});
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 void SdlPainter::addQuad(const SDL_FPoint (&p)[4], const SDL_Color (&colors)[4], const SDL_FPoint (&uv)[4]) {
-    const int base = static_cast<int>(vertices_.size());
+    const int base = runIndex();
     for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], colors[i], uv[i]});
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 void SdlPainter::flush() {
-    if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_, runTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+    const std::size_t vertexCount = vertices_.size() - runVertex_, indexCount = indices_.size() - runIndex_;
+    if (vertexCount > 0) {
+        Op op{Op::Geometry, runTexture_, runVertex_, vertexCount, runIndex_, indexCount, {}, false};
+        run(op);
+        ops_.push_back(op);
+    }
+    runVertex_ = vertices_.size();
+    runIndex_ = indices_.size();
+}
+
+void SdlPainter::run(const Op& op) {
+    if (op.kind == Op::Clip) {
+        SDL_RenderSetClipRect(renderer_, op.clipped ? &op.clip : nullptr);
+        return;
+    }
+    SDL_RenderGeometry(renderer_, op.texture, vertices_.data() + op.firstVertex, static_cast<int>(op.vertexCount),
+                       indices_.data() + op.firstIndex, static_cast<int>(op.indexCount));
+}
+
+void SdlPainter::setClip(const SDL_Rect* clip) {
+    Op op{Op::Clip, nullptr, 0, 0, 0, 0, clip ? *clip : SDL_Rect{}, clip != nullptr};
+    run(op);
+    ops_.push_back(op);
+}
+
+SdlImage SdlPainter::picture(const std::shared_ptr<Texture>& texture) {
+    const Texture* t = texture.get();
+    if (t && (shown_.empty() || shown_.back().texture != t))
+        shown_.push_back({t, t->width(), t->height(), t->pixels().data()});
+    return textures_.get(texture);
+}
+
+bool SdlPainter::shownUnchanged() const {
+    for (const Shown& s : shown_)
+        if (s.texture->width() != s.width || s.texture->height() != s.height || s.texture->pixels().data() != s.pixels)
+            return false;
+    return true;
+}
+
+void SdlPainter::beginRecording() {
+    ops_.clear();
+    shown_.clear();
     vertices_.clear();
     indices_.clear();
+    runVertex_ = runIndex_ = 0;
+    replayable_ = true;
+    generation_ = atlas_.generation();
+}
+
+bool SdlPainter::repaint(const SdlViewport& viewport) {
+    if (!replayable_ || generation_ != atlas_.generation() || !(viewport == viewport_) || !shownUnchanged())
+        return false;
+    for (const Op& op : ops_) run(op);
+    return true;
 }
 
 void SdlPainter::pushClip(const Rect& clip) {
@@ -430,7 +486,7 @@ void SdlPainter::pushClip(const Rect& clip) {
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     clips_.push_back(r);
     clippedAway_ = r.w == 0 || r.h == 0;
-    if (!clippedAway_) SDL_RenderSetClipRect(renderer_, &r);
+    if (!clippedAway_) setClip(&r);
 }
 
 void SdlPainter::popClip() {
@@ -439,19 +495,19 @@ void SdlPainter::popClip() {
     clips_.pop_back();
     if (clips_.empty()) {
         clippedAway_ = false;
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        setClip(nullptr);
         return;
     }
     const SDL_Rect& r = clips_.back();
     clippedAway_ = r.w == 0 || r.h == 0;
-    if (!clippedAway_) SDL_RenderSetClipRect(renderer_, &r);
+    if (!clippedAway_) setClip(&r);
 }
 
 void SdlPainter::resetClip() {
     flush();
     clips_.clear();
     clippedAway_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    setClip(nullptr);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a frame's DrawCommands with an SDL renderer, in the order given. Everything becomes triangles,
-// gathered into one SDL call for each run of commands that share a texture.
+// gathered into one SDL call for each run of commands that share a texture. The SDL calls of the last
+// frame are kept, so that a frame whose commands are the same is drawn again without building anything.
 #include <SDL.h>
 
 #include <array>
@@ -16,8 +17,8 @@ namespace engine {
 
 class SdlPainter {
 public:
-    SdlPainter(SDL_Renderer* renderer, SdlTextureCache& textures, SdlTextCache& texts)
-        : renderer_(renderer), textures_(textures), texts_(texts) {}
+    SdlPainter(SDL_Renderer* renderer, SdlAtlas& atlas, SdlTextureCache& textures, SdlTextCache& texts)
+        : renderer_(renderer), atlas_(atlas), textures_(textures), texts_(texts) {}
 
     void setViewport(const SdlViewport& viewport) { viewport_ = viewport; }
     // Draw upright rectangles as fills and blits: much faster than triangles for SDL's software renderer.
@@ -28,6 +29,9 @@ public:
     void paint(const std::vector<DrawCommand>& commands, const std::vector<std::uint32_t>& order);
     // What the window shows while nothing is drawn: the title, the frame number and a moving bar.
     void paintIdle(std::int64_t frame);
+    // Makes the last paint()'s SDL calls again; false, doing nothing, when they may no longer hold: blits
+    // (which are not kept) were among them, the atlas was cleared since, or the viewport differs.
+    bool repaint(const SdlViewport& viewport);
 
     void quad(const DrawCommand& c);
     void text(const DrawCommand& c);
@@ -37,6 +41,22 @@ public:
     void popClip();
 
 private:
+    // One SDL call of a frame.
+    struct Op {
+        enum Kind { Geometry, Clip } kind;
+        SDL_Texture* texture;
+        std::size_t firstVertex, vertexCount, firstIndex, indexCount;
+        SDL_Rect clip;
+        bool clipped;
+    };
+    void beginRecording();
+    // The window's copy of a texture, noted among those shown.
+    SdlImage picture(const std::shared_ptr<Texture>& texture);
+    bool shownUnchanged() const;
+    void run(const Op& op);
+    void setClip(const SDL_Rect* clip);
+    // Where the next vertex lies within the current run.
+    int runIndex() const { return static_cast<int>(vertices_.size() - runVertex_); }
     void flatQuad(const SDL_FPoint (&p)[4], SDL_Color color, bool ellipse);
     void outline(const SDL_FPoint (&p)[4], SDL_Color color, bool ellipse);
     void label(const std::string& text, const SDL_FPoint (&p)[4], Color fill);
@@ -57,6 +77,7 @@ private:
     bool blit(const SDL_FPoint (&p)[4], const SdlImage* image, const Rect& uv, SDL_Color color);
 
     SDL_Renderer* renderer_;
+    SdlAtlas& atlas_;
     SdlTextureCache& textures_;
     SdlTextCache& texts_;
     SdlViewport viewport_;
@@ -65,8 +86,19 @@ private:
     bool clippedAway_ = false;  // the current clip is empty: SDL would take an empty rect as no clip at all
     SdlImage white_;  // flat shapes sample it, to share a texture with text
     SDL_Texture* runTexture_ = nullptr;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Vertex> vertices_;  // the whole frame's, run after run
     std::vector<int> indices_;
+    std::size_t runVertex_ = 0, runIndex_ = 0;  // where the current run starts
+    std::vector<Op> ops_;
+    // The textures the kept calls show, as they were: one whose pixels were replaced needs a new copy.
+    struct Shown {
+        const Texture* texture;
+        int width, height;
+        const void* pixels;
+    };
+    std::vector<Shown> shown_;
+    bool replayable_ = false;
+    std::uint64_t generation_ = 0;  // the atlas's, when the frame was painted
 };
 
 }  // namespace engine

@@ -11,9 +11,9 @@ constexpr int kMaxSize = 512;  // pixels; larger requests draw scaled up from he
 constexpr std::size_t kMaxFonts = 48;
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontPath, std::size_t capacity)
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlAtlas& atlas, std::string fontPath, std::size_t capacity)
     : renderer_(renderer), fontPath_(std::move(fontPath)), capacity_(std::max<std::size_t>(capacity, 1)),
-      atlas_(renderer) {}
+      atlas_(atlas) {}
 
 SdlTextCache::~SdlTextCache() {
     for (auto& e : entries_)
@@ -54,16 +54,19 @@ TTF_Font* SdlTextCache::font(int size, int style) {
 
 void SdlTextCache::beginFrame() {
     ++frame_;
-    if (atlas_.full()) {
-        // Start the pages afresh; texts come back as they are drawn again.
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            auto next = std::next(it);
-            if (!it->own) erase(it);
-            it = next;
-        }
-        atlas_.clear();
-    }
+    // Start the pages afresh; texts come back as they are drawn again.
+    if (atlas_.full()) atlas_.clear();
+    if (generation_ != atlas_.generation()) dropCleared();
     evictUnused();
+}
+
+void SdlTextCache::dropCleared() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        if (!it->own) erase(it);
+        it = next;
+    }
+    generation_ = atlas_.generation();
 }
 
 void SdlTextCache::erase(std::list<Entry>::iterator it) {
@@ -105,6 +108,7 @@ SdlImage SdlTextCache::render(std::string_view text, int size, int column, int w
 }
 
 SdlImage SdlTextCache::white() {
+    if (generation_ != atlas_.generation()) dropCleared();
     key_.assign("\0white", 6);
     if (auto it = index_.find(key_); it != index_.end()) {
         it->second->frame = frame_;
@@ -125,6 +129,7 @@ SdlImage SdlTextCache::get(std::string_view text, int size, int column, int wrap
     size = std::clamp(size, 1, kMaxSize);
     wrapWidth = std::max(0, wrapWidth);
     style &= kBold | kItalic;
+    if (generation_ != atlas_.generation()) dropCleared();
     key_.assign(text);
     key_ += '\0';
     key_ += std::to_string(size) + ',' + std::to_string(column) + ',' + std::to_string(wrapWidth) + ',' +

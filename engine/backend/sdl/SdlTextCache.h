@@ -20,7 +20,7 @@ namespace engine {
 
 class SdlTextCache {
 public:
-    SdlTextCache(SDL_Renderer* renderer, std::string fontPath, std::size_t capacity = 2048);
+    SdlTextCache(SDL_Renderer* renderer, SdlAtlas& atlas, std::string fontPath, std::size_t capacity = 2048);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -51,13 +51,16 @@ private:
     SdlImage render(std::string_view text, int size, int column, int wrapWidth, int style, bool& own);
     void evictUnused();
     void erase(std::list<Entry>::iterator it);
+    // Drops the pictures an atlas clear took away.
+    void dropCleared();
 
     SDL_Renderer* renderer_;
     std::string fontPath_;
     std::size_t capacity_;
-    SdlAtlas atlas_;
+    SdlAtlas& atlas_;
     bool fontMissing_ = false;
     std::uint64_t frame_ = 1;
+    std::uint64_t generation_ = 0;  // of the atlas, for every picture kept in it
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  // by size and style
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;

@@ -38,13 +38,16 @@ SdlImage SdlTextureCache::get([[maybe_unused]] const std::shared_ptr<Texture>& t
     const auto& pixels = texture->pixels();
     if (w <= 0 || h <= 0 || pixels.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) return {};
     Entry& e = entries_[texture.get()];
-    // A freed texture's address may come back for a new one: the weak owner tells them apart.
-    const bool stale = e.owner.expired() || e.owner.lock() != texture || e.image.width != w ||
-                       e.image.height != h || e.pixels != pixels.data() || !e.image.texture;
+    // A freed texture's address may come back for a new one: the weak owner tells them apart (a live owner
+    // at this address is this texture).
+    const bool stale = e.owner.expired() || e.image.width != w ||
+                       e.image.height != h || e.pixels != pixels.data() || !e.image.texture ||
+                       (!e.own && e.generation != atlas_.generation());
     if (stale) {
         release(e);
         e.owner = texture;
         e.pixels = pixels.data();
+        e.generation = atlas_.generation();
         e.image = atlas_.add(w, h, pixels.data(), w * 4);
         if (!e.image.texture) {
             e.image = {upload(w, h, pixels.data()), {0, 0, 1, 1}, w, h};
@@ -58,7 +61,7 @@ void SdlTextureCache::sweep() {
     const bool restartAtlas = atlas_.full();
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = it->second;
-        if (e.owner.expired() || (restartAtlas && !e.own)) {
+        if (e.owner.expired() || (!e.own && (restartAtlas || e.generation != atlas_.generation()))) {
             release(e);
             it = entries_.erase(it);
         } else {

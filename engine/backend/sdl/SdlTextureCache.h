@@ -1,7 +1,7 @@
 #pragma once
 // The window's copies of textures: each is uploaded on first use and again when its size or pixel buffer
-// changes. Small ones share atlas pages. sweep(), between frames, frees the copies of textures that are
-// gone and starts the atlas afresh once it has filled up.
+// changes. Small ones go in the atlas shared with the text cache. sweep(), between frames, frees the copies
+// of textures that are gone and starts the atlas afresh once it has filled up.
 #include <SDL.h>
 
 #include <cstdint>
@@ -16,7 +16,7 @@ class Texture;
 
 class SdlTextureCache {
 public:
-    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer) {}
+    SdlTextureCache(SDL_Renderer* renderer, SdlAtlas& atlas) : renderer_(renderer), atlas_(atlas) {}
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -35,11 +35,12 @@ private:
         SdlImage image;
         bool own = false;  // image.texture is this entry's alone, not an atlas page
         const void* pixels = nullptr;
+        std::uint64_t generation = 0;  // of the atlas, when not own
     };
     void release(Entry& e);
 
     SDL_Renderer* renderer_;
-    SdlAtlas atlas_;
+    SdlAtlas& atlas_;
     std::unordered_map<const Texture*, Entry> entries_;
 };
 

@@ -12,6 +12,7 @@ namespace engine {
 struct SdlViewport {
     int logicalWidth = 1080, logicalHeight = 1920;
     float scale = 1, offsetX = 0, offsetY = 0;
+    bool operator==(const SdlViewport&) const = default;
 
     static SdlViewport fit(int logicalWidth, int logicalHeight, int windowWidth, int windowHeight) {
         SdlViewport v{logicalWidth, logicalHeight, 1, 0, 0};

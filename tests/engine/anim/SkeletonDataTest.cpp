@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
 
 using namespace engine;
 
@@ -27,6 +29,7 @@ protected:
         std::ofstream(root_ / relative) << text;
     }
     std::filesystem::path root_;
+    Engine engine_{std::make_unique<HeadlessBackend>()};
 };
 
 TEST_F(SkeletonDataFiles, LoadsOnceAndSharesTheData) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
@@ -138,20 +140,22 @@ TEST_F(Figures, PlaceholdersAreDrawnWithTheFigureAndItsAnimation) {
     cam->setOrthographicSize(5);
     auto* f = figure<SkeletonAnimation>();
     f->transform()->setPosition({1, 2, 0});
-    f->sortingOrder = 7;
+    f->setSortingOrder(7);
     f->color = Color::red();
     f->state().setAnimation(0, "walk", true);
     auto* g = figure<SkeletonGraphic>();
+    GameObject* canvas = GameObject::createUi("Canvas");
+    canvas->addComponent<Canvas>();
+    g->gameObject()->transform()->setParent(canvas->transform(), false);
     auto* rect = g->gameObject()->rectTransform();
     rect->setSizeDelta({100, 200});
     rect->setAnchoredPosition({300, 400});
 
     DrawList::setEnabled(true);
-    DrawList::frame().clear();
     step();
-    std::vector<DrawCommand> drawn = DrawList::frame().commands();
-    DrawList::frame().clear();
-    DrawList::setEnabled(false);
+    std::vector<DrawCommand> drawn;
+    for (const DrawCommand& c : DrawList::frame().commands())
+        if (c.key.sortingLayer != INT_MIN) drawn.push_back(c);  // not the camera's background
 
     ASSERT_EQ(drawn.size(), 2u);
     const DrawCommand& world = drawn[0];

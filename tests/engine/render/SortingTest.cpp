@@ -27,6 +27,7 @@ TEST(DrawKeyTest, OrdersByGroupThenLayerThenOrderThenSequence) {
 }
 
 TEST(SortingLayersTest, DefaultFirstAndLayersByPlace) {
+    Engine world(std::make_unique<HeadlessBackend>());
     SortingLayers::reset();
     EXPECT_EQ(SortingLayers::names(), std::vector<std::string>{"Default"});
     int units = SortingLayers::add("Units");
