@@ -22,8 +22,19 @@ Popup* CanvasGlobal::cachedPopup(std::string_view key) const {
     return go ? go->getComponent<Popup>() : nullptr;
 }
 
-Popup* CanvasGlobal::obtain(const PopupKind& kind, engine::Transform* parent) {
-    if (Popup* cached = cachedPopup(kind.cacheKey)) return cached;
+namespace {
+void reportWrongClass(const PopupKind& kind, std::string_view wanted) {
+    engine::Debug::logError("CanvasGlobal: the popup \"" + kind.cacheKey + "\" is not a " + std::string(wanted));
+}
+}  // namespace
+
+Popup* CanvasGlobal::obtain(const PopupKind& kind, engine::Transform* parent, bool (*isWanted)(Popup*),
+                            std::string_view wanted) {
+    if (Popup* cached = cachedPopup(kind.cacheKey)) {
+        if (isWanted(cached)) return cached;
+        reportWrongClass(kind, wanted);
+        return nullptr;
+    }
     std::shared_ptr<engine::Template> source = engine::Resources::load<engine::Template>(kind.templatePath);
     if (!source) {
         engine::Debug::logError("CanvasGlobal: no popup template at \"" + kind.templatePath + "\" (popup \"" +
@@ -32,17 +43,14 @@ Popup* CanvasGlobal::obtain(const PopupKind& kind, engine::Transform* parent) {
     }
     engine::GameObject* go = engine::Object::instantiate(*source, parent);
     Popup* popup = go ? go->getComponent<Popup>() : nullptr;
-    if (!popup) {
-        engine::Debug::logError("CanvasGlobal: the template at \"" + kind.templatePath + "\" holds no popup");
+    if (!popup || !isWanted(popup)) {
+        if (!popup) engine::Debug::logError("CanvasGlobal: the template at \"" + kind.templatePath + "\" holds no popup");
+        else reportWrongClass(kind, wanted);
         if (go) engine::Object::destroy(go);
         return nullptr;
     }
     if (!popup->preventCaching) GOCache[kind.cacheKey] = go;
     return popup;
-}
-
-void CanvasGlobal::reportWrongClass(const PopupKind& kind, std::string_view wanted) {
-    engine::Debug::logError("CanvasGlobal: the popup \"" + kind.cacheKey + "\" is not a " + std::string(wanted));
 }
 
 void CanvasGlobal::present(Popup& popup, engine::Transform* parent) {
@@ -55,7 +63,7 @@ void CanvasGlobal::present(Popup& popup, engine::Transform* parent) {
 Popup* CanvasGlobal::showPopupNamed(std::string_view className) {
     const PopupKind kind{"game::" + std::string(className), templatePath(className)};
     engine::Transform* parent = canvasTransform.get();
-    Popup* popup = obtain(kind, parent);
+    Popup* popup = obtain(kind, parent, [](Popup*) { return true; }, Popup::kCacheKey);
     if (popup) present(*popup, parent);
     return popup;
 }

@@ -72,9 +72,8 @@ public:
     T* openPopupInternal(std::optional<std::string_view> customId = std::nullopt, engine::Transform* root = nullptr) {
         const PopupKind kind = kindOf<T>(customId);
         engine::Transform* parent = root ? root : canvasTransform.get();
-        Popup* popup = obtain(kind, parent);
-        T* typed = dynamic_cast<T*>(popup);
-        if (popup && !typed) reportWrongClass(kind, T::kCacheKey);
+        T* typed = dynamic_cast<T*>(obtain(kind, parent, [](Popup* p) { return dynamic_cast<T*>(p) != nullptr; },
+                                           T::kCacheKey));
         if (typed) present(*typed, parent);
         return typed;
     }
@@ -158,12 +157,12 @@ public:
     void showPopupBuyStamina() { showPopupNamed("PopupBuyStamina"); }
 
 private:
-    // The cached popup of the key, or a new copy of its template under parent (cached unless it refuses).
-    Popup* obtain(const PopupKind& kind, engine::Transform* parent);
+    // The cached popup of the key, or a new copy of its template under parent (cached unless it refuses);
+    // null, with an error, when there is no template or the popup is not of the class asked for.
+    Popup* obtain(const PopupKind& kind, engine::Transform* parent, bool (*isWanted)(Popup*), std::string_view wanted);
     // Re-parents, activates and opens.
     void present(Popup& popup, engine::Transform* parent);
     Popup* cachedPopup(std::string_view key) const;
-    static void reportWrongClass(const PopupKind& kind, std::string_view wanted);
 };
 
 }  // namespace game

@@ -100,7 +100,7 @@ void Popup::startClosing() {
 
 void Popup::closeWithoutAnimation() { startCloseTask(0); }
 
-void Popup::startCloseTask(float waitSeconds) { startRoutine(closeTask(this, waitSeconds)); }
+void Popup::startCloseTask(double waitSeconds) { startRoutine(closeTask(this, waitSeconds)); }
 
 void Popup::sendPreOpen() {
     preOpenPending_ = false;
@@ -126,7 +126,7 @@ engine::Routine Popup::openedTask(Popup* self) {
     self->notify(PopupAction::Opened);
 }
 
-engine::Routine Popup::closeTask(Popup* self, float waitSeconds) {
+engine::Routine Popup::closeTask(Popup* self, double waitSeconds) {
     self->notify(PopupAction::PreClose);
     co_await engine::seconds(waitSeconds);
     self->finishClosing();

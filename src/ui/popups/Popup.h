@@ -33,9 +33,9 @@ public:
     static constexpr std::string_view kOpenState = "Open";
     static constexpr std::string_view kCloseState = "Close";
     static constexpr float kFadeSeconds = 0.3f;
-    static constexpr float kOpenedSeconds = 0.3f;
+    static constexpr double kOpenedSeconds = 0.3;
     static constexpr float kCloseFadeSeconds = 0.2f;
-    static constexpr float kCloseWaitSeconds = 0.3f;
+    static constexpr double kCloseWaitSeconds = 0.3;
 
     engine::Color backgroundColor{0, 0, 0, 220.0f / 255.0f};
     bool hasPrivateBackground = false;
@@ -68,7 +68,7 @@ public:
 
 protected:
     // Starts the close task: PreClose now, the Closed steps after waitSeconds (0: the next frame).
-    void startCloseTask(float waitSeconds);
+    void startCloseTask(double waitSeconds);
 
 private:
     void createBackground();
@@ -79,7 +79,7 @@ private:
     void finishClosing();
     static engine::Routine preOpenTask(Popup* self);
     static engine::Routine openedTask(Popup* self);
-    static engine::Routine closeTask(Popup* self, float waitSeconds);
+    static engine::Routine closeTask(Popup* self, double waitSeconds);
 
     bool isAnimating_ = false;
     bool closing_ = false;
