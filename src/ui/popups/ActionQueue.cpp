@@ -17,7 +17,7 @@ void DelayedActionRunner::start(OnComplete onComplete) {
 void ActionQueue::enqueue(std::shared_ptr<ActionRunner> runner) {
     if (!runner) return;
     runners.insert(runners.begin(), runner);
-    if (runners.size() == 1) start(runner);
+    if (runners.size() == 1 && !delaying_) start(runner);
 }
 
 void ActionQueue::setOnComplete(std::function<void()> callback, bool completeOnce) {
@@ -28,38 +28,41 @@ void ActionQueue::setOnComplete(std::function<void()> callback, bool completeOnc
 void ActionQueue::remove(const std::shared_ptr<ActionRunner>& runner) { std::erase(runners, runner); }
 
 void ActionQueue::start(const std::shared_ptr<ActionRunner>& runner) {
-    running_ = runner.get();
+    const std::uint64_t serial = ++starts_;
+    running_ = serial;
     auto done = std::make_shared<bool>(false);
     std::weak_ptr<bool> alive = alive_;
+    std::weak_ptr<ActionRunner> which = runner;
     ActionQueue* self = this;
-    const ActionRunner* which = runner.get();
-    // The runner is held for the call: a step may clear the queue (dropping the last owner) inside it.
+    // Held for the call: a step may clear the queue (dropping the last owner) inside it.
     std::shared_ptr<ActionRunner> hold = runner;
-    hold->start([self, alive, done, which] {
+    hold->start([self, alive, done, serial, which] {
         if (*done || alive.expired()) return;
         *done = true;
-        self->onActionComplete(which);
+        self->onActionComplete(serial, which);
     });
 }
 
-void ActionQueue::onActionComplete(const ActionRunner* runner) {
-    if (runner != running_) return;  // a dropped step while a newer one runs
-    running_ = nullptr;
-    auto listed = std::find_if(runners.begin(), runners.end(), [runner](const auto& r) { return r.get() == runner; });
-    if (listed != runners.end()) runners.erase(listed);
+void ActionQueue::onActionComplete(std::uint64_t serial, const std::weak_ptr<ActionRunner>& runner) {
+    if (serial != running_) return;  // a dropped step while a newer one runs
+    running_ = 0;
+    if (std::shared_ptr<ActionRunner> ended = runner.lock()) std::erase(runners, ended);
     if (delay == 0) {
         startNextAction();
         return;
     }
+    delaying_ = true;
     std::weak_ptr<bool> alive = alive_;
     ActionQueue* self = this;
     engine::Tweens::delayedCall(delay, [self, alive] {
-        if (!alive.expired()) self->startNextAction();
+        if (alive.expired()) return;
+        self->delaying_ = false;
+        self->startNextAction();
     });
 }
 
 void ActionQueue::startNextAction() {
-    if (running_) return;  // a step enqueued during the delay has already started
+    if (running_) return;
     if (!runners.empty()) {
         start(runners.back());
         return;
