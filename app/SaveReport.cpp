@@ -8,7 +8,7 @@ namespace app {
 
 void reportSaveFailuresToThePlayer() {
     engine::PlayerPrefs::setSaveFailureListener(
-        [](const engine::StoreError&) { game::Toast::show(engine::Texts::get("toast.saveFailed"), kSaveFailedToastSeconds); });
+        [](const engine::StoreError&) { game::Toast::raise(engine::Texts::get("toast.saveFailed"), kSaveFailedToastSeconds); });
 }
 
 int saveAndCloseStore() {

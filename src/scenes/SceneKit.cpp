@@ -2,9 +2,11 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "src/ui/popups/CanvasLocal.h"
 
 namespace game::scenekit {
 
@@ -57,6 +59,40 @@ engine::GameObject* label(const std::string& name, engine::Transform* parent, co
     t->setText(text);
     t->setFontSize(fontSize);
     t->setAlignment(engine::TextAnchor::MiddleCenter);
+    return go;
+}
+
+engine::Button* textButton(const std::string& name, engine::Transform* parent, const std::string& caption,
+                           engine::Vector2 position, engine::Vector2 size, engine::Color color) {
+    engine::GameObject* go = engine::GameObject::createUi(name, parent);
+    go->rectTransform()->setSizeDelta(size);
+    go->rectTransform()->setAnchoredPosition(position);
+    engine::Image* image = addFlatImage(go, color);
+    auto* button = go->addComponent<engine::Button>();
+    button->setTargetGraphic(image);
+    engine::GameObject* caption_ = engine::GameObject::createUi(name + "Label", go->transform());
+    caption_->rectTransform()->stretchToParent();
+    addText(caption_, caption, 44)->setRaycastTarget(false);
+    return button;
+}
+
+engine::GameObject* windowFrame(const std::string& name, engine::Vector2 size) {
+    engine::GameObject* go = engine::GameObject::createUi(name);
+    go->rectTransform()->setSizeDelta(size);
+    addFlatImage(go, kWindowColor);
+    engine::GameObject* strip = engine::GameObject::createUi("TitleStrip", go->transform());
+    strip->rectTransform()->setSizeDelta({size.x, 120});
+    strip->rectTransform()->setAnchoredPosition({0, size.y / 2 - 60});
+    addFlatImage(strip, {0.24f, 0.29f, 0.40f, 1})->setRaycastTarget(false);
+    return go;
+}
+
+engine::GameObject* localCanvas(const std::string& name, int sortingOrder) {
+    engine::GameObject* go = screenCanvas(name, sortingOrder);
+    auto* local = go->addComponent<CanvasLocal>();
+    // The blocker is drawn last and clear: it only takes the touches meant for the scene below a popup.
+    engine::GameObject* blocker = panel("RaycastBlocker", go->transform(), engine::Color{0, 0, 0, 0});
+    local->raycastBlocker = blocker;
     return go;
 }
 

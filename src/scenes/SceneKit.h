@@ -11,6 +11,7 @@
 #include "src/core/utils/CommonUtils.h"
 
 namespace engine {
+class Button;
 class Image;
 class Scene;
 }  // namespace engine
@@ -34,6 +35,18 @@ engine::GameObject* uiBox(engine::Transform* parent, std::string name, engine::V
 engine::GameObject* label(const std::string& name, engine::Transform* parent, const std::string& text,
                           engine::Vector2 position, int fontSize);
 
+// A flat button of the given colour with a centred caption, placed by its centre from its parent's centre.
+engine::Button* textButton(const std::string& name, engine::Transform* parent, const std::string& caption,
+                           engine::Vector2 position, engine::Vector2 size, engine::Color color);
+// A window frame for a popup: a flat panel of the given size, centred, with a lighter title strip.
+engine::GameObject* windowFrame(const std::string& name, engine::Vector2 size);
+
+// Colours of the framework's windows.
+inline constexpr engine::Color kWindowColor{0.16f, 0.19f, 0.27f, 1};
+inline constexpr engine::Color kAcceptColor{0.30f, 0.66f, 0.36f, 1};
+inline constexpr engine::Color kDeclineColor{0.70f, 0.30f, 0.28f, 1};
+inline constexpr engine::Color kNeutralColor{0.33f, 0.45f, 0.70f, 1};
+
 // The text of key with its {0}, {1}, ... filled in.
 template <class... Args>
 std::string text(std::string_view key, const Args&... args) {
@@ -41,6 +54,15 @@ std::string text(std::string_view key, const Args&... args) {
 }
 // A count with its noun: the text of stem + ".one" for 1, else of stem + ".many", with {0} the count.
 std::string countText(std::string_view stem, int count);
+
+// The global canvas with its switch overlays, toast, popup root and back-key handler, kept across scenes.
+engine::GameObject* buildCanvasGlobal();
+// A scene's own canvas: a CanvasLocal with its full-screen touch blocker (off until a popup opens).
+engine::GameObject* localCanvas(const std::string& name, int sortingOrder);
+
+// Templates of the framework's own windows, one file per family.
+void registerPopupTemplates();
+void registerDialogTemplates();
 
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "src/scenes/EngineDemoScene.h"
+#include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
 #include "src/startup/SceneTransition.h"
 
@@ -14,7 +15,10 @@ void registerScenes() {
     engine::SceneManager::registerScene(kStartScene, scenekit::buildStart);
     engine::SceneManager::registerScene(SceneTransition::SCENE_LOBBY, scenekit::buildLobby);
     engine::SceneManager::registerScene(SceneTransition::SCENE_GAME_PLAY, scenekit::buildGamePlay);
+    scenekit::registerPopupTemplates();
+    scenekit::registerDialogTemplates();
     registerEngineDemoScene();
+    registerPopupDemoScene();
 }
 
 const char* startSceneName() { return kStartScene; }

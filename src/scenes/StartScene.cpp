@@ -6,30 +6,12 @@
 #include "src/startup/InitScript.h"
 #include "src/startup/LoadingScene.h"
 #include "src/startup/SessionRecorder.h"
-#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game::scenekit {
 namespace {
 
 // Draw order of the screen-space canvases: scenes, then the loading screen, then the switch overlays.
 constexpr int kLoadingCanvasOrder = 50;
-constexpr int kGlobalCanvasOrder = 100;
-
-// The global canvas with its two switch overlays, kept across scenes.
-void buildCanvasGlobal() {
-    engine::GameObject* go = screenCanvas("CanvasGlobal", kGlobalCanvasOrder);
-    auto* global = go->addComponent<CanvasGlobal>();
-    global->isPersistence = true;
-    auto overlay = [&](const char* name) {
-        engine::GameObject* o = panel(name, go->transform(), engine::Color::black());
-        auto* group = o->addComponent<engine::CanvasGroup>();
-        group->setAlpha(0);
-        o->setActive(false);
-        return group;
-    };
-    global->groupSceneTransition = overlay("GroupSceneTransition");
-    global->loadingSceneBattle = overlay("LoadingSceneBattle");
-}
 
 engine::Slider* loadingBar(engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::createUi("LoadingBar", parent);

@@ -100,7 +100,7 @@ TEST_F(TwoEngines, StateMadeInTheFirstLeavesNoTraceInTheSecond) {
              GoldResource::setValue(70, false);
          },
          [] { return GoldResource::value() == 0 && GoldResource::instance().mPrefKey() == nullptr; }},
-        {"toast", [] { Toast::show("left behind", 1); }, [] { return Toast::recent().empty(); }},
+        {"toast", [] { Toast::raise("left behind", 1); }, [] { return Toast::recent().empty(); }},
         {"device profile", [] { Device::setScreenOrientation(engine::ScreenOrientation::LandscapeLeft); },
          [] {
              return Device::screenOrientation() == engine::ScreenOrientation{} && Device::screenWidth() == 0 &&

@@ -36,7 +36,7 @@ public:
     // Spends amount and saves, or shows the not-enough toast and changes nothing.
     static bool tryToConsume(int amount) { return instance().instanceTryToConsume(amount); }
     static void showInsufficientToast() {
-        Toast::show(CommonUtils::FormatString(engine::Texts::get("toast.notEnough"), instance().getDisplayName()),
+        Toast::raise(CommonUtils::FormatString(engine::Texts::get("toast.notEnough"), instance().getDisplayName()),
                     kInsufficientToastSeconds);
     }
 

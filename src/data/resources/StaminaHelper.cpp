@@ -56,6 +56,6 @@ bool StaminaHelper::tryToConsume(int amount, bool buyOnInsufficient) {
     return true;
 }
 
-void StaminaHelper::showInsufficientToast() { Toast::show(engine::Texts::get("toast.notEnoughStamina"), kToastSeconds); }
+void StaminaHelper::showInsufficientToast() { Toast::raise(engine::Texts::get("toast.notEnoughStamina"), kToastSeconds); }
 
 }  // namespace game

@@ -1,19 +1,170 @@
 #pragma once
-// The global canvas: made with the start-up scene, kept across every scene switch. Its two full-screen
-// overlays, inactive while no switch runs, cover scene switches (SceneTransition sets their alpha, sibling
-// place and activity).
+// The global canvas: made with the start-up scene, kept across every scene switch, drawn above the scenes.
+// It is the popup factory: every popup is created, cached, parented and opened here, by type or by id.
+// Its two full-screen overlays, inactive while no switch runs, cover scene switches (SceneTransition sets
+// their alpha, sibling place and activity); it also carries the toast.
+//
+// Cache key and template path of a popup: a custom id is both (the path under the popup folder); otherwise
+// the class declares them (kCacheKey, its namespace-qualified name; kTemplateName, its template's name under
+// the popup folder, as ResourcePaths::getPathPopup reads it). A popup whose template
+// is missing (its window comes with a later change) is reported as an error and opens nothing.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "src/core/registries/SingletonBehaviour.h"
+#include "src/core/utils/ResourcePaths.h"
+#include "src/ui/popups/DialogListener.h"
+#include "src/ui/popups/Popup.h"
+#include "src/ui/toast/Toast.h"
 
 namespace game {
 
+class BonusCardAsset;
+
+// Where and under which key one popup is found.
+struct PopupKind {
+    std::string cacheKey;
+    std::string templatePath;
+};
+
 class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
 public:
+    static constexpr std::string_view kPopupFolder = ResourcePaths::kPopups;
+    // Custom ids of the framework's own windows.
+    static constexpr std::string_view kDialogOneButtonId = "DialogOneButton";
+    static constexpr std::string_view kDialogTwoButtonId = "DialogTwoButton";
+    static constexpr std::string_view kDialogConfirmAdBoosterId = "DialogConfirmAdBooster";
+    static constexpr std::string_view kTutorialSummonHeroId = "TutorialSummonHero";
+    static constexpr std::string_view kGetDungeonTicketId = "PopupGetDungeonTicket";
+    static constexpr std::string_view kLoadingBlockerId = "PopupLoadingBlocker";
+    static constexpr std::string_view kBuyStarterPackId = "PopupBuyStarterPack";
+    static constexpr std::string_view kBuyRemoveAdPackId = "PopupBuyRemoveAdPack";
+
     // Ordinary scene switches.
     engine::Ref<engine::CanvasGroup> groupSceneTransition;
     // Switches into the battle scene.
     engine::Ref<engine::CanvasGroup> loadingSceneBattle;
+    engine::Ref<engine::Camera> canvasCamera;          // none for a screen-space canvas
+    engine::Ref<engine::RectTransform> canvasTransform;  // the default parent of every popup
+    engine::Ref<Toast> toast;
+    // Popup objects that may be reused, by cache key. Entries of destroyed popups stay until replaced.
+    std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> GOCache;
+
+    void awake() override;
+
+    // The path of a template under the popup folder.
+    static std::string templatePath(std::string_view id);
+    template <class T>
+    static PopupKind kindOf(std::optional<std::string_view> customId) {
+        if (customId) return {std::string(*customId), templatePath(*customId)};
+        return {std::string(T::kCacheKey), ResourcePaths::getPathPopup<T>()};
+    }
+
+    // --- the factory ---
+    template <class T>
+    T* openPopupInternal(std::optional<std::string_view> customId = std::nullopt, engine::Transform* root = nullptr) {
+        const PopupKind kind = kindOf<T>(customId);
+        engine::Transform* parent = root ? root : canvasTransform.get();
+        T* typed = dynamic_cast<T*>(obtain(kind, parent, [](Popup* p) { return dynamic_cast<T*>(p) != nullptr; },
+                                           T::kCacheKey));
+        if (typed) present(*typed, parent);
+        return typed;
+    }
+    template <class T>
+    T* showPopup(std::optional<std::string_view> customId = std::nullopt) {
+        return openPopupInternal<T>(customId, nullptr);
+    }
+    // Opens a popup of a class that is named, not yet built: under key "game::<name>", template
+    // "templates/popups/<name>". Null, with an error, while that template is missing.
+    Popup* showPopupNamed(std::string_view className);
+    template <class T>
+    void hidePopup(std::optional<std::string_view> customId = std::nullopt) {
+        if (Popup* popup = cachedPopup(kindOf<T>(customId).cacheKey)) popup->Close();
+    }
+    template <class T>
+    bool isAlreadyShown(std::optional<std::string_view> customId = std::nullopt) {
+        Popup* popup = cachedPopup(kindOf<T>(customId).cacheKey);
+        return popup && popup->gameObject()->activeInHierarchy();
+    }
+    // Drops the entry; the object itself is left alone.
+    void clearPopupCache(std::string_view id);
+
+    // --- the local canvas's touch blocker ---
+    void turnOnLocalRaycastBlocker();
+    // Off unless another cached popup is alive and set active.
+    void checkToTurnOffLocalRaycastBlocker(engine::GameObject* closingPopup);
+
+    // The transform of the instance's popup root, or null.
+    static engine::Transform* instanceTransform();
+    void showToast(const std::string& message, float lifeTime);
+
+    // --- dialogs ---
+    std::shared_ptr<DialogListener> showDialogOneButton(const std::string& title, const std::string& content,
+                                                        const std::string& button);
+    std::shared_ptr<DialogListener> showDialogTwoButton(const std::string& title, const std::string& content,
+                                                        const std::string& buttonLeft, const std::string& buttonRight);
+    std::shared_ptr<DialogListener> showDialogConfirmAdBooster(const std::string& textContent);
+
+    // --- windows of fixed ids ---
+    void showTutorialSummonHero();
+    void showPopupGetDungeonTicket();
+    Popup* showPopupLoadingBlocker();
+    Popup* showPopupBuyStarterPack();
+    Popup* showPopupBuyRemoveAdPack();
+
+    // --- bonus cards ---
+    Popup* showPopupBonusCard(const BonusCardAsset* bonusCardAsset);
+    Popup* showPopupOrganizeItems(const BonusCardAsset* bonusCardAsset, std::function<void()> action);
+
+    // --- windows that take no data (their classes come with their own screens) ---
+    Popup* showPopupSetting() { return showPopupNamed("PopupSetting"); }
+    Popup* showPopupBuyEnergy() { return showPopupNamed("PopupBuyEnergy"); }
+    Popup* showPopupRoundWarning() { return showPopupNamed("PopupRoundWarning"); }
+    Popup* showPopupNewCard() { return showPopupNamed("PopupNewCard"); }
+    Popup* showPopupNickName() { return showPopupNamed("PopupNickName"); }
+    Popup* showPopupQuest() { return showPopupNamed("PopupQuest"); }
+    Popup* showPopupGetIngameCoin() { return showPopupNamed("PopupGetIngameCoin"); }
+    void showPopupRaidTicket() { showPopupNamed("PopupRaidTicket"); }
+    Popup* showPopupMine() { return showPopupNamed("PopupMine"); }
+    Popup* showPopupLuckySpin() { return showPopupNamed("PopupLuckySpin"); }
+    Popup* showPopupResult() { return showPopupNamed("PopupResult"); }
+    Popup* showPopupRating() { return showPopupNamed("PopupRating"); }
+    void showPopupGetDiamond() { showPopupNamed("PopupGetDiamond"); }
+    Popup* showPopupDailyReward() { return showPopupNamed("PopupDailyReward"); }
+    Popup* showPopupInformationBuff() { return showPopupNamed("PopupInformationBuff"); }
+    Popup* showPopupSettingInGame() { return showPopupNamed("PopupSettingInGame"); }
+    void showPopupFreeAdTicket() { showPopupNamed("PopupFreeAdTicket"); }
+    void showPopupStory() { showPopupNamed("PopupStory"); }
+    Popup* showPopupDepositGift() { return showPopupNamed("PopupDepositGift"); }
+    Popup* showPopupMembership() { return showPopupNamed("PopupMembership"); }
+    Popup* showPopupDailyDeal() { return showPopupNamed("PopupDailyDeal"); }
+    void showPopupSelectStage() { showPopupNamed("PopupSelectPlayMode"); }
+    Popup* showPopupStageAchievement() { return showPopupNamed("PopupStageAchievement"); }
+    Popup* showPopupAchievement() { return showPopupNamed("PopupAchievement"); }
+    Popup* showPopupListEquipment() { return showPopupNamed("PopupListEquipment"); }
+    void showPopupGamePaused() { showPopupNamed("PopupGamePaused"); }
+    Popup* showPopupBlackMarket() { return showPopupNamed("PopupBlackMarket"); }
+    Popup* showPopupExclusiveHeroPack() { return showPopupNamed("PopupExclusiveHeroPack"); }
+    void showPopupSelectStageV2() { showPopupNamed("PopupSelectStageV2"); }
+    Popup* showPopupPatrolReward() { return showPopupNamed("PopupPatrolReward"); }
+    void showPopupBuyStamina() { showPopupNamed("PopupBuyStamina"); }
+
+private:
+    // The cached popup of the key, or a new copy of its template under parent (cached unless it refuses);
+    // null, with an error, when there is no template or the popup is not of the class asked for.
+    Popup* obtain(const PopupKind& kind, engine::Transform* parent, bool (*isWanted)(Popup*), std::string_view wanted);
+    // Re-parents, activates and opens.
+    void present(Popup& popup, engine::Transform* parent);
+    Popup* cachedPopup(std::string_view key) const;
 };
 
 }  // namespace game
