@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "src/scenes/SceneKit.h"
+#include "src/sdk/bridge/HalvexSDK.h"
 #include "src/startup/InitScript.h"
 #include "src/startup/LoadingScene.h"
 #include "src/startup/SessionRecorder.h"
@@ -33,6 +34,8 @@ void buildStart(engine::Scene&) {
     engine::GameObject* init = engine::GameObject::create("InitScript");
     init->addComponent<InitScript>();
     init->addComponent<SessionRecorder>();
+    // The SDK facade starts with the first scene and survives it; it attaches its receiver on its start.
+    engine::GameObject::create("HalvexSDK")->addComponent<HalvexSDK>();
     buildCanvasGlobal();
 
     engine::GameObject* canvas = screenCanvas("LoadingCanvas", kLoadingCanvasOrder);
