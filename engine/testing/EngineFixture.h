@@ -1,6 +1,6 @@
 #pragma once
 // The smallest world a test needs: a headless engine (1/120 s frames), an in-memory preference store, a clock
-// set to Monday 2026-06-01 10:00, a seeded random source, a finger to tap and drag
+// set to Monday 2026-06-01 10:00, a seeded random source, a data folder of its own, a finger to tap and drag
 // objects by name and a keyboard to type with.
 // Header-only so that the engine library itself does not depend on GoogleTest.
 #include <gtest/gtest.h>
@@ -15,7 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -28,7 +30,10 @@ class EngineFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 120.0;
 
-    EngineFixture() {
+    EngineFixture() : playerDataPath_(Application::persistentDataPath()) {
+        // Files a test's world writes (the simulated store's, a download) land in a folder of its own, never
+        // in the player's real data folder.
+        Application::setPersistentDataPath(dataFolder_.path().string());
         Random::initState(12345);
         PlayerPrefs::openInMemory();
         Clock::setNow(DateTime(2026, 6, 1, 10, 0, 0));
@@ -38,6 +43,7 @@ protected:
         engine_.reset();
         PlayerPrefs::close();
         Clock::useSystemClock();
+        Application::setPersistentDataPath(playerDataPath_);
     }
 
     Engine& engine() { return *engine_; }
@@ -103,6 +109,8 @@ protected:
         return RectTransformUtility::screenCenterOf(go);
     }
 
+    TempFolder dataFolder_;
+    std::string playerDataPath_;
     std::unique_ptr<Engine> engine_;
 };
 
