@@ -27,6 +27,7 @@ fs::path executablePath() {
     return error ? fs::path() : exe;
 }
 
+// Readers of record types, not records: the same code for every world, so they are registered once a process.
 std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(const DataRecord&)>>& assetTypes() {
     static std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(const DataRecord&)>> types;
     return types;
