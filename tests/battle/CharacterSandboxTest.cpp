@@ -4,6 +4,7 @@
 
 #include "SandboxUnit.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/TextTable.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
@@ -22,6 +23,7 @@ protected:
     SandboxUnit* enemy = nullptr;
 
     void SetUp() override {
+        engine::Texts::load(engine::Texts::defaultFile());
         quorl = engine::GameObject::create("Run")->addComponent<GcQuorl>();
         stepSeconds(1.05);  // the clock's first wait
         hero = SandboxUnit::make("Hero", 0, false);
