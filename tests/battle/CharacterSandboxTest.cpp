@@ -8,6 +8,8 @@
 #include "engine/testing/EngineFixture.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/board/run/MetaSkillVisualEffectPooler.h"
+#include "engine/resources/Template.h"
 
 namespace {
 
@@ -282,6 +284,29 @@ TEST_F(CharacterSandboxTest, DeathStopsEveryRoutine) {
     EXPECT_TRUE(hero->isAlive);
     EXPECT_EQ(hero->spineAnimation->tint(), game::CharacterSpineModel::colorDefault);
     EXPECT_TRUE(hero->centerPoint->gameObject()->activeSelf());
+}
+
+TEST_F(CharacterSandboxTest, MarkersComeFromTheRunPoolsAndGoBack) {
+    engine::Templates::add("templates/skill-visual-effects/Stun", [] { return engine::GameObject::create("StunMarker"); });
+    auto* pooler = engine::GameObject::create("Markers")->addComponent<game::MetaSkillVisualEffectPooler>();
+    enemy->asset.id = 2000;
+    hero->setData();
+    enemy->setData();
+    enemy->applyEffectNoStack(EffectType::Stun, 1, 1, hero);
+    engine::GameObject* marker = enemy->effectBehaviourPassive->marker(EffectType::Stun);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->name(), "StunMarker");
+    EXPECT_EQ(marker->transform()->parent(), enemy->effectBehaviourPassive->transform());
+    EXPECT_FLOAT_EQ(enemy->effectBehaviourContainer->localScale().x, 3);  // a boss's markers are larger
+    // No template: no marker, and the effect still holds.
+    enemy->applyEffectNoStack(EffectType::Burn, 1, 1, hero);
+    EXPECT_EQ(enemy->effectBehaviourPassive->marker(EffectType::Burn), nullptr);
+    EXPECT_TRUE(enemy->isEffectActivating(EffectType::Burn));
+    enemy->effectBehaviourPassive->resetAllSkillEffects();
+    EXPECT_FALSE(marker->activeSelf());
+    hero->applyEffectNoStack(EffectType::Stun, 1, 1, enemy);
+    EXPECT_EQ(hero->effectBehaviourPassive->marker(EffectType::Stun), marker);  // the same copy, moved
+    EXPECT_EQ(pooler->transform()->childCount(), 1);  // one pool, for the one name with a template
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/board/run/MetaSkillVisualEffectPooler.h"
 #include "src/core/components/ComponentExtensions.h"
 #include "src/core/events/EventRegister.h"
 #include "src/data/heroes/HeroHelper.h"
@@ -106,6 +107,10 @@ void Character::initEffectBehaviour() {
     engine::Transform* parent = effectBehaviourContainer ? effectBehaviourContainer : transform();
     engine::GameObject* host = engine::GameObject::create("EffectBehaviourPassive", parent);
     effectBehaviourPassive = host->addComponent<EffectBehaviourPassive>();
+    effectBehaviourPassive->setMarkerPuller([](std::string_view name) -> engine::GameObject* {
+        MetaSkillVisualEffectPooler* pooler = MetaSkillVisualEffectPooler::instance();
+        return pooler ? pooler->pull(name) : nullptr;
+    });
     engine::Ref<Character> self(this);
     effectBehaviourPassive->setCallback([self](EffectType effect, EffectActivationAction action) {
         if (self) self->onEffectActivationChanged(effect, action);
