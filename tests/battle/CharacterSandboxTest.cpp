@@ -309,4 +309,59 @@ TEST_F(CharacterSandboxTest, MarkersComeFromTheRunPoolsAndGoBack) {
     EXPECT_EQ(pooler->transform()->childCount(), 1);  // one pool, for the one name with a template
 }
 
+TEST_F(CharacterSandboxTest, AttackBuffRefreshesAttackPowerBothWays) {
+    hero->setData();
+    enemy->setData();
+    hero->applyEffectNoStack(EffectType::AtkBuff, 0.5f, 1, nullptr);
+    EXPECT_FLOAT_EQ(hero->attackPower, 15);
+    runFor(1.1f);
+    EXPECT_FLOAT_EQ(hero->attackPower, 10);
+}
+
+TEST_F(CharacterSandboxTest, ChargedSkillCastsInsteadOfTheNormalAttack) {
+    enemy->transform()->setPosition({1, 0, 0});
+    enemy->baseAttack = 0;
+    hero->giveSkill(0.5f);
+    hero->activeEffect = true;
+    hero->effectPassive = EffectType::AtkSpeedBuff;
+    hero->setData();
+    enemy->setData();
+    bool cast = false;
+    for (int i = 0; i < 600 && !cast; ++i) {
+        step();
+        cast = hero->spineAnimation->isAnimatingSkill();
+    }
+    ASSERT_TRUE(cast);
+    EXPECT_GE(hero->skillTimePercent(), 1.0f);
+    stepSeconds(0.65);  // the 0.6 s skill animation completes
+    EXPECT_LT(hero->skillTimePercent(), 0.2f);
+    EXPECT_TRUE(hero->attackFinished() || hero->spineAnimation->currentSpineAnimation() == &hero->spineAnimation->animAttack);
+}
+
+TEST_F(CharacterSandboxTest, UnitWithoutOpponentIdlesUntilItsNextBattle) {
+    enemy->opponent = nullptr;
+    enemy->setData();
+    step(3);
+    EXPECT_FALSE(enemy->battleLoopRunning());
+    enemy->opponent = hero;
+    hero->setData();
+    enemy->beginBattle();
+    step(3);
+    EXPECT_TRUE(enemy->battleLoopRunning());
+}
+
+TEST_F(CharacterSandboxTest, EffectsOnADeadUnitDoNothing) {
+    hero->setData();
+    enemy->setData();
+    enemy->takeDamage(hero, game::DamageInfo::make(1e6, game::Elemental::None), EffectType::None);
+    ASSERT_FALSE(enemy->isAlive);
+    enemy->applyEffectNoStack(EffectType::Stun, 1, 5, hero);
+    enemy->applyEffectNoStack(EffectType::Tornado, 1, 5, hero);
+    EXPECT_FALSE(enemy->isEffectActivating(EffectType::Stun));
+    EXPECT_FALSE(enemy->repellingNow());
+    // A second hit on a dead unit is dropped without a reaction.
+    enemy->takeDamage(hero, game::DamageInfo::make(5, game::Elemental::None), EffectType::None);
+    EXPECT_EQ(enemy->damageTaken.size(), 1u);
+}
+
 }  // namespace

@@ -140,7 +140,7 @@ protected:
         attackPower = baseAttack * (1 + effectValue(game::EffectType::AtkBuff));
     }
     void updateCritRate() override { critRate = baseCritRate; }
-    bool canAttack() const override { return isTargetReached && !repelling && hasOpponent(); }
+    bool canAttack() const override { return isTargetReached && isAttackFinished && !repelling && hasOpponent(); }
     bool hasOpponent() const override { return opponent && opponent->isAlive; }
     void updateInterval() override {}
     void updateTrueDamage() override {}
