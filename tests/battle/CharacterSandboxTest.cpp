@@ -364,4 +364,19 @@ TEST_F(CharacterSandboxTest, EffectsOnADeadUnitDoNothing) {
     EXPECT_EQ(enemy->damageTaken.size(), 1u);
 }
 
+TEST_F(CharacterSandboxTest, BarsShowHealthAndChargeAndHideOnDeath) {
+    enemy->opponent = nullptr;
+    hero->opponent = nullptr;
+    hero->giveSkill(2);
+    hero->setData();
+    enemy->setData();
+    runFor(1);
+    EXPECT_NEAR(hero->progressBar->cdBar->value(), 0.5f, 0.02f);
+    enemy->takeDamage(hero, game::DamageInfo::make(25, game::Elemental::None), EffectType::None);
+    EXPECT_FLOAT_EQ(enemy->progressBar->hpBar->value(), 0.75f);
+    EXPECT_FLOAT_EQ(enemy->progressBar->hpBar->transform()->localScale().x, 0.75f);
+    enemy->takeDamage(hero, game::DamageInfo::make(100, game::Elemental::None), EffectType::None);
+    EXPECT_FALSE(enemy->progressBar->gameObject()->activeSelf());
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "src/battle/units/Character.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/board/run/ProgressBarContainer.h"
 
 namespace battletest {
 
@@ -70,7 +71,12 @@ public:
         model->listAnimSkill = {{"skill", 1}};
         auto* center = engine::GameObject::create(name + "Center", go->transform());
         auto* container = engine::GameObject::create(name + "Effects", go->transform());
+        auto* bars = engine::GameObject::create(name + "Bars", go->transform())->addComponent<game::ProgressBarContainer>();
+        bars->hpBar = engine::GameObject::create(name + "Hp", bars->transform())->addComponent<game::ProgressBarNonCanvasSliced>();
+        bars->cdBar = engine::GameObject::create(name + "Cd", bars->transform())->addComponent<game::ProgressBarNonCanvasSliced>();
+        bars->hpBar->fill = bars->hpBar->transform();
         auto* unit = go->addComponent<SandboxUnit>();
+        unit->progressBar = bars;
         unit->spineAnimation = model;
         unit->centerPoint = center->transform();
         unit->effectBehaviourContainer = container->transform();
@@ -119,6 +125,7 @@ public:
         const std::int64_t dmg = damageData.damage();
         damageTaken.push_back(dmg);
         hp = std::fmax(0.0f, std::fmin(maxHp, hp - static_cast<float>(dmg)));
+        updateUiHpBar(hp / maxHp);
         if (hp <= 0) {
             effectBehaviourPassive->resetAllSkillEffects();
             ++deaths;

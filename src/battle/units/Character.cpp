@@ -50,7 +50,13 @@ void Character::updateAllStat() {
 }
 
 void Character::updateSkillTime() {
-    if (hasSkill) skillTimer += gameDeltaTime();
+    if (!hasSkill) return;
+    skillTimer += gameDeltaTime();
+    if (progressBar && progressBar->cdBar) progressBar->cdBar->setValue(skillTimer / skillCooldown);
+}
+
+void Character::updateUiHpBar(float percent) {
+    if (progressBar && progressBar->hpBar) progressBar->hpBar->setValue(percent);
 }
 
 float Character::getValueSkill(int /*valueIndex*/, int /*skillIndex*/) const { return 0; }
@@ -118,7 +124,7 @@ void Character::initEffectBehaviour() {
 }
 
 void Character::resetForBattle() {
-    if (progressBar) progressBar->setActive(true);
+    if (progressBar) progressBar->gameObject()->setActive(true);
     if (centerPoint) centerPoint->gameObject()->setActive(true);
     skillTimer = 0;
     nextAttackTime = 0;
@@ -442,7 +448,7 @@ void Character::die(Callback callback) {
     isMoving = false;
     setIsAlive(false);
     if (centerPoint) centerPoint->gameObject()->setActive(false);
-    if (progressBar) progressBar->setActive(false);
+    if (progressBar) progressBar->gameObject()->setActive(false);
     spineAnimation->playAnimDie(std::move(callback));
 }
 

@@ -20,6 +20,7 @@
 #include "src/battle/units/EffectActivationAction.h"
 #include "src/battle/units/EffectBehaviourPassive.h"
 #include "src/battle/units/CharacterSpineModel.h"
+#include "src/board/run/ProgressBarContainer.h"
 #include "src/core/events/EffectType.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
@@ -49,8 +50,7 @@ public:
     engine::Transform* effectBehaviourContainer = nullptr;
     engine::Transform* spawnPoint = nullptr;
     CharacterSpineModel* spineAnimation = nullptr;
-    // The bar pair's object, shown and hidden with the unit.
-    engine::GameObject* progressBar = nullptr;
+    ProgressBarContainer* progressBar = nullptr;
     ColliderTrigger2DListener* attackRangeCollider = nullptr;
     bool posSkillCenter = false;
     bool skillOnHit = false;
@@ -91,6 +91,7 @@ public:
     // Stat refresh, in the fixed order of the unit classes' set-up.
     void updateAllStat();
     void updateSkillTime();
+    void updateUiHpBar(float percent);
 
     bool isEffectActivating(EffectType effect) const;
     bool isFreezing() const;
