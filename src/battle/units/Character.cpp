@@ -189,6 +189,7 @@ engine::Routine Character::coroutineAttack() {
 }
 
 void Character::attackNormal(Callback onComplete) {
+    if (!spineAnimation) return;
     engine::Ref<Character> self(this);
     spineAnimation->playAnimAttack([self, onComplete] {
         if (!self) return;
@@ -198,6 +199,7 @@ void Character::attackNormal(Callback onComplete) {
 }
 
 void Character::useSkill(Callback onComplete) {
+    if (!spineAnimation) return;
     engine::Ref<Character> self(this);
     spineAnimation->playAnimSkill(nextSkillIndex, [self, onComplete] {
         if (!self) return;
@@ -289,7 +291,7 @@ DamageInfo Character::getDamageData(float dmg, bool isCrit, Character* target) {
 
 void Character::takeDamage(Character* /*character*/, DamageInfo damageData, EffectType /*effectSource*/) {
     setHitting(true);
-    if (!damageData.isCrit() || isRepelled() || !isAttackFinished) return;
+    if (!spineAnimation || !damageData.isCrit() || isRepelled() || !isAttackFinished) return;
     engine::Ref<Character> self(this);
     spineAnimation->playAnimHitting({});
     repelled([self] { return !self || self->isHitAnimationOver(); }, 0, [self] {
@@ -392,7 +394,7 @@ engine::Routine Character::coroutineRepelled(RcCallback<bool> condition, float m
 }
 
 void Character::knockback(float knockSpeed) {
-    if (!isAlive || isBoss() || (spineAnimation && spineAnimation->isAnimatingSkill())) return;
+    if (!spineAnimation || !isAlive || isBoss() || spineAnimation->isAnimatingSkill()) return;
     engine::Ref<Character> self(this);
     spineAnimation->playAnimKnockBack({});
     repelled([self] { return !self || self->isKnockbackAnimationOver(); }, knockSpeed, [self] {
@@ -401,7 +403,7 @@ void Character::knockback(float knockSpeed) {
 }
 
 void Character::tornado(float liftDuration, float height, Callback onComplete) {
-    if (isBoss()) return;
+    if (!spineAnimation || isBoss()) return;
     stopDisplacement();
     tornadoRoutine = startRoutine(coroutineTornadoSS(liftDuration, height, std::move(onComplete)));
 }
@@ -449,7 +451,11 @@ void Character::die(Callback callback) {
     setIsAlive(false);
     if (centerPoint) centerPoint->gameObject()->setActive(false);
     if (progressBar) progressBar->gameObject()->setActive(false);
-    spineAnimation->playAnimDie(std::move(callback));
+    if (spineAnimation) {
+        spineAnimation->playAnimDie(std::move(callback));
+    } else if (callback) {
+        callback();
+    }
 }
 
 }  // namespace game
