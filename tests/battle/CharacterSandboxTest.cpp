@@ -8,6 +8,8 @@
 #include "engine/testing/EngineFixture.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/battle/projectiles/ParticleEffectSimulator.h"
+#include "src/battle/projectiles/ProjectilePooler.h"
 #include "src/board/run/MetaSkillVisualEffectPooler.h"
 #include "engine/resources/Template.h"
 
@@ -377,6 +379,57 @@ TEST_F(CharacterSandboxTest, BarsShowHealthAndChargeAndHideOnDeath) {
     EXPECT_FLOAT_EQ(enemy->progressBar->hpBar->transform()->localScale().x, 0.75f);
     enemy->takeDamage(hero, game::DamageInfo::make(100, game::Elemental::None), EffectType::None);
     EXPECT_FALSE(enemy->progressBar->gameObject()->activeSelf());
+}
+
+TEST_F(CharacterSandboxTest, SkillEventPlacesAPooledBlastThatGoesBackWhenItsLifeEnds) {
+    int built = 0;
+    engine::Templates::add("Explosion/Hero/12/1", [&built] {
+        ++built;
+        auto* go = engine::GameObject::create("Blast");
+        go->addComponent<game::CharacterProjectileModel>();
+        go->addComponent<game::ParticleEffectSimulator>();
+        return go;
+    });
+    auto* pooler = engine::GameObject::create("Projectiles")->addComponent<game::ProjectilePooler>();
+    enemy->transform()->setPosition({1, 0, 0});
+    enemy->baseAttack = 0;
+    hero->asset.id = 12;
+    hero->giveSkill(0.3f);
+    hero->skillLifetime = 1;
+    hero->setData();
+    enemy->setData();
+    game::CharacterProjectileModel* blast = nullptr;
+    for (int i = 0; i < 600 && !blast; ++i) {
+        step();
+        for (engine::Transform* pool : pooler->transform()->children())
+            for (engine::Transform* copy : pool->children())
+                if (copy->gameObject()->activeSelf()) blast = copy->gameObject()->getComponent<game::CharacterProjectileModel>();
+    }
+    ASSERT_NE(blast, nullptr);
+    EXPECT_EQ(blast->character(), hero);
+    EXPECT_EQ(blast->projectileId(), 1);
+    EXPECT_EQ(blast->pathtKeys()[0], "Explosion");
+    EXPECT_LE(blast->lifeTime(), 1.0f);
+    EXPECT_GT(blast->lifeTime(), 0.9f);
+    EXPECT_FLOAT_EQ(blast->transform()->position().x, hero->centerPoint->position().x);
+    runFor(1.05f);
+    EXPECT_FALSE(blast->gameObject()->activeSelf());
+    EXPECT_TRUE(blast->isExpired());
+    const int before = built;
+    // The other side gone: no blast.
+    enemy->takeDamage(hero, game::DamageInfo::make(1e6, game::Elemental::None), EffectType::None);
+    EXPECT_EQ(hero->getExplosion(1, 1, {0, 0, 0}), nullptr);
+    EXPECT_EQ(built, before);
+}
+
+TEST_F(CharacterSandboxTest, PoolKeysNameKindSideUnitAndSkill) {
+    hero->asset.id = 7;
+    enemy->asset.id = 42;
+    const auto h = game::ProjectilePooler::buildPathKeys(game::ProjectileKind::Projectile, hero, 0);
+    const auto e = game::ProjectilePooler::buildPathKeys(game::ProjectileKind::Explosion, enemy, 3);
+    EXPECT_EQ(h[0] + "/" + h[1] + "/" + h[2] + "/" + h[3], "Projectile/" + game::ProjectilePooler::heroSideName() + "/7/0");
+    EXPECT_EQ(e[0] + "/" + e[1] + "/" + e[2] + "/" + e[3], "Explosion/" + game::ProjectilePooler::enemySideName() + "/42/3");
+    EXPECT_NE(game::ProjectilePooler::heroSideName(), game::ProjectilePooler::enemySideName());
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ public:
     float baseCritRate = 0;
     float baseCritDamage = 0.5f;
     game::IdAsset asset;
+    float skillLifetime = 1;
 
     // What happened.
     int hitsDealt = 0;
@@ -151,7 +152,7 @@ protected:
     bool hasOpponent() const override { return opponent && opponent->isAlive; }
     void updateInterval() override {}
     void updateTrueDamage() override {}
-    float getSkillLifetime(int) const override { return 0; }
+    float getSkillLifetime(int) const override { return skillLifetime; }
     void updateAttackSpeed() override { attackSpeed = baseAttackSpeed; }
     void updatePenetration() override {}
     void updateDuration() override {}

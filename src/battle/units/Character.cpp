@@ -5,6 +5,8 @@
 #include "engine/platform/Debug.h"
 #include "engine/resources/TextTable.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/projectiles/ProjectilePooler.h"
+#include "src/battle/projectiles/VisualEffectSimulator.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/board/run/MetaSkillVisualEffectPooler.h"
@@ -232,8 +234,37 @@ void Character::onSpineEvent(engine::TrackEntry* /*entry*/, const engine::EventD
     }
 }
 
-// Skill objects come from the projectile pool, which this build does not have yet.
-void Character::onTriggerSpineEventSkill() {}
+void Character::onTriggerSpineEventSkill() {
+    if (skillOnHit) {
+        const engine::Transform* origin = spawnPoint ? spawnPoint : centerPoint;
+        const engine::Vector3 from = origin ? origin->position() : transform()->position();
+        getProjectileExplosion(0, 4.0f, from, getSkillTargetPosition());
+        return;
+    }
+    getExplosion(currentSkillIndex + 1, getSkillLifetime(currentSkillIndex), getSkillTargetPosition());
+}
+
+namespace {
+CharacterProjectileModel* launched(CharacterProjectileModel* model, float lifeTime) {
+    if (!model) return nullptr;
+    model->setLifetime(lifeTime);
+    if (auto* sim = model->getComponent<VisualEffectSimulator>()) sim->play();
+    return model;
+}
+}  // namespace
+
+CharacterProjectileModel* Character::getProjectileExplosion(int skillIndex, float lifeTime, engine::Vector3 initPos,
+                                                            engine::Vector3 targetPos) {
+    ProjectilePooler* pooler = ProjectilePooler::instance();
+    if (!hasOpponent() || !pooler) return nullptr;
+    return launched(pooler->pullBulletSkill(this, skillIndex, initPos, targetPos), lifeTime);
+}
+
+CharacterProjectileModel* Character::getExplosion(int skillIndex, float lifeTime, engine::Vector3 targetPos) {
+    ProjectilePooler* pooler = ProjectilePooler::instance();
+    if (!hasOpponent() || !pooler) return nullptr;
+    return launched(pooler->pullExplosion(this, skillIndex, targetPos), lifeTime);
+}
 
 engine::Vector3 Character::getSkillTargetPosition() const {
     return centerPoint ? centerPoint->position() : transform()->position();

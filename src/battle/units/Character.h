@@ -29,6 +29,7 @@
 
 namespace game {
 
+class CharacterProjectileModel;
 class Player;
 
 class Character : public engine::Behaviour, public IEventListener<OnGameplayPauseEvent> {
@@ -126,6 +127,11 @@ public:
     virtual void onCompleteSkill() { onCompleteAttack(); }
     virtual void onSpineEvent(engine::TrackEntry* entry, const engine::EventData& event);
     virtual void onTriggerSpineEventSkill();
+    // A skill missile or a skill blast from the projectile pool, its lifetime set and its playback started;
+    // null once the other side has no living unit (or without a pool or template).
+    CharacterProjectileModel* getProjectileExplosion(int skillIndex, float lifeTime, engine::Vector3 initPos,
+                                                     engine::Vector3 targetPos);
+    CharacterProjectileModel* getExplosion(int skillIndex, float lifeTime, engine::Vector3 targetPos);
     virtual void onSkillImpactEvent() {}
     virtual void onAttackHitEvent() = 0;
     virtual engine::Vector3 getSkillTargetPosition() const;
