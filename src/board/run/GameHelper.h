@@ -1,7 +1,11 @@
 #pragma once
-// The run's entry facts: which stage is played next, and what kind of play a stage id is.
+// The run's entry facts: which stage is played next, and what kind of play a stage id is; the game speed
+// and the run clock's getters.
+#include <utility>
+
 #include "src/board/run/PlayMode.h"
 #include "src/core/services/GameServices.h"
+#include "src/core/utils/RcCallback.h"
 
 namespace game {
 
@@ -19,10 +23,30 @@ public:
         return PlayMode::MagicTower;
     }
 
+    // The game speed: units multiply their walking and animation speed by it.
+    static float timeScale() { return state().timeScale; }
+    static void setTimeScale(float timeScale) { state().timeScale = timeScale; }
+    // The run clock's time and last advance; set by the run controller when it starts.
+    static const RcGetter<float>& timeGetter() { return state().timeGetter; }
+    static const RcGetter<float>& deltaTimeGetter() { return state().deltaTimeGetter; }
+    static void setTimeGetter(RcGetter<float> timeGetter, RcGetter<float> deltaTimeGetter) {
+        state().timeGetter = std::move(timeGetter);
+        state().deltaTimeGetter = std::move(deltaTimeGetter);
+    }
+    // Run-clock time plus duration; a negative duration never ends (kNoEndTime).
+    static constexpr float kNoEndTime = 10000000.0f;
+    static float getEffectEndTime(float duration) {
+        return duration >= 0 ? timeGetter()() + duration : kNoEndTime;
+    }
+
 private:
     // Held by the running engine's world, so a fresh engine starts from these value.
     struct State {
         int stageId = 0;
+        float timeScale = 1;
+        // Before any run starts the clock reads 0.
+        RcGetter<float> timeGetter = [] { return 0.0f; };
+        RcGetter<float> deltaTimeGetter = [] { return 0.0f; };
     };
     static State& state() { return GameServices::current().get<State>(); }
 };

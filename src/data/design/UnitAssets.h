@@ -17,6 +17,12 @@ struct EffectStat {
     float value = 0;
     float duration = 0;
     float cooldown = 0;
+
+    // Each changes this record and hands back a copy of it.
+    EffectStat setValue(float value_) { value = value_; return *this; }
+    EffectStat setDuration(float duration_) { duration = duration_; return *this; }
+    EffectStat setCooldown(float cooldown_) { cooldown = cooldown_; return *this; }
+    EffectStat clone() const { return *this; }
 };
 
 struct HeroSkillAsset {

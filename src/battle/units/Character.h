@@ -1,0 +1,220 @@
+#pragma once
+// The abstract base of every battle unit: its stats, one-time set-up, the battle loop (wait, walk, attack
+// or cast), the dispatch of its figure's named events, the per-frame upkeep on the run clock, and how it
+// deals and takes damage, receives status effects, is pushed or lifted, and dies.
+//
+// Everything runs on the run clock (GcQuorl): the upkeep is a step of onGameFrame, the loop's waits read
+// gameTime, the push-back and the lift wait through waitWhileBusy, and the figure is held at time scale 0
+// while the run is paused, so no routine, effect or animation event moves during a pause.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ListenerList.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
+#include "src/battle/units/ColliderTrigger2DListener.h"
+#include "src/battle/units/DamageInfo.h"
+#include "src/battle/units/EffectActivationAction.h"
+#include "src/battle/units/EffectBehaviourPassive.h"
+#include "src/battle/units/CharacterSpineModel.h"
+#include "src/board/run/ProgressBarContainer.h"
+#include "src/core/events/EffectType.h"
+#include "src/core/events/EventPayloads.h"
+#include "src/core/events/IEventListener.h"
+#include "src/core/utils/RcCallback.h"
+#include "src/data/design/UnitAssets.h"
+
+namespace game {
+
+class CharacterProjectileModel;
+class Player;
+
+class Character : public engine::Behaviour, public IEventListener<OnGameplayPauseEvent> {
+public:
+    using Callback = std::function<void()>;
+
+    static constexpr float kWalkSpeed = 4.0f;
+    static constexpr float kHitFlashSeconds = 0.2f;
+    static constexpr float kDotInterval = 1.0f;
+    static constexpr float kRepelLimit = 3.0f;
+    static constexpr float kTornadoHeight = 4.0f;
+    static constexpr float kTornadoTween = 0.1f;
+    static constexpr float kBossScale = 3.0f;
+    static constexpr float kEliteScale = 1.8f;
+
+    // Set by the template builder.
+    engine::Transform* scaler = nullptr;
+    engine::Transform* centerPoint = nullptr;
+    engine::Transform* effectBehaviourContainer = nullptr;
+    engine::Transform* spawnPoint = nullptr;
+    CharacterSpineModel* spineAnimation = nullptr;
+    ProgressBarContainer* progressBar = nullptr;
+    ColliderTrigger2DListener* attackRangeCollider = nullptr;
+    bool posSkillCenter = false;
+    bool skillOnHit = false;
+    bool activeEffect = false;
+    EffectType effectPassive = EffectType::None;
+
+    // Stats and state, read by anyone, written by the unit and its classes.
+    float attackPower = 0;
+    float maxHp = 0;
+    float hp = 0;
+    float defense = 0;
+    float attackRange = 0;
+    float attackSpeed = 0;
+    float critDamage = 0;
+    float critRate = 0;
+    float lifeSteal = 0;
+    int penetration = 0;
+    float duration = 0;
+    float interval = 0;
+    float trueDamage = 0;
+    bool isCritHit = false;
+    int hitCount = 0;
+    float atkInterval = 0;
+    float speed = 0;
+    Elemental elemental = Elemental::None;
+    const IdAsset* characterAsset = nullptr;
+    Player* player = nullptr;
+    float damageBuffSkill = 0;
+    float damageBuffElemental = 0;
+    EffectBehaviourPassive* effectBehaviourPassive = nullptr;
+    bool isAlive = false;
+
+    float attackCooldown() const { return 1 / attackSpeed; }
+    float skillTimePercent() const { return skillTimer / skillCooldown; }
+    float gameTime() const;
+    float gameDeltaTime() const;
+
+    // Stat refresh, in the fixed order of the unit classes' set-up.
+    void updateAllStat();
+    void updateSkillTime();
+    void updateUiHpBar(float percent);
+
+    bool isEffectActivating(EffectType effect) const;
+    bool isFreezing() const;
+    bool isBadEffect() const;
+    bool isHitAnimationOver() const;
+    bool isKnockbackAnimationOver() const;
+
+    // Outgoing record of one hit: base dmg, this unit's element and crit and skill factors, the elemental
+    // factor against target (0 without one).
+    virtual DamageInfo getDamageData(float dmg, bool isCritHit, Character* target);
+    // The base reaction to an accepted hit: the tint, and the stagger of a critical hit.
+    virtual void takeDamage(Character* character, DamageInfo damageData, EffectType effectSource);
+    virtual void applyDamageOverTime(float& lastTick, EffectType effect);
+    virtual void applyEffectNoStack(EffectType effectSource, float value, float duration, Character* character);
+    virtual void onEffectActivationChanged(EffectType effect, EffectActivationAction action);
+    virtual void repelled(RcCallback<bool> condition, float moveSpeed, Callback onComplete);
+    virtual void knockback(float speed);
+    virtual void tornado(float duration, float height, Callback onComplete);
+    virtual void setIsAlive(bool isAlive);
+    virtual void die(Callback callback);
+    virtual void setHitting(bool isHitting) = 0;
+
+    // Set-up chain, run by the unit classes' setData in this order.
+    virtual void initCharacter();
+    virtual void resetForBattle();
+    virtual void updateMovementSpeed();
+    virtual void beginBattle();
+
+    virtual void useSkill(Callback onComplete);
+    virtual void attackNormal(Callback onComplete);
+    virtual void onCompleteAttack();
+    virtual void onCompleteSkill() { onCompleteAttack(); }
+    virtual void onSpineEvent(engine::TrackEntry* entry, const engine::EventData& event);
+    virtual void onTriggerSpineEventSkill();
+    // A skill missile or a skill blast from the projectile pool, its lifetime set and its playback started;
+    // null once the other side has no living unit (or without a pool or template).
+    CharacterProjectileModel* getProjectileExplosion(int skillIndex, float lifeTime, engine::Vector3 initPos,
+                                                     engine::Vector3 targetPos);
+    CharacterProjectileModel* getExplosion(int skillIndex, float lifeTime, engine::Vector3 targetPos);
+    virtual void onSkillImpactEvent() {}
+    virtual void onAttackHitEvent() = 0;
+    virtual engine::Vector3 getSkillTargetPosition() const;
+    // Value valueIndex of skill skillIndex of the unit's design asset; 0 for a unit with no skills.
+    virtual float getValueSkill(int valueIndex, int skillIndex) const;
+    virtual bool isEnemySide() const = 0;
+    bool isOpponent(const Character* other) const { return other && other->isEnemySide() != isEnemySide(); }
+
+    // The figure's eight event names: two normal hits, two skill launches, four skill impacts.
+    static std::array<std::string, 8> eventNames();
+
+    void OnEvent(OnGameplayPauseEvent e) override;
+    void onEnable() override;
+    void onDisable() override;
+
+protected:
+    virtual void updateLifeSteal() = 0;
+    virtual void updateDefense() = 0;
+    virtual bool isRepelled() const = 0;
+    virtual void initEffectBehaviour();
+    virtual void onAttackRangeEnter(engine::Collider2D* collider) = 0;
+    virtual void onAttackRangeExit(engine::Collider2D* collider) = 0;
+    virtual void updateMaxHp() = 0;
+    virtual void updateAttackPower() = 0;
+    virtual void updateCritRate() = 0;
+    virtual bool canAttack() const = 0;
+    virtual bool hasOpponent() const = 0;
+    virtual void nextSkill() {}
+    virtual void updateInterval() = 0;
+    virtual void updateTrueDamage() = 0;
+    virtual float getSkillLifetime(int skillIndex) const = 0;
+    virtual void updateDamageBuffSkill() {}
+    virtual void updateAttackSpeed() = 0;
+    virtual void updatePenetration() = 0;
+    virtual engine::Routine coroutineBattle();
+    virtual void updateDuration() = 0;
+    virtual engine::Routine coroutineMoveToTarget() = 0;
+    virtual void onInitCharacter() {}
+    virtual void updateAttackRange() = 0;
+    virtual void onFrame();
+    virtual void updateCritDamage() = 0;
+    virtual engine::Routine coroutineAttack();
+    virtual void updateCooldown() = 0;
+
+    void updateHitFlash();
+    // Marker scale by the unit's class: boss 3, elite 1.8, others 1.
+    virtual float effectMarkerScale() const;
+    bool isBoss() const { return characterAsset && characterAsset->id > 1000; }
+
+    engine::RoutineHandle repelledRoutine;
+    engine::RoutineHandle tornadoRoutine;
+    engine::RoutineHandle battleRoutine;
+    int currentSkillIndex = -1;
+    int nextSkillIndex = 0;
+    float skillCooldown = 0;
+    float skillTimer = 0;
+    float nextAttackTime = 0;
+    float lastPoisonTick = 0;
+    float lastBleedTick = 0;
+    float lastBurnTick = 0;
+    float lastHitTime = 0;
+    bool hasSkill = false;
+    bool repelling = false;
+    bool hitFlashActive = false;
+    bool isMoving = false;
+    bool isTargetReached = false;
+    bool isAttackFinished = true;
+    bool isInitialized = false;
+
+private:
+    engine::Routine coroutineRepelled(RcCallback<bool> condition, float moveSpeed, Callback onComplete);
+    engine::Routine coroutineTornadoSS(float duration, float height, Callback onComplete);
+    void stopDisplacement();
+    void onTornadoComplete() { onCompleteAttack(); }
+
+    RcCallback<bool> waitReadyToAct;
+    RcCallback<bool> waitWhileRepelled;
+    engine::ListenerId frameListener_ = 0;
+    std::array<std::string, 8> eventNames_;
+    // The lift's rest height and tween, so a push-back that stops the lift can set the unit down.
+    bool lifted_ = false;
+    float liftRestY_ = 0;
+    engine::Tween liftTween_;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "src/battle/units/ILvHealth.h"
+
+#include <string>
+
+#include "engine/resources/TextTable.h"
+#include "src/core/components/ComponentExtensions.h"
+#include "src/core/utils/CommonUtils.h"
+
+namespace game {
+
+void ILvHealth::setData(float percent, int reachedRound, int coinCount) {
+    percent_ = percent;
+    coin_ = static_cast<int>(percent * static_cast<float>(price_coin) * static_cast<float>(reachedRound + 1));
+    const char* key = percent > 0.2f ? "battle.healLarge" : "battle.healSmall";
+    if (textHP) textHP->setText(CommonUtils::FormatString(engine::Texts::get(key), {percent * 100}));
+    if (buttonText) {
+        // Holding exactly the price is enough to pay it.
+        buttonText->setInteractable(coin_ <= coinCount);
+        ComponentExtensions::trySetTextUi(buttonText->gameObject(), std::to_string(coin_));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The run's pools of status-effect markers: one inactive-reusing pool per marker name, made on first use
+// as a child of this object from the skill-visual-effect template of that name.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "src/core/registries/ObjectPoolerInactive.h"
+#include "src/core/registries/SingletonBehaviour.h"
+#include "src/core/utils/EnumNames.h"
+
+namespace game {
+
+class MetaSkillVisualEffectPooler : public SingletonBehaviour<MetaSkillVisualEffectPooler> {
+public:
+    // An active marker, or null when no template has that name.
+    engine::GameObject* pull(std::string_view name);
+    template <class E>
+    engine::GameObject* pull(E value) {
+        return pull(enumName(value));
+    }
+
+private:
+    std::vector<std::pair<std::string, engine::Ref<ObjectPoolerInactive>>> pools_;
+};
+
+}  // namespace game
