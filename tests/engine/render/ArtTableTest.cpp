@@ -2,6 +2,7 @@
 // through it, with one warning and a labelled placeholder for a path it lacks.
 #include <gtest/gtest.h>
 
+#include "engine/render/GlyphPainter.h"
 #include "engine/resources/ArtTable.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/EngineFixture.h"
@@ -104,6 +105,15 @@ TEST_F(ArtThroughResources, TheShippedTableReadsWhole) {
     EXPECT_GT(table.paths().size(), 100u);
     ASSERT_NE(table.find("dice/6"), nullptr);
     EXPECT_EQ(table.find("dice/6")->picture.pips, 6);
+}
+
+TEST_F(ArtThroughResources, EveryGlyphOfTheShippedTableIsInTheFont) {
+    GlyphPainter painter;
+    ASSERT_TRUE(painter.available()) << "install " << GlyphPainter::kFontPackage;
+    ArtTable& table = engine().system<ArtTable>();
+    for (const std::string& path : table.paths())
+        for (const std::string& glyph : table.find(path)->picture.glyphs)
+            EXPECT_TRUE(painter.provides(glyph)) << path << ": " << glyph;
 }
 
 }  // namespace
