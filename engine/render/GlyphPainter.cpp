@@ -83,7 +83,7 @@ void fillShape(Canvas& canvas, const GlyphPicture& p) {
         for (int x = 0; x < canvas.side; ++x) {
             const float d = shapeDistance(p.shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, s);
             const float outer = clamp01(0.5f - d), inner = clamp01(0.5f - (d + w));
-            if (outer > 0) canvas.over(x, y, line, outer);
+            if (outer > inner) canvas.over(x, y, line, outer - inner);  // a ring: a clear fill shows through
             if (inner > 0) canvas.over(x, y, fill, inner);
         }
 }

@@ -94,7 +94,8 @@ ArtEntry parseEntry(const json& e, std::string_view source, const std::string& p
             fail(source, path, field, "unknown field");
         }
     }
-    if (entry.panel.empty() && p.glyphs.empty() && p.pips == 0) fail(source, path, "glyphs", "an entry needs glyphs, pips or a panel");
+    if (entry.panel.empty() && p.glyphs.empty() && p.pips == 0 && p.shape == PictureShape::None)
+        fail(source, path, "glyphs", "an entry needs glyphs, pips, a shape or a panel");
     return entry;
 }
 

@@ -8,8 +8,9 @@
 //
 // Fields: glyphs (a text or a list), pips (1..6, a die face), shape (none, circle, roundedSquare, shield),
 // background, outline (#RRGGBB or #RRGGBBAA), outlineWidth (of the side), tint, flip, shadow, size (pixels),
-// panel (a PanelPainter style). A table that does not parse, or an entry with a field of the wrong kind,
-// throws ResourceError naming the path and field: bad shipped art is a fault, not a missing picture.
+// panel (a PanelPainter style); an entry has at least glyphs, pips, a shape or a panel. A table that does
+// not parse, or an entry with a field of the wrong kind, throws ResourceError naming the path and field: bad
+// shipped art is a fault, not a missing picture.
 #include <map>
 #include <memory>
 #include <optional>

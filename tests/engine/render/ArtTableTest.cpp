@@ -46,7 +46,7 @@ TEST(ArtTableParse, AFaultNamesThePathAndTheField) {
         {R"({"glyphs": "x", "tint": "red"})", "field \"tint\""}, {R"({"glyphs": "x", "tint": "#12345G"})", "field \"tint\""},
         {R"({"pips": 7})", "field \"pips\""},              {R"({"panel": "nothing"})", "field \"panel\""},
         {R"({"glyphs": "x", "size": 4096})", "field \"size\""}, {R"({"glyphs": "x", "colour": "#FFFFFF"})", "field \"colour\""},
-        {R"({"shape": "circle"})", "field \"glyphs\""},
+        {R"({"tint": "#FFFFFF"})", "field \"glyphs\""},
     };
     for (const Case& c : cases) {
         const std::string text = std::string(R"({"pictures": {"x/y": )") + c.entry + "}}";
