@@ -15,8 +15,12 @@ constexpr const char* kDebianPath = "/usr/share/fonts/truetype/noto/NotoColorEmo
 // A premultiplied RGBA float picture: blending is plain addition and scaling never fringes.
 struct Canvas {
     int side;
-    std::vector<float> px;
-    explicit Canvas(int s) : side(s), px(static_cast<std::size_t>(s) * s * 4, 0.0f) {}
+    std::vector<float>& px;
+    // Over the painter's scratch buffers: a fresh large block a picture would cost page faults each time.
+    Canvas(int s, std::vector<float>& buffer, std::vector<float>& scratchBuffer) : side(s), px(buffer), scratch(scratchBuffer) {
+        px.assign(static_cast<std::size_t>(s) * s * 4, 0.0f);
+    }
+    std::vector<float>& scratch;
     float* at(int x, int y) { return &px[(static_cast<std::size_t>(y) * side + x) * 4]; }
     void over(int x, int y, const float* src, float coverage) {
         float* d = at(x, y);
@@ -51,7 +55,7 @@ float shapeDistance(PictureShape shape, float x, float y, float s) {
     const float c = s / 2;
     switch (shape) {
         case PictureShape::Circle:
-            return std::hypot(x - c, y - c) - 0.45f * s;
+            return std::sqrt((x - c) * (x - c) + (y - c) * (y - c)) - 0.45f * s;
         case PictureShape::RoundedSquare:
             return roundBoxDistance(x, y, c, c, 0.44f * s, 0.44f * s, 0.16f * s);
         case PictureShape::Shield: {
@@ -59,7 +63,8 @@ float shapeDistance(PictureShape shape, float x, float y, float s) {
             const float halfW = 0.42f * s, mid = 0.45f * s, h = 0.5f * s;
             if (y < mid) return roundBoxDistance(x, y, c, mid, halfW, mid - 0.05f * s, 0.12f * s);
             const float a = (h * h - halfW * halfW) / (2 * halfW), r = halfW + a;
-            return std::max(std::hypot(x - (c - a), y - mid) - r, std::hypot(x - (c + a), y - mid) - r);
+            return std::max(std::sqrt((x - c + a) * (x - c + a) + (y - mid) * (y - mid)) - r,
+                            std::sqrt((x - c - a) * (x - c - a) + (y - mid) * (y - mid)) - r);
         }
         case PictureShape::None:
             break;
@@ -112,61 +117,87 @@ void drawPips(Canvas& canvas, int pips, Color ink) {
                      s * (0.25f + 0.25f * static_cast<float>(cell / 3)), 0.085f * s, colour);
 }
 
-// Linear samples averaged over each target pixel's footprint, so that shrinking the strike does not alias.
+// One axis of an area resample: each target pixel averages the source pixels it covers, weighted by overlap,
+// so that shrinking the strike neither aliases nor costs a sample per source pixel per target pixel.
+struct Tap {
+    int first, count;
+    float weights[8];
+};
+std::vector<Tap> areaTaps(int from, int to) {
+    std::vector<Tap> taps(static_cast<std::size_t>(to));
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    for (int i = 0; i < to; ++i) {
+        const float a = static_cast<float>(i) * step, b = a + step;
+        Tap& t = taps[static_cast<std::size_t>(i)];
+        t.first = static_cast<int>(a);
+        t.count = 0;
+        for (int k = t.first; k < from && static_cast<float>(k) < b && t.count < 8; ++k)
+            t.weights[t.count++] = (std::min(b, static_cast<float>(k + 1)) - std::max(a, static_cast<float>(k))) / step;
+    }
+    return taps;
+}
+
+// Linear filtering of the strike to the box, centred in it, tinted.
 void drawRaster(Canvas& canvas, const GlyphPainter::Raster& g, float left, float top, float boxSide, Color tint) {
     if (g.width == 0) return;
     const float scale = boxSide / static_cast<float>(std::max(g.width, g.height));
-    const float w = static_cast<float>(g.width) * scale, h = static_cast<float>(g.height) * scale;
-    left += (boxSide - w) / 2;
-    top += (boxSide - h) / 2;
-    const int taps = std::max(1, static_cast<int>(std::ceil(1 / scale)));
-    auto sample = [&](float sx, float sy, float out[4]) {
-        sx = std::clamp(sx - 0.5f, 0.0f, static_cast<float>(g.width - 1));
-        sy = std::clamp(sy - 0.5f, 0.0f, static_cast<float>(g.height - 1));
-        const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
-        const int x1 = std::min(x0 + 1, g.width - 1), y1 = std::min(y0 + 1, g.height - 1);
-        const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
-        auto p = [&](int x, int y) { return &g.rgba[(static_cast<std::size_t>(y) * g.width + x) * 4]; };
-        for (int c = 0; c < 4; ++c)
-            out[c] += (p(x0, y0)[c] * (1 - fx) + p(x1, y0)[c] * fx) * (1 - fy) + (p(x0, y1)[c] * (1 - fx) + p(x1, y1)[c] * fx) * fy;
-    };
-    const float t[4] = {tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a};
-    const int x0 = std::max(0, static_cast<int>(left)), x1 = std::min(canvas.side, static_cast<int>(std::ceil(left + w)));
-    const int y0 = std::max(0, static_cast<int>(top)), y1 = std::min(canvas.side, static_cast<int>(std::ceil(top + h)));
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            float acc[4] = {0, 0, 0, 0};
-            for (int j = 0; j < taps; ++j)
-                for (int i = 0; i < taps; ++i) {
-                    const float dx = static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / static_cast<float>(taps);
-                    const float dy = static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / static_cast<float>(taps);
-                    sample((dx - left) / scale, (dy - top) / scale, acc);
-                }
-            const float n = static_cast<float>(taps * taps);
-            for (int c = 0; c < 4; ++c) acc[c] = acc[c] / n * t[c];
-            if (acc[3] > 0) canvas.over(x, y, acc, 1);
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(g.width) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(g.height) * scale)));
+    const int x0 = static_cast<int>(std::lround(left + (boxSide - static_cast<float>(w)) / 2));
+    const int y0 = static_cast<int>(std::lround(top + (boxSide - static_cast<float>(h)) / 2));
+    const std::vector<Tap> across = areaTaps(g.width, w), down = areaTaps(g.height, h);
+    std::vector<float>& rows = canvas.scratch;
+    rows.assign(static_cast<std::size_t>(g.height) * w * 4, 0.0f);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Tap& t = across[static_cast<std::size_t>(x)];
+            float* o = &rows[(static_cast<std::size_t>(y) * w + x) * 4];
+            const std::uint8_t* src = &g.rgba[(static_cast<std::size_t>(y) * g.width + t.first) * 4];
+            for (int k = 0; k < t.count; ++k)
+                for (int c = 0; c < 4; ++c) o[c] += static_cast<float>(src[k * 4 + c]) * t.weights[k];
         }
+    const float k255 = 1.0f / 255.0f;
+    const float tinted[4] = {tint.r * tint.a * k255, tint.g * tint.a * k255, tint.b * tint.a * k255, tint.a * k255};
+    for (int y = 0; y < h; ++y) {
+        const int cy = y0 + y;
+        if (cy < 0 || cy >= canvas.side) continue;
+        const Tap& t = down[static_cast<std::size_t>(y)];
+        for (int x = 0; x < w; ++x) {
+            const int cx = x0 + x;
+            if (cx < 0 || cx >= canvas.side) continue;
+            float acc[4] = {0, 0, 0, 0};
+            for (int k = 0; k < t.count; ++k) {
+                const float* src = &rows[(static_cast<std::size_t>(t.first + k) * w + x) * 4];
+                for (int c = 0; c < 4; ++c) acc[c] += src[c] * t.weights[k];
+            }
+            for (int c = 0; c < 4; ++c) acc[c] *= tinted[c];
+            if (acc[3] > 0) canvas.over(cx, cy, acc, 1);
+        }
+    }
 }
 
 // A blurred, offset copy of the picture's alpha in translucent black, put under it.
 void addShadow(Canvas& canvas) {
     const int s = canvas.side, radius = std::max(1, s / 40), offset = std::max(1, s / 32);
-    std::vector<float> alpha(static_cast<std::size_t>(s) * s), tmp(alpha.size());
+    std::vector<float>& buffer = canvas.scratch;
+    buffer.assign(static_cast<std::size_t>(s) * s * 2, 0.0f);
+    float* alpha = buffer.data();
+    float* tmp = alpha + static_cast<std::size_t>(s) * s;
     for (int y = 0; y < s; ++y)
         for (int x = 0; x < s; ++x) alpha[static_cast<std::size_t>(y) * s + x] = canvas.at(x, y)[3];
+    // Two box passes each way, as running sums: a soft edge at a cost that does not grow with the radius.
+    const float norm = 1.0f / static_cast<float>(2 * radius + 1);
+    auto blurLine = [&](const float* in, float* out, int n, int stride) {
+        float sum = 0;
+        for (int k = -radius; k <= radius; ++k) sum += in[std::clamp(k, 0, n - 1) * stride];
+        for (int i = 0; i < n; ++i) {
+            out[i * stride] = sum * norm;
+            sum += in[std::min(i + radius + 1, n - 1) * stride] - in[std::max(i - radius, 0) * stride];
+        }
+    };
     for (int pass = 0; pass < 2; ++pass) {
-        for (int y = 0; y < s; ++y)
-            for (int x = 0; x < s; ++x) {
-                float sum = 0;
-                for (int k = -radius; k <= radius; ++k) sum += alpha[static_cast<std::size_t>(y) * s + std::clamp(x + k, 0, s - 1)];
-                tmp[static_cast<std::size_t>(y) * s + x] = sum / static_cast<float>(2 * radius + 1);
-            }
-        for (int y = 0; y < s; ++y)
-            for (int x = 0; x < s; ++x) {
-                float sum = 0;
-                for (int k = -radius; k <= radius; ++k) sum += tmp[static_cast<std::size_t>(std::clamp(y + k, 0, s - 1)) * s + x];
-                alpha[static_cast<std::size_t>(y) * s + x] = sum / static_cast<float>(2 * radius + 1);
-            }
+        for (int y = 0; y < s; ++y) blurLine(&alpha[static_cast<std::size_t>(y) * s], &tmp[static_cast<std::size_t>(y) * s], s, 1);
+        for (int x = 0; x < s; ++x) blurLine(&tmp[static_cast<std::size_t>(x)], &alpha[static_cast<std::size_t>(x)], s, s);
     }
     for (int y = s - 1; y >= 0; --y)
         for (int x = 0; x < s; ++x) {
@@ -271,10 +302,9 @@ const GlyphPainter::Raster& GlyphPainter::raster(const std::string& glyph) {
         for (int y = 0; y < r.height; ++y)
             for (int x = 0; x < r.width; ++x) {
                 const std::uint8_t* p = pixel(minX + x, minY + y);
-                float* o = &r.rgba[(static_cast<std::size_t>(y) * r.width + x) * 4];
-                const float a = static_cast<float>(p[3]) / 255.0f;
-                for (int c = 0; c < 3; ++c) o[c] = static_cast<float>(p[c]) / 255.0f * a;
-                o[3] = a;
+                std::uint8_t* o = &r.rgba[(static_cast<std::size_t>(y) * r.width + x) * 4];
+                for (int c = 0; c < 3; ++c) o[c] = static_cast<std::uint8_t>((p[c] * p[3] + 127) / 255);
+                o[3] = p[3];
             }
     }
     SDL_FreeSurface(rgba);
@@ -282,7 +312,7 @@ const GlyphPainter::Raster& GlyphPainter::raster(const std::string& glyph) {
 }
 
 Texture GlyphPainter::paint(const GlyphPicture& picture) {
-    Canvas canvas(std::clamp(picture.size, 1, Texture::maxSize));
+    Canvas canvas(std::clamp(picture.size, 1, Texture::maxSize), canvas_, scratch_);
     const float s = static_cast<float>(canvas.side);
     if (picture.shape != PictureShape::None) fillShape(canvas, picture);
     if (picture.pips > 0) {

@@ -35,7 +35,7 @@ public:
 
     struct Raster {
         int width = 0, height = 0;
-        std::vector<float> rgba;  // premultiplied
+        std::vector<std::uint8_t> rgba;  // premultiplied
     };
 
 private:
@@ -45,6 +45,7 @@ private:
     TTF_Font* font_ = nullptr;
     bool ttfStarted_ = false;
     std::unordered_map<std::string, Raster> rasters_;
+    std::vector<float> canvas_, scratch_;
 };
 
 }  // namespace engine

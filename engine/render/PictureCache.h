@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/render/GlyphPainter.h"
@@ -26,6 +27,9 @@ public:
 
     // A fresh sprite each call, over the cached texture; named `name`, 100 picture pixels a world unit.
     std::shared_ptr<Sprite> glyphSprite(const GlyphPicture& picture, const std::string& name);
+    // Paints the pictures not yet cached, spread over a few worker threads, each with a font of its own (a
+    // colour glyph costs about half a millisecond to decode); later glyphSprite calls for them are look-ups.
+    void prepare(const std::vector<GlyphPicture>& pictures);
     // A nine-slice sprite of the named style; null for a style that does not exist.
     std::shared_ptr<Sprite> panelSprite(std::string_view style, const std::string& name);
 

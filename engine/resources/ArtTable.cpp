@@ -160,6 +160,14 @@ std::shared_ptr<Sprite> ArtTable::sprite(std::string_view path) {
     return entry->panel.empty() ? cache.glyphSprite(entry->picture, name) : cache.panelSprite(entry->panel, name);
 }
 
+void ArtTable::prepareAll() {
+    ensureLoaded();
+    std::vector<GlyphPicture> pictures;
+    for (const auto& [path, entry] : entries_)
+        if (entry.panel.empty()) pictures.push_back(entry.picture);
+    Engine::current().system<PictureCache>().prepare(pictures);
+}
+
 void ArtTable::set(std::map<std::string, ArtEntry> entries) {
     loaded_ = exists_ = true;
     entries_.clear();

@@ -45,6 +45,10 @@ public:
     // naming the path, then a labelled placeholder each time. Without a table: null.
     std::shared_ptr<Sprite> sprite(std::string_view path);
 
+    // Paints every glyph picture of the table at once, on worker threads (PictureCache::prepare): a screen
+    // that shows many of them calls it before loading them.
+    void prepareAll();
+
     // Replaces the table (tests).
     void set(std::map<std::string, ArtEntry> entries);
 

@@ -65,7 +65,9 @@ void buildPictureSheet(Scene&) {
     scroll->setViewport(viewport->rectTransform());
 
     // The sheet lists the table's paths; each picture comes through Resources, as anywhere in the game.
-    const std::vector<std::string> paths = Engine::current().system<ArtTable>().paths();
+    ArtTable& table = Engine::current().system<ArtTable>();
+    table.prepareAll();
+    const std::vector<std::string> paths = table.paths();
     const int rows = (static_cast<int>(paths.size()) + kColumns - 1) / kColumns;
     const float height = kCellHeight * static_cast<float>(rows) + 20;
     GameObject* content = GameObject::createUi("Content", viewport->transform());

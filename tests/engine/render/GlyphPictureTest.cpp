@@ -169,6 +169,26 @@ TEST(PictureCacheTest, CachesByPictureAndSizeAndSharesTexturesBetweenSprites) {
     EXPECT_EQ(cache.panelSprite("nothing", "q"), nullptr);
 }
 
+TEST(PictureCacheTest, PreparedOnWorkerThreadsThePicturesMatchThosePaintedOneAtATime) {
+    std::vector<GlyphPicture> pictures;
+    const char* glyphs[] = {"🍎", "🍐", "🐟", "🧙", "🐉", "💎", "🪙", "🎲"};
+    for (int i = 0; i < 64; ++i) {
+        GlyphPicture p = glyph(glyphs[i % 8], 40 + i);
+        p.shape = static_cast<PictureShape>(i % 4);
+        p.shadow = i % 2 == 0;
+        pictures.push_back(p);
+    }
+    pictures.push_back(pictures[0]);  // asked twice, painted once
+    PictureCache prepared(true, GlyphPainter::findFont()), single(true, GlyphPainter::findFont());
+    prepared.prepare(pictures);
+    EXPECT_EQ(prepared.size(), 64u);
+    for (const GlyphPicture& p : pictures) {
+        auto a = prepared.glyphSprite(p, "a"), b = single.glyphSprite(p, "b");
+        ASSERT_EQ(a->texture->pixels(), b->texture->pixels()) << p.key();
+    }
+    EXPECT_EQ(prepared.size(), 64u) << "every later load was a look-up";
+}
+
 TEST(PictureCacheTest, WithoutPaintingPicturesAreSizedButBlank) {
     PictureCache cache(false, GlyphPainter::findFont());
     auto a = cache.glyphSprite(glyph("🍎", 120), "a"), b = cache.glyphSprite(glyph("🍐", 120), "b");
