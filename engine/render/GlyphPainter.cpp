@@ -227,12 +227,13 @@ Texture toTexture(Canvas& canvas, bool flipX) {
 
 std::string GlyphPainter::findFont() {
     std::string found;
-    if (FcInit()) {
+    // A configuration of our own, destroyed after the question: fontconfig's global one is never freed.
+    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Color Emoji"));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
             FcChar8* file = nullptr;
             FcChar8* family = nullptr;
             // fontconfig answers every query with its nearest font: take it only when it is the one asked for.
@@ -243,6 +244,7 @@ std::string GlyphPainter::findFont() {
             FcPatternDestroy(match);
         }
         FcPatternDestroy(pattern);
+        FcConfigDestroy(config);
     }
     std::error_code error;
     if (found.empty() && std::filesystem::is_regular_file(kDebianPath, error)) found = kDebianPath;
