@@ -112,6 +112,15 @@ Texture Texture::create(int width, int height) {
     return texture;
 }
 
+Texture Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    Texture texture = create(width, height);
+    if (rgba.size() != texture.pixels_.size())
+        throw std::invalid_argument("Texture::fromPixels: " + std::to_string(rgba.size()) + " bytes for " +
+                                    std::to_string(width) + " x " + std::to_string(height));
+    texture.pixels_ = std::move(rgba);
+    return texture;
+}
+
 std::size_t Texture::offset(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         throw std::out_of_range("Texture \"" + name + "\": pixel (" + std::to_string(x) + ", " + std::to_string(y) +

@@ -17,6 +17,8 @@ public:
 
     // Transparent black, width × height. Throws std::invalid_argument unless both lie in [1, maxSize].
     static Texture create(int width, int height);
+    // Takes width × height × 4 bytes, rows from the top. Throws std::invalid_argument for other sizes.
+    static Texture fromPixels(int width, int height, std::vector<std::uint8_t> rgba);
 
     int width() const { return width_; }
     int height() const { return height_; }

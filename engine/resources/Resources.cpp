@@ -9,7 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
+#include "engine/resources/ArtTable.h"
 
 namespace engine {
 namespace {
@@ -136,22 +138,38 @@ std::shared_ptr<Template> Resources::loadTemplate(std::string_view path) {
     return found ? std::make_shared<Template>(*found) : nullptr;
 }
 
+namespace {
+// The picture the art table gives a path that has no image file; null without an entry.
+std::shared_ptr<Texture> artTexture(const std::string& normal) {
+    if (normal.empty() || !Engine::exists()) return nullptr;
+    ArtTable& table = Engine::current().system<ArtTable>();
+    if (!table.find(normal)) return nullptr;
+    auto sprite = table.sprite(normal);
+    return sprite ? sprite->texture : nullptr;
+}
+std::shared_ptr<Texture> decodeTexture(const fs::path& file, const std::string& normal) {
+    std::string bytes = readFile(file);
+    auto texture = std::make_shared<Texture>();
+    if (!texture->loadImage(std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
+        throw ResourceError("Resources: " + file.string() + " is not a readable PNG or JPEG image");
+    texture->name = lastSegment(normal);
+    return texture;
+}
+}  // namespace
+
 std::shared_ptr<Texture> Resources::loadTexture(std::string_view path) {
     auto normal = normalOrWarn(path);
     if (!normal) return nullptr;
     auto file = findFile(*normal, {".png", ".jpg", ".jpeg"});
-    if (!file) return nullptr;
-    std::string bytes = readFile(*file);
-    auto texture = std::make_shared<Texture>();
-    if (!texture->loadImage(std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
-        throw ResourceError("Resources: " + file->string() + " is not a readable PNG or JPEG image");
-    texture->name = lastSegment(*normal);
-    return texture;
+    return file ? decodeTexture(*file, *normal) : artTexture(*normal);
 }
 
 std::shared_ptr<Sprite> Resources::loadSprite(std::string_view path) {
-    auto texture = loadTexture(path);
-    return texture ? Sprite::create(std::move(texture)) : nullptr;
+    auto normal = normalOrWarn(path);
+    if (!normal) return nullptr;
+    if (auto file = findFile(*normal, {".png", ".jpg", ".jpeg"})) return Sprite::create(decodeTexture(*file, *normal));
+    if (normal->empty() || !Engine::exists()) return nullptr;
+    return Engine::current().system<ArtTable>().sprite(*normal);
 }
 
 std::shared_ptr<TextAsset> Resources::loadText(std::string_view path) {

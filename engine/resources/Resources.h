@@ -2,8 +2,10 @@
 // Packaged resources by path and type. A path is "/"-separated and relative to the assets root; a missing
 // resource is an empty result, as the game expects. Nothing is cached: every load reads anew.
 //   Template   the builder registered under the path (Templates)
-//   Texture    assets/<path>.png, .jpg or .jpeg, decoded; named after the path's last segment
-//   Sprite     that texture, whole, with a centre pivot
+//   Texture    assets/<path>.png, .jpg or .jpeg, decoded; named after the path's last segment; without
+//              one, the texture of the art table's picture for the path
+//   Sprite     that texture, whole, with a centre pivot; without one, the art table's picture for the path
+//              (ArtTable), or a labelled placeholder when the table has no entry for it
 //   TextAsset  the text of assets/<path>.json or .txt
 //   any type registered with registerAssetType: a record of assets/data/, either the whole file
 //              data/<path>.json, or the record of the list data/<folder>.json whose "id" is the last segment

@@ -33,6 +33,12 @@ const Template* Templates::find(std::string_view path) {
 
 std::size_t Templates::count() { return registry().size(); }
 
+std::vector<std::string> Templates::paths() {
+    std::vector<std::string> out;
+    for (const auto& [path, t] : registry()) out.push_back(path);
+    return out;
+}
+
 void Templates::clear() { registry().clear(); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -23,6 +24,8 @@ public:
     // The template registered under `path` (normalised), or nullptr. The pointer stays valid until clear().
     static const Template* find(std::string_view path);
     static std::size_t count();
+    // Every registered path, in order.
+    static std::vector<std::string> paths();
     static void clear();
 };
 

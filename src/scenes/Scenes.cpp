@@ -19,6 +19,7 @@ void registerScenes() {
     scenekit::registerDialogTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
+    registerPictureSheetScene();
 }
 
 const char* startSceneName() { return kStartScene; }
