@@ -1,6 +1,7 @@
 #include "src/scenes/SceneKit.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -23,6 +24,27 @@ engine::Image* addFlatImage(engine::GameObject* go, engine::Color color) {
     image->setColor(color);
     return image;
 }
+
+// A generated nine-slice panel from the art table, drawn in its own colours; a flat tint where the table has
+// none.
+engine::Image* addPanelImage(engine::GameObject* go, std::string_view path, engine::Color fallback) {
+    std::shared_ptr<engine::Sprite> sprite = engine::Resources::load<engine::Sprite>(path);
+    if (!sprite) return addFlatImage(go, fallback);
+    auto* image = go->addComponent<engine::Image>();
+    image->setSprite(std::move(sprite));
+    image->setType(engine::Image::Type::Sliced);
+    return image;
+}
+
+namespace {
+// The kit's button colours, each drawn by the generated panel of that colour.
+std::string_view buttonPanel(engine::Color color) {
+    if (color == kAcceptColor) return "ui/panels/button";
+    if (color == kDeclineColor) return "ui/panels/buttonRed";
+    if (color == kNeutralColor) return "ui/panels/buttonBlue";
+    return {};
+}
+}  // namespace
 
 engine::GameObject* panel(const std::string& name, engine::Transform* parent, engine::Color color) {
     engine::GameObject* go = engine::GameObject::createUi(name, parent);
@@ -67,7 +89,8 @@ engine::Button* textButton(const std::string& name, engine::Transform* parent, c
     engine::GameObject* go = engine::GameObject::createUi(name, parent);
     go->rectTransform()->setSizeDelta(size);
     go->rectTransform()->setAnchoredPosition(position);
-    engine::Image* image = addFlatImage(go, color);
+    const std::string_view panelPath = buttonPanel(color);
+    engine::Image* image = panelPath.empty() ? addFlatImage(go, color) : addPanelImage(go, panelPath, color);
     auto* button = go->addComponent<engine::Button>();
     button->setTargetGraphic(image);
     engine::GameObject* caption_ = engine::GameObject::createUi(name + "Label", go->transform());
@@ -79,7 +102,7 @@ engine::Button* textButton(const std::string& name, engine::Transform* parent, c
 engine::GameObject* windowFrame(const std::string& name, engine::Vector2 size) {
     engine::GameObject* go = engine::GameObject::createUi(name);
     go->rectTransform()->setSizeDelta(size);
-    addFlatImage(go, kWindowColor);
+    addPanelImage(go, "ui/panels/panel", kWindowColor);
     engine::GameObject* strip = engine::GameObject::createUi("TitleStrip", go->transform());
     strip->rectTransform()->setSizeDelta({size.x, 120});
     strip->rectTransform()->setAnchoredPosition({0, size.y / 2 - 60});

@@ -36,6 +36,8 @@ engine::GameObject* label(const std::string& name, engine::Transform* parent, co
                           engine::Vector2 position, int fontSize);
 
 // A flat button of the given colour with a centred caption, placed by its centre from its parent's centre.
+// A generated panel of the art table (path), sliced, or a flat image of the fallback colour without one.
+engine::Image* addPanelImage(engine::GameObject* go, std::string_view path, engine::Color fallback);
 engine::Button* textButton(const std::string& name, engine::Transform* parent, const std::string& caption,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color);
 // A window frame for a popup: a flat panel of the given size, centred, with a lighter title strip.
