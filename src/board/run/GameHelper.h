@@ -1,6 +1,8 @@
 #pragma once
 // The run's entry facts: which stage is played next, and what kind of play a stage id is.
 #include "src/board/run/PlayMode.h"
+#include "src/core/events/EventManager.h"
+#include "src/core/events/EventPayloads.h"
 #include "src/core/services/GameServices.h"
 
 namespace game {
@@ -19,10 +21,24 @@ public:
         return PlayMode::MagicTower;
     }
 
+    // The game speed: in-run durations are divided by it.
+    static float timeScale() { return state().timeScale; }
+    static float lastTimeScale() { return state().lastTimeScale; }
+    static void setTimeScale(float value) {
+        state().lastTimeScale = state().timeScale;
+        state().timeScale = value;
+        EventManager::TriggerEvent(OnTimeScaleChangedEvent{});
+    }
+    static void setLastTimeScale() { state().timeScale = state().lastTimeScale; }
+    // The speed, never below 1.
+    static float getTimeScaleMathf() { return state().timeScale < 1 ? 1.0f : state().timeScale; }
+
 private:
     // Held by the running engine's world, so a fresh engine starts from these value.
     struct State {
         int stageId = 0;
+        float timeScale = 1;
+        float lastTimeScale = 1;
     };
     static State& state() { return GameServices::current().get<State>(); }
 };
