@@ -1,8 +1,9 @@
-// Story pages and two-state objects.
+// Story pages, two-state objects and the animation starter.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
+#include "src/ui/widgets/SpineAnimationPlayer.h"
 #include "src/ui/widgets/TwoStateObject.h"
 #include "src/ui/widgets/UiStory.h"
 #include "tests/engine/ui/UiTestKit.h"
@@ -74,6 +75,34 @@ TEST_F(SmallPanelTest, TwoStatesTable) {
     two->updateOnValidate = false;
     two->onValidate();
     EXPECT_TRUE(two->obj1->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class SpinePlayerTest : public engine::testing::EngineFixture {};
+
+TEST_F(SpinePlayerTest, EachShowRestartsTheAnimation) {
+    GameObject* figureObject = GameObject::create("figure");
+    auto* figure = figureObject->addComponent<engine::SkeletonAnimation>();
+    figure->skeletonDataAsset = "demo_hero";
+    GameObject* go = GameObject::create("player");
+    go->setActive(false);
+    auto* player = go->addComponent<game::SpineAnimationPlayer>();
+    player->skeleton = figure;
+    player->spineAnimation = {"attack", 2};
+    player->loop = true;
+    go->setActive(true);
+    engine::TrackEntry* first = figure->state().getCurrent(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->timeScale(), 2);
+    EXPECT_TRUE(first->loop());
+    step(10);
+    EXPECT_GT(figure->state().getCurrent(0)->trackTime(), 0);
+    go->setActive(false);
+    go->setActive(true);
+    EXPECT_FLOAT_EQ(figure->state().getCurrent(0)->trackTime(), 0);
 }
 
 }  // namespace
