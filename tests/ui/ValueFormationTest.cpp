@@ -1,6 +1,9 @@
 // Description texts filled from design-data numbers: percentages, signs, level growth and highlights.
 #include <gtest/gtest.h>
 
+#include "engine/resources/TextTable.h"
+#include "engine/testing/EngineFixture.h"
+#include "src/data/design/PersistenceAsset.h"
 #include "src/ui/widgets/StringFormation.h"
 #include "src/ui/widgets/StringFormationLong.h"
 #include "src/ui/widgets/StringValueIncrement.h"
@@ -88,6 +91,42 @@ TEST(ValueFormationTest, HighlightsWrapEveryValue) {
     const StringValueIncrement growing{"Attack {0}", {ValueIncrement(0.1f, true, 0.05f, 2)}};
     EXPECT_EQ(growing.getHighlightedContent(4, "", 1.5f), "Attack <size=150%>20%</size>");
     EXPECT_EQ(growing.getFormattedContent(4, SignOption::Always), "Attack +20%");
+}
+
+// The cards of the design data, filled through the English text table: every placeholder finds its value.
+class DesignFormationTest : public engine::testing::EngineFixture {
+protected:
+    DesignFormationTest() { engine::Texts::load(engine::Texts::defaultFile()); }
+};
+
+TEST_F(DesignFormationTest, CardDescriptionsFillEveryPlaceholder) {
+    const PersistenceAsset& data = PersistenceAsset::instance();
+    ASSERT_FALSE(data.listBonusCard.empty());
+    for (const BonusCardAsset& card : data.listBonusCard) {
+        StringFormation text = card.valueFormation;
+        text.content = engine::Texts::get(card.valueFormation.content);
+        const std::string filled = text.getFormattedContent();
+        EXPECT_EQ(filled.find('{'), std::string::npos) << card.id << ": " << filled;
+    }
+    for (const MagicCardAsset& card : data.listMagicCard) {
+        StringValueIncrement text = card.valueIncrement;
+        text.content = engine::Texts::get(card.valueIncrement.content);
+        for (int level : {0, 3}) {
+            const std::string filled = text.getFormattedContent(level, SignOption::Auto);
+            EXPECT_EQ(filled.find('{'), std::string::npos) << card.id << ": " << filled;
+        }
+    }
+}
+
+TEST_F(DesignFormationTest, AGrowingCardShowsItsLevel) {
+    const PersistenceAsset& data = PersistenceAsset::instance();
+    ASSERT_FALSE(data.listMagicCard.empty());
+    const MagicCardAsset& card = data.listMagicCard.front();
+    StringValueIncrement text = card.valueIncrement;
+    text.content = "{0}";
+    const ValueIncrement& first = card.valueIncrement.listValue.at(0);
+    EXPECT_EQ(text.getFormattedContent(2, SignOption::Auto), first.getDisplayedValue(2, SignOption::Auto));
+    EXPECT_NE(text.getFormattedContent(0, SignOption::Auto), text.getFormattedContent(first.incrementInterval * 2, SignOption::Auto));
 }
 
 }  // namespace
