@@ -1,4 +1,6 @@
 // "Start": the start-up object, the global canvas kept across scenes, and the loading screen.
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -7,6 +9,8 @@
 #include "src/startup/InitScript.h"
 #include "src/startup/LoadingScene.h"
 #include "src/startup/SessionRecorder.h"
+#include "src/ui/audio/MusicPlayer.h"
+#include "src/ui/audio/SoundManager.h"
 
 namespace game::scenekit {
 namespace {
@@ -28,6 +32,47 @@ engine::Slider* loadingBar(engine::Transform* parent) {
     return slider;
 }
 
+constexpr int kOneShotSources = 4;
+
+engine::AudioSource* quietSource(engine::GameObject* parent, const char* name) {
+    auto* source = engine::GameObject::create(name, parent->transform())->addComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    return source;
+}
+
+SoundBuilder request(std::string_view clip) {
+    SoundBuilder b;
+    b.clip = engine::AudioClip::load(clip);
+    return b;
+}
+
+// The one sound manager, kept across scenes, with the background tune on a player of its own.
+void buildSoundManager() {
+    engine::GameObject* go = engine::GameObject::create("SoundManager");
+    go->setActive(false);
+    auto* manager = go->addComponent<SoundManager>();
+    manager->isPersistence = true;
+    for (int i = 0; i < kOneShotSources; ++i) manager->soundSources.push_back(quietSource(go, "OneShot"));
+    manager->musicSource = quietSource(go, "Music");
+    manager->stoppableSource = quietSource(go, "Stoppable");
+    manager->buttonClick = engine::AudioClip::load("button_click");
+    manager->resourceCollect = engine::AudioClip::load("resource_collect");
+    manager->resultPositive = request("result_positive");
+    manager->resultNegative = request("result_negative");
+    manager->reward = request("reward");
+
+    engine::GameObject* tune = engine::GameObject::create("BackgroundMusic", go->transform());
+    auto* source = tune->addComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    auto* music = tune->addComponent<MusicPlayer>();
+    music->audioSource = source;
+    music->soundBuilder = request("music_lobby");
+    music->soundBuilder.loop = true;
+    music->soundBuilder.volumeScale = 0.6f;
+    music->playOnce = true;
+    go->setActive(true);
+}
+
 }  // namespace
 
 void buildStart(engine::Scene&) {
@@ -37,6 +82,7 @@ void buildStart(engine::Scene&) {
     // The SDK facade starts with the first scene and survives it; it attaches its receiver on its start.
     engine::GameObject::create("HalvexSDK")->addComponent<HalvexSDK>();
     buildCanvasGlobal();
+    buildSoundManager();
 
     engine::GameObject* canvas = screenCanvas("LoadingCanvas", kLoadingCanvasOrder);
     auto* group = canvas->addComponent<engine::CanvasGroup>();

@@ -376,7 +376,7 @@ TEST_F(CharacterSandboxTest, BarsShowHealthAndChargeAndHideOnDeath) {
     EXPECT_NEAR(hero->progressBar->cdBar->value(), 0.5f, 0.02f);
     enemy->takeDamage(hero, game::DamageInfo::make(25, game::Elemental::None), EffectType::None);
     EXPECT_FLOAT_EQ(enemy->progressBar->hpBar->value(), 0.75f);
-    EXPECT_FLOAT_EQ(enemy->progressBar->hpBar->transform()->localScale().x, 0.75f);
+    EXPECT_FLOAT_EQ(enemy->progressBar->hpBar->fillSizeX(), 0.75f);
     enemy->takeDamage(hero, game::DamageInfo::make(100, game::Elemental::None), EffectType::None);
     EXPECT_FALSE(enemy->progressBar->gameObject()->activeSelf());
 }

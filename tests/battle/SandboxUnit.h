@@ -10,6 +10,8 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "src/battle/units/Character.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/board/run/ProgressBarContainer.h"
@@ -75,7 +77,10 @@ public:
         auto* bars = engine::GameObject::create(name + "Bars", go->transform())->addComponent<game::ProgressBarContainer>();
         bars->hpBar = engine::GameObject::create(name + "Hp", bars->transform())->addComponent<game::ProgressBarNonCanvasSliced>();
         bars->cdBar = engine::GameObject::create(name + "Cd", bars->transform())->addComponent<game::ProgressBarNonCanvasSliced>();
-        bars->hpBar->fill = bars->hpBar->transform();
+        bars->hpBar->fill = bars->hpBar->gameObject()->addComponent<engine::SpriteRenderer>();
+        bars->hpBar->fill->setSprite(engine::Sprite::white());
+        bars->hpBar->fill->setDrawMode(engine::SpriteDrawMode::Sliced);
+        bars->hpBar->setWidth(1);
         auto* unit = go->addComponent<SandboxUnit>();
         unit->progressBar = bars;
         unit->spineAnimation = model;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "src/board/run/PlayMode.h"
+#include "src/core/events/EventManager.h"
+#include "src/core/events/EventPayloads.h"
 #include "src/core/services/GameServices.h"
 #include "src/core/utils/RcCallback.h"
 
@@ -23,9 +25,18 @@ public:
         return PlayMode::MagicTower;
     }
 
-    // The game speed: units multiply their walking and animation speed by it.
+    // The game speed: units multiply their walking and animation speed by it, in-run durations are divided
+    // by it.
     static float timeScale() { return state().timeScale; }
-    static void setTimeScale(float timeScale) { state().timeScale = timeScale; }
+    static float lastTimeScale() { return state().lastTimeScale; }
+    static void setTimeScale(float value) {
+        state().lastTimeScale = state().timeScale;
+        state().timeScale = value;
+        EventManager::TriggerEvent(OnTimeScaleChangedEvent{});
+    }
+    static void setLastTimeScale() { state().timeScale = state().lastTimeScale; }
+    // The speed, never below 1.
+    static float getTimeScaleMathf() { return state().timeScale < 1 ? 1.0f : state().timeScale; }
     // The run clock's time and last advance; set by the run controller when it starts.
     static const RcGetter<float>& timeGetter() { return state().timeGetter; }
     static const RcGetter<float>& deltaTimeGetter() { return state().deltaTimeGetter; }
@@ -47,6 +58,7 @@ private:
         // Before any run starts the clock reads 0.
         RcGetter<float> timeGetter = [] { return 0.0f; };
         RcGetter<float> deltaTimeGetter = [] { return 0.0f; };
+        float lastTimeScale = 1;
     };
     static State& state() { return GameServices::current().get<State>(); }
 };

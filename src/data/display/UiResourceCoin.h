@@ -1,0 +1,14 @@
+#pragma once
+// The counter of gold coins, which receives flying icons.
+#include "src/data/resources/GoldResource.h"
+#include "src/data/display/UiResourceVisual.h"
+
+namespace game {
+
+class UiResourceCoin : public UiResourceVisual<UiResourceCoin> {
+public:
+    static constexpr CounterWidget kCounterWidget = CounterWidget::UiResourceCoin;
+    std::int64_t getDisplayedAmount() const override { return GoldResource::value(); }
+};
+
+}  // namespace game
