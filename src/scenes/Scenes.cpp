@@ -4,6 +4,7 @@
 #include "src/scenes/EngineDemoScene.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
+#include "src/sdk/demo/SdkDemoScene.h"
 #include "src/startup/SceneTransition.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void registerScenes() {
     scenekit::registerDialogTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
+    registerSdkDemoScene();
 }
 
 const char* startSceneName() { return kStartScene; }
