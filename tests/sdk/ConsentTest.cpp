@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/native/ConsentFormWindow.h"
 #include "engine/platform/native/ConsentLibrary.h"
 #include "src/sdk/consent/GoogleUMPListeners.h"
 #include "src/sdk/consent/HalvexSDKGoogleUMP.h"
@@ -258,6 +259,25 @@ TEST_F(ConsentTest, SingleBridgeAndCreationOnDemand) {
     step();
     EXPECT_EQ(&HalvexSDKGoogleUMP::instance(), made);
     EXPECT_EQ(engine::GameObject::find("SceneCopy"), nullptr) << "a second bridge destroys its own object";
+}
+
+TEST_F(ConsentTest, TheWindowedFormTakesOneAnswerAndGoesAway) {
+    using engine::native::ConsentFormWindow;
+    struct Case {
+        const char* button;
+        bool consented;
+    };
+    for (const Case& c : {Case{ConsentFormWindow::kConsentButton, true}, Case{ConsentFormWindow::kDeclineButton, false}}) {
+        std::vector<bool> answers;
+        ConsentFormWindow::show([&](bool consented) { answers.push_back(consented); });
+        step();
+        ASSERT_TRUE(tap(c.button)) << c.button;
+        step();
+        EXPECT_EQ(answers, std::vector<bool>{c.consented}) << c.button;
+        EXPECT_EQ(engine::GameObject::find(ConsentFormWindow::kObjectName), nullptr) << c.button;
+        EXPECT_EQ(engine::GameObject::find(c.button), nullptr) << "gone with the answer";
+        EXPECT_EQ(answers.size(), 1u);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/platform/native/ConsentLibrary.h"
 
+#include "engine/backend/Backend.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/native/ConsentFormWindow.h"
 #include "engine/platform/native/HalvexNativeSdk.h"
 #include "engine/platform/native/NativeRuntime.h"
 
@@ -144,6 +147,10 @@ void ConsentLibrary::showForm(std::function<void(FormAnswer)> done) {
     ++formsShown_;
     if (presenter_) {
         presenter_(std::move(done));
+        return;
+    }
+    if (Engine::exists() && !Engine::current().backend().headless()) {
+        ConsentFormWindow::show([done](bool consented) { done(consented ? FormAnswer::consent() : FormAnswer::decline()); });
         return;
     }
     FormAnswer answer = FormAnswer::consent();

@@ -10,7 +10,8 @@
 //
 // Scripted: each form takes the next scripted answer (consent, decline, or a failure with its code and
 // message), then consents; gathering can be scripted to fail before any form. A windowed host shows the
-// form through a presenter, which calls `answer` once; any method can be given a native exception.
+// form as a sheet in the window (ConsentFormWindow) unless a presenter is set, which calls `answer` once;
+// any method can be given a native exception.
 #include <deque>
 #include <functional>
 #include <map>
