@@ -67,6 +67,30 @@ TEST_F(SdkDemoTest, ButtonsDriveTheNativeCalls) {
     }
 }
 
+TEST_F(SdkDemoTest, LoggingRowsSendTheirEventNamesAndMaps) {
+    HalvexSDKDemo* demo = startDemo();
+    struct Case {
+        const char* key;
+        std::vector<std::string> parts;  // each in the call, escaped as the journal shows it
+    };
+    const std::vector<Case> cases = {
+        {"sdkDemo.logThree", {"demo_c", "demo_value"}},
+        {"sdkDemo.logSixRevenue", {"demo_f", R"(\"revenue\":\"0.99\")"}},
+        {"sdkDemo.tagAdRevenue", {"ad_revenue", "orderId"}},
+        {"sdkDemo.tagPurchase", {"purchase", "productId", "demo_extra"}},
+    };
+    for (const Case& c : cases) {
+        runtime().clearJournal();
+        ASSERT_TRUE(demo->press(c.key)) << c.key;
+        ASSERT_EQ(calls().size(), 1u) << c.key;
+        if (std::string_view(c.key).starts_with("sdkDemo.log")) {
+            const std::string name = R"(\"eventName\":\")" + engine::Texts::get(c.key) + R"(\")";
+            EXPECT_NE(calls()[0].find(name), std::string::npos) << c.key << ": its label as event name";
+        }
+        for (const std::string& part : c.parts) EXPECT_NE(calls()[0].find(part), std::string::npos) << c.key << " lacks " << part << " in " << calls()[0];
+    }
+}
+
 TEST_F(SdkDemoTest, AnswersReachTheLogWithSecretsMasked) {
     HalvexSDKDemo* demo = startDemo();
     demo->press("sdkDemo.loginDevice");

@@ -415,7 +415,7 @@ void HalvexSDKDemo::addLogRows(std::vector<Row>& out) {
     TextMap five = three;
     five.insert(five.end(), {{"demo_x", "x"}, {"demo_y", "y"}});
     TextMap sixRevenue = six;
-    sixRevenue.emplace_back(CustomEvent::kPriceKey, "0.99");
+    sixRevenue.emplace_back("revenue", "0.99");  // the key of the custom event's revenue
     struct Logged {
         const char* key;
         TextMap map;
