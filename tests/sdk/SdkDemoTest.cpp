@@ -105,6 +105,10 @@ TEST_F(SdkDemoTest, AnswersReachTheLogWithSecretsMasked) {
     }
     for (const std::string& line : lines) EXPECT_EQ(line.find(code), std::string::npos) << line;
     EXPECT_TRUE(logged(*demo, "session token length: 22"));
+    demo->press("sdkDemo.userInfo");
+    step(4);
+    EXPECT_TRUE(logged(*demo, "user info success: "));
+    EXPECT_TRUE(logged(*demo, "\"uniqeId\":\"<")) << "the linked accounts' ids keep their length only";
     EXPECT_TRUE(logged(*demo, "\"transferCode\":\"<" + std::to_string(code.size()) + " chars>\""));
 
     runtime().clearJournal();

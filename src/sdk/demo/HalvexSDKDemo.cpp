@@ -50,6 +50,28 @@ std::string newUuid() {
 
 HalvexSDK* sdk() { return HalvexSDK::instance(); }
 
+// The masked writer, and beyond it the linked accounts' names and ids, which point at a person.
+Json withoutPersonalFields(const Json& value) {
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const Json& e : value) out.push_back(withoutPersonalFields(e));
+        return out;
+    }
+    if (!value.is_object()) return value;
+    Json out = Json::object();
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        const bool personal = it.key() == "uniqeId" || it.key() == "nickName" || it.key() == "iconUrl";
+        out[it.key()] = personal && it.value().is_string() ? Json("<" + std::to_string(it.value().get<std::string>().size()) + " chars>")
+                                                           : withoutPersonalFields(it.value());
+    }
+    return out;
+}
+
+template <class R>
+std::string loggable(const R& record) {
+    return MaskedJson::write(withoutPersonalFields(engine::toJsonValue(record)));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- listeners
@@ -268,7 +290,7 @@ template <class R>
 std::function<void(const std::optional<R>&)> HalvexSDKDemo::success(const char* what) {
     engine::Ref<HalvexSDKDemo> self(this);
     return [self, what](const std::optional<R>& r) {
-        if (self) self->AddLog(std::string(what) + " success: " + (r ? MaskedJson::writeRecord(*r) : "null"));
+        if (self) self->AddLog(std::string(what) + " success: " + (r ? loggable(*r) : "null"));
     };
 }
 
