@@ -39,7 +39,11 @@ std::optional<std::string> prepareTarget(const std::string& filePath) {
 }
 
 void send(const std::shared_ptr<Fetch>& fetch, const std::string& url, const DownloadHelper::Progress& onProgress) {
-    fetch->request = engine::WebRequest::get(url, [fetch](const WebResponse& r) { fetch->response = r; });
+    // Weak: the request keeps its callback, and the task keeps the request.
+    std::weak_ptr<Fetch> weak = fetch;
+    fetch->request = engine::WebRequest::get(url, [weak](const WebResponse& r) {
+        if (auto f = weak.lock()) f->response = r;
+    });
     if (onProgress) onProgress(fetch->request);
 }
 
