@@ -4,6 +4,7 @@
 #include "src/scenes/EngineDemoScene.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
+#include "src/sdk/demo/SdkDemoScene.h"
 #include "src/startup/SceneTransition.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void registerScenes() {
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();
+    registerSdkDemoScene();
 }
 
 const char* startSceneName() { return kStartScene; }

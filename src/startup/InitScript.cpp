@@ -18,7 +18,7 @@
 #include "src/data/settings/UserAccount.h"
 #include "src/data/stages/StageHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
-#include "src/sdk/FirebaseHelper.h"
+#include "src/sdk/files/FirebaseHelper.h"
 #include "src/shop/ads/AdManager.h"
 #include "src/shop/pass/BattlePassHelper.h"
 #include "src/startup/StartupModules.h"

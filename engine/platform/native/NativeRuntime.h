@@ -26,6 +26,9 @@
 
 namespace engine::native {
 
+class AnalyticsLibrary;
+class CloudStorageService;
+class ConsentLibrary;
 class HalvexNativeSdk;
 class NativeMessageReceiver;
 class NativeThread;
@@ -83,6 +86,12 @@ public:
 
     // The maker's SDK library of this host.
     HalvexNativeSdk& halvexSdk() { return *halvexSdk_; }
+    // The consent library of this host.
+    ConsentLibrary& consent() { return *consent_; }
+    // The cloud file storage of this host.
+    CloudStorageService& cloudStorage() { return *cloudStorage_; }
+    // The analytics library of this host.
+    AnalyticsLibrary& analytics() { return *analytics_; }
 
 private:
     struct ClassDef {
@@ -115,6 +124,9 @@ private:
     std::unique_ptr<NativeThread> worker_;
     std::unique_ptr<NativeThread> proxyThread_;
     std::unique_ptr<HalvexNativeSdk> halvexSdk_;
+    std::unique_ptr<ConsentLibrary> consent_;
+    std::unique_ptr<CloudStorageService> cloudStorage_;
+    std::unique_ptr<AnalyticsLibrary> analytics_;
 };
 
 }  // namespace engine::native
