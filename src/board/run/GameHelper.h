@@ -1,13 +1,24 @@
 #pragma once
-// The run's entry facts: which stage is played next, and what kind of play a stage id is.
+// What one play-through shares between the lobby, the run and the battle: the stage played, the game speed,
+// the run's clock, the board camera's screen-to-world factor and the in-run coin price by grade.
+#include <functional>
+
 #include "src/board/run/PlayMode.h"
 #include "src/core/services/GameServices.h"
+#include "src/data/design/UnitEnums.h"
 
 namespace game {
+
+// A callable without arguments that returns a value.
+template <class T>
+using RcGetter = std::function<T()>;
 
 class GameHelper {
 public:
     GameHelper() = delete;
+
+    static constexpr float kEffectEndNever = 10000000.0f;
+    static constexpr int kSpeedBoostPermanentAfter = 9;
 
     static void setStageId(int stageId) { state().stageId = stageId; }
     static int stageId() { return state().stageId; }
@@ -19,10 +30,41 @@ public:
         return PlayMode::MagicTower;
     }
 
+    // Keeps the speed before it, then raises OnTimeScaleChangedEvent.
+    static void setTimeScale(float value);
+    static void setLastTimeScale() { state().timeScale = state().lastTimeScale; }
+    static float timeScale() { return state().timeScale; }
+    static float lastTimeScale() { return state().lastTimeScale; }
+    // The dice roll and the token walk never run slower than speed 1.
+    static float getTimeScaleMathf() { return timeScale() < 1 ? 1.0f : timeScale(); }
+
+    // The getters read the clock of the controller that set them; once it is gone they read 0.
+    static void setTimeGetter(RcGetter<float> timeGetter, RcGetter<float> deltaTimeGetter);
+    static float time() { return state().timeGetter ? state().timeGetter() : 0.0f; }
+    static float deltaTime() { return state().deltaTimeGetter ? state().deltaTimeGetter() : 0.0f; }
+    // A negative duration never ends.
+    static float getEffectEndTime(float duration) { return duration < 0 ? kEffectEndNever : time() + duration; }
+
+    // World units per screen pixel of the main camera.
+    static void calculateScreenToWorldFactor();
+    static float screenToWorldFactor() { return state().screenToWorldFactor; }
+
+    // In-run coin price of a hero or card of a grade.
+    static int getPrice(Grade grade);
+
+    static int getSpeedBoostAppliedCount();
+    static void increaseSpeedBoostAppliedCount();
+    static bool isClaimedSpeedBoostPermanently() { return getSpeedBoostAppliedCount() > kSpeedBoostPermanentAfter; }
+
 private:
-    // Held by the running engine's world, so a fresh engine starts from these value.
+    // Held by the running engine's world, so a fresh engine starts from these values.
     struct State {
         int stageId = 0;
+        float timeScale = 1;
+        float lastTimeScale = 1;
+        RcGetter<float> timeGetter;
+        RcGetter<float> deltaTimeGetter;
+        float screenToWorldFactor = 0;
     };
     static State& state() { return GameServices::current().get<State>(); }
 };

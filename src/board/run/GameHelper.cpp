@@ -1,0 +1,51 @@
+#include "src/board/run/GameHelper.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "src/core/events/EventManager.h"
+#include "src/core/events/EventPayloads.h"
+
+namespace game {
+
+namespace {
+// Part of the saved format.
+constexpr const char* kSpeedBoostKey = "GameHelper_SpeedBoostAppliedCount";
+}  // namespace
+
+void GameHelper::setTimeScale(float value) {
+    state().lastTimeScale = state().timeScale;
+    state().timeScale = value;
+    EventManager::TriggerEvent(OnTimeScaleChangedEvent{});
+}
+
+void GameHelper::setTimeGetter(RcGetter<float> timeGetter, RcGetter<float> deltaTimeGetter) {
+    state().timeGetter = std::move(timeGetter);
+    state().deltaTimeGetter = std::move(deltaTimeGetter);
+}
+
+void GameHelper::calculateScreenToWorldFactor() {
+    engine::Camera* camera = engine::Camera::main();
+    const int height = engine::Screen::height();
+    if (!camera || height <= 0) return;
+    state().screenToWorldFactor = 2.0f * camera->orthographicSize() / static_cast<float>(height);
+}
+
+int GameHelper::getPrice(Grade grade) {
+    switch (grade) {
+        case Grade::Common: return 50;
+        case Grade::Rare: return 250;
+        case Grade::Epic: return 1000;
+        case Grade::Legendary: return 2500;
+        default: return 0;
+    }
+}
+
+int GameHelper::getSpeedBoostAppliedCount() { return engine::PlayerPrefs::getInt(kSpeedBoostKey, 0); }
+
+void GameHelper::increaseSpeedBoostAppliedCount() {
+    engine::PlayerPrefs::setInt(kSpeedBoostKey, getSpeedBoostAppliedCount() + 1);
+    engine::PlayerPrefs::save();
+}
+
+}  // namespace game
