@@ -78,16 +78,14 @@ Round* buildRound(engine::Transform* parent, const RoundAsset& design, int index
         round->listTile.emplace_back(buildTile(board->transform(), round, design, i));
     engine::GameObject* walls = engine::GameObject::create("Walls", go->transform());
     round->wallContainer = walls->transform();
-    const float half = kTileSpacing * static_cast<float>(kRingSide - 1) / 2;
-    // The walls close the ring's opening on the left, between its last tile and the door.
+    // The door stands in the middle of the ring, closed in by two walls until the round is passed.
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* wall = engine::GameObject::create("Wall" + std::to_string(i), walls->transform());
-        wall->transform()->setLocalPosition({-half - kTileSpacing, -half + static_cast<float>(i) * kTileSpacing, 0});
-        addSprite(wall, design.wall, kTileSize, 1);
+        wall->transform()->setLocalPosition({(i == 0 ? -1.0f : 1.0f) * kTileSpacing * 0.5f, 0, 0});
+        addSprite(wall, design.wall, kTileSize * 0.5f, 3);
         round->listWallNextRound.emplace_back(wall);
     }
     engine::GameObject* door = engine::GameObject::create("DoorNextRound", go->transform());
-    door->transform()->setLocalPosition({-half - kTileSpacing, -half, 0});
     addSprite(door, ResourcePaths::kDoorPicture, kTileSize, 2);
     door->setActive(false);
     round->doorNextRound = door;

@@ -1,6 +1,6 @@
 #include "src/battle/presentation/MetaShowVfxReward.h"
 
-#include "engine/tween/Tweens.h"
+#include "src/core/components/ComponentExtensions.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 
@@ -12,7 +12,7 @@ void MetaShowVfxReward::showReward(VfxRewardType typeReward, int id, engine::Vec
         GcQuorl* run = GcQuorl::instance();
         if (Player* player = run ? run->player() : nullptr) player->updateCoin(id, false);
     }
-    engine::Tweens::delayedCall(kFlightSeconds, [callback = std::move(callback)] {
+    ComponentExtensions::invokeDelayed(this, kFlightSeconds, [callback = std::move(callback)] {
         if (callback) callback();
     });
 }

@@ -227,5 +227,6 @@ void HeroMapController::onClick() {
 
 Player* HeroMapController::player() const { return player_.get(); }
 Tile* HeroMapController::currentTargetTile() const { return currentTargetTile_.get(); }
+void HeroMapController::setTargetTile(Tile* targetTile) { currentTargetTile_ = targetTile; }
 
 }  // namespace game

@@ -48,7 +48,7 @@ public:
     static float stepDuration(bool isLast, float speed);
 
     void setData(Player* player, int id);
-    void setTargetTile(Tile* targetTile) { currentTargetTile_ = targetTile; }
+    void setTargetTile(Tile* targetTile);
     // 0: as many steps as the die shows; a move card gives its value.
     void onCompleteRollingDice(int rollDiceCount);
     void setRollValue(int value);
