@@ -31,6 +31,37 @@ void GameHelper::calculateScreenToWorldFactor() {
     state().screenToWorldFactor = 2.0f * camera->orthographicSize() / static_cast<float>(height);
 }
 
+const WeightedRandomizer<Grade>& GameHelper::summonRateDefault() {
+    static const WeightedRandomizer<Grade> table({{Grade::Common, 0.70f}, {Grade::Rare, 0.20f}, {Grade::Epic, 0.05f}});
+    return table;
+}
+const WeightedRandomizer<Grade>& GameHelper::summonRateAfterEpic() {
+    static const WeightedRandomizer<Grade> table({{Grade::Common, 0.45f}, {Grade::Rare, 0.20f}, {Grade::Epic, 0.05f}});
+    return table;
+}
+const WeightedRandomizer<Grade>& GameHelper::summonRateAfterLegendary() {
+    static const WeightedRandomizer<Grade> table({{Grade::Rare, 0.70f}, {Grade::Epic, 0.15f}, {Grade::Legendary, 0.05f}});
+    return table;
+}
+const WeightedRandomizer<Grade>& GameHelper::summonRateTower() {
+    static const WeightedRandomizer<Grade> table({{Grade::Common, 0.0f}, {Grade::Rare, 0.90f}, {Grade::Epic, 0.10f}});
+    return table;
+}
+const WeightedRandomizer<Grade>& GameHelper::summonRateBossWorld() {
+    static const WeightedRandomizer<Grade> table({{Grade::Rare, 0.70f}, {Grade::Epic, 0.30f}});
+    return table;
+}
+const WeightedRandomizer<Grade>& GameHelper::summonRateHighGrade() {
+    static const WeightedRandomizer<Grade> table({{Grade::Epic, 0.90f}, {Grade::Legendary, 0.10f}});
+    return table;
+}
+
+const WeightedRandomizer<Grade>& GameHelper::getGenericSummonRate(Grade highestGradeHero) {
+    if (highestGradeHero == Grade::Legendary) return summonRateAfterLegendary();
+    if (highestGradeHero == Grade::Epic) return summonRateAfterEpic();
+    return summonRateDefault();
+}
+
 int GameHelper::getPrice(Grade grade) {
     switch (grade) {
         case Grade::Common: return 50;

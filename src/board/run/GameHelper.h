@@ -5,6 +5,7 @@
 
 #include "src/board/run/PlayMode.h"
 #include "src/core/services/GameServices.h"
+#include "src/core/utils/WeightedRandomizer.h"
 #include "src/data/design/UnitEnums.h"
 
 namespace game {
@@ -48,6 +49,16 @@ public:
     // World units per screen pixel of the main camera.
     static void calculateScreenToWorldFactor();
     static float screenToWorldFactor() { return state().screenToWorldFactor; }
+
+    // The grade tables heroes are offered from; built once, never changed.
+    static const WeightedRandomizer<Grade>& summonRateDefault();
+    static const WeightedRandomizer<Grade>& summonRateAfterEpic();
+    static const WeightedRandomizer<Grade>& summonRateAfterLegendary();
+    static const WeightedRandomizer<Grade>& summonRateTower();
+    static const WeightedRandomizer<Grade>& summonRateBossWorld();
+    static const WeightedRandomizer<Grade>& summonRateHighGrade();
+    // By the best grade in the run player's roster.
+    static const WeightedRandomizer<Grade>& getGenericSummonRate(Grade highestGradeHero);
 
     // In-run coin price of a hero or card of a grade.
     static int getPrice(Grade grade);
