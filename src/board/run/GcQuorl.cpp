@@ -104,7 +104,7 @@ void GcQuorl::wait(float seconds, std::function<void()> action) {
 }
 
 engine::Routine GcQuorl::holdThen(engine::Ref<GcQuorl> self, std::function<void()> onComplete) {
-    co_await engine::whileTrue([self] { return self && self->isPaused_; });
+    co_await engine::whileTrue([self] { return self && self->isPaused(); });
     if (onComplete) onComplete();
 }
 
@@ -113,12 +113,12 @@ engine::Routine GcQuorl::coroutineWait(std::function<void()> onComplete) {
 }
 
 void GcQuorl::pause() {
-    isPaused_ = true;
+    *paused_ = true;
     EventManager::TriggerEvent(OnGameplayPauseEvent{true});
 }
 
 void GcQuorl::resume() {
-    isPaused_ = false;
+    *paused_ = false;
     EventManager::TriggerEvent(OnGameplayPauseEvent{false});
 }
 

@@ -7,6 +7,7 @@
 //     co_await run->waitWhileBusy();                          // in a routine: hold while the run is paused
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -48,7 +49,7 @@ public:
 
     float time() const { return time_; }
     float deltaTime() const { return deltaTime_; }
-    bool isPaused() const { return isPaused_; }
+    bool isPaused() const { return *paused_; }
     int mapId() const { return mapId_; }
     const StageAsset* stageAsset() const { return stageAsset_; }
     StageMap* stageMap() const;
@@ -94,14 +95,15 @@ private:
 
     float time_ = 0;
     float deltaTime_ = 0;
-    bool isPaused_ = false;
+    // Shared with the wait below, which may outlive the controller inside another object's routine.
+    std::shared_ptr<bool> paused_ = std::make_shared<bool>(false);
     int mapId_ = 0;
     const StageAsset* stageAsset_ = nullptr;
     engine::Ref<StageMap> stageMap_;
     GameResult gameResult_ = GameResult::None;
     std::map<Grade, int> mapHeroCountWithGrade_;
     std::map<Grade, int> mapMagicCardCountWithGrade_;
-    engine::WaitAwaiter waitWhileBusy_{engine::Wait{engine::WaitKind::While, 0, [this] { return isPaused_; }}};
+    engine::WaitAwaiter waitWhileBusy_{engine::Wait{engine::WaitKind::While, 0, [paused = paused_] { return *paused; }}};
 };
 
 }  // namespace game
