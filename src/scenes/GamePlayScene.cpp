@@ -9,6 +9,7 @@
 #include "src/battle/GcBattle.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/board/map/EventsPool.h"
+#include "src/board/map/MetaGameSpeed.h"
 #include "src/board/map/UiRollingDice.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GameHelper.h"
@@ -58,6 +59,25 @@ UiRollingDice* buildDice(engine::GameObject* run, engine::Transform* hud) {
     return dice;
 }
 
+void buildSpeedSwitch(engine::GameObject* run, engine::Transform* hud) {
+    auto* speed = run->addComponent<MetaGameSpeed>();
+    const struct {
+        const char* key;
+        float scale;
+        float x;
+    } buttons[] = {{"gameplay.speed.half", 0.5f, -300}, {"gameplay.speed.normal", 1.0f, 0}, {"gameplay.speed.double", 2.0f, 300}};
+    engine::Ref<MetaGameSpeed> self(speed);
+    for (const auto& b : buttons) {
+        const float scale = b.scale;
+        textButton(std::string("Speed") + b.key, hud, text(b.key), {b.x, 620}, {240, 110}, kNeutralColor)
+            ->onClick.addListener([self, scale] {
+                if (MetaGameSpeed* s = self.get()) s->onClick(scale);
+            });
+    }
+    speed->normalLook = label("SpeedNormal", hud, text("gameplay.speed.shown.normal"), {0, 720}, 40);
+    speed->alternativeLook = label("SpeedOther", hud, text("gameplay.speed.shown.other"), {0, 720}, 40);
+}
+
 }  // namespace
 
 void buildGamePlay(engine::Scene&) {
@@ -82,6 +102,7 @@ void buildGamePlay(engine::Scene&) {
     run->addComponent<MetaShowVfxReward>();
     run->addComponent<GcBattle>();
     buildDice(run, hud->transform());
+    buildSpeedSwitch(run, hud->transform());
     run->setActive(true);
 }
 
