@@ -183,6 +183,21 @@ TEST_F(TokenWalk, FindsTheNextTileWithAnEventWithoutWrapping) {
     EXPECT_EQ(distance, 0);
 }
 
+TEST_F(TokenWalk, RemovingTheHeroOnTheTokenShowsTheRostersFirstAndKeepsTheTile) {
+    startAndSettle();
+    roll(1);
+    ASSERT_EQ(map()->previewHeroId(), 6);
+    player->onRemoveHero(player->listHero.back().get());
+    EXPECT_EQ(map()->previewHeroId(), 6) << "another hero: nothing changes";
+    player->addHero(PersistenceAsset::instance().getHero(2), 1);
+    player->onRemoveHero(player->listHero.front().get());
+    EXPECT_EQ(map()->previewHeroId(), 2);
+    EXPECT_EQ(tokenIndex(), 1);
+    player->onRemoveHero(player->listHero.front().get());
+    EXPECT_EQ(map()->previewHeroId(), 0) << "an empty roster leaves the token without a figure";
+    EXPECT_EQ(tokenIndex(), 1);
+}
+
 TEST_F(TokenWalk, TheClockIsFrozenWhileAWindowPausesTheRun) {
     startAndSettle();
     run->pause();
