@@ -126,6 +126,18 @@ TEST(GradeTables, WeighTheGradesTheyHold) {
     EXPECT_EQ(&GameHelper::getGenericSummonRate(Grade::Rare), &GameHelper::summonRateDefault());
 }
 
+TEST(MagicCardBuffs, AnEmptyListBuildsNothingAndEqualKeysAddUp) {
+    EXPECT_TRUE(MagicCardHelper::buildBuff({}).empty());
+    MagicCardAsset card;
+    card.buffTarget = {EntityType::Hero, StatType::Atk, Grade::None};
+    card.valueIncrement.listValue.push_back(ValueIncrement(0.1f, true, 0.05f, 1));
+    const std::vector<MagicCardBuffEntry> held{MagicCardBuffEntry(&card, 1), MagicCardBuffEntry(&card, 2)};
+    const MagicCardBuff buff = MagicCardHelper::buildBuff(held);
+    EXPECT_EQ(buff.entries().size(), 1u);
+    EXPECT_FLOAT_EQ(buff.getBuffValue(MagicCardHelper::buildTargetKey(card)).percent, 0.15f + 0.2f);
+    EXPECT_EQ(MagicCardHelper::getMagicCardAsset(MagicCardId::ReviveRare, held), nullptr);
+}
+
 TEST(PlayModes, ByStageIdRange) {
     EXPECT_EQ(GameHelper::getPlayMode(-5), PlayMode::None);
     EXPECT_EQ(GameHelper::getPlayMode(0), PlayMode::None);

@@ -26,6 +26,23 @@ int MagicCardHelper::getPrice(Grade grade) {
     }
 }
 
+std::string MagicCardHelper::buildTargetKey(EntityType entity, StatType stat, MagicCardId cardId, Elemental elemental) {
+    std::string key = buffKey(entity, stat);
+    if (cardId != MagicCardId::None) key += enumName(cardId);
+    if (elemental != Elemental::None) key += enumName(elemental);
+    return key;
+}
+
+MagicCardBuff MagicCardHelper::buildBuff(const std::vector<MagicCardBuffEntry>& listCardStarHolder) {
+    MagicCardBuff buff;
+    for (const MagicCardBuffEntry& entry : listCardStarHolder) {
+        if (!entry.magicCardAsset || entry.magicCardAsset->valueIncrement.listValue.empty()) continue;
+        const ValueIncrement& first = entry.magicCardAsset->valueIncrement.listValue[0];
+        buff.update(buildTargetKey(*entry.magicCardAsset), first.getValue(entry.starCount), first.isPercentage);
+    }
+    return buff;
+}
+
 const MagicCardAsset* MagicCardHelper::getMagicCardAsset(MagicCardId magicCardId,
                                                          const std::vector<MagicCardBuffEntry>& listMagicCard) {
     for (const MagicCardBuffEntry& entry : listMagicCard)
