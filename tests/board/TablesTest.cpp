@@ -14,6 +14,8 @@
 #include "src/board/tables/GemHelper.h"
 #include "src/board/tables/MagicCardHelper.h"
 #include "src/core/events/EventManager.h"
+#include "src/data/resources/StaminaHelper.h"
+#include "src/scenes/Scenes.h"
 #include "src/core/events/EventPayloads.h"
 
 namespace game {
@@ -177,6 +179,18 @@ TEST_F(PlayGlobals, EffectEndTimesAndTheSpeedBoostCount) {
         GameHelper::increaseSpeedBoostAppliedCount();
     }
     EXPECT_TRUE(GameHelper::isClaimedSpeedBoostPermanently());
+}
+
+TEST_F(PlayGlobals, EnteringAStageSpendsItsStaminaAndKeepsTheStageWhenRefused) {
+    registerScenes();
+    StaminaHelper::setStamina(0);
+    EXPECT_FALSE(GameHelper::checkToEnterGameStage(0));
+    EXPECT_EQ(GameHelper::stageId(), 1);
+    const int cost = StaminaHelper::getStaminaCostForStage(1);
+    StaminaHelper::setStamina(cost + 3);
+    EXPECT_TRUE(GameHelper::checkToEnterGameStage(4));
+    EXPECT_EQ(GameHelper::stageId(), 5);
+    EXPECT_EQ(StaminaHelper::stamina(), 3);
 }
 
 TEST_F(PlayGlobals, TileEventTextsAndAnswers) {

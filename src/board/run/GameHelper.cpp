@@ -5,6 +5,10 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/data/quests/QuestHelper.h"
+#include "src/data/resources/StaminaHelper.h"
+#include "src/startup/SceneTransition.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -12,6 +16,20 @@ namespace {
 // Part of the saved format.
 constexpr const char* kSpeedBoostKey = "GameHelper_SpeedBoostAppliedCount";
 }  // namespace
+
+bool GameHelper::checkToEnterGameStage(int stageIndex) {
+    setStageId(stageIndex + 1);
+    const bool paid = StaminaHelper::tryToConsume(StaminaHelper::getStaminaCostForStage(stageId()), false);
+    if (paid) enterGame();
+    else if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupBuyStamina();
+    return paid;
+}
+
+void GameHelper::enterGame() {
+    SceneTransition::performSceneTransition(SceneTransition::SCENE_GAME_PLAY, engine::LoadSceneMode::Single, true, 0.5f,
+                                            0.5f, 0.3f, {});
+    QuestHelper::onEnterGame(stageId());
+}
 
 void GameHelper::setTimeScale(float value) {
     state().lastTimeScale = state().timeScale;

@@ -31,6 +31,12 @@ public:
         return PlayMode::MagicTower;
     }
 
+    // Stores stage index + 1 first, then spends the stage's stamina: enters the game on success, opens the
+    // buy-stamina window on failure. The stored stage stays either way.
+    static bool checkToEnterGameStage(int stageIndex);
+    // The game-play scene, behind the standard fade.
+    static void enterGame();
+
     // Keeps the speed before it, then raises OnTimeScaleChangedEvent.
     static void setTimeScale(float value);
     static void setLastTimeScale() { state().timeScale = state().lastTimeScale; }
