@@ -8,10 +8,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "src/board/map/HeroMapController.h"
+#include "src/board/map/Round.h"
+#include "src/board/map/StageMap.h"
+#include "src/board/map/UiRollingDice.h"
+#include "src/board/player/Player.h"
+#include "src/board/run/GcQuorl.h"
+#include "src/core/events/EventManager.h"
+#include "src/core/utils/EnumNames.h"
 
 namespace app {
 
-Autoplay* Autoplay::start(Output output) {
+Autoplay* Autoplay::start(Output output, bool playsBoard) {
     engine::GameObject* go = engine::GameObject::create("Autoplay");
     engine::Object::dontDestroyOnLoad(go);
     auto* autoplay = go->addComponent<Autoplay>();
@@ -20,6 +28,7 @@ Autoplay* Autoplay::start(Output output) {
         std::fflush(stdout);
     };
     autoplay->lastEvent_ = engine::Time::realtimeSinceStartup();
+    autoplay->playsBoard_ = playsBoard;
     return autoplay;
 }
 
@@ -38,6 +47,7 @@ void Autoplay::update() {
     for (const std::string& name : scenes_)
         if (std::find(scenes.begin(), scenes.end(), name) == scenes.end()) say("scene closed: " + name);
     scenes_ = std::move(scenes);
+    if (playsBoard_) rollWhenReady();
 
     if (engine::Time::realtimeSinceStartup() - lastEvent_ >= kStillLimit) {
         ended_ = true;
@@ -45,5 +55,37 @@ void Autoplay::update() {
         engine::Application::quit();
     }
 }
+
+void Autoplay::onEnable() {
+    game::EventManager::AddListener<game::OnPreShowingTileEvent>(this);
+    game::EventManager::AddListener<game::OnGameEnd>(this);
+}
+
+void Autoplay::onDisable() {
+    game::EventManager::RemoveListener<game::OnPreShowingTileEvent>(this);
+    game::EventManager::RemoveListener<game::OnGameEnd>(this);
+}
+
+void Autoplay::rollWhenReady() {
+    game::UiRollingDice* dice = game::UiRollingDice::instance();
+    game::GcQuorl* run = game::GcQuorl::instance();
+    if (!dice || !dice->isActive() || !run || run->isPaused() || run->gameResult() != game::GameResult::None) return;
+    dice->onClickRoll();
+    say("roll");
+}
+
+void Autoplay::OnEvent(game::OnPreShowingTileEvent e) {
+    game::GcQuorl* run = game::GcQuorl::instance();
+    game::StageMap* map = run ? run->stageMap() : nullptr;
+    game::Round* round = map ? map->getReachedRound() : nullptr;
+    game::HeroMapController* token = map ? map->heroInMap() : nullptr;
+    const int tile = round && token ? round->indexOf(token->currentTargetTile()) : -1;
+    const int coins = run && run->player() ? run->player()->coin() : 0;
+    say("landing: round " + std::to_string(map ? map->reachedRound() + 1 : 0) + " tile " + std::to_string(tile) +
+        " roll " + std::to_string(game::UiRollingDice::instance() ? game::UiRollingDice::instance()->resultValue() : 0) +
+        ", event " + std::string(game::enumName(e.tileEvent)) + ", coins " + std::to_string(coins));
+}
+
+void Autoplay::OnEvent(game::OnGameEnd e) { say("result: " + std::string(game::enumName(e.gameResult))); }
 
 }  // namespace app

@@ -1,16 +1,20 @@
 #pragma once
 // The scripted player of `rollbound --autoplay`: it plays what it knows how to play, prints one line per
 // thing that happens, and ends the run by itself once the game has been still for a while with nothing
-// left for it to do.
+// left for it to do. On the board it rolls the die whenever the die takes taps.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "src/core/events/EventPayloads.h"
+#include "src/core/events/IEventListener.h"
 
 namespace app {
 
-class Autoplay : public engine::Behaviour {
+class Autoplay : public engine::Behaviour,
+                 public game::IEventListener<game::OnPreShowingTileEvent>,
+                 public game::IEventListener<game::OnGameEnd> {
 public:
     using Output = std::function<void(const std::string&)>;
 
@@ -18,17 +22,24 @@ public:
     static constexpr double kStillLimit = 15;
 
     // Made on a persistent object, so it watches every scene; lines go to `output` (stdout by default).
-    static Autoplay* start(Output output = {});
+    // With playsBoard it also rolls the die whenever the die takes taps; without, it only reports.
+    static Autoplay* start(Output output = {}, bool playsBoard = false);
 
     void update() override;
+    void onEnable() override;
+    void onDisable() override;
+    void OnEvent(game::OnPreShowingTileEvent e) override;
+    void OnEvent(game::OnGameEnd e) override;
 
 private:
     void say(const std::string& line);
+    void rollWhenReady();
 
     Output output_;
     std::vector<std::string> scenes_;  // the loaded scenes last seen, in load order
     double lastEvent_ = 0;
     bool ended_ = false;
+    bool playsBoard_ = false;
 };
 
 }  // namespace app

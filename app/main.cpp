@@ -104,7 +104,7 @@ int run(app::Options options) {
         game::registerScenes();
         app::requestQuitIfSignalled();
         engine::SceneManager::loadScene(options.scene.empty() ? game::startSceneName() : options.scene);
-        if (options.autoplay) app::Autoplay::start();
+        if (options.autoplay) app::Autoplay::start({}, true);
         engine.run(options.frames);
         // A failed write has been logged by the backend; only a run that drew nothing needs a word here.
         if (window && !options.screenshot.empty() && !window->screenshot(options.screenshot)) {

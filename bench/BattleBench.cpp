@@ -30,8 +30,8 @@ struct Battle {
     explicit Battle(int heroCount) {
         engine::Random::initState(7);
         engine::Texts::load(engine::Texts::defaultFile());
-        engine::GameObject::create("Run")->addComponent<game::GcQuorl>();
-        for (int i = 0; i < 130; ++i) engine->step(kFrame);  // the run clock's first wait
+        engine::GameObject::create("Run")->addComponent<game::GcQuorl>()->hasSceneRollingDice = false;
+        for (int i = 0; i < 150; ++i) engine->step(kFrame);  // the run's start and the clock's first wait
         for (int i = 0; i < heroCount; ++i)
             heroes.push_back(SandboxUnit::make("Hero" + std::to_string(i), -static_cast<float>(i % 6), false));
         for (int i = 0; i < heroCount * 10; ++i)

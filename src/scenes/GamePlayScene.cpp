@@ -1,16 +1,109 @@
-// "GamePlay": the board and its head-up display.
+// "GamePlay": the board of the chosen stage, the run's controllers and the head-up display with the die.
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "src/battle/GcBattle.h"
+#include "src/battle/presentation/MetaShowVfxReward.h"
+#include "src/board/map/EventsPool.h"
+#include "src/board/map/MetaGameSpeed.h"
+#include "src/board/map/UiRollingDice.h"
+#include "src/board/player/Player.h"
 #include "src/board/run/GameHelper.h"
+#include "src/board/run/GcQuorl.h"
 #include "src/board/run/IngameResourceHolder.h"
+#include "src/core/utils/ResourcePaths.h"
 #include "src/scenes/SceneKit.h"
+#include "src/ui/popups/MetaPopupQueueIngame.h"
 
 namespace game::scenekit {
+namespace {
+
+constexpr engine::Color kBoardBackground{0.10f, 0.14f, 0.20f, 1};
+constexpr engine::Vector2 kDiceSize{260, 260};
+constexpr engine::Vector2 kDiceCentre{540, 260};
+
+std::shared_ptr<engine::Sprite> diceFace(int face) {
+    const std::string path = ResourcePaths::join(ResourcePaths::kDiceFacePictures, std::to_string(face));
+    if (auto sprite = engine::Resources::load<engine::Sprite>(path)) return sprite;
+    return engine::Sprite::placeholder(path, kDiceSize);
+}
+
+void buildCamera() {
+    // 1080 x 1920 design pixels seen as 10.8 x 19.2 world units.
+    engine::GameObject* go = engine::GameObject::create("Main Camera");
+    go->setTag("MainCamera");
+    go->transform()->setPosition({0, 0, -10});
+    auto* camera = go->addComponent<engine::Camera>();
+    camera->setOrthographic(true);
+    camera->setOrthographicSize(9.6f);
+    camera->setBackgroundColor(kBoardBackground);
+}
+
+UiRollingDice* buildDice(engine::GameObject* run, engine::Transform* hud) {
+    engine::GameObject* resting = uiBox(hud, "Dice", kDiceCentre, kDiceSize);
+    auto* image = resting->addComponent<engine::Image>();
+    image->setSprite(diceFace(1));
+    auto* button = resting->addComponent<engine::Button>();
+    engine::GameObject* flying = uiBox(hud, "DiceAnimation", kDiceCentre, kDiceSize);
+    flying->addComponent<engine::Image>()->setSprite(diceFace(6));
+    flying->setActive(false);
+    auto* dice = run->addComponent<UiRollingDice>();
+    dice->diceImage = image;
+    dice->diceButton = button;
+    dice->diceAnimation = flying;
+    for (int face = 1; face <= 6; ++face) dice->listValueDice.push_back(diceFace(face));
+    return dice;
+}
+
+void buildSpeedSwitch(engine::GameObject* run, engine::Transform* hud) {
+    auto* speed = run->addComponent<MetaGameSpeed>();
+    const struct {
+        const char* key;
+        float scale;
+        float x;
+    } buttons[] = {{"gameplay.speed.half", 0.5f, -300}, {"gameplay.speed.normal", 1.0f, 0}, {"gameplay.speed.double", 2.0f, 300}};
+    engine::Ref<MetaGameSpeed> self(speed);
+    for (const auto& b : buttons) {
+        const float scale = b.scale;
+        textButton(std::string("Speed") + b.key, hud, text(b.key), {b.x, 620}, {240, 110}, kNeutralColor)
+            ->onClick.addListener([self, scale] {
+                if (MetaGameSpeed* s = self.get()) s->onClick(scale);
+            });
+    }
+    speed->normalLook = label("SpeedNormal", hud, text("gameplay.speed.shown.normal"), {0, 720}, 40);
+    speed->alternativeLook = label("SpeedOther", hud, text("gameplay.speed.shown.other"), {0, 720}, 40);
+}
+
+}  // namespace
 
 void buildGamePlay(engine::Scene&) {
-    engine::GameObject::create("Board");
+    // Opened straight from the command line, no stage was chosen: play the first, as a first launch does.
+    if (GameHelper::stageId() <= 0) GameHelper::setStageId(1);
+    buildCamera();
+    engine::GameObject* board = engine::GameObject::create("Board");
     engine::GameObject* hud = screenCanvas("Hud", 0);
     label("Stage", hud->transform(), text("gameplay.stage", GameHelper::stageId()), {0, 800}, 64);
     auto* holder = engine::GameObject::create("IngameResourceHolder")->addComponent<IngameResourceHolder>();
     holder->rootName = {"Board", "Hud"};
+    holder->gameplayContainer = board->transform();
+
+    // Made switched off, so every field is set before the controllers wake.
+    engine::GameObject* run = engine::GameObject::create("Run");
+    run->setActive(false);
+    auto* player = run->addComponent<Player>();
+    auto* controller = run->addComponent<GcQuorl>();
+    controller->mainPlayer = player;
+    run->addComponent<MetaPopupQueueIngame>();
+    run->addComponent<EventsPool>();
+    run->addComponent<MetaShowVfxReward>();
+    run->addComponent<GcBattle>();
+    buildDice(run, hud->transform());
+    buildSpeedSwitch(run, hud->transform());
+    run->setActive(true);
 }
 
 }  // namespace game::scenekit

@@ -65,6 +65,8 @@ engine::GameObject* localCanvas(const std::string& name, int sortingOrder);
 // Templates of the framework's own windows, one file per family.
 void registerPopupTemplates();
 void registerDialogTemplates();
+// The board: stage maps, the token and the tile-event objects.
+void registerBoardTemplates();
 
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);

@@ -18,6 +18,7 @@ void registerScenes() {
     engine::SceneManager::registerScene(SceneTransition::SCENE_GAME_PLAY, scenekit::buildGamePlay);
     scenekit::registerPopupTemplates();
     scenekit::registerDialogTemplates();
+    scenekit::registerBoardTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

@@ -29,7 +29,8 @@ protected:
     void SetUp() override {
         engine::Texts::load(engine::Texts::defaultFile());
         quorl = engine::GameObject::create("Run")->addComponent<GcQuorl>();
-        stepSeconds(1.05);  // the clock's first wait
+        quorl->hasSceneRollingDice = false;  // a sandbox without a board
+        stepSeconds(1.2);  // the run starts: a frame, 0.1 s, then the clock waits its first second
         hero = SandboxUnit::make("Hero", 0, false);
         enemy = SandboxUnit::make("Enemy", 10, true);
         hero->opponent = enemy;

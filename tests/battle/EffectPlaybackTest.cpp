@@ -21,7 +21,8 @@ protected:
 
     void SetUp() override {
         quorl = engine::GameObject::create("Run")->addComponent<GcQuorl>();
-        stepSeconds(1.05);
+        quorl->hasSceneRollingDice = false;  // a sandbox without a board
+        stepSeconds(1.2);  // the run starts: a frame, 0.1 s, then the clock waits its first second
         auto* fx = engine::GameObject::create("Blast");
         particles = fx->addComponent<engine::ParticleSystem>();
         particles->main.playOnAwake = false;

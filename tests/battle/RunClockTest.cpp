@@ -27,10 +27,13 @@ public:
 class RunClockTest : public engine::testing::EngineFixture {
 protected:
     GcQuorl* quorl = nullptr;
-    void SetUp() override { quorl = engine::GameObject::create("Run")->addComponent<GcQuorl>(); }
+    void SetUp() override {
+        quorl = engine::GameObject::create("Run")->addComponent<GcQuorl>();
+        quorl->hasSceneRollingDice = false;  // a clock without a board
+    }
 };
 
-TEST_F(RunClockTest, StartsAfterASecondAndRaisesItsFrameAfterAdvancing) {
+TEST_F(RunClockTest, StartsASecondAfterTheRunStartAndRaisesItsFrameAfterAdvancing) {
     int frames = 0;
     float seen = -1;
     quorl->onGameFrame().add([&] {
@@ -40,7 +43,7 @@ TEST_F(RunClockTest, StartsAfterASecondAndRaisesItsFrameAfterAdvancing) {
     stepSeconds(0.99);
     EXPECT_EQ(frames, 0);
     EXPECT_EQ(GameHelper::timeGetter()(), 0);
-    stepSeconds(0.1);
+    stepSeconds(0.2);  // after the start sequence: a frame and 0.1 s before the clock's first second
     EXPECT_GT(frames, 0);
     EXPECT_EQ(seen, quorl->time());
     EXPECT_EQ(GameHelper::timeGetter()(), quorl->time());
@@ -50,11 +53,11 @@ TEST_F(RunClockTest, StartsAfterASecondAndRaisesItsFrameAfterAdvancing) {
 TEST_F(RunClockTest, EffectEndTime) {
     stepSeconds(1.5);
     EXPECT_FLOAT_EQ(GameHelper::getEffectEndTime(2), quorl->time() + 2);
-    EXPECT_EQ(GameHelper::getEffectEndTime(-0.1f), GameHelper::kNoEndTime);
+    EXPECT_EQ(GameHelper::getEffectEndTime(-0.1f), GameHelper::kEffectEndNever);
 }
 
 TEST_F(RunClockTest, WaitsHoldOnTheRunClock) {
-    stepSeconds(1.1);
+    stepSeconds(1.2);
     auto* waiter = engine::GameObject::create("Waiter")->addComponent<Waiter>();
     const float t0 = quorl->time();
     waiter->startRoutine(waiter->waitTwice(quorl));
@@ -69,7 +72,7 @@ TEST_F(RunClockTest, WaitsHoldOnTheRunClock) {
 }
 
 TEST_F(RunClockTest, ActionRemovedDuringTheRaiseIsNotCalledAgain) {
-    stepSeconds(1.1);
+    stepSeconds(1.2);
     int a = 0, b = 0;
     engine::ListenerId second = 0;
     quorl->onGameFrame().add([&] {

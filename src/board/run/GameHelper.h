@@ -1,19 +1,28 @@
 #pragma once
-// The run's entry facts: which stage is played next, and what kind of play a stage id is; the game speed
-// and the run clock's getters.
-#include <utility>
+// What one play-through shares between the lobby, the run and the battle: the stage played, the game speed,
+// the run's clock, the board camera's screen-to-world factor and the in-run coin price by grade.
+#include <functional>
 
 #include "src/board/run/PlayMode.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/services/GameServices.h"
 #include "src/core/utils/RcCallback.h"
+#include "src/core/utils/WeightedRandomizer.h"
+#include "src/data/design/UnitEnums.h"
 
 namespace game {
+
+// A callable without arguments that returns a value.
+template <class T>
+using RcGetter = std::function<T()>;
 
 class GameHelper {
 public:
     GameHelper() = delete;
+
+    static constexpr float kEffectEndNever = 10000000.0f;
+    static constexpr int kSpeedBoostPermanentAfter = 9;
 
     static void setStageId(int stageId) { state().stageId = stageId; }
     static int stageId() { return state().stageId; }
@@ -25,40 +34,60 @@ public:
         return PlayMode::MagicTower;
     }
 
-    // The game speed: units multiply their walking and animation speed by it, in-run durations are divided
-    // by it.
+    // Stores stage index + 1 first, then spends the stage's stamina: enters the game on success, opens the
+    // buy-stamina window on failure. The stored stage stays either way.
+    static bool checkToEnterGameStage(int stageIndex);
+    // The game-play scene, behind the standard fade.
+    static void enterGame();
+
+    // Keeps the speed before it, then raises OnTimeScaleChangedEvent.
+    static void setTimeScale(float value);
+    static void setLastTimeScale() { state().timeScale = state().lastTimeScale; }
     static float timeScale() { return state().timeScale; }
     static float lastTimeScale() { return state().lastTimeScale; }
-    static void setTimeScale(float value) {
-        state().lastTimeScale = state().timeScale;
-        state().timeScale = value;
-        EventManager::TriggerEvent(OnTimeScaleChangedEvent{});
-    }
-    static void setLastTimeScale() { state().timeScale = state().lastTimeScale; }
-    // The speed, never below 1.
-    static float getTimeScaleMathf() { return state().timeScale < 1 ? 1.0f : state().timeScale; }
-    // The run clock's time and last advance; set by the run controller when it starts.
-    static const RcGetter<float>& timeGetter() { return state().timeGetter; }
-    static const RcGetter<float>& deltaTimeGetter() { return state().deltaTimeGetter; }
-    static void setTimeGetter(RcGetter<float> timeGetter, RcGetter<float> deltaTimeGetter) {
-        state().timeGetter = std::move(timeGetter);
-        state().deltaTimeGetter = std::move(deltaTimeGetter);
-    }
-    // Run-clock time plus duration; a negative duration never ends (kNoEndTime).
-    static constexpr float kNoEndTime = 10000000.0f;
-    static float getEffectEndTime(float duration) {
-        return duration >= 0 ? timeGetter()() + duration : kNoEndTime;
-    }
+    // The dice roll and the token walk never run slower than speed 1.
+    static float getTimeScaleMathf() { return timeScale() < 1 ? 1.0f : timeScale(); }
+
+    // The getters read the clock of the controller that set them; once it is gone they read 0.
+    static void setTimeGetter(RcGetter<float> timeGetter, RcGetter<float> deltaTimeGetter);
+    static float time() { return state().timeGetter ? state().timeGetter() : 0.0f; }
+    static float deltaTime() { return state().deltaTimeGetter ? state().deltaTimeGetter() : 0.0f; }
+    // Getters that always read the current run clock (0 while no run is on), for records that keep one.
+    static RcGetter<float> timeGetter() { return [] { return time(); }; }
+    static RcGetter<float> deltaTimeGetter() { return [] { return deltaTime(); }; }
+    // A negative duration never ends.
+    static float getEffectEndTime(float duration) { return duration < 0 ? kEffectEndNever : time() + duration; }
+
+    // World units per screen pixel of the main camera.
+    static void calculateScreenToWorldFactor();
+    static float screenToWorldFactor() { return state().screenToWorldFactor; }
+
+    // The grade tables heroes are offered from; built once, never changed.
+    static const WeightedRandomizer<Grade>& summonRateDefault();
+    static const WeightedRandomizer<Grade>& summonRateAfterEpic();
+    static const WeightedRandomizer<Grade>& summonRateAfterLegendary();
+    static const WeightedRandomizer<Grade>& summonRateTower();
+    static const WeightedRandomizer<Grade>& summonRateBossWorld();
+    static const WeightedRandomizer<Grade>& summonRateHighGrade();
+    // By the best grade in the run player's roster.
+    static const WeightedRandomizer<Grade>& getGenericSummonRate(Grade highestGradeHero);
+
+    // In-run coin price of a hero or card of a grade.
+    static int getPrice(Grade grade);
+
+    static int getSpeedBoostAppliedCount();
+    static void increaseSpeedBoostAppliedCount();
+    static bool isClaimedSpeedBoostPermanently() { return getSpeedBoostAppliedCount() > kSpeedBoostPermanentAfter; }
 
 private:
-    // Held by the running engine's world, so a fresh engine starts from these value.
+    // Held by the running engine's world, so a fresh engine starts from these values.
     struct State {
         int stageId = 0;
         float timeScale = 1;
-        // Before any run starts the clock reads 0.
-        RcGetter<float> timeGetter = [] { return 0.0f; };
-        RcGetter<float> deltaTimeGetter = [] { return 0.0f; };
         float lastTimeScale = 1;
+        RcGetter<float> timeGetter;
+        RcGetter<float> deltaTimeGetter;
+        float screenToWorldFactor = 0;
     };
     static State& state() { return GameServices::current().get<State>(); }
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "src/core/registries/SingletonBehaviour.h"
 
 namespace game {
@@ -11,6 +13,9 @@ namespace game {
 class IngameResourceHolder : public SingletonBehaviour<IngameResourceHolder> {
 public:
     std::vector<std::string> rootName;
+    // The stage map is made under gameplayContainer, at the height of mapSpawnPoint.
+    engine::Ref<engine::Transform> gameplayContainer;
+    engine::Ref<engine::Transform> mapSpawnPoint;
 };
 
 }  // namespace game

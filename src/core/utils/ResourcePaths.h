@@ -105,6 +105,12 @@ public:
     static constexpr std::string_view kAbilityRingName = "UiListItemAbility";
     static constexpr std::string_view kEffectBehaviours = "templates/effect-behaviours";
     static constexpr std::string_view kPopups = "templates/popups";
+    // Pictures of the board: tile-event objects by event name, die faces by number, the token, the door.
+    static constexpr std::string_view kBoardEventPictures = "board/events";
+    static constexpr std::string_view kDiceFacePictures = "board/dice";
+    static constexpr std::string_view kTokenPicture = "board/token";
+    static constexpr std::string_view kDoorPicture = "board/door";
+    static constexpr std::string_view kBrokenTilePicture = "board/floor/broken";
 
     template <class T>
     static Loaded<T> loadResource(std::string_view path) {

@@ -1,0 +1,20 @@
+#include "src/battle/presentation/MetaShowVfxReward.h"
+
+#include "src/core/components/ComponentExtensions.h"
+#include "src/board/player/Player.h"
+#include "src/board/run/GcQuorl.h"
+
+namespace game {
+
+void MetaShowVfxReward::showReward(VfxRewardType typeReward, int id, engine::Vector3, engine::Vector3,
+                                   std::function<void()> callback) {
+    if (typeReward == VfxRewardType::Coin) {
+        GcQuorl* run = GcQuorl::instance();
+        if (Player* player = run ? run->player() : nullptr) player->updateCoin(id, false);
+    }
+    ComponentExtensions::invokeDelayed(this, kFlightSeconds, [callback = std::move(callback)] {
+        if (callback) callback();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "src/board/map/UiRollingDice.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
+#include "src/board/player/Player.h"
+#include "src/board/run/GameHelper.h"
+#include "src/board/run/GcQuorl.h"
+#include "src/core/device/UiWidthScaler.h"
+#include "src/core/events/EventManager.h"
+#include "src/core/events/EventPayloads.h"
+
+namespace game {
+
+void UiRollingDice::awake() {
+    SingletonBehaviour<UiRollingDice>::awake();
+    if (engine::Button* button = diceButton.get()) {
+        engine::Ref<UiRollingDice> self(this);
+        button->onClick.addListener([self] {
+            if (UiRollingDice* dice = self.get()) dice->onClickRoll();
+        });
+    }
+}
+
+void UiRollingDice::start() { showRolling(false); }
+
+float UiRollingDice::rollSpeed() const { return GameHelper::getTimeScaleMathf(); }
+
+void UiRollingDice::showRolling(bool on) {
+    if (engine::GameObject* flying = diceAnimation.get()) flying->setActive(on);
+    if (engine::Image* image = diceImage.get()) image->gameObject()->setActive(!on);
+}
+
+void UiRollingDice::onClickRoll() {
+    if (GcQuorl* run = GcQuorl::instance()) run->wait(kCameraDelay, [] { MoveCameraEvent::trigger(); });
+    rollDice({});
+    OnRollingDice::trigger(false);
+    GcQuorl* run = GcQuorl::instance();
+    if (Player* player = run ? run->player() : nullptr; player && !player->checkIsFirstGame()) player->playedFirstGame();
+}
+
+void UiRollingDice::rollDice(std::function<void()> onComplete) {
+    activeRaycatDice(false);
+    showRolling(true);
+    rollSequence_.kill();
+    engine::GameObject* flying = diceAnimation.get();
+    if (!flying) {
+        showResult(std::move(onComplete));
+        return;
+    }
+    engine::Transform* t = flying->transform();
+    const float h = t->localPosition().y;
+    const engine::Vector3 s = t->localScale();
+    const float speed = rollSpeed();
+    const float top = kRiseHeight * UiWidthScaler::WidthScaleAll();
+    engine::Ref<UiRollingDice> self(this);
+    rollSequence_ = engine::Tweens::sequence()
+                        .append(engine::Tweens::doLocalMoveY(t, top, kRiseSeconds / speed).setEase(engine::Ease::OutQuad))
+                        .join(engine::Tweens::doScale(t, s * kRiseScale, kRiseSeconds / speed).setEase(engine::Ease::OutQuad))
+                        .append(engine::Tweens::doLocalMoveY(t, h, kFallSeconds / speed).setEase(engine::Ease::OutBounce))
+                        .join(engine::Tweens::doScale(t, s, kFallSeconds / speed).setEase(engine::Ease::OutBounce))
+                        .setLink(flying)
+                        .onComplete([self, onComplete = std::move(onComplete)] {
+                            if (UiRollingDice* dice = self.get()) dice->showResult(onComplete);
+                        });
+}
+
+void UiRollingDice::healPerRoll() {
+    GcQuorl* run = GcQuorl::instance();
+    Player* player = run ? run->player() : nullptr;
+    if (!player) return;
+    for (MagicCardId card : {MagicCardId::teamHealPerDiceRollRare, MagicCardId::teamHealPerDiceRollEpic}) {
+        if (!player->getMagicCard(card)) continue;
+        const float share = player->getMagicCardFirstValue(card);
+        for (auto& hero : player->listHero)
+            hero->updateHp(static_cast<float>(static_cast<int>(hero->maxHp * share)));
+    }
+}
+
+void UiRollingDice::showResult(std::function<void()> onComplete) {
+    healPerRoll();
+    showRolling(false);
+    int face = 0;
+    if (manualResult_ >= 1 && manualResult_ <= 6) {
+        face = manualResult_;
+        manualResult_ = 0;
+    } else {
+        face = engine::Random::range(1, 7);
+    }
+    resultValue_ = face;
+    if (engine::Image* image = diceImage.get(); image && static_cast<int>(listValueDice.size()) >= face)
+        image->setSprite(listValueDice[static_cast<std::size_t>(face - 1)]);
+    if (GcQuorl* run = GcQuorl::instance()) run->wait(kCompleteDelay, [] { RollDiceComplete::trigger(); });
+    updateRollCount();
+    if (onComplete) onComplete();
+}
+
+void UiRollingDice::activeRaycatDice(bool isActive) {
+    if (isActive && heldForRoundChange_) return;
+    isActive_ = isActive;
+    OnRollingDice::trigger(isActive);
+    if (engine::Button* button = diceButton.get()) button->setInteractable(isActive);
+    if (engine::Image* image = diceImage.get()) image->setRaycastTarget(isActive);
+}
+
+void UiRollingDice::holdForRoundChange(bool isHeld) {
+    heldForRoundChange_ = isHeld;
+    if (isHeld) activeRaycatDice(false);
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "src/board/player/Player.h"
+
+#include <algorithm>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "src/core/events/EventManager.h"
+#include "src/core/events/EventPayloads.h"
+#include "src/data/design/CardAssets.h"
+
+namespace game {
+
+namespace {
+// Part of the saved format.
+constexpr const char* kFirstGameKey = "Player_PlayedFirstGame";
+}  // namespace
+
+void Player::updateCoin(int amount, bool notify) {
+    coin_ = std::max(0, coin_ + amount);
+    if (notify) EventManager::TriggerEvent(UpdateUiIngameCoinEvent{});
+}
+
+const MagicCardBuffEntry* Player::getMagicCard(MagicCardId id) const {
+    for (const MagicCardBuffEntry& entry : listMagicCard)
+        if (entry.magicCardAsset && entry.magicCardAsset->cardId == id) return &entry;
+    return nullptr;
+}
+
+float Player::getMagicCardFirstValue(MagicCardId id) const {
+    const MagicCardBuffEntry* entry = getMagicCard(id);
+    if (!entry || entry->magicCardAsset->valueIncrement.listValue.empty()) return 0;
+    return entry->magicCardAsset->valueIncrement.listValue[0].getValue(entry->starCount);
+}
+
+RHero* Player::addHero(const HeroAsset* heroAsset, int star) {
+    listHero.push_back(std::make_unique<RHero>(heroAsset, star));
+    return listHero.back().get();
+}
+
+void Player::onRemoveHero(RHero* hero) {
+    auto it = std::find_if(listHero.begin(), listHero.end(), [hero](const auto& h) { return h.get() == hero; });
+    if (it == listHero.end()) return;
+    std::unique_ptr<RHero> removed = std::move(*it);
+    listHero.erase(it);
+    OnRemoveHero::trigger(removed.get());
+}
+
+bool Player::checkIsFirstGame() const { return engine::PlayerPrefs::getInt(kFirstGameKey, 0) != 0; }
+
+void Player::playedFirstGame() {
+    engine::PlayerPrefs::setInt(kFirstGameKey, 1);
+    engine::PlayerPrefs::save();
+}
+
+}  // namespace game
