@@ -3,8 +3,8 @@
 #include "engine/testing/EngineFixture.h"
 #include "src/battle/units/EnemyStatus.h"
 #include "src/battle/units/HeroStatus.h"
-#include "src/board/run/Player.h"
-#include "src/board/run/RHero.h"
+#include "src/board/player/Player.h"
+#include "src/board/player/RHero.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/board/run/Player.h"
+#include "src/board/player/Player.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "engine/resources/TextTable.h"
-#include "src/board/run/Player.h"
-#include "src/board/run/RHero.h"
+#include "src/board/player/Player.h"
+#include "src/board/player/RHero.h"
 
 namespace game {
 

@@ -32,7 +32,7 @@ float Player::getMagicCardFirstValue(MagicCardId id) const {
 }
 
 RHero* Player::addHero(const HeroAsset* heroAsset, int star) {
-    listHero.push_back(std::make_unique<RHero>(heroAsset, star));
+    listHero.push_back(std::make_unique<RHero>(heroAsset, this, star));
     return listHero.back().get();
 }
 
@@ -49,6 +49,17 @@ bool Player::checkIsFirstGame() const { return engine::PlayerPrefs::getInt(kFirs
 void Player::playedFirstGame() {
     engine::PlayerPrefs::setInt(kFirstGameKey, 1);
     engine::PlayerPrefs::save();
+}
+
+BuffValue Player::sum(const std::string& key) const {
+    return mPlayerBuff.getBuffValue(key) + mMagicCardBuff.getBuffValue(key);
+}
+
+BuffValue Player::getBuffValue(EntityType entity, StatType stat) const { return sum(buffKey(entity, stat)); }
+
+BuffValue Player::getHeroBuff(StatType stat, Elemental elemental, Profession profession) const {
+    return sum(buffKey(EntityType::Hero, stat)) + sum(buffKey(EntityType::Hero, stat, elemental)) +
+           sum(buffKey(EntityType::Hero, stat, profession));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "src/battle/units/HeroStatus.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
 
@@ -14,6 +15,18 @@ RHero::RHero(const HeroAsset* heroAsset_, int star_) : heroAsset(heroAsset_), st
         maxHp = base * (1.0f + static_cast<float>(star - 1) * 0.15f);
     }
     hp = maxHp;
+}
+
+RHero::RHero(const HeroAsset* heroAsset_, Player* player_, int star_) : RHero(heroAsset_, star_) { player = player_; }
+
+RHero::~RHero() = default;
+
+void RHero::updateStat() {
+    if (!mBattleStat) {
+        mBattleStat = std::make_unique<HeroStatus>(*this);
+        return;
+    }
+    mBattleStat->updateStat();
 }
 
 void RHero::updateHp(float amount) {
