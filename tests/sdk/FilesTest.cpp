@@ -11,13 +11,14 @@
 #include "src/sdk/files/FileHelper.h"
 #include "src/sdk/files/FirebaseHelper.h"
 #include "src/sdk/files/UploadBehaviour.h"
-#include "tests/sdk/LoopbackServer.h"
+#include "engine/testing/LoopbackServer.h"
 #include "tests/sdk/SdkFixture.h"
 
 namespace game::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::LoopbackServer;
 
 class Host : public engine::Behaviour {};
 

@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <map>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/testing/LoopbackServer.h"
 
 using engine::MainThreadDispatcher;
 using engine::WebRequest;
@@ -20,89 +15,8 @@ using engine::WebResponse;
 using Kind = engine::WebResponse::ResultKind;
 
 namespace {
-// A one-connection-at-a-time HTTP/1.1 server on 127.0.0.1 that answers from a table of paths.
-class LoopbackServer {
-public:
-    struct Reply {
-        int status;
-        std::string body;
-        std::string extraHeaders;
-    };
 
-    explicit LoopbackServer(std::map<std::string, Reply> routes) : routes_(std::move(routes)) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        int yes = 1;
-        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener_, 16) != 0)
-            throw std::runtime_error("cannot listen on loopback");
-        socklen_t len = sizeof addr;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~LoopbackServer() {
-        stopping_ = true;
-        ::shutdown(listener_, SHUT_RDWR);
-        ::close(listener_);
-        thread_.join();
-    }
-
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    int requests() const { return requests_; }
-
-private:
-    void serve() {
-        while (!stopping_) {
-            int client = ::accept(listener_, nullptr, nullptr);
-            if (client < 0) return;
-            ++requests_;
-            answer(client);
-            ::close(client);
-        }
-    }
-
-    void answer(int client) {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
-            if (n <= 0) return;
-            request.append(buffer, static_cast<std::size_t>(n));
-        }
-        auto start = request.find(' ') + 1;
-        std::string path = request.substr(start, request.find(' ', start) - start);
-        auto it = routes_.find(path);
-        Reply reply = it != routes_.end() ? it->second : Reply{404, "no route", ""};
-        std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Length: " +
-                               std::to_string(reply.body.size()) + "\r\nConnection: close\r\n" + reply.extraHeaders +
-                               "\r\n" + reply.body;
-        ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
-    }
-
-    std::map<std::string, Reply> routes_;
-    int listener_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stopping_{false};
-    std::atomic<int> requests_{0};
-    std::thread thread_;
-};
-
-// A port that nobody listens on: bound, then closed.
-int closedPort() {
-    int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(s);
-    return ntohs(addr.sin_port);
-}
+using engine::testing::LoopbackServer;
 
 // Pumps the dispatcher as the frame loop would, until the answer arrives.
 std::optional<WebResponse> fetch(const std::string& url) {
@@ -129,11 +43,11 @@ protected:
 
 TEST_F(WebRequestTest, TellsSuccessFromHttpErrorFromConnectionFailure) {
     const std::string binary("\x00\x01\xFFrest", 7);
-    LoopbackServer server({{"/ok", {200, "hello", ""}},
-                           {"/binary", {200, binary, ""}},
-                           {"/gone", {404, "nope", ""}},
-                           {"/broken", {500, "oops", ""}},
-                           {"/moved", {302, "", "Location: /ok\r\n"}}});
+    LoopbackServer server({{"/ok", {200, "hello"}},
+                           {"/binary", {200, binary}},
+                           {"/gone", {404, "nope"}},
+                           {"/broken", {500, "oops"}},
+                           {"/moved", {302, "", 1, 0, "Location: /ok\r\n"}}});
     struct Case {
         std::string url;
         Kind result;
@@ -146,7 +60,7 @@ TEST_F(WebRequestTest, TellsSuccessFromHttpErrorFromConnectionFailure) {
         {server.url("/gone"), Kind::HttpError, 404, "nope"},
         {server.url("/broken"), Kind::HttpError, 500, "oops"},
         {server.url("/moved"), Kind::Success, 200, "hello"},
-        {"http://127.0.0.1:" + std::to_string(closedPort()) + "/ok", Kind::ConnectionError, 0, ""},
+        {"http://127.0.0.1:" + std::to_string(LoopbackServer::closedPort()) + "/ok", Kind::ConnectionError, 0, ""},
     };
     for (const auto& c : cases) {
         auto r = fetch(c.url);
@@ -159,8 +73,8 @@ TEST_F(WebRequestTest, TellsSuccessFromHttpErrorFromConnectionFailure) {
 }
 
 TEST_F(WebRequestTest, OnlyHttpAndHttpsAreFetchedAndFollowed) {
-    LoopbackServer server({{"/to-file", {302, "", "Location: file:///etc/passwd\r\n"}},
-                           {"/to-ftp", {301, "", "Location: ftp://127.0.0.1/x\r\n"}}});
+    LoopbackServer server({{"/to-file", {302, "", 1, 0, "Location: file:///etc/passwd\r\n"}},
+                           {"/to-ftp", {301, "", 1, 0, "Location: ftp://127.0.0.1/x\r\n"}}});
     for (const std::string& url : {std::string("file:///etc/passwd"), std::string("ftp://127.0.0.1/"),
                                    std::string("gopher://127.0.0.1/"), std::string("/etc/passwd"), std::string("")}) {
         auto r = fetch(url);
@@ -178,7 +92,7 @@ TEST_F(WebRequestTest, OnlyHttpAndHttpsAreFetchedAndFollowed) {
 }
 
 TEST_F(WebRequestTest, ManyRequestsAtOnceAllAnswerOnTheMainThread) {
-    LoopbackServer server({{"/a", {200, "A", ""}}, {"/b", {404, "B", ""}}});
+    LoopbackServer server({{"/a", {200, "A"}}, {"/b", {404, "B"}}});
     constexpr int kRequests = 12;
     int answered = 0, ok = 0, missing = 0;
     bool offMain = false;
@@ -201,7 +115,7 @@ TEST_F(WebRequestTest, ManyRequestsAtOnceAllAnswerOnTheMainThread) {
 }
 
 TEST_F(WebRequestTest, OversizedBodyAndAbortAreConnectionErrors) {
-    LoopbackServer server({{"/big", {200, std::string(5000, 'x'), ""}}});
+    LoopbackServer server({{"/big", {200, std::string(5000, 'x')}}});
     engine::WebRequestOptions small;
     small.maxBodyBytes = 1000;
     std::optional<WebResponse> got;

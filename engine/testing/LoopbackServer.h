@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-namespace game::testing {
+namespace engine::testing {
 
 class LoopbackServer {
 public:
@@ -22,6 +22,7 @@ public:
         std::string body;
         int pieces = 1;       // the body in this many sends
         int pauseMs = 0;      // between two sends
+        std::string extraHeaders = "";  // whole header lines, each ending in \r\n
     };
 
     explicit LoopbackServer(std::map<std::string, Reply> routes) : routes_(std::move(routes)) {
@@ -83,9 +84,9 @@ private:
         auto start = request.find(' ') + 1;
         std::string path = request.substr(start, request.find(' ', start) - start);
         auto it = routes_.find(path);
-        Reply reply = it != routes_.end() ? it->second : Reply{404, "no route"};
+        Reply reply = it != routes_.end() ? it->second : Reply{404, "no route", 1, 0, ""};
         std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                           "\r\nConnection: close\r\n\r\n";
+                           "\r\nConnection: close\r\n" + reply.extraHeaders + "\r\n";
         ::send(client, head.data(), head.size(), MSG_NOSIGNAL);
         const std::size_t piece = reply.body.size() / static_cast<std::size_t>(reply.pieces) + 1;
         for (std::size_t at = 0; at < reply.body.size(); at += piece) {
@@ -103,4 +104,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace game::testing
+}  // namespace engine::testing
