@@ -79,6 +79,10 @@ std::vector<std::string> everyPicturePath() {
     addEnum<RacingDiceTileType>(out, RP::kRacingDiceTiles);
     addEnum<CurrencyType>(out, "icons/currencies");
     for (int face = 1; face <= 6; ++face) out.push_back(path("dice", std::to_string(face)));
+    addEnum<TileEvent>(out, RP::kBoardEventPictures);
+    for (int face = 1; face <= 6; ++face) out.push_back(path(RP::kDiceFacePictures, std::to_string(face)));
+    for (std::string_view picture : {RP::kTokenPicture, RP::kDoorPicture, RP::kBrokenTilePicture})
+        out.emplace_back(picture);
     for (const std::string& templatePath : engine::Templates::paths())
         if (templatePath.starts_with(std::string(RP::kPopups) + "/")) out.push_back(templatePath);
     return out;
