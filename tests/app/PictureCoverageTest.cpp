@@ -80,6 +80,11 @@ std::vector<std::string> everyPicturePath() {
     addEnum<CurrencyType>(out, "icons/currencies");
     for (int face = 1; face <= 6; ++face) out.push_back(path("dice", std::to_string(face)));
     addEnum<TileEvent>(out, RP::kBoardEventPictures);
+    for (const StageEntry& stage : data.listStage)
+        for (const RoundAsset& round : stage.asset.listRoundAsset) {
+            for (const std::string* picture : {&round.bg, &round.wall, &round.connector}) addIcon(out, *picture);
+            for (const std::string& floor : round.floor) addIcon(out, floor);
+        }
     for (int face = 1; face <= 6; ++face) out.push_back(path(RP::kDiceFacePictures, std::to_string(face)));
     for (std::string_view picture : {RP::kTokenPicture, RP::kDoorPicture, RP::kBrokenTilePicture})
         out.emplace_back(picture);
