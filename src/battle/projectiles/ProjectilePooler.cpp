@@ -1,7 +1,6 @@
 #include "src/battle/projectiles/ProjectilePooler.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/resources/TextTable.h"
 #include "engine/resources/Template.h"
 #include "src/battle/units/Character.h"
 #include "src/core/components/ComponentExtensions.h"
@@ -13,8 +12,9 @@ namespace {
 std::string joined(const CharacterProjectileModel::PathKeys& keys) { return keys[0] + keys[1] + keys[2] + keys[3]; }
 }  // namespace
 
-std::string ProjectilePooler::heroSideName() { return engine::Texts::get("battle.sideHero"); }
-std::string ProjectilePooler::enemySideName() { return engine::Texts::get("battle.sideEnemy"); }
+// Pool keys, not texts a player reads.
+std::string ProjectilePooler::heroSideName() { return "Hero"; }
+std::string ProjectilePooler::enemySideName() { return "Enemy"; }
 
 CharacterProjectileModel::PathKeys ProjectilePooler::buildPathKeys(ProjectileKind kind, const Character* character,
                                                                    int skillId) {

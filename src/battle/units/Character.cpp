@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Debug.h"
-#include "engine/resources/TextTable.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/projectiles/ProjectilePooler.h"
 #include "src/battle/projectiles/VisualEffectSimulator.h"
@@ -27,12 +26,9 @@ engine::WaitAwaiter runFrame() {
 float Character::gameTime() const { return GameHelper::timeGetter()(); }
 float Character::gameDeltaTime() const { return GameHelper::deltaTimeGetter()(); }
 
+// The named events of the units' animation data: identifiers of that data, never shown to a player.
 std::array<std::string, 8> Character::eventNames() {
-    using engine::Texts;
-    return {Texts::get("battle.eventHit"),          Texts::get("battle.eventHit2"),
-            Texts::get("battle.eventSkill"),        Texts::get("battle.eventSkill2"),
-            Texts::get("battle.eventSkillImpact"),  Texts::get("battle.eventSkillImpact2"),
-            Texts::get("battle.eventSkillImpact3"), Texts::get("battle.eventSkillImpact4")};
+    return {"hit", "hit_2", "skill", "skill_2", "impact", "impact_2", "impact_3", "impact_4"};
 }
 
 void Character::updateAllStat() {
