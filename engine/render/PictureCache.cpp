@@ -55,7 +55,7 @@ void PictureCache::prepare(const std::vector<GlyphPicture>& pictures) {
         todo.push_back(&p);
     }
     const std::size_t workers =
-        std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()), (todo.size() + 15) / 16});
+        std::min<std::size_t>({8, std::max(1u, std::thread::hardware_concurrency()), (todo.size() + 15) / 16});
     if (workers == 0) return;
     // Fonts are opened and closed on this thread: FreeType shares one library between them.
     std::vector<std::unique_ptr<GlyphPainter>> extra;
