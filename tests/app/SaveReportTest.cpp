@@ -14,27 +14,13 @@
 #include "engine/resources/TextTable.h"
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/ChildProcess.h"
 #include "engine/testing/TempFolder.h"
 #include "src/ui/toast/Toast.h"
 
 using engine::PlayerPrefs;
 
 namespace {
-
-int inChild(const std::function<int()>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        int code = 100;
-        try {
-            code = body();
-        } catch (...) {
-        }
-        _exit(code);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 void limitFileSize(rlim_t bytes) {
     signal(SIGXFSZ, SIG_IGN);
@@ -63,7 +49,7 @@ protected:
 };
 
 TEST_F(SaveReportTest, ARunOfRefusedSavesIsToldOnceInTheWindowAndOnceInTheLog) {
-    const int code = inChild([&] {
+    const int code = engine::testing::exitCodeInChild([&] {
         int errors = 0;
         std::string lastError;
         engine::Debug::setEnabled(false);

@@ -14,36 +14,19 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/testing/ChildProcess.h"
 #include "engine/testing/TempFolder.h"
 
 using engine::PlayerPrefs;
 using engine::PrefsStore;
 using engine::StoreError;
 using engine::testing::readBytes;
+using engine::testing::runChild;
+using engine::testing::waitFor;
 using engine::testing::TempFolder;
 using engine::testing::writeBytes;
 
 namespace {
-
-// Runs body in a child process; the child ends with body's exit code, 100 when body threw.
-pid_t runChild(const std::function<int()>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        int code = 100;
-        try {
-            code = body();
-        } catch (...) {
-        }
-        _exit(code);
-    }
-    return pid;
-}
-
-int waitFor(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
 
 std::string integrityOf(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
