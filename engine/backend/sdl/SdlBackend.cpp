@@ -298,6 +298,11 @@ bool SdlBackend::screenshot(const std::string& path) {
     Impl& im = *impl_;
     // What a presented frame showed is gone from the back buffer: draw it again, then read it.
     paintLastFrame();
+    if (overlay_) {
+        SDL_RenderSetViewport(im.renderer.get(), nullptr);
+        SDL_RenderSetClipRect(im.renderer.get(), nullptr);
+        Debug::guarded([&] { overlay_->redraw(im.renderer.get()); });
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(im.renderer.get(), &w, &h);
     if (w <= 0 || h <= 0) return false;

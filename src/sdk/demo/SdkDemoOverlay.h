@@ -16,6 +16,7 @@ public:
     ~SdkDemoOverlay() override;
     bool handleEvent(const SDL_Event& event) override;
     void draw(SDL_Renderer* renderer) override;
+    void redraw(SDL_Renderer* renderer) override;
 
 private:
     engine::Ref<HalvexSDKDemo> demo_;

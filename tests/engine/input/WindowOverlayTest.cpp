@@ -42,6 +42,16 @@ public:
         Uint8 px[4] = {};
         SDL_RenderReadPixels(r, &middle, SDL_PIXELFORMAT_RGBA32, px, 4);
         under = {px[0], px[1], px[2], px[3]};
+        paintCorner(r);
+    }
+    void redraw(SDL_Renderer* r) override {
+        ++redraws;
+        paintCorner(r);
+    }
+    int redraws = 0;
+
+private:
+    static void paintCorner(SDL_Renderer* r) {
         SDL_SetRenderDrawColor(r, 0, 255, 0, 255);
         SDL_Rect corner{0, 0, 20, 20};
         SDL_RenderFillRect(r, &corner);
@@ -161,15 +171,21 @@ TEST_F(WindowOverlayTest, DrawsOverTheGamesFrameBeforeItIsShown) {
     EXPECT_EQ(overlay.under.r, 255) << "the game's frame is there before the overlay draws";
     EXPECT_EQ(overlay.under.g, 0);
 
-    // Screenshots show the game's frame only.
+    // A screenshot shows what was shown: the game's frame with the overlay's last drawing over it, drawn
+    // again without a new frame of the overlay.
     ASSERT_TRUE(backend->screenshot(shot));
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     ASSERT_NE(loaded, nullptr);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     const auto* corner = static_cast<const Uint8*>(rgba->pixels);
-    EXPECT_EQ(corner[1], 0) << "no overlay green in the screenshot";
+    EXPECT_EQ(corner[0], 0) << "the overlay's green over the game's red";
+    EXPECT_EQ(corner[1], 255);
+    const auto* middle = corner + (rgba->h / 2) * rgba->pitch + (rgba->w / 2) * 4;
+    EXPECT_EQ(middle[0], 255) << "the game's frame under the overlay";
     SDL_FreeSurface(rgba);
+    EXPECT_EQ(overlay.draws, 1) << "no new overlay frame for a screenshot";
+    EXPECT_EQ(overlay.redraws, 1);
 
     backend->setOverlay(nullptr);
     engine->step(1.0 / 120);
