@@ -1,7 +1,9 @@
 // Small progression tables: xp curve, summon pity, talents, the gold-spin wheel, wave bonuses and high scores.
 #include <gtest/gtest.h>
 
+#include "engine/platform/Haptics.h"
 #include "src/data/design/PersistenceAsset.h"
+#include "src/data/design/VibrationHelper.h"
 #include "src/data/settings/PlayerLevelCurve.h"
 #include "src/data/tables/SmallTables.h"
 #include "tests/data/DataFixture.h"
@@ -85,6 +87,39 @@ TEST_F(SmallTablesTest, GoldSpinWaveBonusesAndHighScores) {
     EXPECT_EQ(HighScoreHelper::increaseWinningStreakPvp(), 2);
     HighScoreHelper::resetWinningStreakPvp();
     EXPECT_FALSE(engine::PlayerPrefs::hasKey("HighScoreHelper_WinningStreakPvp"));
+}
+
+TEST_F(SmallTablesTest, VibrationsFollowTheSettingsSwitch) {
+    using engine::HapticEvent;
+    using engine::HapticImpact;
+    using engine::Haptics;
+    Haptics::clearRecorded();
+    const bool continuous = Haptics::supportsContinuous();
+    auto playAll = [] {
+        VibrationHelper::vibrateLight();
+        VibrationHelper::vibrateMedium();
+        VibrationHelper::vibrateHeavy();
+        VibrationHelper::vibrateContinousHeavy(0.4f);
+    };
+    VibrationHelper::setHapticEnabled(false);
+    playAll();
+    EXPECT_TRUE(Haptics::recorded().empty()) << "the switch off plays nothing";
+
+    VibrationHelper::setHapticEnabled(true);
+    Haptics::setSupportsContinuous(true);
+    playAll();
+    Haptics::setSupportsContinuous(false);
+    VibrationHelper::vibrateContinousHeavy(0.4f);
+    Haptics::setSupportsContinuous(continuous);
+    const std::vector<HapticEvent> expected = {
+        {HapticEvent::Kind::Impact, HapticImpact::Light},
+        {HapticEvent::Kind::Impact, HapticImpact::Medium},
+        {HapticEvent::Kind::Impact, HapticImpact::Heavy},
+        {HapticEvent::Kind::Continuous, HapticImpact::Light, 0.9f, 0.9f, 0.4f},
+        {HapticEvent::Kind::Impact, HapticImpact::Heavy},  // no continuous haptics on the device
+    };
+    EXPECT_EQ(Haptics::recorded(), expected);
+    Haptics::clearRecorded();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "src/board/tables/CameraShakeHelper.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Haptics.h"
 #include "engine/tween/Tweens.h"
 #include "src/data/design/VibrationHelper.h"
 #include "src/core/services/GameServices.h"
@@ -22,8 +21,10 @@ void CameraShakeHelper::shake(engine::Camera* hasCamera, float duration, float s
     if (!camera) return;
     ShakeState& state = shakeState();
     if (state.currentShake.isActive()) state.currentShake.kill(true);
-    if (VibrationHelper::isHapticEnabled())
-        engine::Haptics::impact(isHeavy ? engine::HapticImpact::Heavy : engine::HapticImpact::Medium);
+    if (isHeavy)
+        VibrationHelper::vibrateHeavy();
+    else
+        VibrationHelper::vibrateMedium();
     state.currentShake = engine::Tweens::doShakePosition(camera->transform(), duration, engine::Vector3{strength, strength, 0},
                                                          vibrato, randomness, false, true)
                              .setEase(engine::Ease::InOutBack)

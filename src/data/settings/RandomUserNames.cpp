@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
 
 namespace game {
 
@@ -17,10 +18,15 @@ const std::vector<std::string>& RandomUserNames::stockNames() {
 
 std::string RandomUserNames::getRandomUserName() {
     const auto& names = stockNames();
+    const bool lower = engine::Random::value() < 0.5f;
     std::string name = names[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(names.size())))];
-    if (engine::Random::range(0, 2) == 0)
+    if (lower)
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
+}
+
+std::shared_ptr<engine::Sprite> RandomUserNames::getDefaultAvatarSprite() {
+    return engine::Resources::load<engine::Sprite>(kDefaultAvatarPicture);
 }
 
 }  // namespace game
