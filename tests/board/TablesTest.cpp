@@ -14,6 +14,9 @@
 #include "src/board/tables/GemHelper.h"
 #include "src/board/tables/MagicCardHelper.h"
 #include "src/core/events/EventManager.h"
+#include "src/data/resources/BossHuntTicketResource.h"
+#include "src/data/resources/ChallengeGorgeTicketResource.h"
+#include "src/data/resources/DarkMazeTicketResource.h"
 #include "src/data/resources/StaminaHelper.h"
 #include "src/scenes/Scenes.h"
 #include "src/core/events/EventPayloads.h"
@@ -191,6 +194,25 @@ TEST_F(PlayGlobals, EnteringAStageSpendsItsStaminaAndKeepsTheStageWhenRefused) {
     EXPECT_TRUE(GameHelper::checkToEnterGameStage(4));
     EXPECT_EQ(GameHelper::stageId(), 5);
     EXPECT_EQ(StaminaHelper::stamina(), 3);
+}
+
+TEST_F(PlayGlobals, EnteringADungeonSpendsOneTicketOfItsKind) {
+    registerScenes();
+    ChallengeGorgeTicketResource::instance().init();
+    DarkMazeTicketResource::instance().init();
+    BossHuntTicketResource::instance().init();
+    ChallengeGorgeTicketResource::setValue(1, true);
+    DarkMazeTicketResource::setValue(0, true);
+    BossHuntTicketResource::setValue(2, true);
+    struct Row {
+        int stageId;
+        bool entered;
+    };
+    const Row rows[] = {{1999, false}, {2000, true}, {2999, false}, {3000, false}, {4999, true}, {5000, false}, {15, false}};
+    for (const Row& row : rows) EXPECT_EQ(GameHelper::checkToEnterGameDungeon(StageInfo{0, row.stageId}), row.entered) << row.stageId;
+    EXPECT_EQ(ChallengeGorgeTicketResource::value(), 0) << "the second gorge entry found no ticket";
+    EXPECT_EQ(DarkMazeTicketResource::value(), 0);
+    EXPECT_EQ(BossHuntTicketResource::value(), 1);
 }
 
 TEST_F(PlayGlobals, TileEventTextsAndAnswers) {

@@ -6,6 +6,9 @@
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/data/quests/QuestHelper.h"
+#include "src/data/resources/BossHuntTicketResource.h"
+#include "src/data/resources/ChallengeGorgeTicketResource.h"
+#include "src/data/resources/DarkMazeTicketResource.h"
 #include "src/data/resources/StaminaHelper.h"
 #include "src/startup/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -29,6 +32,19 @@ void GameHelper::enterGame() {
     SceneTransition::performSceneTransition(SceneTransition::SCENE_GAME_PLAY, engine::LoadSceneMode::Single, true, 0.5f,
                                             0.5f, 0.3f, {});
     QuestHelper::onEnterGame(stageId());
+}
+
+bool GameHelper::checkToEnterGameDungeon(const StageInfo& stageInfo) {
+    const int id = stageInfo.stageId;
+    bool paid = false;
+    if (id >= 2000 && id <= 2999)
+        paid = ChallengeGorgeTicketResource::tryToConsume(1);
+    else if (id >= 3000 && id <= 3999)
+        paid = DarkMazeTicketResource::tryToConsume(1);
+    else if (id >= 4000 && id <= 4999)
+        paid = BossHuntTicketResource::tryToConsume(1);
+    if (paid) enterGame();
+    return paid;
 }
 
 void GameHelper::setTimeScale(float value) {

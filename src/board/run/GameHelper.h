@@ -9,7 +9,11 @@
 #include "src/core/services/GameServices.h"
 #include "src/core/utils/RcCallback.h"
 #include "src/core/utils/WeightedRandomizer.h"
+#include "src/data/buffs/OuterBuff.h"
+#include "src/data/design/BoardAssets.h"
+#include "src/data/design/UnitAssets.h"
 #include "src/data/design/UnitEnums.h"
+#include "src/data/stages/StageInfo.h"
 
 namespace game {
 
@@ -39,6 +43,23 @@ public:
     static bool checkToEnterGameStage(int stageIndex);
     // The game-play scene, behind the standard fade.
     static void enterGame();
+    // A dungeon's entry: one ticket of the dungeon's kind (by its id's thousands), then the game scene.
+    // The caller has set the stage id; an id of no dungeon kind enters nothing.
+    static bool checkToEnterGameDungeon(const StageInfo& stageInfo);
+
+    // The buffs from outside the run: relics, talents, hero talents.
+    static BuffHolder buildOutterBuff() { return OuterBuff::build(); }
+
+    // Answers that do not depend on the stage or the enemy asked about.
+    static const EnemySkillAsset* getEnemySkillAsset(EnemySkillType) { return nullptr; }
+    static int getRandomBossId() { return 1; }
+    static int getMaxDisplayRound(const StageAsset&) { return 1; }
+    static int getTotalEnemyInStage(const StageAsset&) { return 0; }
+
+    static PlayMode playMode() { return state().playMode; }
+    static void setPlayMode(PlayMode mode) { state().playMode = mode; }
+    static bool isModeDungeonEndless() { return state().isModeDungeonEndless; }
+    static void setModeDungeonEndless(bool endless) { state().isModeDungeonEndless = endless; }
 
     // Keeps the speed before it, then raises OnTimeScaleChangedEvent.
     static void setTimeScale(float value);
@@ -88,6 +109,8 @@ private:
         RcGetter<float> timeGetter;
         RcGetter<float> deltaTimeGetter;
         float screenToWorldFactor = 0;
+        PlayMode playMode = PlayMode::None;
+        bool isModeDungeonEndless = false;
     };
     static State& state() { return GameServices::current().get<State>(); }
 };
