@@ -8,7 +8,10 @@
 #include "src/board/map/Tile.h"
 #include "src/board/map/TileEventHelper.h"
 #include "src/board/run/GameHelper.h"
+#include "src/board/run/SpellHelper.h"
 #include "src/board/tables/BonusCardHelper.h"
+#include "src/board/tables/SpellTrainingHelper.h"
+#include "src/data/design/PersistenceAsset.h"
 #include "src/board/tables/EnemyHelper.h"
 #include "src/board/tables/FateHelper.h"
 #include "src/board/tables/GemHelper.h"
@@ -213,6 +216,37 @@ TEST_F(PlayGlobals, EnteringADungeonSpendsOneTicketOfItsKind) {
     EXPECT_EQ(ChallengeGorgeTicketResource::value(), 0) << "the second gorge entry found no ticket";
     EXPECT_EQ(DarkMazeTicketResource::value(), 0);
     EXPECT_EQ(BossHuntTicketResource::value(), 1);
+}
+
+TEST_F(PlayGlobals, FateAndSpellTextsComeFromTheTextTable) {
+    engine::Texts::load(engine::Texts::defaultFile());
+    FateAsset fate;
+    fate.id = 3;
+    fate.description = "fate.3.desc";
+    fate.value1 = 0.25f;
+    EXPECT_EQ(FateHelper::getStringFateEffect(fate), "Fate of the Hunter: 25");
+    fate.id = FateHelper::kUnscaledFateId;
+    EXPECT_EQ(FateHelper::getStringFateEffect(fate), "Fate of the Hunter: 0.25");
+
+    const PersistenceAsset& data = PersistenceAsset::instance();
+    ASSERT_FALSE(data.listSpell.empty());
+    const SpellAsset& spell = data.listSpell.front();
+    const SpellUpgradeAsset& upgrade = spell.listUpgradeAsset.front();
+    // Every spell of the upgrade's group is named, in design order, and the values fill the description.
+    std::string names;
+    for (const SpellAsset& s : data.listSpell)
+        if (s.spellGroup == upgrade.affectedGroup) names += (names.empty() ? "" : ", ") + engine::Texts::get(s.displayName);
+    EXPECT_FALSE(names.empty());
+    EXPECT_EQ(SpellHelper::buildStringListSpellInGroup(upgrade.affectedGroup), names);
+    EXPECT_EQ(SpellHelper::getSpellTrainingDescription(upgrade), "Affects: " + names + "\nDamage +10%");
+    EXPECT_EQ(SpellHelper::getSpellLeveUpgradeDescription(upgrade), "Damage +10%");
+    EXPECT_TRUE(SpellHelper::isUpgradeAssetBelongToLevelUpgrade(upgrade) == (upgrade.spellId != SpellId::None));
+    EXPECT_EQ(SpellHelper::buildStringListSpellInGroup(SpellGroup::None), "");
+    EXPECT_EQ(SpellHelper::getSpellClassName(SpellClass::Seafood), "Seafood");
+    SpellAsset none;
+    EXPECT_EQ(SpellHelper::getSpellClassName(none), "");
+    ASSERT_FALSE(data.listSpellTraining.empty());
+    EXPECT_EQ(SpellTrainingHelper::getStringSpellTrainingEffect(data.listSpellTraining.front()), "Spell damage +5%");
 }
 
 TEST_F(PlayGlobals, TileEventTextsAndAnswers) {

@@ -1,5 +1,8 @@
 #pragma once
-// The rate of a fate by its colour grade.
+// The rate of a fate by its colour grade, and the text of its effect.
+#include <string>
+
+#include "src/data/design/CardAssets.h"
 #include "src/data/design/UnitEnums.h"
 
 namespace game {
@@ -7,6 +10,9 @@ namespace game {
 class FateHelper {
 public:
     FateHelper() = delete;
+
+    // The one fate whose value is shown as it stands, not as a percentage.
+    static constexpr int kUnscaledFateId = 2;
 
     static float getFateRateByGrade(ColorGrade grade) {
         switch (grade) {
@@ -17,6 +23,8 @@ public:
             default: return 1.0f;
         }
     }
+
+    static std::string getStringFateEffect(const FateAsset& fateAsset);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "src/data/format/ValueDisplay.h"
 
+#include "engine/resources/TextTable.h"
+
 namespace game::display {
 
 std::string getDisplayedValue(const ValueFormation& value, SignOption signOption) { return value.getDisplayedValue(signOption); }
@@ -9,6 +11,10 @@ std::string getDisplayedValue(const ValueIncrement& value, int upgradedLevel, Si
 }
 
 std::string getFormattedContent(const StringFormation& formation) { return formation.getFormattedContent(); }
+
+std::string getFormattedText(const StringFormation& formation) {
+    return StringFormation{engine::Texts::get(formation.content), formation.listValue}.getFormattedContent();
+}
 
 std::string getFormattedContent(const StringValueIncrement& formation, int upgradedLevel, SignOption signOption) {
     return formation.getFormattedContent(upgradedLevel, signOption);

@@ -16,5 +16,7 @@ std::string getDisplayedValue(const ValueFormation& value, SignOption signOption
 std::string getDisplayedValue(const ValueIncrement& value, int upgradedLevel, SignOption signOption);
 std::string getFormattedContent(const StringFormation& formation);
 std::string getFormattedContent(const StringValueIncrement& formation, int upgradedLevel, SignOption signOption);
+// As getFormattedContent, for a content that is a key of the text table, as the design data's are.
+std::string getFormattedText(const StringFormation& formation);
 
 }  // namespace game::display

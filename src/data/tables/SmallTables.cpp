@@ -1,5 +1,6 @@
 #include "src/data/tables/SmallTables.h"
 
+#include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/design/PersistenceAsset.h"
@@ -91,7 +92,7 @@ float WaveBonusHelper::getWaveBonusRateByGrade(ColorGrade grade) {
 
 std::string WaveBonusHelper::getStringWaveBonusEffect(const WaveBonusAsset& asset) {
     const float shown = asset.id == kSpecialBonusId ? asset.value1 : asset.value1 * 100.0f;
-    return CommonUtils::FormatString(asset.description, {FormatArg(display::NumberFormat::formatNumber(shown))});
+    return CommonUtils::FormatString(engine::Texts::get(asset.description), {FormatArg(display::NumberFormat::formatNumber(shown))});
 }
 
 int HighScoreHelper::getBestCrossedRoundParty1() { return readInt(SaveKeys::kBestCrossedRoundParty1); }
