@@ -1,5 +1,5 @@
 #pragma once
-// Which way a unit's art faces.
+// Which way the art of a unit or a board figure faces.
 namespace game {
 
 enum class FaceDirection : int { Left = 0, Right = 1 };
