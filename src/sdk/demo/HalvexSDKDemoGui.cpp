@@ -2,6 +2,8 @@
 // column below it, each at the place its row gives.
 #include <imgui.h>
 
+#include <string>
+
 #include "engine/platform/Screen.h"
 #include "src/sdk/demo/HalvexSDKDemo.h"
 
@@ -16,6 +18,27 @@ void syncScroll(engine::Vector2& scroll, engine::Vector2& applied) {
 void readScroll(engine::Vector2& scroll, engine::Vector2& applied) {
     scroll = {ImGui::GetScrollX(), ImGui::GetScrollY()};
     applied = scroll;
+}
+
+// Buttons word-wrap their labels: the GUI's button draws one line, so the breaks are made here, at spaces,
+// in the current font. A word wider than the button stays whole on its own line.
+std::string wrapped(const std::string& label, float width) {
+    std::string out, line;
+    std::size_t at = 0;
+    while (at < label.size()) {
+        std::size_t end = label.find(' ', at);
+        if (end == std::string::npos) end = label.size();
+        const std::string word = label.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && ImGui::CalcTextSize(longer.c_str()).x > width) {
+            out += line + "\n";
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = end + 1;
+    }
+    return out + line;
 }
 
 }  // namespace
@@ -60,8 +83,9 @@ void HalvexSDKDemo::onGUI() {
     for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
         ImGui::SetCursorPos(ImVec2(0, static_cast<float>(rowTop(i)) - quarter - 5));
         ImGui::PushID(i);
-        if (ImGui::Button(shown[static_cast<std::size_t>(i)].label.c_str(),
-                          ImVec2(static_cast<float>(buttonWidth), static_cast<float>(buttonHeight))))
+        const float padding = 2 * ImGui::GetStyle().FramePadding.x;
+        const std::string label = wrapped(shown[static_cast<std::size_t>(i)].label, static_cast<float>(buttonWidth) - padding);
+        if (ImGui::Button(label.c_str(), ImVec2(static_cast<float>(buttonWidth), static_cast<float>(buttonHeight))))
             shown[static_cast<std::size_t>(i)].press();
         ImGui::PopID();
         last = i;
