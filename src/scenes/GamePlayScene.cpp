@@ -11,7 +11,7 @@
 #include "src/board/map/EventsPool.h"
 #include "src/board/map/MetaGameSpeed.h"
 #include "src/board/map/UiRollingDice.h"
-#include "src/board/player/Player.h"
+#include "src/board/player/PlayerMain.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/board/run/IngameResourceHolder.h"
@@ -94,7 +94,7 @@ void buildGamePlay(engine::Scene&) {
     // Made switched off, so every field is set before the controllers wake.
     engine::GameObject* run = engine::GameObject::create("Run");
     run->setActive(false);
-    auto* player = run->addComponent<Player>();
+    auto* player = run->addComponent<PlayerMain>();
     auto* controller = run->addComponent<GcQuorl>();
     controller->mainPlayer = player;
     run->addComponent<MetaPopupQueueIngame>();
