@@ -103,6 +103,7 @@ void buildGamePlay(engine::Scene&) {
     run->addComponent<GcBattle>();
     buildDice(run, hud->transform());
     buildSpeedSwitch(run, hud->transform());
+    buildInventoryBar(run, hud->transform(), holder);
     run->setActive(true);
 }
 
