@@ -4,17 +4,22 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "src/board/map/HeroSpinePreview.h"
 #include "src/board/player/Inventory.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/events/dungeons/ILvMagicCardInventory.h"
 #include "src/events/results/ILvHeroPreview.h"
+#include "src/core/utils/ResourcePaths.h"
+#include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
@@ -23,7 +28,7 @@ namespace {
 
 constexpr const char* kHeroCellPath = "templates/run/ILvHeroPreview";
 constexpr engine::Vector2 kHeroCellSize{170, 230};
-constexpr engine::Vector2 kCardSlotSize{150, 150};
+constexpr engine::Vector2 kCardSlotSize{124, 124};
 constexpr int kStarCount = 3;
 constexpr int kCardStarCount = 5;
 
@@ -135,6 +140,31 @@ engine::GameObject* claimWindow() {
     return go;
 }
 
+engine::GridLayoutGroup* grid(engine::GameObject* go, engine::Vector2 cell, int columns, float spacing) {
+    auto* layout = go->addComponent<engine::GridLayoutGroup>();
+    layout->setCellSize(cell);
+    layout->setSpacing({spacing, spacing});
+    layout->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->setConstraintCount(columns);
+    layout->setChildAlignment(engine::TextAnchor::UpperCenter);
+    return layout;
+}
+
+// The figure a hero's token carries on the board: its picture, standing on the tile.
+engine::GameObject* heroFigure(int heroId) {
+    const std::string path = ResourcePaths::join(ResourcePaths::kHeroAnimatedPreviews, std::to_string(heroId));
+    engine::GameObject* go = engine::GameObject::create("HeroFigure" + std::to_string(heroId));
+    auto* preview = go->addComponent<HeroSpinePreview>();
+    engine::GameObject* figure = engine::GameObject::create("Figure", go->transform());
+    figure->transform()->setLocalPosition({0, 0.45f, 0});
+    auto* sprite = figure->addComponent<engine::SpriteRenderer>();
+    sprite->setSprite(picture(path));
+    sprite->setSortingOrder(11);
+    preview->scaler = figure->transform();
+    preview->flipXTransform = figure->transform();
+    return go;
+}
+
 ILvMagicCardInventory* cardSlot(engine::Transform* parent, int index) {
     engine::GameObject* go = engine::GameObject::createUi("CardSlot" + std::to_string(index), parent);
     go->rectTransform()->setSizeDelta(kCardSlotSize);
@@ -144,9 +174,9 @@ ILvMagicCardInventory* cardSlot(engine::Transform* parent, int index) {
     slot->frameBg = frame;
     engine::GameObject* content = uiChild("Container", go->transform(), kCardSlotSize, {0, 0});
     slot->container = content;
-    slot->icon = pictureBox("Icon", content->transform(), {110, 110}, {0, 8}, "");
+    slot->icon = pictureBox("Icon", content->transform(), {92, 92}, {0, 8}, "");
     slot->icon->gameObject()->setActive(false);
-    slot->listStar = starRow(content->transform(), kCardStarCount, 26, -60);
+    slot->listStar = starRow(content->transform(), kCardStarCount, 22, -48);
     for (const auto& star : slot->listStar) star->gameObject()->setActive(false);
     return slot;
 }
@@ -158,14 +188,24 @@ void registerRunTemplates() {
     engine::Templates::add(CanvasGlobal::templatePath(PopupClaimHeroAtStart::kTemplateName), [] { return claimWindow(); });
 }
 
+void registerHeroFigures() {
+    for (const HeroAsset& hero : PersistenceAsset::instance().listHero) {
+        const int id = hero.id;
+        const std::string path = ResourcePaths::join(ResourcePaths::kHeroAnimatedPreviews, std::to_string(id));
+        if (!engine::Templates::find(path)) engine::Templates::add(path, [id] { return heroFigure(id); });
+    }
+}
+
 void buildInventoryBar(engine::GameObject* run, engine::Transform* hud, IngameResourceHolder* holder) {
     auto* inventory = run->addComponent<Inventory>();
     inventory->prefabILvHeroPreview = heroCellTemplate();
-    engine::GameObject* heroes = uiBox(hud, "InventoryHeroes", {540, 500}, {1060, 240});
-    row(heroes, 6);
+    // Beside the die: the heroes on its left, three to a row, the cards on its right.
+    engine::GameObject* heroes = uiBox(hud, "InventoryHeroes", {205, 205}, {518, 470});
+    heroes->transform()->setLocalScale({0.72f, 0.72f, 1});
+    grid(heroes, kHeroCellSize, 3, 4);
     inventory->layoutContainerHeroesPreview = heroes->transform();
-    engine::GameObject* cards = uiBox(hud, "InventoryCards", {540, 1430}, {1060, 160});
-    row(cards, 20);
+    engine::GameObject* cards = uiBox(hud, "InventoryCards", {875, 200}, {400, 270});
+    grid(cards, kCardSlotSize, 3, 10);
     for (int i = 0; i < Player::kMaxMagicCard; ++i) inventory->listMagicCardInventory.emplace_back(cardSlot(cards->transform(), i));
     if (holder) {
         for (Grade grade : {Grade::Common, Grade::Rare, Grade::Epic, Grade::Legendary})

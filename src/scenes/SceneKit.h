@@ -75,6 +75,8 @@ void registerBoardTemplates();
 // The run's party: the hero cell and the start-of-run hero pick; the inventory bar of the game-play scene.
 void registerRunTemplates();
 void buildInventoryBar(engine::GameObject* run, engine::Transform* hud, IngameResourceHolder* holder);
+// The figures the board token carries, one per hero of the design data.
+void registerHeroFigures();
 
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);

@@ -5,6 +5,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/events/results/ILvHeroPreview.h"
 
@@ -63,7 +64,7 @@ void PopupClaimHeroAtStart::onCardsOpened() {
     // Only the free swap is offered; the later ones need a rewarded ad.
     const bool freeSwap = swapLeft_ == MAX_COUNT_SWAP;
     if (buttonSwap) buttonSwap->setActive(freeSwap);
-    if (textRemainingSwapFree) textRemainingSwapFree->setText(std::to_string(swapLeft_ - 1));
+    if (textRemainingSwapFree) textRemainingSwapFree->setText(CommonUtils::FormatString(engine::Texts::get("party.claimStart.swapsLeft"), swapLeft_ - 1));
 }
 
 void PopupClaimHeroAtStart::onClickSwap() {
