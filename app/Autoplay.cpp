@@ -1,5 +1,7 @@
 #include "app/Autoplay.h"
 
+#include "app/autoplay/PartyAutoplay.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -29,6 +31,7 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
     };
     autoplay->lastEvent_ = engine::Time::realtimeSinceStartup();
     autoplay->playsBoard_ = playsBoard;
+    if (playsBoard) go->addComponent<PartyAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     return autoplay;
 }
 

@@ -11,12 +11,13 @@
 #include "src/board/map/EventsPool.h"
 #include "src/board/map/MetaGameSpeed.h"
 #include "src/board/map/UiRollingDice.h"
-#include "src/board/player/Player.h"
+#include "src/board/player/PlayerMain.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/scenes/SceneKit.h"
+#include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/MetaPopupQueueIngame.h"
 
 namespace game::scenekit {
@@ -83,6 +84,9 @@ void buildSpeedSwitch(engine::GameObject* run, engine::Transform* hud) {
 void buildGamePlay(engine::Scene&) {
     // Opened straight from the command line, no stage was chosen: play the first, as a first launch does.
     if (GameHelper::stageId() <= 0) GameHelper::setStageId(1);
+    // Nor was the global canvas made, which the run's windows open on.
+    if (!CanvasGlobal::instance()) buildCanvasGlobal();
+    registerHeroFigures();
     buildCamera();
     engine::GameObject* board = engine::GameObject::create("Board");
     engine::GameObject* hud = screenCanvas("Hud", 0);
@@ -94,7 +98,7 @@ void buildGamePlay(engine::Scene&) {
     // Made switched off, so every field is set before the controllers wake.
     engine::GameObject* run = engine::GameObject::create("Run");
     run->setActive(false);
-    auto* player = run->addComponent<Player>();
+    auto* player = run->addComponent<PlayerMain>();
     auto* controller = run->addComponent<GcQuorl>();
     controller->mainPlayer = player;
     run->addComponent<MetaPopupQueueIngame>();
@@ -103,6 +107,7 @@ void buildGamePlay(engine::Scene&) {
     run->addComponent<GcBattle>();
     buildDice(run, hud->transform());
     buildSpeedSwitch(run, hud->transform());
+    buildInventoryBar(run, hud->transform(), holder);
     run->setActive(true);
 }
 

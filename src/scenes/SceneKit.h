@@ -16,6 +16,10 @@ class Image;
 class Scene;
 }  // namespace engine
 
+namespace game {
+class IngameResourceHolder;
+}  // namespace game
+
 namespace game::scenekit {
 
 // The design canvas every screen-space canvas is scaled from.
@@ -67,6 +71,12 @@ void registerPopupTemplates();
 void registerDialogTemplates();
 // The board: stage maps, the token and the tile-event objects.
 void registerBoardTemplates();
+
+// The run's party: the hero cell and the start-of-run hero pick; the inventory bar of the game-play scene.
+void registerRunTemplates();
+void buildInventoryBar(engine::GameObject* run, engine::Transform* hud, IngameResourceHolder* holder);
+// The figures the board token carries, one per hero of the design data.
+void registerHeroFigures();
 
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);

@@ -11,7 +11,7 @@
 #include "src/board/map/StageMap.h"
 #include "src/board/map/Tile.h"
 #include "src/board/map/UiRollingDice.h"
-#include "src/board/player/Player.h"
+#include "src/board/player/PlayerMain.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/board/run/IngameResourceHolder.h"
@@ -33,7 +33,7 @@ protected:
         holder->gameplayContainer = board->transform();
         engine::GameObject* runObject = engine::GameObject::create("Run");
         runObject->setActive(false);
-        player = runObject->addComponent<Player>();
+        player = runObject->addComponent<PlayerMain>();
         run = runObject->addComponent<GcQuorl>();
         run->mainPlayer = player;
         for (int id : heroes) player->addHero(PersistenceAsset::instance().getHero(id), 1);

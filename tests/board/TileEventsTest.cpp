@@ -144,7 +144,7 @@ TEST_F(TileEvents, AHealPerRollCardHealsTheTruncatedShareOfMaxHp) {
     for (const MagicCardAsset& c : PersistenceAsset::instance().listMagicCard)
         if (c.cardId == MagicCardId::teamHealPerDiceRollRare) card = &c;
     if (!card || card->valueIncrement.listValue.empty()) GTEST_SKIP() << "no such card in the design data";
-    player->listMagicCard.emplace_back(card, 1);
+    player->addMagicCard(MagicCardBuffEntry(card, 1));
     RHero& hero = *player->listHero.front();
     hero.updateHp(-200);
     const float hp = hero.hp;

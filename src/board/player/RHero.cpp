@@ -8,30 +8,45 @@
 
 namespace game {
 
-RHero::RHero(const HeroAsset* heroAsset_, int star_) : heroAsset(heroAsset_), star(star_) {
-    if (heroAsset) {
-        auto it = heroAsset->mapBaseStat.find(StatType::Hp);
-        const float base = it == heroAsset->mapBaseStat.end() ? 0.0f : it->second.finalValue();
-        maxHp = base * (1.0f + static_cast<float>(star - 1) * 0.15f);
-    }
-    hp = maxHp;
-}
+RHero::RHero() = default;
 
-RHero::RHero(const HeroAsset* heroAsset_, Player* player_, int star_) : RHero(heroAsset_, star_) { player = player_; }
+RHero::RHero(const HeroAsset* heroAsset_, Player* player_, int star_) { setData(player_, heroAsset_, star_); }
 
 RHero::~RHero() = default;
 
-void RHero::updateStat() {
-    if (!mBattleStat) {
-        mBattleStat = std::make_unique<HeroStatus>(*this);
-        return;
-    }
-    mBattleStat->updateStat();
+RHero& RHero::setData(Player* player_, const HeroAsset* heroAsset_, int star_) {
+    // The stats read their owner and design when made, so a new owner or design needs new stats.
+    if (player_ != player || heroAsset_ != heroAsset) mBattleStat.reset();
+    player = player_;
+    heroAsset = heroAsset_;
+    if (star < kStarKept) star = star_;
+    updateStat();
+    setFullHp();
+    return *this;
 }
 
-void RHero::updateHp(float amount) {
-    hp = std::clamp(hp + amount, 0.0f, maxHp);
-    EventManager::TriggerEvent(OnHeroUpdateHpEvent{this});
+void RHero::updateStat() {
+    if (!mBattleStat) mBattleStat = std::make_unique<HeroStatus>(*this);
+    else mBattleStat->updateStat();
+    maxHp = mBattleStat->maxHp();
+    hp = std::clamp(hp, 0.0f, maxHp);
 }
+
+void RHero::setFullHp() {
+    if (!mBattleStat) updateStat();
+    maxHp = mBattleStat->maxHp();
+    hp = maxHp;
+}
+
+void RHero::changeHp(float amount) {
+    hp = std::clamp(hp + amount, 0.0f, maxHp);
+    OnHeroUpdateHpEvent::trigger(this);
+}
+
+void RHero::updateHp(float amount) { changeHp(amount); }
+
+void RHero::updateHpPercent(float percent) { changeHp(percent * maxHp); }
+
+void RHero::healHpUi(float value, bool isPercent) { changeHp(isPercent ? value * maxHp : value); }
 
 }  // namespace game

@@ -131,3 +131,15 @@ Popup* CanvasGlobal::showPopupBuyStarterPack() { return openPopupInternal<Popup>
 Popup* CanvasGlobal::showPopupBuyRemoveAdPack() { return openPopupInternal<Popup>(kBuyRemoveAdPackId); }
 
 }  // namespace game
+
+namespace game {
+
+Popup* CanvasGlobal::showPopupFairwellHero(std::shared_ptr<RHero>, std::function<void()> onComplete) {
+    Popup* popup = showPopupNamed("PopupFairwellHero");
+    if (!popup && onComplete) onComplete();
+    return popup;
+}
+
+Popup* CanvasGlobal::showPopupFairwellMagicCard(const MagicCardBuffEntry&) { return showPopupNamed("PopupFairwellMagicCard"); }
+
+}  // namespace game

@@ -29,6 +29,8 @@
 namespace game {
 
 class BonusCardAsset;
+class RHero;
+struct MagicCardBuffEntry;
 
 // Where and under which key one popup is found.
 struct PopupKind {
@@ -124,6 +126,11 @@ public:
     // --- bonus cards ---
     Popup* showPopupBonusCard(const BonusCardAsset* bonusCardAsset);
     Popup* showPopupOrganizeItems(const BonusCardAsset* bonusCardAsset, std::function<void()> action);
+
+    // --- the party-full farewells ---
+    // While their windows are not built, the incoming hero or card is let go: onComplete runs at once.
+    Popup* showPopupFairwellHero(std::shared_ptr<RHero> hero, std::function<void()> onComplete);
+    Popup* showPopupFairwellMagicCard(const MagicCardBuffEntry& cardStarHolder);
 
     // --- windows that take no data (their classes come with their own screens) ---
     Popup* showPopupSetting() { return showPopupNamed("PopupSetting"); }

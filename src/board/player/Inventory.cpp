@@ -1,0 +1,105 @@
+#include "src/board/player/Inventory.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "src/board/player/PlayerMain.h"
+#include "src/board/run/GcQuorl.h"
+#include "src/core/events/EventManager.h"
+#include "src/events/dungeons/ILvMagicCardInventory.h"
+#include "src/events/results/ILvHeroPreview.h"
+
+namespace game {
+
+void Inventory::onEnable() {
+    EventManager::AddListener<OnPurchaseHeroEvent>(this);
+    EventManager::AddListener<OnPurchaseMagicCardEvent>(this);
+    EventManager::AddListener<OnRemoveHero>(this);
+    EventManager::AddListener<OnRemoveMagicCard>(this);
+}
+
+void Inventory::onDisable() {
+    EventManager::RemoveListener<OnPurchaseHeroEvent>(this);
+    EventManager::RemoveListener<OnPurchaseMagicCardEvent>(this);
+    EventManager::RemoveListener<OnRemoveHero>(this);
+    EventManager::RemoveListener<OnRemoveMagicCard>(this);
+}
+
+RHero* Inventory::rosterRecord(RHero* hero) {
+    if (!hero) return nullptr;
+    Player* player = PlayerMain::instance();
+    if (!player)
+        if (GcQuorl* run = GcQuorl::instance()) player = run->player();
+    RHero* held = player ? player->getHero(hero->id()) : nullptr;
+    return held ? held : hero;
+}
+
+void Inventory::OnEvent(OnPurchaseHeroEvent e) { onPurchaseHero(e.newHeroPurchased); }
+
+void Inventory::OnEvent(OnPurchaseMagicCardEvent e) { updateUIMagicCardInventory(e.newCardStarHolderPurchased); }
+
+void Inventory::OnEvent(OnRemoveHero e) {
+    if (!e.hero) return;
+    auto it = std::find_if(listHeroPreview_.begin(), listHeroPreview_.end(), [&](const engine::Ref<ILvHeroPreview>& p) {
+        return p && p->rHero() && p->rHero()->id() == e.hero->id();
+    });
+    if (it == listHeroPreview_.end()) return;
+    ILvHeroPreview* preview = it->get();
+    listHeroPreview_.erase(it);
+    engine::Object::destroy(preview->gameObject());
+}
+
+void Inventory::OnEvent(OnRemoveMagicCard e) {
+    if (ILvMagicCardInventory* slot = getSlot(e.cardStarHolder.magicCardAsset)) slot->setCardStarHolder();
+}
+
+ILvHeroPreview* Inventory::onPurchaseHero(RHero* hero) {
+    if (!hero) return nullptr;
+    if (ILvHeroPreview* preview = getILvHeroPreview(*hero)) {
+        preview->setData(rosterRecord(hero)).fadeStar();
+        return preview;
+    }
+    return spawnILvHeroPreivew(hero);
+}
+
+ILvHeroPreview* Inventory::spawnILvHeroPreivew(RHero* hero) {
+    ILvHeroPreview* preview = prefabILvHeroPreview.instantiate(layoutContainerHeroesPreview.get());
+    if (!preview) return nullptr;
+    preview->setData(rosterRecord(hero)).fadeStar();
+    listHeroPreview_.emplace_back(preview);
+    layoutHeroes();
+    return preview;
+}
+
+void Inventory::layoutHeroes() {
+    if (engine::Transform* row = layoutContainerHeroesPreview.get())
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(row)) engine::LayoutRebuilder::forceRebuildLayoutImmediate(rect);
+}
+
+ILvHeroPreview* Inventory::getILvHeroPreview(const RHero& hero) const {
+    for (const auto& preview : listHeroPreview_)
+        if (preview && preview->rHero() && preview->rHero()->id() == hero.id()) return preview.get();
+    return nullptr;
+}
+
+ILvMagicCardInventory* Inventory::getSlot(const MagicCardAsset* asset) const {
+    for (const auto& slot : listMagicCardInventory)
+        if (slot && slot->holds(asset)) return slot.get();
+    return nullptr;
+}
+
+ILvMagicCardInventory* Inventory::updateUIMagicCardInventory(const MagicCardBuffEntry& cardStarHolder) {
+    ILvMagicCardInventory* slot = getSlot(cardStarHolder.magicCardAsset);
+    if (!slot)
+        for (const auto& candidate : listMagicCardInventory)
+            if (candidate && candidate->isEmpty()) {
+                slot = candidate.get();
+                break;
+            }
+    if (slot) slot->setData(cardStarHolder, true);
+    return slot;
+}
+
+}  // namespace game

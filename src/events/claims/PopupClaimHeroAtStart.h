@@ -1,0 +1,63 @@
+#pragma once
+// The start-of-run hero pick: three heroes are dealt from the account's collection (or the run's test heroes)
+// and the player claims them or swaps the deal for a new one. Claimed heroes join the party at once; the
+// opener's callback runs once the window has closed. The one swap offered is the free one: the swaps that
+// cost a rewarded ad, and the legendary try-out, wait for the ad service.
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/core/utils/ComponentTemplate.h"
+#include "src/ui/popups/Popup.h"
+
+namespace game {
+
+class ILvHeroPreview;
+class Player;
+class RHero;
+
+class PopupClaimHeroAtStart : public Popup {
+public:
+    static constexpr std::string_view kCacheKey = "game::PopupClaimHeroAtStart";
+    static constexpr std::string_view kTemplateName = "PopupClaimHeroAtStart";
+    static constexpr int MAX_COUNT_SWAP = 2;
+    static constexpr int kDealCount = 3;
+
+    engine::Ref<engine::Text> textTitle;
+    engine::Ref<engine::Text> textDescription;
+    engine::Ref<engine::Text> textRemainingSwapFree;
+    engine::Ref<engine::RectTransform> layout;
+    engine::Ref<engine::GameObject> buttonClaim;
+    engine::Ref<engine::GameObject> buttonSwap;
+    ComponentTemplate<ILvHeroPreview> heroCardTemplate;
+
+    void setData(std::function<void()> callback_);
+    void Open() override;
+    bool onBackPress() override { return false; }
+    void onPopupAction(PopupAction action) override;
+
+    void onClickClaim();
+    void onClickSwap();
+    void resetData();
+
+    int swapLeft() const { return swapLeft_; }
+    const std::vector<std::shared_ptr<RHero>>& listHero() const { return listHero_; }
+
+private:
+    static Player* runPlayer();
+    void spawnHeroCards();
+    void onCardsOpened();
+
+    int swapLeft_ = MAX_COUNT_SWAP;
+    std::function<void()> callback;
+    std::vector<std::shared_ptr<RHero>> listHero_;
+    std::vector<engine::Ref<ILvHeroPreview>> listHeroCard;
+    bool claimed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,220 @@
+// The run's party on screen: the hero cell, the start-of-run hero pick and the inventory bar (a row of
+// hero cells above the die, a row of six card slots at the bottom of the screen).
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "src/board/map/HeroSpinePreview.h"
+#include "src/board/player/Inventory.h"
+#include "src/board/player/Player.h"
+#include "src/board/run/IngameResourceHolder.h"
+#include "src/events/claims/PopupClaimHeroAtStart.h"
+#include "src/events/dungeons/ILvMagicCardInventory.h"
+#include "src/events/results/ILvHeroPreview.h"
+#include "src/core/utils/ResourcePaths.h"
+#include "src/data/design/PersistenceAsset.h"
+#include "src/scenes/SceneKit.h"
+#include "src/ui/popups/CanvasGlobal.h"
+
+namespace game::scenekit {
+namespace {
+
+constexpr const char* kHeroCellPath = "templates/run/ILvHeroPreview";
+constexpr engine::Vector2 kHeroCellSize{170, 230};
+constexpr engine::Vector2 kCardSlotSize{124, 124};
+constexpr int kStarCount = 3;
+constexpr int kCardStarCount = 5;
+
+std::shared_ptr<engine::Sprite> picture(const std::string& path) { return engine::Resources::load<engine::Sprite>(path); }
+
+engine::GameObject* uiChild(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
+    engine::GameObject* go = engine::GameObject::createUi(name, parent);
+    go->rectTransform()->setSizeDelta(size);
+    go->rectTransform()->setAnchoredPosition(position);
+    return go;
+}
+
+engine::Image* pictureBox(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 position,
+                          const std::string& path) {
+    auto* image = uiChild(name, parent, size, position)->addComponent<engine::Image>();
+    if (!path.empty()) image->setSprite(picture(path));
+    image->setPreserveAspect(true);
+    image->setRaycastTarget(false);
+    return image;
+}
+
+// One row of star pictures, centred at y, each hidden until a level shows it.
+std::vector<engine::Ref<engine::Image>> starRow(engine::Transform* parent, int count, float size, float y) {
+    std::vector<engine::Ref<engine::Image>> stars;
+    for (int i = 0; i < count; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * size;
+        stars.emplace_back(pictureBox("Star" + std::to_string(i), parent, {size, size}, {x, y}, IngameResourceHolder::kStarPath));
+    }
+    return stars;
+}
+
+engine::Slider* hpBar(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
+    engine::GameObject* go = uiChild("HpBar", parent, size, position);
+    addFlatImage(go, {0.15f, 0.1f, 0.1f, 0.9f})->setRaycastTarget(false);
+    engine::GameObject* fill = panel("Fill", go->transform(), {0.35f, 0.85f, 0.4f, 1});
+    auto* slider = go->addComponent<engine::Slider>();
+    slider->setFillRect(fill->rectTransform());
+    slider->setInteractable(false);
+    slider->setValueWithoutNotify(1);
+    return slider;
+}
+
+engine::GameObject* heroCell() {
+    engine::GameObject* go = engine::GameObject::createUi("ILvHeroPreview");
+    go->rectTransform()->setSizeDelta(kHeroCellSize);
+    auto* cell = go->addComponent<ILvHeroPreview>();
+    engine::GameObject* content = uiChild("Container", go->transform(), kHeroCellSize, {0, 0});
+    cell->container = content;
+    engine::Transform* c = content->transform();
+    auto* shadow = uiChild("Shadow", c, {150, 40}, {0, -55})->addComponent<engine::Image>();
+    shadow->setSprite(picture("ui/panels/slot"));
+    shadow->setRaycastTarget(false);
+    cell->shadow = shadow;
+    cell->previewContainer = uiChild("Preview", c, {140, 140}, {0, 5})->transform();
+    engine::GameObject* classes = uiChild("GroupClass", c, {150, 44}, {0, 92});
+    cell->groupClass = classes;
+    cell->elemental = pictureBox("Elemental", classes->transform(), {44, 44}, {-50, 0}, "");
+    cell->profession = pictureBox("Profession", classes->transform(), {44, 44}, {50, 0}, "");
+    engine::GameObject* stars = uiChild("GroupStar", c, {150, 36}, {0, -78});
+    cell->groupStar = stars;
+    cell->listStar = starRow(stars->transform(), kStarCount, 36, 0);
+    cell->hpBar = hpBar(c, {140, 14}, {0, -104});
+    cell->iconUp = pictureBox("IconUp", c, {36, 36}, {60, 40}, IngameResourceHolder::kStarPath);
+    cell->auraEvolution = pictureBox("Aura", c, {150, 150}, {0, 5}, "");
+    cell->auraEvolution->transform()->setSiblingIndex(0);
+    cell->iconUp->gameObject()->setActive(false);
+    cell->auraEvolution->gameObject()->setActive(false);
+    return go;
+}
+
+ComponentTemplate<ILvHeroPreview> heroCellTemplate() {
+    return ComponentTemplate<ILvHeroPreview>(engine::Resources::load<engine::Template>(kHeroCellPath));
+}
+
+engine::HorizontalLayoutGroup* row(engine::GameObject* go, float spacing) {
+    auto* layout = go->addComponent<engine::HorizontalLayoutGroup>();
+    layout->setSpacing(spacing);
+    layout->setChildAlignment(engine::TextAnchor::MiddleCenter);
+    layout->setChildControlWidth(false);
+    layout->setChildControlHeight(false);
+    layout->setChildForceExpandWidth(false);
+    layout->setChildForceExpandHeight(false);
+    return layout;
+}
+
+engine::GameObject* claimWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupClaimHeroAtStart::kTemplateName), {1000, 900});
+    auto* popup = go->addComponent<PopupClaimHeroAtStart>();
+    popup->textTitle = label("Title", go->transform(), "", {0, 390}, 56)->getComponent<engine::Text>();
+    popup->textDescription = label("Description", go->transform(), "", {0, 260}, 38)->getComponent<engine::Text>();
+    engine::GameObject* cards = uiChild("Layout", go->transform(), {900, 260}, {0, 40});
+    row(cards, 40);
+    popup->layout = cards->rectTransform();
+    popup->heroCardTemplate = heroCellTemplate();
+    engine::Ref<PopupClaimHeroAtStart> self(popup);
+    engine::Button* claim = textButton("ButtonClaim", go->transform(), text("party.claimStart.claim"), {-220, -330},
+                                       {380, 120}, kAcceptColor);
+    claim->onClick.addListener([self] {
+        if (PopupClaimHeroAtStart* p = self.get()) p->onClickClaim();
+    });
+    popup->buttonClaim = claim->gameObject();
+    engine::Button* swap = textButton("ButtonSwap", go->transform(), text("party.claimStart.swap"), {220, -330},
+                                      {380, 120}, kNeutralColor);
+    swap->onClick.addListener([self] {
+        if (PopupClaimHeroAtStart* p = self.get()) p->onClickSwap();
+    });
+    popup->buttonSwap = swap->gameObject();
+    popup->textRemainingSwapFree = label("SwapsLeft", go->transform(), "", {220, -230}, 32)->getComponent<engine::Text>();
+    return go;
+}
+
+engine::GridLayoutGroup* grid(engine::GameObject* go, engine::Vector2 cell, int columns, float spacing) {
+    auto* layout = go->addComponent<engine::GridLayoutGroup>();
+    layout->setCellSize(cell);
+    layout->setSpacing({spacing, spacing});
+    layout->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->setConstraintCount(columns);
+    layout->setChildAlignment(engine::TextAnchor::UpperCenter);
+    return layout;
+}
+
+// The figure a hero's token carries on the board: its picture, standing on the tile.
+engine::GameObject* heroFigure(int heroId) {
+    const std::string path = ResourcePaths::join(ResourcePaths::kHeroAnimatedPreviews, std::to_string(heroId));
+    engine::GameObject* go = engine::GameObject::create("HeroFigure" + std::to_string(heroId));
+    auto* preview = go->addComponent<HeroSpinePreview>();
+    engine::GameObject* figure = engine::GameObject::create("Figure", go->transform());
+    figure->transform()->setLocalPosition({0, 0.45f, 0});
+    auto* sprite = figure->addComponent<engine::SpriteRenderer>();
+    sprite->setSprite(picture(path));
+    sprite->setSortingOrder(11);
+    preview->scaler = figure->transform();
+    preview->flipXTransform = figure->transform();
+    return go;
+}
+
+ILvMagicCardInventory* cardSlot(engine::Transform* parent, int index) {
+    engine::GameObject* go = engine::GameObject::createUi("CardSlot" + std::to_string(index), parent);
+    go->rectTransform()->setSizeDelta(kCardSlotSize);
+    auto* slot = go->addComponent<ILvMagicCardInventory>();
+    auto* frame = go->addComponent<engine::Image>();
+    frame->setSprite(picture("ui/panels/slot"));
+    slot->frameBg = frame;
+    engine::GameObject* content = uiChild("Container", go->transform(), kCardSlotSize, {0, 0});
+    slot->container = content;
+    slot->icon = pictureBox("Icon", content->transform(), {92, 92}, {0, 8}, "");
+    slot->icon->gameObject()->setActive(false);
+    slot->listStar = starRow(content->transform(), kCardStarCount, 22, -48);
+    for (const auto& star : slot->listStar) star->gameObject()->setActive(false);
+    return slot;
+}
+
+}  // namespace
+
+void registerRunTemplates() {
+    engine::Templates::add(kHeroCellPath, [] { return heroCell(); });
+    engine::Templates::add(CanvasGlobal::templatePath(PopupClaimHeroAtStart::kTemplateName), [] { return claimWindow(); });
+}
+
+void registerHeroFigures() {
+    for (const HeroAsset& hero : PersistenceAsset::instance().listHero) {
+        const int id = hero.id;
+        const std::string path = ResourcePaths::join(ResourcePaths::kHeroAnimatedPreviews, std::to_string(id));
+        if (!engine::Templates::find(path)) engine::Templates::add(path, [id] { return heroFigure(id); });
+    }
+}
+
+void buildInventoryBar(engine::GameObject* run, engine::Transform* hud, IngameResourceHolder* holder) {
+    auto* inventory = run->addComponent<Inventory>();
+    inventory->prefabILvHeroPreview = heroCellTemplate();
+    // Beside the die: the heroes on its left, three to a row, the cards on its right.
+    engine::GameObject* heroes = uiBox(hud, "InventoryHeroes", {205, 205}, {518, 470});
+    heroes->transform()->setLocalScale({0.72f, 0.72f, 1});
+    grid(heroes, kHeroCellSize, 3, 4);
+    inventory->layoutContainerHeroesPreview = heroes->transform();
+    engine::GameObject* cards = uiBox(hud, "InventoryCards", {875, 200}, {400, 270});
+    grid(cards, kCardSlotSize, 3, 10);
+    for (int i = 0; i < Player::kMaxMagicCard; ++i) inventory->listMagicCardInventory.emplace_back(cardSlot(cards->transform(), i));
+    if (holder) {
+        for (Grade grade : {Grade::Common, Grade::Rare, Grade::Epic, Grade::Legendary})
+            holder->mapGradeMagicCardInventory[grade] = "ui/frames/" + enumName(grade);
+        holder->mapGradeColor = {{Grade::Common, {0.75f, 0.75f, 0.75f, 0.8f}},
+                                 {Grade::Rare, {0.35f, 0.6f, 1, 0.8f}},
+                                 {Grade::Epic, {0.7f, 0.4f, 1, 0.8f}},
+                                 {Grade::Legendary, {1, 0.78f, 0.25f, 0.8f}}};
+    }
+}
+
+}  // namespace game::scenekit
