@@ -4,6 +4,7 @@
 // player. Two buff holders (the player's own and the magic cards'); a hero buff is filed as Hero + stat,
 // optionally followed by an element or a profession, and a hero of that element and profession gets all
 // three summed.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "src/data/design/UnitEnums.h"
 #include "src/core/events/MagicCardBuffEntry.h"
 #include "src/data/design/CardEnums.h"
+#include "src/core/utils/WeightedRandomizer.h"
 
 namespace game {
 
@@ -33,6 +35,33 @@ public:
     RHero* addHero(const HeroAsset* heroAsset, int star);
     // Raises OnRemoveHero before the hero is freed.
     void onRemoveHero(RHero* hero);
+
+    // The run's diamonds: no bound; callers check the balance before they spend.
+    void updateGem(float amount, bool willAlsoUpdateUi);
+    int currencyDiamondInt() const { return static_cast<int>(currencyDiamond_); }
+    Grade highestGradeHero() const { return highestGradeHero_; }
+
+    // The way in for every hero a run grants or sells. A seventh hero of a new design opens the farewell,
+    // at once or queued in the run's popup queue; otherwise the hero joins, after its card's flight when
+    // checkRunVfx.
+    void checkToAddToListHero(std::unique_ptr<RHero> hero, bool checkRunVfx, bool instantlyFairwell);
+    // Joins without a limit, or upgrades the held hero of that design; raises OnPurchaseHeroEvent.
+    void onPurchasedHero(std::unique_ptr<RHero> newHero);
+    // Up to amount offers, no design twice, by weighted grade; a held hero one star up, none at star 3.
+    // summonRate null: the table of the party's highest grade.
+    std::vector<std::unique_ptr<RHero>> getListHeroStatusAvailable(int amount, const WeightedRandomizer<Grade>* summonRate);
+    // A uniformly drawn owned hero that passes, or null.
+    const HeroAsset* getRandomHeroAssetWithFilter(const std::function<bool(const HeroAsset&)>& predicate) const;
+
+    // The way in for every card: a seventh card of a new design opens the card farewell at once.
+    void checkToAddMagicCard(MagicCardBuffEntry cardStarHolder, bool checkRunVfx);
+    // A held card of that design takes the new star; else the card is appended. Raises OnPurchaseMagicCardEvent.
+    void addMagicCard(MagicCardBuffEntry cardStarHolder);
+    // Raises OnRemoveMagicCard when a held card went.
+    void removeMagicCard(MagicCardBuffEntry cardStarHolder);
+    // As for heroes, over every card design; a held card one star up, none at star 5.
+    std::vector<MagicCardBuffEntry> getListMagicCardAvailable(int amount, const WeightedRandomizer<Grade>* summonRate);
+    const MagicCardAsset* getRandomMagicCardAssetWithFilter(const std::function<bool(const MagicCardAsset&)>& predicate) const;
 
     bool checkIsFirstGame() const;
     void playedFirstGame();
@@ -58,7 +87,12 @@ public:
 private:
     BuffValue sum(const std::string& key) const;
 
+    RHero* heldHero(int heroId) const;
+    MagicCardBuffEntry* heldCard(const MagicCardAsset* asset);
+
     int coin_ = 0;
+    float currencyDiamond_ = 0;
+    Grade highestGradeHero_ = Grade::None;
     BuffHolder mPlayerBuff;
     MagicCardBuff mMagicCardBuff;
 };

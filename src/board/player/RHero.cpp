@@ -29,6 +29,23 @@ void RHero::updateStat() {
     mBattleStat->updateStat();
 }
 
+RHero* RHero::setData(Player* player_, const HeroAsset* heroAsset_, int star_) {
+    player = player_;
+    heroAsset = heroAsset_;
+    if (star < 3) star = star_;
+    updateStat();
+    setFullHp();
+    return this;
+}
+
+void RHero::setFullHp() {
+    if (!mBattleStat) updateStat();
+    maxHp = mBattleStat->maxHp();
+    hp = maxHp;
+}
+
+void RHero::updateHpPercent(float share) { updateHp(share * maxHp); }
+
 void RHero::updateHp(float amount) {
     hp = std::clamp(hp + amount, 0.0f, maxHp);
     EventManager::TriggerEvent(OnHeroUpdateHpEvent{this});

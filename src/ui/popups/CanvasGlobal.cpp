@@ -5,6 +5,10 @@
 #include "engine/resources/TextTable.h"
 #include "src/ui/popups/CanvasLocal.h"
 #include "src/ui/popups/Dialog.h"
+#include "src/board/player/RHero.h"
+#include "src/core/events/MagicCardBuffEntry.h"
+#include "src/events/claims/PopupFairwellHero.h"
+#include "src/events/claims/PopupFairwellMagicCard.h"
 
 namespace game {
 
@@ -129,5 +133,19 @@ void CanvasGlobal::showPopupGetDungeonTicket() { openPopupInternal<Popup>(kGetDu
 Popup* CanvasGlobal::showPopupLoadingBlocker() { return openPopupInternal<Popup>(kLoadingBlockerId); }
 Popup* CanvasGlobal::showPopupBuyStarterPack() { return openPopupInternal<Popup>(kBuyStarterPackId); }
 Popup* CanvasGlobal::showPopupBuyRemoveAdPack() { return openPopupInternal<Popup>(kBuyRemoveAdPackId); }
+
+// ---- the party-full farewells ----
+
+PopupFairwellHero* CanvasGlobal::showPopupFairwellHero(std::unique_ptr<RHero> hero, std::function<void()> onComplete) {
+    PopupFairwellHero* popup = showPopup<PopupFairwellHero>();
+    if (popup) popup->setData(std::move(hero), std::move(onComplete));
+    return popup;
+}
+
+PopupFairwellMagicCard* CanvasGlobal::showPopupFairwellMagicCard(MagicCardBuffEntry cardStarHolder) {
+    PopupFairwellMagicCard* popup = showPopup<PopupFairwellMagicCard>();
+    if (popup) popup->setData(cardStarHolder);
+    return popup;
+}
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -29,6 +30,10 @@
 namespace game {
 
 class BonusCardAsset;
+class PopupFairwellHero;
+class PopupFairwellMagicCard;
+class RHero;
+struct MagicCardBuffEntry;
 
 // Where and under which key one popup is found.
 struct PopupKind {
@@ -124,6 +129,10 @@ public:
     // --- bonus cards ---
     Popup* showPopupBonusCard(const BonusCardAsset* bonusCardAsset);
     Popup* showPopupOrganizeItems(const BonusCardAsset* bonusCardAsset, std::function<void()> action);
+
+    // --- the party-full farewells (each opens the popup, then hands it its data) ---
+    PopupFairwellHero* showPopupFairwellHero(std::unique_ptr<RHero> hero, std::function<void()> onComplete);
+    PopupFairwellMagicCard* showPopupFairwellMagicCard(MagicCardBuffEntry cardStarHolder);
 
     // --- windows that take no data (their classes come with their own screens) ---
     Popup* showPopupSetting() { return showPopupNamed("PopupSetting"); }
