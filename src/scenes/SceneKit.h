@@ -67,6 +67,8 @@ void registerPopupTemplates();
 void registerDialogTemplates();
 // The board: stage maps, the token and the tile-event objects.
 void registerBoardTemplates();
+// The village and its shops, the run's card views, farewells, reward claim, revival and card information.
+void registerVillageTemplates();
 
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);
