@@ -37,7 +37,7 @@ void PopupHealth::setData() {
 }
 
 void PopupHealth::onClickButtonSelectHp(int index) {
-    if (pending_ >= 0 || isClosing() || index < 0 || index >= static_cast<int>(listIlvHealth.size())) return;
+    if (!isSetUp_ || pending_ >= 0 || isClosing() || index < 0 || index >= static_cast<int>(listIlvHealth.size())) return;
     ILvHealth* option = listIlvHealth[static_cast<std::size_t>(index)];
     if (!option->buttonText || !option->buttonText->interactable()) return;
     pending_ = index;

@@ -25,6 +25,7 @@ public:
     void setData();
     void onClickButtonSelectHp(int index);
     int pendingPurchase() const { return pending_; }
+    bool isSetUp() const { return isSetUp_; }
 
     void Open() override;
     void onPopupAction(PopupAction action) override;

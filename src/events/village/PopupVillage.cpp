@@ -98,19 +98,23 @@ void PopupVillage::getListBonusCardAsset(int amount) {
 }
 
 void PopupVillage::onClickButtonCamp() {
+    if (!isSetUp_ || isClosing()) return;
     if (CanvasGlobal* canvas = CanvasGlobal::instance())
         canvas->showPopupMercenaryCamp(PopupMercenaryCamp::copyOffers(listHeroAvailable_), {});
 }
 
 void PopupVillage::onClickButtonMagicCard() {
+    if (!isSetUp_ || isClosing()) return;
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupMagicCard(listCardStarHolderAvailable_, {});
 }
 
 void PopupVillage::onClickButtonGeneralStore() {
+    if (!isSetUp_ || isClosing()) return;
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupGeneralStore(listBonusCardAsset_);
 }
 
 void PopupVillage::onClickButtonHealth() {
+    if (!isSetUp_ || isClosing()) return;
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupHealth();
 }
 

@@ -74,6 +74,7 @@ public:
     const std::vector<const BonusCardAsset*>& listBonusCardAsset() const { return listBonusCardAsset_; }
     int coinValue() const { return coinValue_; }
     bool isRabbitMovingRight() const { return isRabbitMovingRight_; }
+    bool isSetUp() const { return isSetUp_; }
 
     void Open() override;
     bool onBackPress() override { return false; }
