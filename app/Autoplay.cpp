@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/autoplay/VillageAutoplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +30,12 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
     };
     autoplay->lastEvent_ = engine::Time::realtimeSinceStartup();
     autoplay->playsBoard_ = playsBoard;
+    if (playsBoard) {
+        engine::Ref<Autoplay> self(autoplay);
+        go->addComponent<VillageAutoplay>()->output = [self](const std::string& line) {
+            if (Autoplay* a = self.get()) a->say(line);
+        };
+    }
     return autoplay;
 }
 
