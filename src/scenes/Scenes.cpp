@@ -4,6 +4,7 @@
 #include "src/scenes/EngineDemoScene.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
+#include "src/scenes/VillageDemoScene.h"
 #include "src/sdk/demo/SdkDemoScene.h"
 #include "src/startup/SceneTransition.h"
 
@@ -23,6 +24,7 @@ void registerScenes() {
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();
+    registerVillageDemoScenes();
     registerSdkDemoScene();
 }
 
