@@ -168,6 +168,23 @@ TEST_F(Village, ACampOfTheVillageOpensTheFarewellAtOnceATileCampQueuesIt) {
     settle(0.5);
     EXPECT_TRUE(canvas().isAlreadyShown<PopupFairwellHero>());
     EXPECT_EQ(player->listHero.size(), 6u);
+    canvas().GOCache["game::PopupFairwellHero"]->getComponent<PopupFairwellHero>()->onClickButtonReleasePurchasingHero();
+    settle(6);
+
+    // From a tile the camp draws its own offers, of heroes the party does not hold here.
+    for (const auto& member : player->listHero) HeroHelper::heroLevels().setLevel(member->id(), 0);
+    ActionRunner::OnComplete release;
+    queue->addRunnerToQueue(std::make_shared<ActionRunner>([&](ActionRunner::OnComplete done) { release = done; }));
+    camp = canvas().showPopupMercenaryCamp(std::nullopt, {});
+    EXPECT_TRUE(camp->checkRunVfx());
+    EXPECT_EQ(camp->listHero().size(), 3u);
+    stepSeconds(1.6);
+    camp->onClickButtonBuy(0);
+    settle();
+    EXPECT_FALSE(canvas().isAlreadyShown<PopupFairwellHero>()) << "the farewell waits for the queue";
+    release();
+    step(2);
+    EXPECT_TRUE(canvas().isAlreadyShown<PopupFairwellHero>());
 }
 
 TEST_F(Village, TheMagicCardShopAddsOneCardOnceOnClose) {
