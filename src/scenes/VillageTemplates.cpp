@@ -436,9 +436,10 @@ engine::GameObject* revival() {
     return go;
 }
 
+template <class P = PopupMagicCardInfo>
 engine::GameObject* cardInfo() {
-    engine::GameObject* go = window("PopupMagicCardInfo", {1040, 1600}, text("cardInfo.title"));
-    auto* popup = go->addComponent<PopupMagicCardInfo>();
+    engine::GameObject* go = window(std::string(P::kTemplateName), {1040, 1600}, text("cardInfo.title"));
+    PopupMagicCardInfo* popup = go->addComponent<P>();
     engine::Transform* t = go->transform();
     popup->layoutMagicCard = box("LayoutMagicCard", t, {0, 380}, kCardSize)->transform();
     engine::GameObject* condition = box("Condition", t, {0, 80}, {700, 90});
@@ -476,7 +477,8 @@ void registerVillageTemplates() {
     addPopup<PopupFairwellHero>(farewellHero);
     addPopup<PopupFairwellMagicCard>(farewellCard);
     addPopup<PopupMecenaryRevival>(revival);
-    addPopup<PopupMagicCardInfo>(cardInfo);
+    addPopup<PopupMagicCardInfo>(cardInfo<PopupMagicCardInfo>);
+    addPopup<PopupMagicCardInfoDungeon>(cardInfo<PopupMagicCardInfoDungeon>);
 }
 
 }  // namespace game::scenekit

@@ -218,6 +218,19 @@ TEST_F(CardInfo, AnElementCardListsOnlyItsHeroesAndACardWithoutOneListsThemAll) 
     EXPECT_FALSE(info->textNoTarget->activeSelf());
 }
 
+TEST_F(CardInfo, TheDungeonVariantListsTheWholeTeamAndMarksWhomTheCardMisses) {
+    startVillageRun({8, 16, 3, 7, 15});  // two Fire, three Water
+    engine::GameObject* go = engine::GameObject::createUi("Slot");
+    auto* slot = go->addComponent<ILvMagicCardInventory>();
+    slot->setData(MagicCardBuffEntry{card(34), 1}, false);
+    slot->onClickInDungeon();
+    ASSERT_TRUE(canvas().isAlreadyShown<PopupMagicCardInfoDungeon>());
+    auto* info = canvas().GOCache["game::PopupMagicCardInfoDungeon"]->getComponent<PopupMagicCardInfoDungeon>();
+    EXPECT_EQ(info->layoutTarget->childCount(), 5);
+    EXPECT_EQ(info->notAffectedCount(), 3);
+    EXPECT_FALSE(info->onBackPress());
+}
+
 TEST_F(CardInfo, ASlotShowsItsStarsFadesTheNewestAndOpensInformationOnlyWhenFilled) {
     startVillageRun();
     engine::GameObject* go = engine::GameObject::createUi("Slot");

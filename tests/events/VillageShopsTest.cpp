@@ -187,6 +187,21 @@ TEST_F(Village, ACampOfTheVillageOpensTheFarewellAtOnceATileCampQueuesIt) {
     EXPECT_TRUE(canvas().isAlreadyShown<PopupFairwellHero>());
 }
 
+TEST_F(Village, WithTheDiscountCardTheCampShowsItsEffectAndTakesThirtyPerCentOff) {
+    startVillageRun();
+    player->updateCoin(5000, false);
+    holeBar->spawnBonusCard(bonusCard(BonusCardId::Discount));
+    std::vector<std::unique_ptr<RHero>> offers;
+    offers.push_back(offer(1));  // Rare
+    PopupMercenaryCamp* camp = canvas().showPopupMercenaryCamp(std::move(offers), {});
+    EXPECT_NE(engine::GameObject::find("VfxBonusDiscountCard"), nullptr);
+    stepSeconds(1.6);
+    camp->onClickButtonBuy(0);
+    settle();
+    EXPECT_EQ(coins(), 5000 - 175);
+    EXPECT_EQ(engine::GameObject::find("VfxBonusDiscountCard"), nullptr) << "the effect removes itself";
+}
+
 TEST_F(Village, TheMagicCardShopAddsOneCardOnceOnClose) {
     startVillageRun();
     player->updateCoin(5000, false);

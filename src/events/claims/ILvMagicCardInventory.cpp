@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/battle/hud/CardLook.h"
 #include "src/data/design/CardAssets.h"
+#include "src/events/claims/PopupMagicCardInfo.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -44,6 +45,13 @@ ILvMagicCardInventory* ILvMagicCardInventory::setActiveContainer(bool active) {
 void ILvMagicCardInventory::onClick() {
     if (!showMagicCardInfo || isEmpty()) return;
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupMagicCardInfo(*cardStarHolder_);
+}
+
+void ILvMagicCardInventory::onClickInDungeon() {
+    if (!showMagicCardInfo || isEmpty()) return;
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    if (PopupMagicCardInfoDungeon* info = canvas ? canvas->showPopup<PopupMagicCardInfoDungeon>() : nullptr)
+        info->setData(*cardStarHolder_);
 }
 
 }  // namespace game

@@ -30,6 +30,8 @@ public:
     bool isEmpty() const { return !cardStarHolder_; }
     ILvMagicCardInventory* setActiveContainer(bool active);
     void onClick();
+    // The dungeon's variant of the information.
+    void onClickInDungeon();
     const std::optional<MagicCardBuffEntry>& cardStarHolder() const { return cardStarHolder_; }
 
 private:

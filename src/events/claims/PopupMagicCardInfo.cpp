@@ -32,13 +32,20 @@ void PopupMagicCardInfo::initCondition() {
                                                 std::string(enumName(cardStarHolder_->magicCardAsset->elemental)));
 }
 
-void PopupMagicCardInfo::initMagicCard() {
-    if (!layoutMagicCard || !cardStarHolder_) return;
-    TransformExtensions::clearAllChildren(layoutMagicCard);
-    if (ILvMagicCard* card = ResourcePaths::getMagicCardTemplate().instantiate(layoutMagicCard)) {
-        card->setData(*cardStarHolder_, true, true);
-        card->gameObject()->transform()->setLocalScale({kCardScale, kCardScale, kCardScale});
+namespace {
+void showCard(engine::Transform* layout, const MagicCardBuffEntry& entry, bool doFadeLastStar) {
+    if (!layout) return;
+    TransformExtensions::clearAllChildren(layout);
+    if (ILvMagicCard* card = ResourcePaths::getMagicCardTemplate().instantiate(layout)) {
+        card->setData(entry, true, doFadeLastStar);
+        const float scale = PopupMagicCardInfo::kCardScale;
+        card->gameObject()->transform()->setLocalScale({scale, scale, scale});
     }
+}
+}  // namespace
+
+void PopupMagicCardInfo::initMagicCard() {
+    if (cardStarHolder_) showCard(layoutMagicCard, *cardStarHolder_, true);
 }
 
 void PopupMagicCardInfo::initTarget() {
@@ -51,6 +58,29 @@ void PopupMagicCardInfo::initTarget() {
             if (hasCondition() && hero->heroAsset->elemental != cardStarHolder_->magicCardAsset->elemental) continue;
             ++targets_;
             if (ILvHealthHero* row = heroRow.instantiate(layoutTarget)) row->setData(*hero);
+        }
+    if (textNoTarget) textNoTarget->setActive(targets_ == 0);
+}
+
+void PopupMagicCardInfoDungeon::initMagicCard() {
+    if (cardStarHolder_) showCard(layoutMagicCard, *cardStarHolder_, false);
+}
+
+void PopupMagicCardInfoDungeon::initTarget() {
+    targets_ = 0;
+    notAffected_ = 0;
+    if (layoutTarget) TransformExtensions::clearAllChildren(layoutTarget);
+    GcQuorl* run = GcQuorl::instance();
+    const Player* team = run ? run->player() : nullptr;
+    if (team && cardStarHolder_)
+        for (const auto& hero : team->listHero) {
+            ++targets_;
+            const bool notAffected = hasCondition() && hero->heroAsset->elemental != cardStarHolder_->magicCardAsset->elemental;
+            notAffected_ += notAffected ? 1 : 0;
+            if (ILvHealthHero* row = heroRow.instantiate(layoutTarget)) {
+                row->setData(*hero->heroAsset);
+                row->activateMarkerNotAffected(notAffected);
+            }
         }
     if (textNoTarget) textNoTarget->setActive(targets_ == 0);
 }

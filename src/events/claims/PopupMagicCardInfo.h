@@ -41,4 +41,23 @@ protected:
     int targets_ = 0;
 };
 
+// The same information in a dungeon: the card as it is, and every member of the expedition team, those the
+// card does not affect marked.
+class PopupMagicCardInfoDungeon : public PopupMagicCardInfo {
+public:
+    static constexpr std::string_view kCacheKey = "game::PopupMagicCardInfoDungeon";
+    static constexpr std::string_view kTemplateName = "PopupMagicCardInfoDungeon";
+
+    bool onBackPress() override { return false; }
+    // Members the card does not affect.
+    int notAffectedCount() const { return notAffected_; }
+
+protected:
+    void initMagicCard() override;
+    void initTarget() override;
+
+private:
+    int notAffected_ = 0;
+};
+
 }  // namespace game
