@@ -232,6 +232,7 @@ TEST_F(Village, TheStoreSellsOneBonusCardIntoTheBarWhenItHasClosed) {
     EXPECT_EQ(store->pendingPurchase(), -1) << "an unaffordable card cannot be bought";
     store->onClickBuy(0);
     store->onClickBuy(2);
+    store->onBackPress();  // a close while the purchase closes the store
     EXPECT_FALSE(holeBar->hasBonusCard(BonusCardId::Discount));
     settle();
     EXPECT_EQ(announced.heard, 1);
