@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/autoplay/VillageAutoplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +33,12 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
     autoplay->lastEvent_ = engine::Time::realtimeSinceStartup();
     autoplay->playsBoard_ = playsBoard;
     if (playsBoard) go->addComponent<PartyAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
+    if (playsBoard) {
+        engine::Ref<Autoplay> self(autoplay);
+        go->addComponent<VillageAutoplay>()->output = [self](const std::string& line) {
+            if (Autoplay* a = self.get()) a->say(line);
+        };
+    }
     return autoplay;
 }
 

@@ -30,9 +30,10 @@ public:
     void onDisable() override;
     void OnEvent(game::OnPreShowingTileEvent e) override;
     void OnEvent(game::OnGameEnd e) override;
+    // Prints a line and counts as something happening.
+    void say(const std::string& line);
 
 private:
-    void say(const std::string& line);
     void rollWhenReady();
 
     Output output_;

@@ -16,7 +16,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/events/claims/PopupClaimHeroAtStart.h"
-#include "src/events/dungeons/ILvMagicCardInventory.h"
+#include "src/events/claims/ILvMagicCardInventory.h"
 #include "src/events/results/ILvHeroPreview.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/PersistenceAsset.h"
@@ -176,8 +176,10 @@ ILvMagicCardInventory* cardSlot(engine::Transform* parent, int index) {
     slot->container = content;
     slot->icon = pictureBox("Icon", content->transform(), {92, 92}, {0, 8}, "");
     slot->icon->gameObject()->setActive(false);
-    slot->listStar = starRow(content->transform(), kCardStarCount, 22, -48);
-    for (const auto& star : slot->listStar) star->gameObject()->setActive(false);
+    for (const auto& star : starRow(content->transform(), kCardStarCount, 22, -48)) {
+        star->gameObject()->setActive(false);
+        slot->listStar.push_back(star.get());
+    }
     return slot;
 }
 

@@ -71,6 +71,8 @@ void registerPopupTemplates();
 void registerDialogTemplates();
 // The board: stage maps, the token and the tile-event objects.
 void registerBoardTemplates();
+// The village and its shops, the run's card views, farewells, reward claim, revival and card information.
+void registerVillageTemplates();
 
 // The run's party: the hero cell and the start-of-run hero pick; the inventory bar of the game-play scene.
 void registerRunTemplates();

@@ -9,7 +9,7 @@
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/events/claims/PopupClaimHeroAtStart.h"
-#include "src/events/dungeons/ILvMagicCardInventory.h"
+#include "src/events/claims/ILvMagicCardInventory.h"
 #include "src/events/results/ILvHeroPreview.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"

@@ -8,7 +8,7 @@
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
-#include "src/events/dungeons/ILvMagicCardInventory.h"
+#include "src/events/claims/ILvMagicCardInventory.h"
 #include "src/events/results/ILvHeroPreview.h"
 
 namespace game {

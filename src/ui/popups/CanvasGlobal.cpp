@@ -5,6 +5,18 @@
 #include "engine/resources/TextTable.h"
 #include "src/ui/popups/CanvasLocal.h"
 #include "src/ui/popups/Dialog.h"
+#include "src/board/player/RHero.h"
+#include "src/core/events/MagicCardBuffEntry.h"
+#include "src/events/claims/PopupClaimCardReward.h"
+#include "src/events/claims/PopupFairwellHero.h"
+#include "src/events/claims/PopupFairwellMagicCard.h"
+#include "src/events/claims/PopupMagicCardInfo.h"
+#include "src/events/claims/PopupMecenaryRevival.h"
+#include "src/events/village/PopupGeneralStore.h"
+#include "src/events/village/PopupHealth.h"
+#include "src/events/village/PopupMagicCardShop.h"
+#include "src/events/village/PopupMercenaryCamp.h"
+#include "src/events/village/PopupVillage.h"
 
 namespace game {
 
@@ -130,16 +142,70 @@ Popup* CanvasGlobal::showPopupLoadingBlocker() { return openPopupInternal<Popup>
 Popup* CanvasGlobal::showPopupBuyStarterPack() { return openPopupInternal<Popup>(kBuyStarterPackId); }
 Popup* CanvasGlobal::showPopupBuyRemoveAdPack() { return openPopupInternal<Popup>(kBuyRemoveAdPackId); }
 
-}  // namespace game
+// ---- the village, its shops and the party's care ----
 
-namespace game {
-
-Popup* CanvasGlobal::showPopupFairwellHero(std::shared_ptr<RHero>, std::function<void()> onComplete) {
-    Popup* popup = showPopupNamed("PopupFairwellHero");
-    if (!popup && onComplete) onComplete();
+PopupVillage* CanvasGlobal::showPopupVillage(std::function<void()> callback) {
+    PopupVillage* popup = showPopup<PopupVillage>();
+    if (popup) popup->setData(std::move(callback));
     return popup;
 }
 
-Popup* CanvasGlobal::showPopupFairwellMagicCard(const MagicCardBuffEntry&) { return showPopupNamed("PopupFairwellMagicCard"); }
+PopupMercenaryCamp* CanvasGlobal::showPopupMercenaryCamp(std::optional<std::vector<std::shared_ptr<RHero>>> listHeroAvailable,
+                                                         std::function<void()> callback) {
+    PopupMercenaryCamp* popup = showPopup<PopupMercenaryCamp>();
+    if (popup) popup->setData(std::move(listHeroAvailable), std::move(callback));
+    return popup;
+}
+
+PopupMagicCardShop* CanvasGlobal::showPopupMagicCard(std::optional<std::vector<MagicCardBuffEntry>> listCardStarHolderAvailable,
+                                                     std::function<void()> callback) {
+    PopupMagicCardShop* popup = showPopup<PopupMagicCardShop>();
+    if (popup) popup->setData(std::move(listCardStarHolderAvailable), std::move(callback));
+    return popup;
+}
+
+PopupGeneralStore* CanvasGlobal::showPopupGeneralStore(std::vector<const BonusCardAsset*> listBonusCardAsset) {
+    PopupGeneralStore* popup = showPopup<PopupGeneralStore>();
+    if (popup) popup->setData(listBonusCardAsset);
+    return popup;
+}
+
+PopupHealth* CanvasGlobal::showPopupHealth() {
+    PopupHealth* popup = showPopup<PopupHealth>();
+    if (popup) popup->setData();
+    return popup;
+}
+
+PopupClaimCardReward* CanvasGlobal::showPopupClaimCardReward(std::vector<std::shared_ptr<RHero>> listHero,
+                                                             std::vector<MagicCardBuffEntry> listMagicCard,
+                                                             std::function<void()> action) {
+    PopupClaimCardReward* popup = showPopup<PopupClaimCardReward>();
+    if (popup) popup->setData(std::move(listHero), std::move(listMagicCard), std::move(action));
+    return popup;
+}
+
+PopupFairwellHero* CanvasGlobal::showPopupFairwellHero(std::shared_ptr<RHero> hero, std::function<void()> onComplete) {
+    PopupFairwellHero* popup = showPopup<PopupFairwellHero>();
+    if (popup) popup->setData(std::move(hero), std::move(onComplete));
+    return popup;
+}
+
+PopupFairwellMagicCard* CanvasGlobal::showPopupFairwellMagicCard(MagicCardBuffEntry cardStarHolder) {
+    PopupFairwellMagicCard* popup = showPopup<PopupFairwellMagicCard>();
+    if (popup) popup->setData(cardStarHolder);
+    return popup;
+}
+
+PopupMecenaryRevival* CanvasGlobal::showPopupMecenaryRevival(std::vector<std::shared_ptr<RHero>> listHero) {
+    PopupMecenaryRevival* popup = showPopup<PopupMecenaryRevival>();
+    if (popup) popup->setData(std::move(listHero));
+    return popup;
+}
+
+PopupMagicCardInfo* CanvasGlobal::showPopupMagicCardInfo(MagicCardBuffEntry cardStarHolder) {
+    PopupMagicCardInfo* popup = showPopup<PopupMagicCardInfo>();
+    if (popup) popup->setData(cardStarHolder);
+    return popup;
+}
 
 }  // namespace game

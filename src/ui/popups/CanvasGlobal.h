@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -29,6 +30,16 @@
 namespace game {
 
 class BonusCardAsset;
+class PopupClaimCardReward;
+class PopupFairwellHero;
+class PopupFairwellMagicCard;
+class PopupGeneralStore;
+class PopupHealth;
+class PopupMagicCardInfo;
+class PopupMagicCardShop;
+class PopupMecenaryRevival;
+class PopupMercenaryCamp;
+class PopupVillage;
 class RHero;
 struct MagicCardBuffEntry;
 
@@ -127,10 +138,22 @@ public:
     Popup* showPopupBonusCard(const BonusCardAsset* bonusCardAsset);
     Popup* showPopupOrganizeItems(const BonusCardAsset* bonusCardAsset, std::function<void()> action);
 
-    // --- the party-full farewells ---
-    // While their windows are not built, the incoming hero or card is let go: onComplete runs at once.
-    Popup* showPopupFairwellHero(std::shared_ptr<RHero> hero, std::function<void()> onComplete);
-    Popup* showPopupFairwellMagicCard(const MagicCardBuffEntry& cardStarHolder);
+    // --- the village, its shops and the party's care (each opens the popup, then hands it its data) ---
+    PopupVillage* showPopupVillage(std::function<void()> callback);
+    // Without offers the shop draws its own.
+    PopupMercenaryCamp* showPopupMercenaryCamp(std::optional<std::vector<std::shared_ptr<RHero>>> listHeroAvailable,
+                                               std::function<void()> callback);
+    PopupMagicCardShop* showPopupMagicCard(std::optional<std::vector<MagicCardBuffEntry>> listCardStarHolderAvailable,
+                                          std::function<void()> callback);
+    PopupGeneralStore* showPopupGeneralStore(std::vector<const BonusCardAsset*> listBonusCardAsset);
+    PopupHealth* showPopupHealth();
+    PopupClaimCardReward* showPopupClaimCardReward(std::vector<std::shared_ptr<RHero>> listHero,
+                                                   std::vector<MagicCardBuffEntry> listMagicCard,
+                                                   std::function<void()> action);
+    PopupFairwellHero* showPopupFairwellHero(std::shared_ptr<RHero> hero, std::function<void()> onComplete);
+    PopupFairwellMagicCard* showPopupFairwellMagicCard(MagicCardBuffEntry cardStarHolder);
+    PopupMecenaryRevival* showPopupMecenaryRevival(std::vector<std::shared_ptr<RHero>> listHero);
+    PopupMagicCardInfo* showPopupMagicCardInfo(MagicCardBuffEntry cardStarHolder);
 
     // --- windows that take no data (their classes come with their own screens) ---
     Popup* showPopupSetting() { return showPopupNamed("PopupSetting"); }

@@ -1,12 +1,10 @@
 #pragma once
-// A slot holding one magic card: its icon, a frame by grade and a star per level, the newest star fading in
-// when asked. Emptying the slot forgets the card and leaves the pictures as they were until it is refilled.
+// A slot holding one magic card: its icon in its grade's frame and a star per level, the newest star fading
+// in when asked. A tap on a filled slot opens the card's information.
 #include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "src/core/events/MagicCardBuffEntry.h"
 
@@ -17,21 +15,23 @@ public:
     static constexpr float kStarFadeDelay = 0.2f;
     static constexpr float kStarFadeSeconds = 1.0f;
 
-    std::vector<engine::Ref<engine::Image>> listStar;
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Image> frameBg;
-    engine::Ref<engine::GameObject> markerLock;
-    engine::Ref<engine::GameObject> container;
+    // Set by the template builder.
+    std::vector<engine::Image*> listStar;
+    engine::Image* icon = nullptr;
+    engine::Image* frameBg = nullptr;
+    engine::GameObject* markerLock = nullptr;
+    engine::GameObject* container = nullptr;
     bool showMagicCardInfo = true;
 
-    void setData(const MagicCardBuffEntry& cardStarHolder, bool isDoFadeLastStar);
+    void setData(std::optional<MagicCardBuffEntry> cardStarHolder, bool isDoFadeLastStar);
     void updateUi();
+    // Forgets the card; the look stays until the next setData.
     void setCardStarHolder() { cardStarHolder_.reset(); }
-    bool isEmpty() const { return !cardStarHolder_.has_value(); }
-    ILvMagicCardInventory& setActiveContainer(bool active) {
-        if (container) container->setActive(active);
-        return *this;
-    }
+    bool isEmpty() const { return !cardStarHolder_; }
+    ILvMagicCardInventory* setActiveContainer(bool active);
+    void onClick();
+    // The dungeon's variant of the information.
+    void onClickInDungeon();
     const std::optional<MagicCardBuffEntry>& cardStarHolder() const { return cardStarHolder_; }
     bool holds(const MagicCardAsset* asset) const { return cardStarHolder_ && cardStarHolder_->magicCardAsset == asset; }
 

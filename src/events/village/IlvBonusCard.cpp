@@ -1,0 +1,17 @@
+#include "src/events/village/IlvBonusCard.h"
+
+#include "engine/resources/TextTable.h"
+#include "src/battle/hud/CardLook.h"
+#include "src/data/design/CardAssets.h"
+
+namespace game {
+
+void IlvBonusCard::setData(const BonusCardAsset* bonusCardAsset) {
+    bonusCardAsset_ = bonusCardAsset;
+    if (!bonusCardAsset) return;
+    CardLook::setPicture(icon, bonusCardAsset->cardIcon);
+    if (textName) textName->setText(engine::Texts::get(bonusCardAsset->cardName));
+    if (textDescription) textDescription->setText(bonusCardAsset->valueFormation.getFormattedContent());
+}
+
+}  // namespace game
