@@ -13,6 +13,7 @@
 #include "src/data/design/UnitEnums.h"
 #include "src/core/events/MagicCardBuffEntry.h"
 #include "src/data/design/CardEnums.h"
+#include "src/core/utils/WeightedRandomizer.h"
 
 namespace game {
 
@@ -25,12 +26,24 @@ public:
     int coin() const { return coin_; }
     // A negative amount spends; the coins never go below 0.
     void updateCoin(int amount, bool notify);
+    // No bound: callers check that a cost can be paid.
+    void updateGem(float amount, bool willAlsoUpdateUi);
+    int currencyDiamondInt() const { return currencyDiamondInt_; }
+    Grade highestGradeHero() const { return highestGradeHero_; }
     // The held card of that id, or null.
     const MagicCardBuffEntry* getMagicCard(MagicCardId id) const;
     // The card's first value at its star, 0 when not held.
     float getMagicCardFirstValue(MagicCardId id) const;
 
     RHero* addHero(const HeroAsset* heroAsset, int star);
+    // Up to amount offers of heroes the account owns, no asset twice; a held hero comes one star up and a
+    // held hero of star 3 is skipped. summonRate null: the generic table of the best grade so far.
+    std::vector<std::unique_ptr<RHero>> getListHeroStatusAvailable(int amount, const WeightedRandomizer<Grade>* summonRate);
+    // A held hero of the asset takes the incoming star (a star-3 hero keeps its own) and full health;
+    // otherwise the hero joins. OnPurchaseHeroEvent either way.
+    RHero* onPurchasedHero(std::unique_ptr<RHero> newHero);
+    // The way in for every hero a run grants: joins, unless six others are held and the farewell is needed.
+    void checkToAddToListHero(std::unique_ptr<RHero> hero, bool checkRunVfx, bool instantlyFairwell);
     // Raises OnRemoveHero before the hero is freed.
     void onRemoveHero(RHero* hero);
 
@@ -59,6 +72,9 @@ private:
     BuffValue sum(const std::string& key) const;
 
     int coin_ = 0;
+    float currencyDiamond_ = 0;
+    int currencyDiamondInt_ = 0;
+    Grade highestGradeHero_ = Grade::None;
     BuffHolder mPlayerBuff;
     MagicCardBuff mMagicCardBuff;
 };
