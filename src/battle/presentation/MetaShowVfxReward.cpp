@@ -12,7 +12,12 @@ void MetaShowVfxReward::showReward(VfxRewardType typeReward, int id, engine::Vec
         GcQuorl* run = GcQuorl::instance();
         if (Player* player = run ? run->player() : nullptr) player->updateCoin(id, false);
     }
-    ComponentExtensions::invokeDelayed(this, kFlightSeconds, [callback = std::move(callback)] {
+    const bool landsDiamonds = typeReward == VfxRewardType::Diamond;
+    ComponentExtensions::invokeDelayed(this, kFlightSeconds, [landsDiamonds, id, callback = std::move(callback)] {
+        if (landsDiamonds) {
+            GcQuorl* run = GcQuorl::instance();
+            if (Player* player = run ? run->player() : nullptr) player->updateGem(static_cast<float>(id), true);
+        }
         if (callback) callback();
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The run display's reward flights: a coin reward is credited to the main run player as it starts and
-// calls back when the counter's collect effect has ended.
+// The run display's reward flights: a coin reward is credited to the main run player as it starts, a
+// diamond reward as it lands; either calls back when the flight has ended.
 #include <functional>
 
 #include "engine/core/MathTypes.h"
@@ -8,7 +8,18 @@
 
 namespace game {
 
-enum class VfxRewardType : int { Coin = 0, Diamond = 1, HeroCard = 2, MagicCard = 3 };
+// Skeleton onwards are the contents of a dig, which never fly.
+enum class VfxRewardType : int {
+    Coin = 0,
+    Diamond = 1,
+    HeroCard = 2,
+    MagicCard = 3,
+    BonusCard = 4,
+    Skeleton = 5,
+    Chest = 6,
+    Trap = 7,
+    TicketBossWorld = 8,
+};
 
 class MetaShowVfxReward : public SingletonBehaviour<MetaShowVfxReward> {
 public:
