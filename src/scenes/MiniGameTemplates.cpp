@@ -11,6 +11,7 @@
 #include "src/events/minigames/PopupDig.h"
 #include "src/events/claims/PopupClaimCardReward.h"
 #include "src/events/minigames/PopupBlackMarketRacingDice.h"
+#include "src/events/minigames/PopupMine.h"
 #include "src/events/minigames/PopupRacingDice.h"
 #include "src/events/minigames/PopupRescue.h"
 #include "src/events/minigames/PopupTowerClimbing.h"
@@ -406,9 +407,34 @@ engine::GameObject* racingDice() {
     return go;
 }
 
+// The grid prototype: cells only, no rules.
+engine::GameObject* mine() {
+    constexpr int kSide = 5;
+    engine::GameObject* go = engine::GameObject::createUi("PopupMine");
+    // Woken by the factory's activation, once its grid is in place.
+    go->setActive(false);
+    go->rectTransform()->setSizeDelta({900, 1000});
+    addPanelImage(go, "ui/panels/panel", kWindowColor);
+    label("Title", go->transform(), text("minigame.mine.title"), {0, 440}, 52);
+    std::vector<CellMatrixRow> rows(kSide);
+    for (int r = 0; r < kSide; ++r)
+        for (int c = 0; c < kSide; ++c) {
+            engine::Image* cellImage = picture("Cell" + std::to_string(r) + "_" + std::to_string(c), go->transform(),
+                                               "minigames/mine/cell", {(static_cast<float>(c) - 2) * 150, (2 - static_cast<float>(r)) * 150},
+                                               {140, 140});
+            rows[static_cast<std::size_t>(r)].listCol.emplace_back(cellImage->gameObject()->addComponent<CellMine>());
+        }
+    auto* popup = go->addComponent<PopupMine>();
+    popup->listRow = std::move(rows);
+    bind(textButton("ButtonClose", go->transform(), text("popup.close"), {0, -420}, {300, 110}, kNeutralColor), popup,
+         [](PopupMine& p) { p.Close(); });
+    return go;
+}
+
 }  // namespace
 
 void registerMiniGameTemplates() {
+    addTemplate<PopupMine>(mine);
     engine::Templates::add(PopupBlackMarketRacingDice::kRowTemplate, marketRow);
     addTemplate<PopupBlackMarketRacingDice>(market);
     addTemplate<PopupRacingDice>(racingDice);
