@@ -1,4 +1,5 @@
 #include "app/Autoplay.h"
+#include "app/autoplay/MiniGameAutoplay.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +30,12 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
     };
     autoplay->lastEvent_ = engine::Time::realtimeSinceStartup();
     autoplay->playsBoard_ = playsBoard;
+    if (playsBoard) {
+        engine::Ref<Autoplay> self(autoplay);
+        go->addComponent<MiniGameAutoplay>()->output = [self](const std::string& line) {
+            if (Autoplay* a = self.get()) a->report(line);
+        };
+    }
     return autoplay;
 }
 

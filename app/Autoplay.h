@@ -30,6 +30,8 @@ public:
     void onDisable() override;
     void OnEvent(game::OnPreShowingTileEvent e) override;
     void OnEvent(game::OnGameEnd e) override;
+    // A line from one of the player's hands (the mini-games), counted as something happening.
+    void report(const std::string& line) { say(line); }
 
 private:
     void say(const std::string& line);
