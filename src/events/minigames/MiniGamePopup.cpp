@@ -5,6 +5,7 @@
 #include "src/board/map/UiRollingDice.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/components/ComponentExtensions.h"
+#include "src/core/events/EventManager.h"
 
 namespace game {
 
@@ -25,6 +26,21 @@ void MiniGamePopup::start() {
 void MiniGamePopup::Open() {
     Popup::Open();
     if (!holdsBoard) return;
+    if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(false);
+}
+
+void MiniGamePopup::onEnable() {
+    Popup::onEnable();
+    EventManager::AddListener<OnRollingDice>(this);
+}
+
+void MiniGamePopup::onDisable() {
+    EventManager::RemoveListener<OnRollingDice>(this);
+    Popup::onDisable();
+}
+
+void MiniGamePopup::OnEvent(OnRollingDice e) {
+    if (!e.isRolling || !holdsBoard || handedBack_) return;
     if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(false);
 }
 

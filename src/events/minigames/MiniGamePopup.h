@@ -6,11 +6,13 @@
 // its first frame instead. Waits of the game run on the run's clock, so pause and game speed act on them.
 #include <functional>
 
+#include "src/core/events/EventPayloads.h"
+#include "src/core/events/IEventListener.h"
 #include "src/ui/popups/Popup.h"
 
 namespace game {
 
-class MiniGamePopup : public Popup {
+class MiniGamePopup : public Popup, public IEventListener<OnRollingDice> {
 public:
     // False for a window another mini-game opened: the die stays with that one.
     bool holdsBoard = true;
@@ -18,6 +20,11 @@ public:
     void awake() override;
     void start() override;
     void Open() override;
+    void onEnable() override;
+    void onDisable() override;
+    // The board may hand the die back while this window is up (a tile's event ends as its window opens):
+    // the window keeps it until it hands the run back itself.
+    void OnEvent(OnRollingDice e) override;
     bool onBackPress() override { return false; }
     void onPopupAction(PopupAction action) override;
 
