@@ -17,6 +17,7 @@
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/scenes/SceneKit.h"
+#include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/MetaPopupQueueIngame.h"
 
 namespace game::scenekit {
@@ -83,6 +84,8 @@ void buildSpeedSwitch(engine::GameObject* run, engine::Transform* hud) {
 void buildGamePlay(engine::Scene&) {
     // Opened straight from the command line, no stage was chosen: play the first, as a first launch does.
     if (GameHelper::stageId() <= 0) GameHelper::setStageId(1);
+    // Nor is there a global canvas then, which every window of the board opens on.
+    if (!CanvasGlobal::instance()) buildCanvasGlobal();
     buildCamera();
     engine::GameObject* board = engine::GameObject::create("Board");
     engine::GameObject* hud = screenCanvas("Hud", 0);
