@@ -10,6 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "src/events/minigames/PopupDig.h"
 #include "src/events/claims/PopupClaimCardReward.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
+#include "src/events/minigames/MiniGameCanvas.h"
 #include "src/events/minigames/PopupBlackMarketRacingDice.h"
 #include "src/events/minigames/PopupMine.h"
 #include "src/events/minigames/PopupRacingDice.h"
@@ -446,6 +449,25 @@ void registerMiniGameTemplates() {
     addTemplate<PopupDig>(dig);
     addTemplate<PopupTreasure1>([] { return treasure<PopupTreasure1>("minigames/chest/normal"); });
     addTemplate<PopupTreasure2>([] { return treasure<PopupTreasure2>("minigames/chest/special"); });
+}
+
+// Scenes that show one mini-game over the board, for looking at them: "MiniGame.<name>".
+void registerMiniGameScenes() {
+    const std::pair<const char*, std::function<void()>> games[] = {
+        {"RacingDice", [] { MiniGameCanvas::showPopupRacingDice({}); }},
+        {"Rps", [] { MiniGameCanvas::showPopupRps({}); }},
+        {"Rescue", [] { MiniGameCanvas::showPopupRescue({}); }},
+        {"Tower", [] { MiniGameCanvas::showPopupTowerClimbing(); }},
+        {"Dig", [] { MiniGameCanvas::showPopupDig(); }},
+        {"Statue", [] { MiniGameCanvas::showPopupStatueFortune({}); }},
+        {"Market", [] { MiniGameCanvas::showPopupBlackMarketRacingDice({}, 3); }},
+    };
+    for (const auto& [name, open] : games)
+        engine::SceneManager::registerScene(std::string("MiniGame.") + name, [open](engine::Scene& scene) {
+            buildGamePlay(scene);
+            // Once the run has started and handed out its first heroes.
+            engine::Tweens::delayedCall(1.5f, [open] { open(); });
+        });
 }
 
 }  // namespace game::scenekit

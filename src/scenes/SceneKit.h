@@ -67,8 +67,9 @@ void registerPopupTemplates();
 void registerDialogTemplates();
 // The board: stage maps, the token and the tile-event objects.
 void registerBoardTemplates();
-// The windows of the board's mini-games.
+// The windows of the board's mini-games, and scenes that show each over the board.
 void registerMiniGameTemplates();
+void registerMiniGameScenes();
 
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);

@@ -20,6 +20,7 @@ void registerScenes() {
     scenekit::registerDialogTemplates();
     scenekit::registerBoardTemplates();
     scenekit::registerMiniGameTemplates();
+    scenekit::registerMiniGameScenes();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

@@ -11,13 +11,14 @@
 
 namespace game {
 
-engine::GameObject* MiniGameArt::heroFigure(engine::Transform* parent, int heroId, float size) {
+engine::GameObject* MiniGameArt::heroFigure(engine::Transform* parent, int heroId, float size, std::string_view fallback) {
     engine::GameObject* go = engine::GameObject::createUi("Hero" + std::to_string(heroId), parent);
     go->rectTransform()->setSizeDelta({size, size});
     auto* image = go->addComponent<engine::Image>();
     image->setRaycastTarget(false);
-    setPicture(image, ResourcePaths::join(
-                          ResourcePaths::join(ResourcePaths::kHeroPreviewCanvases, std::to_string(heroId)), "0"));
+    const std::string path =
+        ResourcePaths::join(ResourcePaths::join(ResourcePaths::kHeroPreviewCanvases, std::to_string(heroId)), "0");
+    setPicture(image, engine::Resources::load<engine::Sprite>(path) ? std::string_view(path) : fallback);
     return go;
 }
 

@@ -37,9 +37,13 @@ void PopupRacingDice::initUI() {
     for (const Placement& p : kPlacements) placeTileEvents(p.kind, p.count);
     for (const auto& tile : listTile)
         if (tile && tile->isEmptyTile()) tile->setData(RacingDiceTileType::None);
-    if (Player* player = RunRewards::player(); player && !player->listHero.empty() && heroContainer) {
-        const auto& hero = player->listHero[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(player->listHero.size())))];
-        MiniGameArt::heroFigure(heroContainer.get(), hero->id(), 130);
+    if (heroContainer) {
+        Player* player = RunRewards::player();
+        const bool anyone = player && !player->listHero.empty();
+        const int hero = anyone ? player->listHero[static_cast<std::size_t>(
+                                      engine::Random::range(0, static_cast<int>(player->listHero.size())))]->id()
+                                : 0;
+        MiniGameArt::heroFigure(heroContainer.get(), hero, 130);
     }
     moveToken(0);
 }

@@ -20,7 +20,7 @@ int PopupRps::payoutOf(int result, int stake) {
 void PopupRps::setData(std::function<void()> callback) {
     markSetUp();
     setCallBack(std::move(callback));
-    if (heroContainer) MiniGameArt::heroFigure(heroContainer->transform(), kOpponentHeroId);
+    if (heroContainer) MiniGameArt::heroFigure(heroContainer->transform(), kOpponentHeroId, MiniGameArt::kFigureSize, "minigames/rps/opponent");
     for (std::size_t i = 0; i < listButtonBet.size() && i < kStakes.size(); ++i)
         if (engine::Button* button = listButtonBet[i].get())
             MiniGameArt::setCaption(button, CommonUtils::FormatString(
