@@ -36,12 +36,12 @@ std::string purse() {
 bool MiniGameAutoplay::firstSight(engine::Object* window) {
     if (current_.get() == window) return false;
     current_ = window;
-    seenAt_ = engine::Time::realtimeSinceStartup();
+    seenAt_ = engine::Time::unscaledTimeAsDouble();
     step_ = 0;
     return true;
 }
 
-bool MiniGameAutoplay::waited(float seconds) const { return engine::Time::realtimeSinceStartup() - seenAt_ >= seconds; }
+bool MiniGameAutoplay::waited(float seconds) const { return engine::Time::unscaledTimeAsDouble() - seenAt_ >= seconds; }
 
 void MiniGameAutoplay::update() {
     if (!output) return;
@@ -98,7 +98,7 @@ void MiniGameAutoplay::playRescue() {
         rescue->onClickButtonCut();
         output(std::string("rescue: the cut ") + (rescue->isRescued ? "breaks the chain" : "misses"));
         step_ = 1;
-        seenAt_ = engine::Time::realtimeSinceStartup();
+        seenAt_ = engine::Time::unscaledTimeAsDouble();
     }
     if (step_ == 1 && waited(5)) {
         const int hero = rescue->listRescuedHero.empty() ? 0 : rescue->listRescuedHero[0]->id();
@@ -115,7 +115,8 @@ void MiniGameAutoplay::playTower() {
         while (tower->points >= game::PopupTowerClimbing::SUMMON_PRICE) tower->onClickButtonSummon();
     if (!waited(0.5f * static_cast<float>(step_ + 1))) return;
     ++step_;
-    // The lowest climber on the ground, thrown by the surest trampoline of its stage.
+    // The lowest climber, thrown by the surest trampoline of its stage that sends it up (a sacrifice would
+    // feed the tower for ever).
     game::CharacterClimbing* low = nullptr;
     for (const auto& c : tower->listClimber)
         if (c && !c->isJumping && c->currentStage < tower->placeCount() && (!low || c->currentStage < low->currentStage))
@@ -130,7 +131,7 @@ void MiniGameAutoplay::playTower() {
     int best = -1;
     for (int i = 0; i < static_cast<int>(tower->listTrampoline.size()); ++i) {
         const auto& t = tower->listTrampoline[static_cast<std::size_t>(i)];
-        if (t->stage == low->currentStage && (best < 0 || t->rateSuccess > tower->listTrampoline[static_cast<std::size_t>(best)]->rateSuccess))
+        if (t->stage == low->currentStage && t->actionData.type != game::TrampolineType::Sacrifice && (best < 0 || t->rateSuccess > tower->listTrampoline[static_cast<std::size_t>(best)]->rateSuccess))
             best = i;
     }
     if (best < 0) return;

@@ -33,7 +33,7 @@ private:
     void reportChests();
     // True once per window: the first time it is seen.
     bool firstSight(engine::Object* window);
-    // True once the window has been waited on for seconds of real time since first sight.
+    // True once the window has been waited on for seconds of frame time since first sight.
     bool waited(float seconds) const;
 
     engine::Ref<engine::Object> current_;
