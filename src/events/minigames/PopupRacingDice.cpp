@@ -104,6 +104,9 @@ void PopupRacingDice::jumpHeroByQueue(int steps) { hop(steps, walk_); }
 void PopupRacingDice::hop(int stepsLeft, int walk) {
     if (walk != walk_ || stepsLeft <= 0) return;
     ++heroTileIndex;
+    // The track turns back at these tiles, and the token turns with it.
+    if (heroContainer && (heroTileIndex == 6 || heroTileIndex == 15))
+        heroContainer->setLocalScale({heroTileIndex == 6 ? -1.0f : 1.0f, 1, 1});
     moveToken(heroTileIndex);
     runWait(kHopSeconds, [this, stepsLeft, walk] {
         if (walk != walk_) return;
