@@ -6,6 +6,8 @@
 #include "src/events/minigames/MiniGameCanvas.h"
 #include "src/events/minigames/PopupBlackMarketRacingDice.h"
 #include "src/events/minigames/PopupRacingDice.h"
+#include "src/data/resources/NormalRelicChestKeyResource.h"
+#include "src/data/tables/SmallTables.h"
 #include "src/shop/blackmarket/BlackMarketRacingDiceHelper.h"
 #include "tests/events/MiniGameFixture.h"
 
@@ -172,10 +174,22 @@ TEST_F(RacingMarketRows, ARowSellsOnceForItsDiscountedPrice) {
     EXPECT_EQ(coins(), 0);
     row->onClickBuy();
     EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(NormalRelicChestKeyResource::value(), 2);
+}
+
+TEST_F(RacingMarketRows, GemOffersGrantTheirItemsToTheLobby) {
+    PopupBlackMarketRacingDice* market = MiniGameCanvas::showPopupBlackMarketRacingDice({}, 1);
+    ILvBlackMarketRacingDice* row = market->rows[0].get();
     row->setData({RewardType::SummonTicket, 1, 0}, 0);
     EXPECT_FALSE(row->frameSaleOff->activeSelf());
     EXPECT_EQ(row->shownPrice(), 600);
     EXPECT_FALSE(row->isCoinPrice);
+    player->updateGem(600, false);
+    const int tickets = SummonHelper::getValueTicket();
+    row->onClickBuy();
+    EXPECT_TRUE(row->isSoldOut());
+    EXPECT_EQ(gems(), 0);
+    EXPECT_EQ(SummonHelper::getValueTicket(), tickets + 1);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "src/board/player/Player.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/EnumNames.h"
+#include "src/data/equipment/EquipmentHelper.h"
 #include "src/data/resources/NormalRelicChestKeyResource.h"
 #include "src/data/resources/SpecialRelicChestKeyResource.h"
+#include "src/data/tables/SmallTables.h"
 #include "src/events/minigames/MiniGameArt.h"
 #include "src/events/minigames/RunRewards.h"
 #include "src/shop/blackmarket/BlackMarketRacingDiceHelper.h"
@@ -27,9 +29,15 @@ std::string nameOf(const PackageItem& item) {
     return engine::Texts::get(std::string("minigame.market.") + enumName(item.rewardType));
 }
 
-// Into the lobby inventory. False, with nothing changed, for a kind that has no store in this game yet.
+// Into the lobby inventory. False, with nothing changed, for a kind that has no store in this game.
 bool grant(const PackageItem& item) {
     switch (item.rewardType) {
+        case RewardType::EquipmentAdvancementStone: EquipmentHelper::updateReserveStone(item.amount); return true;
+        case RewardType::EquipmentEnhancementStone:
+            if (item.itemId < 1 || item.itemId > 5) return false;
+            EquipmentHelper::updateReserveStone(static_cast<Profession>(item.itemId), item.amount);
+            return true;
+        case RewardType::SummonTicket: SummonHelper::updateTicket(item.amount); return true;
         case RewardType::NormalRelicChestKey: NormalRelicChestKeyResource::update(item.amount, true, true); return true;
         case RewardType::SpecialRelicChestKey: SpecialRelicChestKeyResource::update(item.amount, true, true); return true;
         default: return false;
@@ -67,7 +75,7 @@ void ILvBlackMarketRacingDice::onClickBuy() {
     }
     if (!grant(packageItem)) {
         engine::Debug::logError(std::string("black market: no store takes ") + enumName(packageItem.rewardType) +
-                                " yet; the purchase is refused");
+                                "; the purchase is refused");
         RunRewards::toast("minigame.market.unavailable", kToastSeconds);
         return;
     }
