@@ -1,4 +1,5 @@
 #include "app/Autoplay.h"
+#include "app/autoplay/MiniGameAutoplay.h"
 
 #include "app/autoplay/PartyAutoplay.h"
 
@@ -36,6 +37,12 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
     if (playsBoard) {
         engine::Ref<Autoplay> self(autoplay);
         go->addComponent<VillageAutoplay>()->output = [self](const std::string& line) {
+            if (Autoplay* a = self.get()) a->say(line);
+        };
+    }
+    if (playsBoard) {
+        engine::Ref<Autoplay> self(autoplay);
+        go->addComponent<MiniGameAutoplay>()->output = [self](const std::string& line) {
             if (Autoplay* a = self.get()) a->say(line);
         };
     }

@@ -80,6 +80,10 @@ void buildInventoryBar(engine::GameObject* run, engine::Transform* hud, IngameRe
 // The figures the board token carries, one per hero of the design data.
 void registerHeroFigures();
 
+// The windows of the board's mini-games, and scenes that show each over the board.
+void registerMiniGameTemplates();
+void registerMiniGameScenes();
+
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);
 void buildLobby(engine::Scene& scene);

@@ -22,6 +22,8 @@ void registerScenes() {
     scenekit::registerBoardTemplates();
     scenekit::registerRunTemplates();
     scenekit::registerVillageTemplates();
+    scenekit::registerMiniGameTemplates();
+    scenekit::registerMiniGameScenes();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

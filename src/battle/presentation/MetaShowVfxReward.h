@@ -8,7 +8,18 @@
 
 namespace game {
 
-enum class VfxRewardType : int { Coin = 0, Diamond = 1, HeroCard = 2, MagicCard = 3, BonusCard = 4 };
+// Skeleton onwards are the contents of a dig, which never fly.
+enum class VfxRewardType : int {
+    Coin = 0,
+    Diamond = 1,
+    HeroCard = 2,
+    MagicCard = 3,
+    BonusCard = 4,
+    Skeleton = 5,
+    Chest = 6,
+    Trap = 7,
+    TicketBossWorld = 8,
+};
 
 class MetaShowVfxReward : public SingletonBehaviour<MetaShowVfxReward> {
 public:
