@@ -108,6 +108,7 @@ void buildGamePlay(engine::Scene&) {
     buildDice(run, hud->transform());
     buildSpeedSwitch(run, hud->transform());
     buildInventoryBar(run, hud->transform(), holder);
+    buildBonusCardBar(hud->transform());
     run->setActive(true);
 }
 

@@ -8,7 +8,7 @@
 
 namespace game {
 
-enum class VfxRewardType : int { Coin = 0, Diamond = 1, HeroCard = 2, MagicCard = 3 };
+enum class VfxRewardType : int { Coin = 0, Diamond = 1, HeroCard = 2, MagicCard = 3, BonusCard = 4 };
 
 class MetaShowVfxReward : public SingletonBehaviour<MetaShowVfxReward> {
 public:

@@ -1,5 +1,8 @@
 #include "src/ui/popups/CanvasGlobal.h"
 
+#include "src/ui/popups/PopupBonusCard.h"
+#include "src/ui/popups/PopupOrganizeItems.h"
+
 #include "engine/platform/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextTable.h"
@@ -141,5 +144,23 @@ Popup* CanvasGlobal::showPopupFairwellHero(std::shared_ptr<RHero>, std::function
 }
 
 Popup* CanvasGlobal::showPopupFairwellMagicCard(const MagicCardBuffEntry&) { return showPopupNamed("PopupFairwellMagicCard"); }
+
+}  // namespace game
+
+namespace game {
+
+Popup* CanvasGlobal::showPopupBonusCard(const BonusCardAsset* bonusCardAsset) {
+    PopupBonusCard* popup = openPopupInternal<PopupBonusCard>();
+    if (popup) popup->setData(bonusCardAsset);
+    return popup;
+}
+
+Popup* CanvasGlobal::showPopupOrganizeItems(const BonusCardAsset* bonusCardAsset, std::function<void()> action) {
+    PopupOrganizeItems* popup = openPopupInternal<PopupOrganizeItems>();
+    if (popup) popup->setData(bonusCardAsset, std::move(action));
+    // Without the window the new card is let go, so the event it arrived by still ends.
+    else if (action) action();
+    return popup;
+}
 
 }  // namespace game

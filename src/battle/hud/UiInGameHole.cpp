@@ -1,0 +1,77 @@
+#include "src/battle/hud/UiInGameHole.h"
+
+#include "engine/core/GameObject.h"
+#include "src/battle/presentation/MetaShowVfxReward.h"
+#include "src/core/events/EventManager.h"
+#include "src/core/utils/ListUtils.h"
+#include "src/data/design/CardAssets.h"
+#include "src/ui/popups/CanvasGlobal.h"
+#include "src/ui/popups/CanvasLocal.h"
+
+namespace game {
+
+void UiInGameHole::onEnable() {
+    InstanceStack<UiInGameHole>::onEnable();
+    EventManager::AddListener<OnPurchaseBonusCard>(this);
+}
+
+void UiInGameHole::onDisable() {
+    InstanceStack<UiInGameHole>::onDisable();
+    EventManager::RemoveListener<OnPurchaseBonusCard>(this);
+}
+
+bool UiInGameHole::hasFullItem() const {
+    for (const auto& hole : listHoleItem)
+        if (hole && hole->isEmpty()) return false;
+    return true;
+}
+
+IlvHoleItem* UiInGameHole::getEmptyHole() const {
+    for (const auto& hole : listHoleItem)
+        if (hole && hole->isEmpty()) return hole.get();
+    return ListUtils::sampleOne(listHoleItem).get();
+}
+
+void UiInGameHole::spawnBonusCard(const BonusCardAsset* bonusCardAsset) {
+    if (IlvHoleItem* hole = getEmptyHole()) hole->setData(bonusCardAsset);
+}
+
+IlvHoleItem* UiInGameHole::removeILv(const BonusCardAsset* bonusCardAsset) {
+    for (const auto& hole : listHoleItem)
+        if (hole && !hole->isEmpty() && hole->bonusCardAsset() == bonusCardAsset) {
+            hole->setData(nullptr);
+            return hole.get();
+        }
+    return nullptr;
+}
+
+const BonusCardAsset* UiInGameHole::getBonusCard(BonusCardId bonusCardId) const {
+    for (const auto& hole : listHoleItem)
+        if (hole && !hole->isEmpty() && hole->bonusCardAsset()->cardId == bonusCardId) return hole->bonusCardAsset();
+    return nullptr;
+}
+
+bool UiInGameHole::hasBonusCard(BonusCardId bonusCardId) const { return getBonusCard(bonusCardId) != nullptr; }
+
+void UiInGameHole::OnEvent(OnPurchaseBonusCard e) {
+    if (hasFullItem()) {
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupOrganizeItems(e.asset, e.onComplete);
+        return;
+    }
+    IlvHoleItem* target = getEmptyHole();
+    MetaShowVfxReward* vfx = MetaShowVfxReward::instance();
+    if (!e.checkVfx || !vfx || !target) {
+        spawnBonusCard(e.asset);
+        if (e.onComplete) e.onComplete();
+        return;
+    }
+    engine::Transform* canvas = CanvasLocal::instanceTransform();
+    engine::Ref<UiInGameHole> self(this);
+    vfx->showReward(VfxRewardType::BonusCard, e.asset ? e.asset->id : 0, canvas ? canvas->position() : engine::Vector3{},
+                    target->transform()->position(), [self, asset = e.asset, onComplete = e.onComplete] {
+                        if (UiInGameHole* bar = self.get()) bar->spawnBonusCard(asset);
+                        if (onComplete) onComplete();
+                    });
+}
+
+}  // namespace game

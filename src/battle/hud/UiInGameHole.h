@@ -1,0 +1,36 @@
+#pragma once
+// The run's bonus-card bar: its holes hold the cards the player carries. It takes a card when a bonus-card
+// purchase is announced (flying it in, or handing over to the organize window when every hole is taken),
+// and gives one up when it is used, discarded or spent.
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "src/battle/hud/IlvHoleItem.h"
+#include "src/core/events/EventPayloads.h"
+#include "src/core/events/IEventListener.h"
+#include "src/core/registries/InstanceStack.h"
+#include "src/data/design/CardEnums.h"
+
+namespace game {
+
+class UiInGameHole : public InstanceStack<UiInGameHole>, public IEventListener<OnPurchaseBonusCard> {
+public:
+    std::vector<engine::Ref<IlvHoleItem>> listHoleItem;
+
+    void onEnable() override;
+    void onDisable() override;
+    void OnEvent(OnPurchaseBonusCard e) override;
+
+    // True also for a bar without holes.
+    bool hasFullItem() const;
+    // The first empty hole, else one picked at random; null only without holes.
+    IlvHoleItem* getEmptyHole() const;
+    void spawnBonusCard(const BonusCardAsset* bonusCardAsset);
+    // Clears the first hole holding that very asset; null when none does.
+    IlvHoleItem* removeILv(const BonusCardAsset* bonusCardAsset);
+    bool hasBonusCard(BonusCardId bonusCardId) const;
+    // The asset of the first hole holding a card of that id, or null.
+    const BonusCardAsset* getBonusCard(BonusCardId bonusCardId) const;
+};
+
+}  // namespace game
