@@ -41,7 +41,7 @@ void PopupBonusCard::setData(const BonusCardAsset* bonusCardAsset_) {
 
 void PopupBonusCard::onClickUse() {
     const BonusCardAsset* card = bonusCardAsset_;
-    if (!card || card->cardId == BonusCardId::Discount) return;
+    if (!card) return;
     Close([card] { useBonusCard(card); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One held bonus card, with its use button: the card takes effect once the window has gone (move the
 // token, heal the party, cash in coins or diamonds), then leaves its hole. Closing keeps it. A Discount
-// card cannot be used here: it applies by itself while held.
+// card shows no use button: it applies by itself while held.
 #include <string_view>
 
 #include "engine/core/Ref.h"
