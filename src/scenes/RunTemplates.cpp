@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "src/battle/hud/ILvHeroCard.h"
+#include "src/battle/hud/ILvMagicCard.h"
 #include "src/battle/hud/UiInGameHole.h"
 #include "src/board/map/HeroSpinePreview.h"
 #include "src/board/player/Inventory.h"
@@ -247,6 +249,49 @@ engine::GameObject* organizeWindow() {
     return go;
 }
 
+// A card: a face (an item node's positive side) over a back, and a flash over both.
+template <class Card>
+Card* cardFrame(const char* name, engine::GameObject*& face) {
+    engine::GameObject* go = engine::GameObject::createUi(name);
+    go->rectTransform()->setSizeDelta({260, 360});
+    auto* card = go->addComponent<Card>();
+    engine::GameObject* node = uiChild("NodeOpen", go->transform(), {260, 360}, {0, 0});
+    face = uiChild("Face", node->transform(), {260, 360}, {0, 0});
+    addPanelImage(face, "ui/panels/frame", kWindowColor);
+    engine::GameObject* back = uiChild("Back", node->transform(), {260, 360}, {0, 0});
+    addPanelImage(back, "ui/panels/buttonBlue", kNeutralColor);
+    auto* item = node->addComponent<ItemNode>();
+    item->itemPositive = face;
+    item->itemNegative = back;
+    card->nodeOpen = item;
+    auto* flash = uiChild("FrameFade", go->transform(), {260, 360}, {0, 0})->addComponent<engine::Image>();
+    flash->setRaycastTarget(false);
+    flash->setAlpha(0);
+    card->frame_fade = flash;
+    engine::GameObject* marker = label("New", face->transform(), text("party.card.new"), {0, 150}, 30);
+    card->groupNew = marker;
+    return card;
+}
+
+engine::GameObject* heroCardView() {
+    engine::GameObject* face = nullptr;
+    auto* card = cardFrame<ILvHeroCard>("HeroCard", face);
+    card->heroPreview = pictureBox("Preview", face->transform(), {180, 180}, {0, 30}, "");
+    card->textName = label("Name", face->transform(), "", {0, -100}, 32)->getComponent<engine::Text>();
+    card->listStar = starRow(face->transform(), kStarCount, 40, -150);
+    return card->gameObject();
+}
+
+engine::GameObject* magicCardView() {
+    engine::GameObject* face = nullptr;
+    auto* card = cardFrame<ILvMagicCard>("MagicCard", face);
+    card->icon = pictureBox("Icon", face->transform(), {150, 150}, {0, 50}, "");
+    card->nameCard = label("Name", face->transform(), "", {0, -50}, 30)->getComponent<engine::Text>();
+    card->content = label("Content", face->transform(), "", {0, -100}, 24)->getComponent<engine::Text>();
+    card->listStar = starRow(face->transform(), kCardStarCount, 30, -150);
+    return card->gameObject();
+}
+
 }  // namespace
 
 void buildBonusCardBar(engine::Transform* hud) {
@@ -257,6 +302,8 @@ void buildBonusCardBar(engine::Transform* hud) {
 }
 
 void registerRunTemplates() {
+    engine::Templates::add(ResourcePaths::kHeroCardTemplate, [] { return heroCardView(); });
+    engine::Templates::add(ResourcePaths::kMagicCardTemplate, [] { return magicCardView(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupBonusCard::kTemplateName), [] { return bonusCardWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupOrganizeItems::kTemplateName), [] { return organizeWindow(); });
     engine::Templates::add(kHeroCellPath, [] { return heroCell(); });
