@@ -127,7 +127,7 @@ engine::GameObject* claimWindow() {
     engine::GameObject* cards = uiChild("Layout", go->transform(), {900, 260}, {0, 40});
     row(cards, 40);
     popup->layout = cards->rectTransform();
-    popup->heroCardTemplate = heroCellTemplate();
+    popup->heroCardTemplate = ComponentTemplate<ILvHeroCard>(engine::Resources::load<engine::Template>(ResourcePaths::kHeroCardTemplate));
     engine::Ref<PopupClaimHeroAtStart> self(popup);
     engine::Button* claim = textButton("ButtonClaim", go->transform(), text("party.claimStart.claim"), {-220, -330},
                                        {380, 120}, kAcceptColor);
