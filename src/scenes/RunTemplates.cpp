@@ -330,6 +330,8 @@ void buildInventoryBar(engine::GameObject* run, engine::Transform* hud, IngameRe
     grid(cards, kCardSlotSize, 3, 10);
     for (int i = 0; i < Player::kMaxMagicCard; ++i) inventory->listMagicCardInventory.emplace_back(cardSlot(cards->transform(), i));
     if (holder) {
+        // Up at the start, level at the top halfway, down at the end.
+        holder->bulletJumpingCurve = engine::AnimationCurve({{0, 0, 0, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, 0}});
         for (Grade grade : {Grade::Common, Grade::Rare, Grade::Epic, Grade::Legendary})
             holder->mapGradeMagicCardInventory[grade] = "ui/frames/" + enumName(grade);
         holder->mapGradeColor = {{Grade::Common, {0.75f, 0.75f, 0.75f, 0.8f}},
