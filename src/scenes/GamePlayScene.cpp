@@ -80,23 +80,6 @@ void buildSpeedSwitch(engine::GameObject* run, engine::Transform* hud) {
     speed->alternativeLook = label("SpeedOther", hud, text("gameplay.speed.shown.other"), {0, 720}, 40);
 }
 
-// The bonus-card bar: four holes in a row above the die, each showing the card it holds.
-void buildBonusHoles(engine::Transform* hud) {
-    constexpr int kHoles = 4;
-    constexpr engine::Vector2 kHoleSize{150, 150};
-    engine::GameObject* barObject = uiBox(hud, "BonusHoles", {540, 470}, {4 * 170, 170});
-    auto* bar = barObject->addComponent<UiInGameHole>();
-    for (int i = 0; i < kHoles; ++i) {
-        engine::GameObject* holeObject = uiBox(barObject->transform(), "Hole" + std::to_string(i), {85.0f + 170.0f * i, 85}, kHoleSize);
-        addPanelImage(holeObject, "ui/panels/slot", {0.2f, 0.24f, 0.32f, 1});
-        auto* hole = holeObject->addComponent<IlvHoleItem>();
-        engine::GameObject* card = uiBox(holeObject->transform(), "Card", {75, 75}, {130, 130});
-        hole->imageCard = card->addComponent<engine::Image>();
-        card->setActive(false);
-        bar->listHoleItem.push_back(hole);
-    }
-}
-
 }  // namespace
 
 void buildGamePlay(engine::Scene&) {
@@ -126,7 +109,7 @@ void buildGamePlay(engine::Scene&) {
     buildDice(run, hud->transform());
     buildSpeedSwitch(run, hud->transform());
     buildInventoryBar(run, hud->transform(), holder);
-    buildBonusHoles(hud->transform());
+    buildBonusCardBar(hud->transform());
     run->setActive(true);
 }
 

@@ -11,6 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "src/battle/hud/ILvHeroCard.h"
+#include "src/battle/hud/ILvMagicCard.h"
+#include "src/battle/hud/UiInGameHole.h"
 #include "src/board/map/HeroSpinePreview.h"
 #include "src/board/player/Inventory.h"
 #include "src/board/player/Player.h"
@@ -22,6 +25,8 @@
 #include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
+#include "src/ui/popups/PopupBonusCard.h"
+#include "src/ui/popups/PopupOrganizeItems.h"
 
 namespace game::scenekit {
 namespace {
@@ -122,7 +127,7 @@ engine::GameObject* claimWindow() {
     engine::GameObject* cards = uiChild("Layout", go->transform(), {900, 260}, {0, 40});
     row(cards, 40);
     popup->layout = cards->rectTransform();
-    popup->heroCardTemplate = heroCellTemplate();
+    popup->heroCardTemplate = ComponentTemplate<ILvHeroCard>(engine::Resources::load<engine::Template>(ResourcePaths::kHeroCardTemplate));
     engine::Ref<PopupClaimHeroAtStart> self(popup);
     engine::Button* claim = textButton("ButtonClaim", go->transform(), text("party.claimStart.claim"), {-220, -330},
                                        {380, 120}, kAcceptColor);
@@ -183,9 +188,105 @@ ILvMagicCardInventory* cardSlot(engine::Transform* parent, int index) {
     return slot;
 }
 
+constexpr int kHoleCount = 4;
+constexpr engine::Vector2 kHoleSize{120, 120};
+
+IlvHoleItem* hole(engine::Transform* parent, int index) {
+    engine::GameObject* go = engine::GameObject::createUi("Hole" + std::to_string(index), parent);
+    go->rectTransform()->setSizeDelta(kHoleSize);
+    auto* frame = go->addComponent<engine::Image>();
+    frame->setSprite(picture("ui/panels/slot"));
+    auto* item = go->addComponent<IlvHoleItem>();
+    item->imageCard = pictureBox("Card", go->transform(), {96, 96}, {0, 0}, "");
+    item->imageCard->gameObject()->setActive(false);
+    engine::Ref<IlvHoleItem> self(item);
+    go->addComponent<engine::Button>()->onClick.addListener([self] {
+        if (IlvHoleItem* h = self.get()) h->onClick();
+    });
+    return item;
+}
+
+engine::GameObject* bonusCardWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupBonusCard::kTemplateName), {900, 760});
+    auto* popup = go->addComponent<PopupBonusCard>();
+    popup->textName = label("Name", go->transform(), "", {0, 320}, 52)->getComponent<engine::Text>();
+    popup->icon = pictureBox("Icon", go->transform(), {220, 220}, {0, 120}, "");
+    popup->textDescription = label("Description", go->transform(), "", {0, -60}, 40)->getComponent<engine::Text>();
+    popup->textUseAuto = label("UseAuto", go->transform(), text("party.bonusCard.useAuto"), {0, -150}, 34)->getComponent<engine::Text>();
+    popup->textUseAuto->gameObject()->setActive(false);
+    engine::Ref<PopupBonusCard> self(popup);
+    engine::Button* use = textButton("ButtonUse", go->transform(), text("party.bonusCard.use"), {-200, -290}, {340, 110}, kAcceptColor);
+    use->onClick.addListener([self] {
+        if (PopupBonusCard* p = self.get()) p->onClickUse();
+    });
+    auto* node = go->addComponent<ItemNode>();
+    node->itemPositive = use->gameObject();
+    popup->nodeUse = node;
+    textButton("ButtonClose", go->transform(), text("popup.close"), {200, -290}, {340, 110}, kNeutralColor)
+        ->onClick.addListener([self] {
+            if (PopupBonusCard* p = self.get()) p->onClickClose();
+        });
+    return go;
+}
+
+engine::GameObject* organizeWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupOrganizeItems::kTemplateName), {1000, 700});
+    auto* popup = go->addComponent<PopupOrganizeItems>();
+    label("Title", go->transform(), text("party.organize.title"), {0, 290}, 52);
+    engine::Ref<PopupOrganizeItems> self(popup);
+    const int cells = kHoleCount + 1;
+    for (int i = 0; i < cells; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(cells - 1) / 2) * 180;
+        const bool incoming = i == cells - 1;
+        popup->listIlvBonusCard.emplace_back(pictureBox("Cell" + std::to_string(i), go->transform(), {140, 140}, {x, 60}, ""));
+        textButton("Discard" + std::to_string(i), go->transform(), text("party.organize.discard"), {x, -120}, {160, 90},
+                   incoming ? kDeclineColor : kNeutralColor)
+            ->onClick.addListener([self, i, incoming] {
+                PopupOrganizeItems* p = self.get();
+                if (!p) return;
+                if (incoming) p->onClickDiscardReplace();
+                else p->onClickDiscard(i);
+            });
+    }
+    return go;
+}
+
+// A card: a face (an item node's positive side) over a back, and a flash over both.
+template <class Card>
+Card* cardFrame(const char* name, engine::GameObject*& face) {
+    engine::GameObject* go = engine::GameObject::createUi(name);
+    go->rectTransform()->setSizeDelta({260, 360});
+    auto* card = go->addComponent<Card>();
+    engine::GameObject* node = uiChild("NodeOpen", go->transform(), {260, 360}, {0, 0});
+    face = uiChild("Face", node->transform(), {260, 360}, {0, 0});
+    addPanelImage(face, "ui/panels/frame", kWindowColor);
+    engine::GameObject* back = uiChild("Back", node->transform(), {260, 360}, {0, 0});
+    addPanelImage(back, "ui/panels/buttonBlue", kNeutralColor);
+    auto* item = node->addComponent<ItemNode>();
+    item->itemPositive = face;
+    item->itemNegative = back;
+    card->nodeOpen = item;
+    auto* flash = uiChild("FrameFade", go->transform(), {260, 360}, {0, 0})->addComponent<engine::Image>();
+    flash->setRaycastTarget(false);
+    flash->setAlpha(0);
+    card->frame_fade = flash;
+    engine::GameObject* marker = label("New", face->transform(), text("party.card.new"), {0, 150}, 30);
+    card->groupNew = marker;
+    return card;
+}
+
 }  // namespace
 
+void buildBonusCardBar(engine::Transform* hud) {
+    engine::GameObject* bar = uiBox(hud, "BonusCardBar", {540, 1455}, {1060, 130});
+    row(bar, 24);
+    auto* holes = bar->addComponent<UiInGameHole>();
+    for (int i = 0; i < kHoleCount; ++i) holes->listHoleItem.emplace_back(hole(bar->transform(), i));
+}
+
 void registerRunTemplates() {
+    engine::Templates::add(CanvasGlobal::templatePath(PopupBonusCard::kTemplateName), [] { return bonusCardWindow(); });
+    engine::Templates::add(CanvasGlobal::templatePath(PopupOrganizeItems::kTemplateName), [] { return organizeWindow(); });
     engine::Templates::add(kHeroCellPath, [] { return heroCell(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupClaimHeroAtStart::kTemplateName), [] { return claimWindow(); });
 }
@@ -210,6 +311,8 @@ void buildInventoryBar(engine::GameObject* run, engine::Transform* hud, IngameRe
     grid(cards, kCardSlotSize, 3, 10);
     for (int i = 0; i < Player::kMaxMagicCard; ++i) inventory->listMagicCardInventory.emplace_back(cardSlot(cards->transform(), i));
     if (holder) {
+        // Up at the start, level at the top halfway, down at the end.
+        holder->bulletJumpingCurve = engine::AnimationCurve({{0, 0, 0, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, 0}});
         for (Grade grade : {Grade::Common, Grade::Rare, Grade::Epic, Grade::Legendary})
             holder->mapGradeMagicCardInventory[grade] = "ui/frames/" + enumName(grade);
         holder->mapGradeColor = {{Grade::Common, {0.75f, 0.75f, 0.75f, 0.8f}},

@@ -77,6 +77,8 @@ void registerVillageTemplates();
 // The run's party: the hero cell and the start-of-run hero pick; the inventory bar of the game-play scene.
 void registerRunTemplates();
 void buildInventoryBar(engine::GameObject* run, engine::Transform* hud, IngameResourceHolder* holder);
+// The run's bar of bonus-card holes, under the speed switch.
+void buildBonusCardBar(engine::Transform* hud);
 // The figures the board token carries, one per hero of the design data.
 void registerHeroFigures();
 

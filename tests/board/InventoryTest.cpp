@@ -120,11 +120,15 @@ TEST_F(InventoryTest, TheStartPickDealsThreeSwapsOnceAndClaimsThemAll) {
     bool calledBack = false;
     popup->setData([&] { calledBack = true; });
     ASSERT_EQ(popup->listHero().size(), 3u);
+    EXPECT_FALSE(popup->buttonClaim->activeSelf());  // until the cards have turned
+    stepSeconds(1.5);
     EXPECT_TRUE(popup->buttonSwap->activeSelf());
     popup->onClickSwap();
     EXPECT_EQ(popup->swapLeft(), 1);
     EXPECT_EQ(popup->listHero().size(), 3u);
+    stepSeconds(1.5);
     EXPECT_FALSE(popup->buttonSwap->activeSelf());
+    EXPECT_TRUE(popup->buttonClaim->activeSelf());
     std::vector<int> dealt;
     for (const auto& h : popup->listHero()) dealt.push_back(h->id());
     popup->onClickClaim();

@@ -1,5 +1,6 @@
 #include "src/battle/hud/UiInGameHole.h"
 
+#include "engine/core/GameObject.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/utils/ListUtils.h"
@@ -8,37 +9,6 @@
 #include "src/ui/popups/CanvasLocal.h"
 
 namespace game {
-
-bool UiInGameHole::hasFullItem() const {
-    for (const IlvHoleItem* hole : listHoleItem)
-        if (hole->isEmpty()) return false;
-    return true;
-}
-
-IlvHoleItem* UiInGameHole::getEmptyHole() const {
-    for (IlvHoleItem* hole : listHoleItem)
-        if (hole->isEmpty()) return hole;
-    return ListUtils::sampleOne(listHoleItem);
-}
-
-void UiInGameHole::spawnBonusCard(const BonusCardAsset* asset) {
-    if (IlvHoleItem* hole = getEmptyHole()) hole->setData(asset);
-}
-
-IlvHoleItem* UiInGameHole::removeILv(const BonusCardAsset* asset) {
-    for (IlvHoleItem* hole : listHoleItem)
-        if (hole->bonusCardAsset() == asset) {
-            hole->setData(nullptr);
-            return hole;
-        }
-    return nullptr;
-}
-
-bool UiInGameHole::hasBonusCard(BonusCardId bonusCardId) const {
-    for (const IlvHoleItem* hole : listHoleItem)
-        if (hole->bonusCardAsset() && hole->bonusCardAsset()->cardId == bonusCardId) return true;
-    return false;
-}
 
 void UiInGameHole::onEnable() {
     InstanceStack<UiInGameHole>::onEnable();
@@ -50,29 +20,58 @@ void UiInGameHole::onDisable() {
     EventManager::RemoveListener<OnPurchaseBonusCard>(this);
 }
 
+bool UiInGameHole::hasFullItem() const {
+    for (const auto& hole : listHoleItem)
+        if (hole && hole->isEmpty()) return false;
+    return true;
+}
+
+IlvHoleItem* UiInGameHole::getEmptyHole() const {
+    for (const auto& hole : listHoleItem)
+        if (hole && hole->isEmpty()) return hole.get();
+    return ListUtils::sampleOne(listHoleItem).get();
+}
+
+void UiInGameHole::spawnBonusCard(const BonusCardAsset* bonusCardAsset) {
+    if (IlvHoleItem* hole = getEmptyHole()) hole->setData(bonusCardAsset);
+}
+
+IlvHoleItem* UiInGameHole::removeILv(const BonusCardAsset* bonusCardAsset) {
+    for (const auto& hole : listHoleItem)
+        if (hole && !hole->isEmpty() && hole->bonusCardAsset() == bonusCardAsset) {
+            hole->setData(nullptr);
+            return hole.get();
+        }
+    return nullptr;
+}
+
+const BonusCardAsset* UiInGameHole::getBonusCard(BonusCardId bonusCardId) const {
+    for (const auto& hole : listHoleItem)
+        if (hole && !hole->isEmpty() && hole->bonusCardAsset()->cardId == bonusCardId) return hole->bonusCardAsset();
+    return nullptr;
+}
+
+bool UiInGameHole::hasBonusCard(BonusCardId bonusCardId) const { return getBonusCard(bonusCardId) != nullptr; }
+
 void UiInGameHole::OnEvent(OnPurchaseBonusCard e) {
-    if (!e.asset) return;
     if (hasFullItem()) {
-        // The organizing window comes with its own screen; until then a card for a full bar is dropped.
-        CanvasGlobal* canvas = CanvasGlobal::instance();
-        if (!(canvas && canvas->showPopupNamed("PopupOrganizeItems")) && e.onComplete) e.onComplete();
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupOrganizeItems(e.asset, e.onComplete);
         return;
     }
     IlvHoleItem* target = getEmptyHole();
     MetaShowVfxReward* vfx = MetaShowVfxReward::instance();
-    if (!e.checkVfx || !vfx) {
+    if (!e.checkVfx || !vfx || !target) {
         spawnBonusCard(e.asset);
         if (e.onComplete) e.onComplete();
         return;
     }
-    engine::Transform* local = CanvasLocal::instanceTransform();
-    const engine::Vector3 from = local ? local->position() : engine::Vector3{};
-    const engine::Vector3 to = target ? target->gameObject()->transform()->position() : engine::Vector3{};
+    engine::Transform* canvas = CanvasLocal::instanceTransform();
     engine::Ref<UiInGameHole> self(this);
-    vfx->showReward(VfxRewardType::MagicCard, e.asset->id, from, to, [self, asset = e.asset, done = e.onComplete] {
-        if (UiInGameHole* bar = self.get()) bar->spawnBonusCard(asset);
-        if (done) done();
-    });
+    vfx->showReward(VfxRewardType::BonusCard, e.asset ? e.asset->id : 0, canvas ? canvas->position() : engine::Vector3{},
+                    target->transform()->position(), [self, asset = e.asset, onComplete = e.onComplete] {
+                        if (UiInGameHole* bar = self.get()) bar->spawnBonusCard(asset);
+                        if (onComplete) onComplete();
+                    });
 }
 
 }  // namespace game

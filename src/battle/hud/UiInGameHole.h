@@ -1,9 +1,10 @@
 #pragma once
-// The run's bonus-card bar: it takes the cards that purchases and rewards announce, one per hole, and tells
-// the shops and tiles which cards the player carries. With every hole taken a new card goes to the
-// organizing window, which lets the player choose what to drop.
+// The run's bonus-card bar: its holes hold the cards the player carries. It takes a card when a bonus-card
+// purchase is announced (flying it in, or handing over to the organize window when every hole is taken),
+// and gives one up when it is used, discarded or spent.
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "src/battle/hud/IlvHoleItem.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
@@ -14,25 +15,27 @@ namespace game {
 
 class UiInGameHole : public InstanceStack<UiInGameHole>, public IEventListener<OnPurchaseBonusCard> {
 public:
-    std::vector<IlvHoleItem*> listHoleItem;  // set by the template builder, in search order
+    std::vector<engine::Ref<IlvHoleItem>> listHoleItem;
+
+    void onEnable() override;
+    void onDisable() override;
+    void OnEvent(OnPurchaseBonusCard e) override;
 
     // True also for a bar without holes.
     bool hasFullItem() const;
-    // The first empty hole; with none empty a random one; null only without holes.
+    // The first empty hole, else one picked at random; null only without holes.
     IlvHoleItem* getEmptyHole() const;
-    void spawnBonusCard(const BonusCardAsset* asset);
-    // Clears the first hole holding that very asset.
-    IlvHoleItem* removeILv(const BonusCardAsset* asset);
+    void spawnBonusCard(const BonusCardAsset* bonusCardAsset);
+    // Clears the first hole holding that very asset; null when none does.
+    IlvHoleItem* removeILv(const BonusCardAsset* bonusCardAsset);
     bool hasBonusCard(BonusCardId bonusCardId) const;
     // False when there is no bar.
     static bool runHasBonusCard(BonusCardId bonusCardId) {
         UiInGameHole* bar = instance();
         return bar && bar->hasBonusCard(bonusCardId);
     }
-
-    void onEnable() override;
-    void onDisable() override;
-    void OnEvent(OnPurchaseBonusCard e) override;
+    // The asset of the first hole holding a card of that id, or null.
+    const BonusCardAsset* getBonusCard(BonusCardId bonusCardId) const;
 };
 
 }  // namespace game

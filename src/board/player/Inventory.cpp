@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "src/battle/hud/UiInGameHole.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
@@ -36,9 +37,24 @@ RHero* Inventory::rosterRecord(RHero* hero) {
     return held ? held : hero;
 }
 
-void Inventory::OnEvent(OnPurchaseHeroEvent e) { onPurchaseHero(e.newHeroPurchased); }
+void Inventory::OnEvent(OnPurchaseHeroEvent e) {
+    onPurchaseHero(e.newHeroPurchased);
+    removeDiscount();
+}
 
-void Inventory::OnEvent(OnPurchaseMagicCardEvent e) { updateUIMagicCardInventory(e.newCardStarHolderPurchased); }
+void Inventory::OnEvent(OnPurchaseMagicCardEvent e) {
+    updateUIMagicCardInventory(e.newCardStarHolderPurchased);
+    removeDiscount();
+}
+
+void Inventory::removeDiscount() {
+    Player* player = PlayerMain::instance();
+    if (!player)
+        if (GcQuorl* run = GcQuorl::instance()) player = run->player();
+    if (!player || !player->takeSpentSinceLastGrant()) return;
+    UiInGameHole* bar = UiInGameHole::instance();
+    if (const BonusCardAsset* discount = bar ? bar->getBonusCard(BonusCardId::Discount) : nullptr) bar->removeILv(discount);
+}
 
 void Inventory::OnEvent(OnRemoveHero e) {
     if (!e.hero) return;

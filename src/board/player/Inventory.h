@@ -45,6 +45,9 @@ public:
     ILvMagicCardInventory* getSlot(const MagicCardAsset* asset) const;
     const std::vector<engine::Ref<ILvHeroPreview>>& listHeroPreview() const { return listHeroPreview_; }
     void updateUiListHeroInventory() {}
+    // Spends the first held Discount card, but only for a grant that was paid for: a hero or card won or
+    // given away free leaves the discount for the next purchase.
+    void removeDiscount();
 
 private:
     // The roster's record of the hero's id, or the hero itself when the roster does not hold it.

@@ -91,9 +91,13 @@ public:
     // list, so the battle's list and the roster never change together.
     void updateListHero(const std::vector<RHero*>& newListHero);
     void clearListHero();
-    std::vector<std::shared_ptr<RHero>> getListHeroStatusAvailable(int amount, const WeightedRandomizer<Grade>* summonRate);
-    const HeroAsset* getRandomHeroAssetWithFilter(const HeroFilter& predicate) const;
-    std::shared_ptr<RHero> getRandomHeroPurchased(const RosterFilter& predicate) const;
+    // Without a table: the table of the roster's best grade. The caller's table is never changed.
+    std::vector<std::shared_ptr<RHero>> getListHeroStatusAvailable(int amount, const WeightedRandomizer<Grade>* summonRate = nullptr);
+    std::vector<std::shared_ptr<RHero>> getListHeroStatusAvailable(int amount, const WeightedRandomizer<Grade>& summonRate) {
+        return getListHeroStatusAvailable(amount, &summonRate);
+    }
+    const HeroAsset* getRandomHeroAssetWithFilter(const HeroFilter& predicate = {}) const;
+    std::shared_ptr<RHero> getRandomHeroPurchased(const RosterFilter& predicate = {}) const;
     // Test and set-up convenience: a new hero of that design and star through onPurchasedHero.
     RHero* addHero(const HeroAsset* heroAsset, int star);
 
@@ -103,9 +107,13 @@ public:
     // Upgrades the held entry of that design or appends it; a new card past the six is refused (false).
     bool addMagicCard(const MagicCardBuffEntry& cardStarHolder);
     void removeMagicCard(const MagicCardBuffEntry& cardStarHolder);
-    std::vector<MagicCardBuffEntry> getListMagicCardAvailable(int amount, const WeightedRandomizer<Grade>* summonRate);
-    const MagicCardAsset* getRandomMagicCardAssetWithFilter(const CardFilter& predicate) const;
-    const MagicCardBuffEntry* getRandomMagicCardAssetPurchased(const EntryFilter& predicate) const;
+    // Without a table: the card table (Common 75, Rare 20, Epic 5).
+    std::vector<MagicCardBuffEntry> getListMagicCardAvailable(int amount, const WeightedRandomizer<Grade>* summonRate = nullptr);
+    std::vector<MagicCardBuffEntry> getListMagicCardAvailable(int amount, const WeightedRandomizer<Grade>& summonRate) {
+        return getListMagicCardAvailable(amount, &summonRate);
+    }
+    const MagicCardAsset* getRandomMagicCardAssetWithFilter(const CardFilter& predicate = {}) const;
+    const MagicCardBuffEntry* getRandomMagicCardAssetPurchased(const EntryFilter& predicate = {}) const;
     const MagicCardBuffEntry* getHeldCard(const MagicCardAsset* asset) const;
     const MagicCardAsset* getMagicCard(MagicCardId magicCardId) const;
     int getCardStar(const MagicCardAsset* cardAsset) const;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
@@ -21,6 +22,8 @@ public:
     // The stage map is made under gameplayContainer, at the height of mapSpawnPoint.
     engine::Ref<engine::Transform> gameplayContainer;
     engine::Ref<engine::Transform> mapSpawnPoint;
+    // Height over a curved projectile's flight, time and height from 0 to 1.
+    engine::AnimationCurve bulletJumpingCurve;
     // Picture paths and colours by grade.
     std::map<Grade, std::string> mapGradeMagicCardInventory;
     std::map<Grade, engine::Color> mapGradeColor;

@@ -7,7 +7,8 @@
 #include "src/core/events/EventPayloads.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/heroes/HeroHelper.h"
-#include "src/events/results/ILvHeroPreview.h"
+#include "src/battle/hud/ILvHeroCard.h"
+#include "src/core/components/ComponentExtensions.h"
 
 namespace game {
 
@@ -46,8 +47,8 @@ void PopupClaimHeroAtStart::spawnHeroCards() {
         listHero_ = player->getListHeroStatusAvailable(kDealCount, nullptr);
     }
     for (const auto& hero : listHero_)
-        if (ILvHeroPreview* cell = heroCardTemplate.instantiate(layout.get())) {
-            cell->setData(hero.get()).fadeStar();
+        if (ILvHeroCard* cell = heroCardTemplate.instantiate(layout.get())) {
+            cell->setData(hero.get(), false);
             listHeroCard.emplace_back(cell);
         }
 }
@@ -56,7 +57,23 @@ void PopupClaimHeroAtStart::resetData() {
     if (buttonClaim) buttonClaim->setActive(false);
     if (buttonSwap) buttonSwap->setActive(false);
     spawnHeroCards();
-    onCardsOpened();
+    engine::Ref<PopupClaimHeroAtStart> self(this);
+    ComponentExtensions::invokeDelayed(this, kFlipDelay, [self] {
+        if (PopupClaimHeroAtStart* popup = self.get()) popup->flipCards();
+    });
+}
+
+void PopupClaimHeroAtStart::flipCards() {
+    engine::Ref<PopupClaimHeroAtStart> self(this);
+    auto opened = [self] {
+        if (PopupClaimHeroAtStart* popup = self.get()) popup->onCardsOpened();
+    };
+    if (listHeroCard.empty()) {
+        opened();
+        return;
+    }
+    for (std::size_t i = 0; i < listHeroCard.size(); ++i)
+        if (ILvHeroCard* cell = listHeroCard[i].get()) cell->open(i + 1 == listHeroCard.size() ? std::function<void()>(opened) : nullptr);
 }
 
 void PopupClaimHeroAtStart::onCardsOpened() {

@@ -1,7 +1,8 @@
 #pragma once
 // The start-of-run hero pick: three heroes are dealt from the account's collection (or the run's test heroes)
 // and the player claims them or swaps the deal for a new one. Claimed heroes join the party at once; the
-// opener's callback runs once the window has closed. The one swap offered is the free one: the swaps that
+// opener's callback runs once the window has closed. The cards are dealt face down and turn over a second
+// later; the buttons come with the last one. The one swap offered is the free one: the swaps that
 // cost a rewarded ad, and the legendary try-out, wait for the ad service.
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@
 
 namespace game {
 
-class ILvHeroPreview;
+class ILvHeroCard;
 class Player;
 class RHero;
 
@@ -27,6 +28,7 @@ public:
     static constexpr std::string_view kTemplateName = "PopupClaimHeroAtStart";
     static constexpr int MAX_COUNT_SWAP = 2;
     static constexpr int kDealCount = 3;
+    static constexpr float kFlipDelay = 1;
 
     engine::Ref<engine::Text> textTitle;
     engine::Ref<engine::Text> textDescription;
@@ -34,7 +36,7 @@ public:
     engine::Ref<engine::RectTransform> layout;
     engine::Ref<engine::GameObject> buttonClaim;
     engine::Ref<engine::GameObject> buttonSwap;
-    ComponentTemplate<ILvHeroPreview> heroCardTemplate;
+    ComponentTemplate<ILvHeroCard> heroCardTemplate;
 
     void setData(std::function<void()> callback_);
     void Open() override;
@@ -51,12 +53,13 @@ public:
 private:
     static Player* runPlayer();
     void spawnHeroCards();
+    void flipCards();
     void onCardsOpened();
 
     int swapLeft_ = MAX_COUNT_SWAP;
     std::function<void()> callback;
     std::vector<std::shared_ptr<RHero>> listHero_;
-    std::vector<engine::Ref<ILvHeroPreview>> listHeroCard;
+    std::vector<engine::Ref<ILvHeroCard>> listHeroCard;
     bool claimed_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include "src/ui/popups/CanvasGlobal.h"
 
+#include "src/ui/popups/PopupBonusCard.h"
+#include "src/ui/popups/PopupOrganizeItems.h"
+
 #include "engine/platform/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextTable.h"
@@ -205,6 +208,24 @@ PopupMecenaryRevival* CanvasGlobal::showPopupMecenaryRevival(std::vector<std::sh
 PopupMagicCardInfo* CanvasGlobal::showPopupMagicCardInfo(MagicCardBuffEntry cardStarHolder) {
     PopupMagicCardInfo* popup = showPopup<PopupMagicCardInfo>();
     if (popup) popup->setData(cardStarHolder);
+    return popup;
+}
+
+}  // namespace game
+
+namespace game {
+
+Popup* CanvasGlobal::showPopupBonusCard(const BonusCardAsset* bonusCardAsset) {
+    PopupBonusCard* popup = openPopupInternal<PopupBonusCard>();
+    if (popup) popup->setData(bonusCardAsset);
+    return popup;
+}
+
+Popup* CanvasGlobal::showPopupOrganizeItems(const BonusCardAsset* bonusCardAsset, std::function<void()> action) {
+    PopupOrganizeItems* popup = openPopupInternal<PopupOrganizeItems>();
+    if (popup) popup->setData(bonusCardAsset, std::move(action));
+    // Without the window the new card is let go, so the event it arrived by still ends.
+    else if (action) action();
     return popup;
 }
 
