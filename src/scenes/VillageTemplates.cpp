@@ -175,7 +175,7 @@ engine::GameObject* magicCard() {
     card->frame_fade = parts.flash;
     card->groupNew = parts.groupNew;
     card->icon = picture("Icon", parts.face, "", {0, 60}, {180, 180});
-    card->nameCard = textBox("Name", parts.face, "", {0, -70}, {280, 50}, 32);
+    card->nameCard = textBox("Name", parts.face, "", {0, -70}, {280, 50}, 24);
     card->content = textBox("Content", parts.face, "", {0, -150}, {280, 100}, 26);
     card->listStar = stars(parts.face, 5, 180);
     return parts.root;
