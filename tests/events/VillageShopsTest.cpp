@@ -278,5 +278,16 @@ TEST_F(Village, TheHealerHealsThePartyOnceClampedAfterItHasClosed) {
     EXPECT_FALSE(village->buttonBuffHp->interactable());
 }
 
+TEST_F(Village, TheHealersPricesGrowWithTheReachedRound) {
+    scenekit::registerVillageTemplates();
+    startAndSettle();
+    for (int i = 0; i < 4; ++i) map()->onReachedRound();
+    player->updateCoin(5000, false);
+    PopupHealth* healer = canvas().showPopupHealth();
+    EXPECT_EQ(healer->listIlvHealth[0]->coin(), 1500);
+    EXPECT_EQ(healer->listIlvHealth[1]->coin(), 5000);
+    EXPECT_TRUE(healer->listIlvHealth[0]->buttonText->interactable());
+}
+
 }  // namespace
 }  // namespace game
