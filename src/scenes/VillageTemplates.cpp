@@ -241,6 +241,9 @@ void buyRow(engine::GameObject* go, P* popup, std::vector<ButtonText*>& buttons,
     container = holder->addComponent<engine::CanvasGroup>();
     for (int i = 0; i < 3; ++i) {
         ButtonText* button = priceButton("ButtonBuy" + std::to_string(i), holder->transform(), {-320.0f + 320.0f * i, 0}, {280, 110});
+        // Shown with their prices, once the cards have turned.
+        button->setInteractable(false);
+        button->setActive(false);
         bindIndex(button, popup, &P::onClickButtonBuy, i);
         buttons.push_back(button);
     }
