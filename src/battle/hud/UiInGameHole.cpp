@@ -69,7 +69,7 @@ void UiInGameHole::OnEvent(OnPurchaseBonusCard e) {
     const engine::Vector3 from = local ? local->position() : engine::Vector3{};
     const engine::Vector3 to = target ? target->gameObject()->transform()->position() : engine::Vector3{};
     engine::Ref<UiInGameHole> self(this);
-    vfx->showReward(VfxRewardType::MagicCard, e.asset->id, from, to, [self, asset = e.asset, done = e.onComplete] {
+    vfx->showReward(VfxRewardType::BonusCard, e.asset->id, from, to, [self, asset = e.asset, done = e.onComplete] {
         if (UiInGameHole* bar = self.get()) bar->spawnBonusCard(asset);
         if (done) done();
     });
