@@ -59,6 +59,11 @@ std::string heroName(const game::RHero& hero) {
 
 }  // namespace
 
+bool VillageAutoplay::isVillageUp() {
+    return shown<game::PopupVillage>() || shown<game::PopupMercenaryCamp>() || shown<game::PopupMagicCardShop>() ||
+           shown<game::PopupGeneralStore>() || shown<game::PopupHealth>();
+}
+
 void VillageAutoplay::update() {
     const double now = engine::Time::realtimeSinceStartup();
     if (now < nextAction_) return;
