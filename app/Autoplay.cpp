@@ -87,6 +87,7 @@ void Autoplay::rollWhenReady() {
     game::UiRollingDice* dice = game::UiRollingDice::instance();
     game::GcQuorl* run = game::GcQuorl::instance();
     if (!dice || !dice->isActive() || !run || run->isPaused() || run->gameResult() != game::GameResult::None) return;
+    if (VillageAutoplay::isVillageUp()) return;
     dice->onClickRoll();
     say("roll");
 }

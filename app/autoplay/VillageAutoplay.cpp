@@ -37,9 +37,17 @@ int coins() {
     return run && run->player() ? run->player()->coin() : 0;
 }
 
-// The first buy button that takes taps, or -1.
-int firstPayable(const std::vector<game::ButtonText*>& buttons) {
-    for (std::size_t i = 0; i < buttons.size(); ++i)
+bool partyHurt() {
+    game::GcQuorl* run = game::GcQuorl::instance();
+    if (!run || !run->player()) return false;
+    for (const auto& hero : run->player()->listHero)
+        if (!hero->isFullHp()) return true;
+    return false;
+}
+
+// The first buy button of an offer that takes taps, or -1.
+int firstPayable(const std::vector<game::ButtonText*>& buttons, std::size_t offers) {
+    for (std::size_t i = 0; i < buttons.size() && i < offers; ++i)
         if (buttons[i]->gameObject()->activeSelf() && buttons[i]->interactable()) return static_cast<int>(i);
     return -1;
 }
@@ -50,6 +58,11 @@ std::string heroName(const game::RHero& hero) {
 }
 
 }  // namespace
+
+bool VillageAutoplay::isVillageUp() {
+    return shown<game::PopupVillage>() || shown<game::PopupMercenaryCamp>() || shown<game::PopupMagicCardShop>() ||
+           shown<game::PopupGeneralStore>() || shown<game::PopupHealth>();
+}
 
 void VillageAutoplay::update() {
     const double now = engine::Time::realtimeSinceStartup();
@@ -66,8 +79,8 @@ bool VillageAutoplay::playShops() {
         }
         return now - shopSince_ >= kGiveUp;
     };
-    if (game::PopupMercenaryCamp* camp = shown<game::PopupMercenaryCamp>()) {
-        const int i = firstPayable(camp->listButtonBuy);
+    if (game::PopupMercenaryCamp* camp = shown<game::PopupMercenaryCamp>(); camp && camp->isSetUp()) {
+        const int i = firstPayable(camp->listButtonBuy, camp->listHero().size());
         if (i >= 0) {
             say("camp: buys " + heroName(*camp->listHero()[static_cast<std::size_t>(i)]) + " with " +
                 std::to_string(coins()) + " coins");
@@ -78,8 +91,8 @@ bool VillageAutoplay::playShops() {
         }
         return true;
     }
-    if (game::PopupMagicCardShop* shop = shown<game::PopupMagicCardShop>()) {
-        const int i = firstPayable(shop->listButtonBuy);
+    if (game::PopupMagicCardShop* shop = shown<game::PopupMagicCardShop>(); shop && shop->isSetUp()) {
+        const int i = firstPayable(shop->listButtonBuy, shop->listCardStarHolder().size());
         if (i >= 0) {
             const game::MagicCardBuffEntry& card = shop->listCardStarHolder()[static_cast<std::size_t>(i)];
             say("card shop: buys card " + std::to_string(card.magicCardAsset->id) + " at star " +
@@ -92,6 +105,11 @@ bool VillageAutoplay::playShops() {
         return true;
     }
     if (game::PopupHealth* healer = shown<game::PopupHealth>(); healer && healer->isSetUp()) {
+        if (!partyHurt()) {
+            say("healer: the party is at full health, leaves");
+            healer->Close();
+            return true;
+        }
         for (std::size_t i = 0; i < healer->listIlvHealth.size(); ++i) {
             game::ILvHealth* option = healer->listIlvHealth[i];
             if (!option->buttonText || !option->buttonText->interactable()) continue;

@@ -27,6 +27,9 @@ public:
     Output output;
 
     void update() override;
+    // True while the village or one of its shops is up: the die lies under it, though a farewell closing
+    // over the village turns the die on again.
+    static bool isVillageUp();
 
 private:
     bool playVillage();

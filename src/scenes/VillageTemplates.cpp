@@ -175,7 +175,7 @@ engine::GameObject* magicCard() {
     card->frame_fade = parts.flash;
     card->groupNew = parts.groupNew;
     card->icon = picture("Icon", parts.face, "", {0, 60}, {180, 180});
-    card->nameCard = textBox("Name", parts.face, "", {0, -70}, {280, 50}, 32);
+    card->nameCard = textBox("Name", parts.face, "", {0, -70}, {280, 50}, 24);
     card->content = textBox("Content", parts.face, "", {0, -150}, {280, 100}, 26);
     card->listStar = stars(parts.face, 5, 180);
     return parts.root;
@@ -241,6 +241,9 @@ void buyRow(engine::GameObject* go, P* popup, std::vector<ButtonText*>& buttons,
     container = holder->addComponent<engine::CanvasGroup>();
     for (int i = 0; i < 3; ++i) {
         ButtonText* button = priceButton("ButtonBuy" + std::to_string(i), holder->transform(), {-320.0f + 320.0f * i, 0}, {280, 110});
+        // Shown with their prices, once the cards have turned.
+        button->setInteractable(false);
+        button->setActive(false);
         bindIndex(button, popup, &P::onClickButtonBuy, i);
         buttons.push_back(button);
     }

@@ -42,5 +42,17 @@ TEST_F(VillageAutoplayTest, BuysAHeroACardAndAHealThenLeaves) {
     EXPECT_LT(coins(), 5510);
 }
 
+TEST_F(VillageAutoplayTest, WaitsForATileShopToDrawItsOffersBeforeItBuys) {
+    startVillageRun({6});
+    player->updateCoin(5000, false);
+    auto* autoplay = engine::GameObject::create("Autoplay")->addComponent<app::VillageAutoplay>();
+    autoplay->output = [this](const std::string& line) { lines.push_back(line); };
+    ASSERT_NE(canvas().showPopupNamed("PopupMagicCardShop"), nullptr);  // as a board tile opens it
+    step();
+    stepSeconds(10);
+    EXPECT_TRUE(said("card shop: buys card"));
+    EXPECT_EQ(player->listMagicCard.size(), 1u);
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 // back.
 #include <gtest/gtest.h>
 
+#include "src/board/map/TileEventOpener.h"
 #include "src/events/village/PopupVillage.h"
 #include "tests/events/VillageFixture.h"
 
@@ -26,6 +27,27 @@ TEST_F(VillageOnBoard, ALandingOpensTheVillageAndLeavingItTurnsTheDieOn) {
     village->onClickButtonClose();
     settle();
     EXPECT_TRUE(dice->isActive());
+}
+
+TEST_F(VillageOnBoard, TwoVillagesQueuedBackToBackEachGiveTheirGiftAndCallBack) {
+    startVillageRun();
+    int finished = 0;
+    TileEventOpener::queue("PopupVillage", [&] { ++finished; });
+    TileEventOpener::queue("PopupVillage", [&] { ++finished; });
+    step(2);
+    EXPECT_EQ(coins(), 510);
+    auto* first = canvas().GOCache["game::PopupVillage"]->getComponent<PopupVillage>();
+    first->onClickButtonClose();
+    settle(1);
+    EXPECT_EQ(finished, 1);
+    ASSERT_TRUE(canvas().isAlreadyShown<PopupVillage>());
+    EXPECT_EQ(coins(), 1020);
+    auto* second = canvas().GOCache["game::PopupVillage"]->getComponent<PopupVillage>();
+    EXPECT_EQ(second->listHeroAvailable().size(), 3u);
+    second->onClickButtonClose();
+    settle(1);
+    EXPECT_EQ(finished, 2);
+    EXPECT_FALSE(canvas().isAlreadyShown<PopupVillage>());
 }
 
 }  // namespace

@@ -278,5 +278,31 @@ TEST_F(Village, TheHealerHealsThePartyOnceClampedAfterItHasClosed) {
     EXPECT_FALSE(village->buttonBuffHp->interactable());
 }
 
+TEST_F(Village, TheHealersPricesGrowWithTheReachedRound) {
+    scenekit::registerVillageTemplates();
+    startAndSettle();
+    for (int i = 0; i < 4; ++i) map()->onReachedRound();
+    player->updateCoin(5000, false);
+    PopupHealth* healer = canvas().showPopupHealth();
+    EXPECT_EQ(healer->listIlvHealth[0]->coin(), 1500);
+    EXPECT_EQ(healer->listIlvHealth[1]->coin(), 5000);
+    EXPECT_TRUE(healer->listIlvHealth[0]->buttonText->interactable());
+}
+
+TEST_F(Village, TheRabbitSetsOffAfterHalfASecondWalkingLeftAndTurnsAtTheEnds) {
+    startVillageRun();
+    PopupVillage* village = canvas().showPopupVillage({});
+    const float start = village->rabbitContainer->position().x;
+    stepSeconds(0.5);
+    EXPECT_FLOAT_EQ(village->rabbitContainer->position().x, start) << "still for the first half second";
+    stepSeconds(0.2);
+    EXPECT_LT(village->rabbitContainer->position().x, start);
+    EXPECT_FALSE(village->isRabbitMovingRight());
+    stepSeconds(8);
+    EXPECT_TRUE(village->isRabbitMovingRight()) << "it turned at the left end";
+    EXPECT_FLOAT_EQ(village->rabbit->localScale().x, -1);
+    EXPECT_GE(village->rabbitContainer->position().x, village->maxLeft->position().x - 5);
+}
+
 }  // namespace
 }  // namespace game

@@ -34,7 +34,12 @@ void ILvMagicCard::updateUi() {
     CardLook::setPicture(cardGrade, CardLook::framePath(asset.grade));
     CardLook::setPicture(icon, asset.cardIcon);
     if (nameCard) nameCard->setText(engine::Texts::get(asset.cardName));
-    if (content) content->setText(asset.valueIncrement.getFormattedContent(level, SignOption::Never));
+    if (content) {
+        // The design data names its format text by key.
+        StringValueIncrement shown = asset.valueIncrement;
+        shown.content = engine::Texts::get(shown.content);
+        content->setText(shown.getFormattedContent(level, SignOption::Never));
+    }
     GcQuorl* run = GcQuorl::instance();
     const Player* player = run ? run->player() : nullptr;
     bool held = false;

@@ -1,5 +1,6 @@
 #include "src/battle/units/ILvHealth.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/resources/TextTable.h"
@@ -12,7 +13,9 @@ void ILvHealth::setData(float percent, int reachedRound, int coinCount) {
     percent_ = percent;
     coin_ = static_cast<int>(percent * static_cast<float>(price_coin) * static_cast<float>(reachedRound + 1));
     const char* key = percent > 0.2f ? "battle.healLarge" : "battle.healSmall";
-    if (textHP) textHP->setText(CommonUtils::FormatString(engine::Texts::get(key), {percent * 100}));
+    // Whole per cents: 0.3 in single precision would read 30.000002.
+    const int shownPercent = static_cast<int>(std::lround(percent * 100));
+    if (textHP) textHP->setText(CommonUtils::FormatString(engine::Texts::get(key), {shownPercent}));
     if (buttonText) {
         // Holding exactly the price is enough to pay it.
         buttonText->setInteractable(coin_ <= coinCount);

@@ -11,7 +11,12 @@ void IlvBonusCard::setData(const BonusCardAsset* bonusCardAsset) {
     if (!bonusCardAsset) return;
     CardLook::setPicture(icon, bonusCardAsset->cardIcon);
     if (textName) textName->setText(engine::Texts::get(bonusCardAsset->cardName));
-    if (textDescription) textDescription->setText(bonusCardAsset->valueFormation.getFormattedContent());
+    if (textDescription) {
+        // The design data names its format text by key.
+        StringFormation shown = bonusCardAsset->valueFormation;
+        shown.content = engine::Texts::get(shown.content);
+        textDescription->setText(shown.getFormattedContent());
+    }
 }
 
 }  // namespace game

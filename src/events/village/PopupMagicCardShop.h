@@ -39,6 +39,7 @@ public:
     const std::vector<ILvMagicCard*>& listMagicCard() const { return listMagicCard_; }
     bool checkRunVfx() const { return checkRunVfx_; }
     int pendingPurchase() const { return pending_; }
+    bool isSetUp() const { return isSetUp_; }
 
     void Open() override;
     bool onBackPress() override { return false; }

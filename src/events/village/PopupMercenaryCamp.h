@@ -46,6 +46,7 @@ public:
     bool checkRunVfx() const { return checkRunVfx_; }
     bool instantlyFairwell() const { return instantlyFairwell_; }
     int pendingPurchase() const { return pending_; }
+    bool isSetUp() const { return isSetUp_; }
 
     void Open() override;
     bool onBackPress() override { return false; }
