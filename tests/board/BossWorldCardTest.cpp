@@ -17,6 +17,7 @@ class BossWorldCardTest : public engine::testing::EngineFixture,
 protected:
     void SetUp() override {
         scenekit::registerRunTemplates();
+        scenekit::registerVillageTemplates();  // the card views
         EventManager::AddListener<OnClickCardRewardBossWorld>(this);
     }
     void OnEvent(OnClickCardRewardBossWorld) override { ++clicks; }

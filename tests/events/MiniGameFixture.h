@@ -18,6 +18,7 @@ protected:
         for (std::size_t i = 0; i < 12 && i < PersistenceAsset::instance().listHero.size(); ++i)
             HeroHelper::heroLevels().setLevel(PersistenceAsset::instance().listHero[i].id, 1);
         scenekit::registerMiniGameTemplates();
+        scenekit::registerVillageTemplates();  // the claim window and the card views
         startAndSettle();
     }
     // Whether the native SDK has a rewarded ad to show.

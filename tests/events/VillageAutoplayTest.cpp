@@ -51,7 +51,7 @@ TEST_F(VillageAutoplayTest, WaitsForATileShopToDrawItsOffersBeforeItBuys) {
     step();
     stepSeconds(10);
     EXPECT_TRUE(said("card shop: buys card"));
-    EXPECT_EQ(player->listMagicCard.size(), 1u);
+    EXPECT_EQ(player->listCardStarHolder.size(), 1u);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ public:
     void onClickClaim();
 
     const std::vector<ILvHeroCard*>& listHeroCard() const { return listHeroCard_; }
+    const std::vector<std::shared_ptr<RHero>>& heroes() const { return heroes_; }
     const std::vector<ILvMagicCard*>& listMagicCard() const { return listMagicCard_; }
     bool isClaimed() const { return claimed_; }
 
