@@ -4,6 +4,7 @@
 #include "src/scenes/EngineDemoScene.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
+#include "src/scenes/ShopDemoScene.h"
 #include "src/sdk/demo/SdkDemoScene.h"
 #include "src/startup/SceneTransition.h"
 
@@ -23,6 +24,7 @@ void registerScenes() {
     registerPopupDemoScene();
     registerPictureSheetScene();
     registerSdkDemoScene();
+    registerShopDemoScene();
 }
 
 const char* startSceneName() { return kStartScene; }
