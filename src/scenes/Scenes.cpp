@@ -20,6 +20,7 @@ void registerScenes() {
     scenekit::registerPopupTemplates();
     scenekit::registerDialogTemplates();
     scenekit::registerBoardTemplates();
+    scenekit::registerShopTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

@@ -14,6 +14,7 @@
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/ui/audio/SoundManager.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 namespace {
@@ -62,6 +63,10 @@ void buildShopDemo(engine::Scene&) {
                {760, 150}, kNeutralColor)
         ->onClick.addListener([] {
             if (ShopDemo* d = demo()) d->buy();
+        });
+    textButton("FreeAdTickets", root, text("shopDemo.freeAdTickets"), {0, -320}, {760, 150}, kNeutralColor)
+        ->onClick.addListener([] {
+            if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupFreeAdTicket();
         });
 }
 
