@@ -115,6 +115,18 @@ TEST_F(AdsTest, ASecondRewardedRequestIsAnsweredNotDropped) {
     EXPECT_EQ(recorder->events, (Strings{"Show Rewarded", "Hide Rewarded"}));
 }
 
+TEST_F(AdsTest, ASecondInterstitialRequestFinishesAtOnce) {
+    startShop();
+    native().setPresenter([](const auto&, auto) {});  // the first ad stays up
+    int first = 0, second = 0;
+    AdManager::showInterstitialAd([&] { ++first; });
+    AdManager::showInterstitialAd([&] { ++second; });
+    EXPECT_EQ(second, 1);
+    stepSeconds(1);
+    EXPECT_EQ(first, 0) << "still up";
+    EXPECT_EQ(recorder->events, Strings{"Show Interstitial"});
+}
+
 TEST_F(AdsTest, RewardedWithNoAdapterOrBeforeInitDoesNothing) {
     startSdk();
     bool called = false;

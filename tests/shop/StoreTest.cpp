@@ -225,13 +225,27 @@ TEST_F(StoreTest, RecordsAndFlags) {
     EXPECT_TRUE(IapHelper::isPurchasedNoAds()) << "saved";
 }
 
-TEST_F(StoreTest, RestoreAnswersLaterWithoutAStoreRequest) {
+TEST_F(StoreTest, RestoreSucceedsOnlyOnceTheStoreHasAnswered) {
     launch();
+    native().inject("getOneTimeItems", R"({"oneTimeItems":[]})");
+    settle();
     std::vector<bool> answers;
     IapHelper::restorePurchases([&](bool ok) { answers.push_back(ok); });
     EXPECT_TRUE(answers.empty());
-    stepSeconds(1.2);
+    settle();
+    settle();
     EXPECT_EQ(answers, std::vector<bool>{true});
+
+    native().script("queryOneTimeItemAsync", {Answer::failure(7, "offline")});
+    IapHelper::restorePurchases([&](bool ok) { answers.push_back(ok); });
+    settle();
+    settle();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+
+    native().script("queryOneTimeItemAsync", {Answer::silent()});
+    IapHelper::restorePurchases([&](bool ok) { answers.push_back(ok); });
+    stepSeconds(3);
+    EXPECT_EQ(answers.size(), 2u) << "no answer, no success";
 }
 
 TEST_F(StoreTest, OneTimeItemsAreRememberedEveryLaunch) {

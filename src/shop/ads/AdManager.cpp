@@ -208,10 +208,12 @@ void AdManager::showInterstitialAd(std::function<void()> finishCallback, std::op
         m->onInterstitialAdCallback(extension ? extension->forcedResult : AdCallbackResult::Closed, {});
         return;
     }
-    if (!isInterstitialAdReady()) {
+    // One interstitial at a time: a request while one is up is finished at once, as with no ad.
+    if (!isInterstitialAdReady() || m->interstitialOut_) {
         if (finishCallback) finishCallback();
         return;
     }
+    m->interstitialOut_ = true;
     m->interstitialFinishCallback = std::move(finishCallback);
     AdActionEvent::trigger(Action::Show, AdFormat::Interstitial);
     setPausingSourceAd();
@@ -246,6 +248,7 @@ void AdManager::onInterstitialAdCallback(AdCallbackResult result, const std::str
 
 void AdManager::interstitialAdFinishCallbackAsync() {
     nextFrame([this] {
+        interstitialOut_ = false;
         std::function<void()> finish = std::move(interstitialFinishCallback);
         interstitialFinishCallback = nullptr;
         if (finish) finish();

@@ -11,8 +11,8 @@
 // get an adapter only through their own waterfall step.
 //
 // Outcomes a caller gets:
-//   showInterstitialAd  no ad ready: finishCallback at once, no events; otherwise finishCallback one
-//                       frame after the close or the failure, then Hide.
+//   showInterstitialAd  no ad ready, or another interstitial up: finishCallback at once, no events;
+//                       otherwise finishCallback one frame after the close or the failure, then Hide.
 //   showRewardedVideo   no ad ready: nothing at all; a request while another rewarded ad is out:
 //                       callback(false) one frame later, no events; otherwise callback(true) one frame
 //                       after the reward (before the close, or within 0.2 s of game time after it), or
@@ -126,6 +126,7 @@ private:
     static void setPausingSourceAd();
 
     float lastTimeShowInterstitial_ = 0;
+    bool interstitialOut_ = false;
     bool rewardedOut_ = false;  // a rewarded ad's outcome is still to be delivered
     bool rewardedHidePending_ = false;
 };

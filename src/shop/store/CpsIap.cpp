@@ -95,6 +95,27 @@ void CpsIap::querySubscription(std::function<void()> successCallback) {
         });
 }
 
+void CpsIap::restoreOwned(std::function<void(bool)> callback) {
+    engine::Ref<CpsIap> ref(this);
+    auto failed = [callback](const std::optional<State>& st) {
+        engine::Debug::log("CpsIap: restore failed: " + (st ? st->msg.value_or("") : std::string()));
+        if (callback) callback(false);
+    };
+    HalvexAccount::instance().queryOneTimeItemAsync(
+        [ref, callback, failed](const std::optional<OneTimeItemList>& items) {
+            CpsIap* s = ref.get();
+            if (!s) return;
+            s->getOneTimeItems(items);
+            HalvexAccount::instance().querySubscriptionAsync(
+                [ref, callback](const std::optional<SubscriptionData>& data) {
+                    if (CpsIap* t = ref.get()) t->getSubscriptionItems(data);
+                    if (callback) callback(true);
+                },
+                failed);
+        },
+        failed);
+}
+
 // ---------------------------------------------------------------- catalogue
 
 const ShopItem* CpsIap::getShopItem(const std::string& pid) const {

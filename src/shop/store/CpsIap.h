@@ -32,6 +32,9 @@ public:
     void buyProduct(const std::string& pid);
     void restorePurchases() { HalvexAccount::instance().restorePurchases(); }
     void querySubscription(std::function<void()> successCallback);
+    // Asks the store again for the one-time items, then the subscriptions, recording both; true once
+    // both have answered, false at the first failure.
+    void restoreOwned(std::function<void(bool)> callback);
 
     const ShopItem* getShopItem(const std::string& pid) const;
     bool isConsumableProduct(const std::optional<std::string>& pid) const;

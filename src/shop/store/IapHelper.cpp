@@ -164,9 +164,13 @@ bool IapHelper::isSubscriptionProductPurchased(const std::string& pid) {
     return engine::PlayerPrefs::getInt(key(kSubscriptionPrefix, pid), 0) != 0;
 }
 
+// Success only once the store has answered: an answer that never came is not a restore.
 void IapHelper::restorePurchases(std::function<void(bool)> callback) {
-    if (!callback) return;
-    CommonUtils::scheduledCallback(1.0f, [callback] { callback(true); });
+    if (CpsIap* store = CpsIap::instance()) {
+        store->restoreOwned(std::move(callback));
+        return;
+    }
+    if (callback) CommonUtils::scheduledCallback(0, [callback] { callback(false); });
 }
 
 // ---------------------------------------------------------------- paid orders

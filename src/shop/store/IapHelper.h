@@ -85,7 +85,8 @@ public:
     static bool isOneTimeProductPurchased(const std::string& pid);
     static void setPurchasedSubscription(const std::string& pid, bool isSubcribed);
     static bool isSubscriptionProductPurchased(const std::string& pid);
-    // No store request on this platform: the answer comes 1 s later.
+    // Asks the store for the one-time items and subscriptions again; the answer comes on a later frame,
+    // true once the store has answered, false when it failed or there is no store client.
     static void restorePurchases(std::function<void(bool)> callback);
 
     // The first design-data package of the type, or of the product id; null when none.
