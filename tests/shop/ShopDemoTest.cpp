@@ -70,6 +70,19 @@ TEST_F(ShopDemoTest, AnAdClosedEarlyPaysNothing) {
     EXPECT_EQ(engine::AudioListener::volume(), 1.f);
 }
 
+TEST_F(ShopDemoTest, TheSheetOutlivesASceneSwitchUnderIt) {
+    const int before = DiamondResource::value();
+    ASSERT_TRUE(tap("WatchAd"));
+    step(2);
+    engine::SceneManager::loadScene("ShopDemo");
+    step(3);
+    ASSERT_TRUE(shown(HalvexSheetWindow::kAdObjectName));
+    ASSERT_TRUE(tap(HalvexSheetWindow::kAdCompleteButton));
+    stepSeconds(1);
+    EXPECT_EQ(DiamondResource::value(), before + ShopDemo::kAdReward);
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
 TEST_F(ShopDemoTest, APackBoughtOnTheStoreSheet) {
     std::vector<std::string> granted;
     IapHelper::setGrantingCall([&](const PaidOrder& order) {

@@ -57,6 +57,8 @@ Button* button(const char* name, Transform* parent, const std::string& text, Vec
 
 GameObject* sheetRoot(const char* name, Color shade) {
     GameObject* sheet = GameObject::createUi(name);
+    // A scene switch under the sheet must not take it, and the player's choice, away.
+    Object::dontDestroyOnLoad(sheet);
     sheet->addComponent<Canvas>()->setSortingOrder(HalvexSheetWindow::kSortingOrder);
     sheet->addComponent<CanvasScaler>()->setReferenceResolution({1080, 1920});
     GameObject* back = GameObject::createUi("Shade", sheet->transform());
