@@ -196,6 +196,17 @@ TEST_F(AdsTest, InterstitialSpacingOnASetClock) {
     EXPECT_EQ(finishes, 3);
 }
 
+TEST_F(AdsTest, NoInterstitialForAnAdFreePlayer) {
+    startShop();
+    IapHelper::setPurchasedAdFree();
+    int finishes = 0;
+    AdHelper::showInterstitialAdValidated([&] { ++finishes; });
+    EXPECT_EQ(finishes, 1);
+    stepSeconds(1);
+    EXPECT_TRUE(recorder->events.empty());
+    EXPECT_FALSE(AdManager::instance()->interstitialLoading) << "and no load is asked for";
+}
+
 TEST_F(AdsTest, InterstitialShowFailureFinishesAndSchedulesNoReload) {
     startShop();
     native().scriptAd(Outcome{Outcome::Kind::Fail, 0});

@@ -2,6 +2,7 @@
 // across payments, reports and restarts.
 #include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "src/shop/membership/MembershipHelper.h"
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapHelper.h"
 #include "tests/shop/ShopFixture.h"
@@ -217,6 +218,11 @@ TEST_F(StoreTest, RecordsAndFlags) {
     IapHelper::setPurchasedSubscription("sub", false);
     EXPECT_EQ(changes, 2);
 
+    EXPECT_FALSE(IapHelper::isAdsFree());
+    bool premium = true;
+    MembershipHelper::setMemberships({{std::string(IapHelper::kAdFreeMembership), 0, [&] { return premium; }}});
+    EXPECT_TRUE(IapHelper::isAdsFree()) << "a premium member sees no ads";
+    premium = false;
     EXPECT_FALSE(IapHelper::isAdsFree());
     IapHelper::setPurchasedAdFree();
     EXPECT_TRUE(IapHelper::isAdsFree());
