@@ -86,6 +86,9 @@ void registerHeroFigures();
 void registerMiniGameTemplates();
 void registerMiniGameScenes();
 
+// The shop's windows.
+void registerShopTemplates();
+
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);
 void buildLobby(engine::Scene& scene);

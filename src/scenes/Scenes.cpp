@@ -5,6 +5,7 @@
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/VillageDemoScene.h"
+#include "src/scenes/ShopDemoScene.h"
 #include "src/sdk/demo/SdkDemoScene.h"
 #include "src/startup/SceneTransition.h"
 
@@ -24,11 +25,13 @@ void registerScenes() {
     scenekit::registerVillageTemplates();
     scenekit::registerMiniGameTemplates();
     scenekit::registerMiniGameScenes();
+    scenekit::registerShopTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();
     registerVillageDemoScenes();
     registerSdkDemoScene();
+    registerShopDemoScene();
 }
 
 const char* startSceneName() { return kStartScene; }

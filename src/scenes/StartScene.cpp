@@ -6,6 +6,8 @@
 #include "engine/ui/Slider.h"
 #include "src/scenes/SceneKit.h"
 #include "src/sdk/bridge/HalvexSDK.h"
+#include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
+#include "src/shop/store/CpsIap.h"
 #include "src/startup/InitScript.h"
 #include "src/startup/LoadingScene.h"
 #include "src/startup/SessionRecorder.h"
@@ -79,6 +81,9 @@ void buildStart(engine::Scene&) {
     engine::GameObject* init = engine::GameObject::create("InitScript");
     init->addComponent<InitScript>();
     init->addComponent<SessionRecorder>();
+    // The store client hears the store's reports from its creation; the ticket counter from the start.
+    init->addComponent<CpsIap>();
+    init->addComponent<FreeAdTicketBehaviour>();
     // The SDK facade starts with the first scene and survives it; it attaches its receiver on its start.
     engine::GameObject::create("HalvexSDK")->addComponent<HalvexSDK>();
     buildCanvasGlobal();

@@ -3,8 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/backend/Backend.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/native/HalvexSheetWindow.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
 
@@ -118,6 +121,13 @@ void HalvexNativeSdk::immediate(const std::string& method, const std::string& pa
 void HalvexNativeSdk::inject(const std::string& method, const std::string& payload, NativeRuntime::Thread thread, double delay) {
     NativeRuntime* runtime = &runtime_;
     runtime_.schedule(thread, delay, [runtime, method, payload] { runtime->sendMessage(kReceiverObject, method, payload); });
+}
+
+// A windowed host draws the sheets itself unless a presenter is set.
+HalvexNativeSdk::Presenter HalvexNativeSdk::activePresenter() const {
+    if (presenter_) return presenter_;
+    if (Engine::exists() && !Engine::current().backend().headless()) return HalvexSheetWindow::present;
+    return nullptr;
 }
 
 std::int64_t HalvexNativeSdk::nowMillis() const { return (Clock::now().ticks() - kEpochTicks) / 10000; }
@@ -294,8 +304,8 @@ void HalvexNativeSdk::defineStore() {
             completePayment(item, order, a.delay);
             if (a.kind == Answer::Kind::Duplicate) completePayment(item, order, a.delay);
         };
-        if (presenter_) {
-            presenter_(Sheet{Sheet::Kind::Payment, itemId, item->value("formattedPrice", ""), 0}, settle);
+        if (Presenter present = activePresenter()) {
+            present(Sheet{Sheet::Kind::Payment, itemId, item->value("formattedPrice", ""), 0}, settle);
             return NativeValue();
         }
         PaymentChoice choice = PaymentChoice::Buy;
@@ -389,7 +399,7 @@ void HalvexNativeSdk::defineAds() {
             immediate("onAdLoadFailed", dumpJson(Json{{"unitId", kBannerUnit}, {"errorCode", 2}, {"errorMsg", "bad position"}}));
             return NativeValue();
         }
-        if (presenter_) presenter_(Sheet{Sheet::Kind::Banner, {}, {}, position}, [](bool) {});
+        if (Presenter present = activePresenter()) present(Sheet{Sheet::Kind::Banner, {}, {}, position}, [](bool) {});
         immediate("onAdLoaded", dumpJson(adInfo(kBannerUnit)));
         immediate("onAdImpress", dumpJson(adInfo(kBannerUnit)));
         return NativeValue();
@@ -398,8 +408,8 @@ void HalvexNativeSdk::defineAds() {
         args.at(0).asFloat();
         auto close = [this](bool) { immediate("onAppOpenAdClose", dumpJson(adInfo(kAppOpenUnit))); };
         immediate("onAppOpenAdShow", dumpJson(adInfo(kAppOpenUnit)));
-        if (presenter_)
-            presenter_(Sheet{Sheet::Kind::AppOpen, {}, {}, 0}, close);
+        if (Presenter present = activePresenter())
+            present(Sheet{Sheet::Kind::AppOpen, {}, {}, 0}, close);
         else
             close(true);
         return NativeValue();
@@ -424,8 +434,8 @@ void HalvexNativeSdk::showRewarded(const std::string&) {
         return;
     }
     immediate("onRewardedVideoAdPlayStart", dumpJson(adInfo(kRewardedUnit)));
-    if (presenter_) {
-        presenter_(Sheet{Sheet::Kind::Rewarded, {}, {}, 0}, [this](bool completed) { finishRewarded(completed); });
+    if (Presenter present = activePresenter()) {
+        present(Sheet{Sheet::Kind::Rewarded, {}, {}, 0}, [this](bool completed) { finishRewarded(completed); });
         return;
     }
     AdOutcome outcome;
@@ -471,8 +481,8 @@ void HalvexNativeSdk::showInterstitial(const std::string&) {
         immediate("onInterstitialAdClose", info);
         immediate("onInterstitialAdLoaded", info);
     };
-    if (presenter_)
-        presenter_(Sheet{Sheet::Kind::Interstitial, {}, {}, 0}, close);
+    if (Presenter present = activePresenter())
+        present(Sheet{Sheet::Kind::Interstitial, {}, {}, 0}, close);
     else
         close(true);
 }

@@ -82,7 +82,8 @@ public:
     void clearQueryAnswer(const std::string& method) { queryAnswers_.erase(method); }
     // The next call of `method` throws on the native side.
     void throwOnNextCall(const std::string& method, std::string what) { throwing_[method] = std::move(what); }
-    // Windowed hosts show sheets; without one, outcomes come from the scripts at once.
+    // A windowed host shows sheets (HalvexSheetWindow) unless a presenter is set; headless, without one,
+    // outcomes come from the scripts at once.
     void setPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
 
     // --- raw injection of any message to the receiver object
@@ -108,6 +109,7 @@ private:
     void queuedText(const std::string& method, const std::string& payload, double delay = 0);
     void immediate(const std::string& method, const std::string& payload, double delay = 0);
     Answer nextAnswer(const std::string& request);
+    Presenter activePresenter() const;
 
     void defineStartUp();
     void defineQueries();

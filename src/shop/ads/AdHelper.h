@@ -1,9 +1,8 @@
 #pragma once
-// The ad gate every reward-for-an-ad goes through. A free ad ticket pays at once; otherwise a rewarded ad
-// of the native SDK is shown when one is ready, and its outcome arrives on a later frame. With no ad ready
-// a toast says so and neither action runs, so the caller's window stays as it was and usable.
-//
-//     AdHelper::showRewardedVideoValidated("RescueRetry", [] { ... }, [] { ... });
+// The ad gate: every feature that pays for watching an ad asks here, never the ad manager. A held free
+// ad ticket is spent first and pays at once; then an ad-free player is paid at once; only otherwise is a
+// rewarded ad shown. With no ad ready the player is told so and neither action runs: the feature stays
+// as it was. itemId names the caller's placement, for analytics.
 #include <functional>
 #include <string>
 
@@ -11,13 +10,23 @@ namespace game {
 
 class AdHelper {
 public:
+    static constexpr float kToastSeconds = 1.5f;
+    static constexpr const char* kTicketUsedText = "ads.ticketUsed";
+    static constexpr const char* kNoAdText = "ads.noAd";
+
     AdHelper() = delete;
 
-    static constexpr float kToastSeconds = 1.5f;
-
-    // Either action may be empty; at most one of them runs, once.
     static void showRewardedVideoValidated(const std::string& itemId, std::function<void()> onSuccess,
                                            std::function<void()> onFailed);
+    static void showInterstitialAdValidated(std::function<void()> finishCallback);
+    static void checkForShowingPopupRemoveAd(std::function<void()> finishCallback) {
+        if (finishCallback) finishCallback();
+    }
+
+private:
+    static void onRewardedResult(const std::string& itemId, bool rewarded, const std::function<void()>& onSuccess,
+                                 const std::function<void()>& onFailed);
+    static void toast(const char* key);
 };
 
 }  // namespace game

@@ -19,4 +19,10 @@ int MembershipHelper::getStaminaLimitBonus() {
     return bonus;
 }
 
+bool MembershipHelper::isPurchasedMembership(std::string_view name) {
+    for (const MembershipEntry& m : memberships())
+        if (m.name == name) return m.isPurchased && m.isPurchased();
+    return false;
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 // The shop registers its memberships here; their purchase state stays with the shop.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -18,6 +19,8 @@ public:
     static void setMemberships(std::vector<MembershipEntry> memberships);
     // The sum of the stamina-cap bonuses of the purchased memberships; 0 without any.
     static int getStaminaLimitBonus();
+    // Whether the membership of this name is held; false for a name not registered.
+    static bool isPurchasedMembership(std::string_view name);
 };
 
 }  // namespace game

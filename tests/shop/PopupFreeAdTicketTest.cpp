@@ -1,0 +1,81 @@
+// The free-ad-ticket window, opened through the popup factory and used with the pointer.
+#include "engine/platform/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "src/data/timed/DateTimeHelper.h"
+#include "src/data/timed/TimedRewardLimits.h"
+#include "src/scenes/Scenes.h"
+#include "src/shop/freeadticket/PopupFreeAdTicket.h"
+#include "src/ui/popups/CanvasGlobal.h"
+#include "tests/shop/ShopFixture.h"
+
+namespace game::testing {
+namespace {
+
+class PopupFreeAdTicketTest : public SdkFixture {
+protected:
+    PopupFreeAdTicketTest() {
+        engine::Screen::setSize(1080, 1920);
+        engine::Texts::load(engine::Texts::defaultFile());
+        startSdk();
+        registerScenes();
+        engine::SceneManager::loadScene("ShopDemo");
+        stepSeconds(1);
+    }
+    PopupFreeAdTicket* open() {
+        CanvasGlobal::instance()->showPopupFreeAdTicket();
+        step(60);
+        engine::GameObject* go = find(PopupFreeAdTicket::kTemplateName);
+        return go ? go->getComponent<PopupFreeAdTicket>() : nullptr;
+    }
+    static bool on(const engine::Ref<ILvFreeAdTicket>& row) { return row->button->interactable(); }
+    static std::string condition(const engine::Ref<ILvFreeAdTicket>& row) { return row->textCondition->text(); }
+};
+
+TEST_F(PopupFreeAdTicketTest, TheWatchAdClaimOpensAfterThreeAdsAndGrantsOnce) {
+    TimedRewardLimits::countToNextReward(TimedRewardId::FreeAdTicketWatchAd, 3);
+    PopupFreeAdTicket* popup = open();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(on(popup->itemAd));
+    EXPECT_EQ(condition(popup->itemAd), CommonUtils::FormatString(engine::Texts::get("freeAdTicket.condition.ad"), 3));
+    EXPECT_FALSE(on(popup->itemBuyGem)) << "no flow opens the buy-gem claim";
+    ASSERT_TRUE(tap("ClaimAdButton"));
+    EXPECT_EQ(FreeAdTicketResource::value(), PopupFreeAdTicket::kWatchAdTickets);
+    EXPECT_EQ(popup->textAmount->text(), "x2");
+    EXPECT_FALSE(on(popup->itemAd));
+    popup->onClickButtonClaimAd();  // a press that reaches the closed claim
+    EXPECT_EQ(FreeAdTicketResource::value(), PopupFreeAdTicket::kWatchAdTickets) << "granted once";
+}
+
+TEST_F(PopupFreeAdTicketTest, TheHalfHourClaimOpensAtExactly1800Seconds) {
+    DateTimeHelper::setLastOnlineDate(DateTimeHelper::getNowDateInt());
+    DateTimeHelper::setOnlineTimeInDay(1799 - DateTimeHelper::getRunSecondsToday());
+    PopupFreeAdTicket* popup = open();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(on(popup->item30Mins));
+    EXPECT_EQ(condition(popup->item30Mins), CommonUtils::FormatString(engine::Texts::get("freeAdTicket.condition.30mins"), 29));
+    popup->onClickButtonClaim30Mins();
+    EXPECT_EQ(FreeAdTicketResource::value(), 0) << "not yet";
+    DateTimeHelper::setOnlineTimeInDay(1800 - DateTimeHelper::getRunSecondsToday());
+    EXPECT_TRUE(PopupFreeAdTicket::canClaim30Mins());
+    popup->onClickButtonClaim30Mins();
+    EXPECT_EQ(FreeAdTicketResource::value(), PopupFreeAdTicket::k30MinsTickets);
+    popup->onClickButtonClaim30Mins();
+    EXPECT_EQ(FreeAdTicketResource::value(), PopupFreeAdTicket::k30MinsTickets) << "once a day";
+}
+
+TEST_F(PopupFreeAdTicketTest, PacksForDiamonds) {
+    PopupFreeAdTicket* popup = open();
+    ASSERT_TRUE(popup);
+    DiamondResource::setValue(499, true);
+    ASSERT_TRUE(tap("Pack1Button"));
+    EXPECT_EQ(DiamondResource::value(), 499) << "not enough: nothing changes";
+    EXPECT_EQ(FreeAdTicketResource::value(), 0);
+    DiamondResource::setValue(500, true);
+    ASSERT_TRUE(tap("Pack1Button"));
+    EXPECT_EQ(DiamondResource::value(), 0);
+    EXPECT_EQ(FreeAdTicketResource::value(), 10);
+    EXPECT_EQ(popup->textAmount->text(), "x10");
+}
+
+}  // namespace
+}  // namespace game::testing
