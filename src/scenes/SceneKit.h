@@ -67,6 +67,12 @@ void registerPopupTemplates();
 void registerDialogTemplates();
 // The board: stage maps, the token and the tile-event objects.
 void registerBoardTemplates();
+// The tutorials shown once.
+void registerTutorialTemplates();
+// "FilterTabs": the hero filter tabs over a party.
+void registerFilterTabsScene();
+// The run's own windows: its settings and the tile information.
+void registerRunWindowTemplates();
 
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);

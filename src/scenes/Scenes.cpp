@@ -19,6 +19,9 @@ void registerScenes() {
     scenekit::registerPopupTemplates();
     scenekit::registerDialogTemplates();
     scenekit::registerBoardTemplates();
+    scenekit::registerTutorialTemplates();
+    scenekit::registerFilterTabsScene();
+    scenekit::registerRunWindowTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

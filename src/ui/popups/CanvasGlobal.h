@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,7 @@
 namespace game {
 
 class BonusCardAsset;
+class TutorialDirector;
 
 // Where and under which key one popup is found.
 struct PopupKind {
@@ -39,6 +41,7 @@ struct PopupKind {
 class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
 public:
     static constexpr std::string_view kPopupFolder = ResourcePaths::kPopups;
+    static constexpr std::string_view kTutorialFolder = "templates/tutorials";
     // Custom ids of the framework's own windows.
     static constexpr std::string_view kDialogOneButtonId = "DialogOneButton";
     static constexpr std::string_view kDialogTwoButtonId = "DialogTwoButton";
@@ -107,6 +110,13 @@ public:
     static engine::Transform* instanceTransform();
     void showToast(const std::string& message, float lifeTime);
 
+    // Shows the tutorial of that resource name once per install, after delay seconds of unscaled time,
+    // under parent (the popup root when null); false when it was shown before or is already on its way.
+    // Its seen flag is saved just before it appears, so quitting during the delay keeps it unseen.
+    static bool loadOneTimeTutorial(const std::string& resourceName, float delay, engine::Transform* parent,
+                                    std::function<void(TutorialDirector*)> onStart,
+                                    std::function<void()> onEndedOrSkipped);
+
     // --- dialogs ---
     std::shared_ptr<DialogListener> showDialogOneButton(const std::string& title, const std::string& content,
                                                         const std::string& button);
@@ -165,6 +175,11 @@ private:
     // Re-parents, activates and opens.
     void present(Popup& popup, engine::Transform* parent);
     Popup* cachedPopup(std::string_view key) const;
+    // Creates the tutorial and marks it seen; null, with an error, without its template.
+    TutorialDirector* createTutorial(const std::string& resourceName, engine::Transform* parent,
+                                     std::function<void()> onEndedOrSkipped);
+
+    std::set<std::string, std::less<>> pendingTutorials_;
 };
 
 }  // namespace game

@@ -1,0 +1,89 @@
+// The run's settings window: its switches, the run standing still while it is open, and the way out.
+#include <gtest/gtest.h>
+
+#include "src/board/player/Player.h"
+#include "src/board/run/GcQuorl.h"
+#include "src/data/settings/GameSettings.h"
+#include "src/lobby/settings/PopupSettingInGame.h"
+#include "src/ui/popups/Dialog.h"
+#include "tests/ui/PopupFixture.h"
+
+namespace game {
+namespace {
+
+class SettingInGameTest : public testing::PopupFixture {
+protected:
+    GcQuorl* startRun() {
+        engine::GameObject* go = engine::GameObject::create("Run");
+        go->setActive(false);
+        auto* run = go->addComponent<GcQuorl>();
+        run->mainPlayer = go->addComponent<Player>();
+        run->hasSceneRollingDice = false;
+        go->setActive(true);
+        stepSeconds(1.2);
+        return run;
+    }
+    PopupSettingInGame* open() {
+        auto* popup = dynamic_cast<PopupSettingInGame*>(global->showPopupSettingInGame());
+        stepSeconds(0.4);
+        return popup;
+    }
+};
+
+TEST_F(SettingInGameTest, EachSwitchTurnsItsSettingAndItsLook) {
+    PopupSettingInGame* popup = open();
+    ASSERT_NE(popup, nullptr);
+    const struct {
+        const char* name;
+        void (PopupSettingInGame::*click)();
+        engine::Ref<ItemNode> PopupSettingInGame::*node;
+        bool (*isOn)();
+    } rows[] = {
+        {"music", &PopupSettingInGame::onClickButtonMusic, &PopupSettingInGame::nodeMusic, [] { return GameSettings::music() > 0; }},
+        {"sound", &PopupSettingInGame::onClickButtonSound, &PopupSettingInGame::nodeSound, [] { return GameSettings::soundFx() > 0; }},
+        {"vibration", &PopupSettingInGame::onClickButtonVibration, &PopupSettingInGame::nodeVibration, [] { return GameSettings::isVibrationEnabled(); }},
+        {"notification", &PopupSettingInGame::onClickButtonNotification, &PopupSettingInGame::nodeNotification, [] { return GameSettings::isNotificationsEnabled(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ItemNode* node = (popup->*row.node).get();
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(row.isOn());
+        EXPECT_TRUE(node->isPositive());
+        (popup->*row.click)();
+        EXPECT_FALSE(row.isOn());
+        EXPECT_FALSE(node->isPositive());
+        (popup->*row.click)();
+        EXPECT_TRUE(row.isOn());
+        EXPECT_TRUE(node->isPositive());
+    }
+    // A volume that is neither off nor full turns off.
+    GameSettings::setSoundFxVolume(0.4f);
+    popup->onClickButtonSound();
+    EXPECT_EQ(GameSettings::soundFx(), 0.0f);
+}
+
+TEST_F(SettingInGameTest, TheRunStandsStillWhileItIsOpen) {
+    GcQuorl* run = startRun();
+    ASSERT_FALSE(run->isPaused());
+    PopupSettingInGame* popup = open();
+    EXPECT_TRUE(run->isPaused());
+    popup->Close();
+    stepSeconds(0.5);
+    EXPECT_FALSE(run->isPaused());
+}
+
+TEST_F(SettingInGameTest, LeavingAsksFirstAndClosingTheQuestionClosesTheWindow) {
+    PopupSettingInGame* popup = open();
+    engine::Ref<PopupSettingInGame> self(popup);
+    popup->onClickButtonQuit();
+    stepSeconds(0.4);
+    ASSERT_TRUE(global->isAlreadyShown<Dialog>(CanvasGlobal::kDialogTwoButtonId));
+    EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+    global->hidePopup<Dialog>(CanvasGlobal::kDialogTwoButtonId);  // neither button: the question is closed
+    stepSeconds(1);
+    EXPECT_TRUE(!self || !self->gameObject()->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace game
