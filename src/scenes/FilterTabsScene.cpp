@@ -54,7 +54,7 @@ void buildFilterTabs(engine::Scene&) {
     runObject->setActive(true);
 
     label("PartyCaption", canvas->transform(), text("filterTabs.party"), {0, 470}, 44);
-    engine::GameObject* party = tabRow(canvas->transform(), "Party", 1200, static_cast<int>(player->listHero.size()));
+    engine::GameObject* party = tabRow(canvas->transform(), "Party", 1260, static_cast<int>(player->listHero.size()));
     for (std::size_t i = 0; i < player->listHero.size(); ++i) {
         const HeroAsset* hero = player->listHero[i]->heroAsset;
         engine::GameObject* go = uiBox(party->transform(), "Hero" + std::to_string(hero->id), tabPlace(static_cast<int>(i)), kTabSize);

@@ -14,9 +14,8 @@ namespace game::scenekit {
 namespace {
 
 constexpr int kCardCount = 15;
-// The rescue card waits for its window to close; every other card also takes a tap, so a board that does
-// not lead where a card points never leaves the hint on screen.
-constexpr int kWaitingCard = 8;
+// Every card also takes a tap, so a board that does not lead where a card points (a tile without the event
+// the card waits for) never leaves the hint on screen.
 constexpr engine::Vector2 kCardSize{960, 220};
 // Between the stage title and the board, over the speed switch that the catcher covers anyway.
 constexpr engine::Vector2 kCardPlace{0, 560};
@@ -32,7 +31,6 @@ TutorialItem* card(engine::Transform* root, int index) {
     hint->rectTransform()->setSizeDelta({kCardSize.x - 40, 110});
     textButton("ButtonSkip", go->transform(), text("tutorial.skip"), {345, -60}, {220, 76}, kNeutralColor);
     item->reset();
-    item->pauseSerie = index == kWaitingCard;
     go->setActive(false);
     return item;
 }
