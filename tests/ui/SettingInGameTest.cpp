@@ -1,10 +1,14 @@
 // The run's settings window: its switches, the run standing still while it is open, and the way out.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/data/settings/GameSettings.h"
 #include "src/lobby/settings/PopupSettingInGame.h"
+#include "src/ui/audio/SoundManager.h"
 #include "src/ui/popups/Dialog.h"
 #include "tests/ui/PopupFixture.h"
 
@@ -61,6 +65,22 @@ TEST_F(SettingInGameTest, EachSwitchTurnsItsSettingAndItsLook) {
     GameSettings::setSoundFxVolume(0.4f);
     popup->onClickButtonSound();
     EXPECT_EQ(GameSettings::soundFx(), 0.0f);
+}
+
+TEST_F(SettingInGameTest, TheMusicSwitchIsHeardAtOnce) {
+    engine::GameObject* go = engine::GameObject::create("SoundManager");
+    auto* manager = go->addComponent<SoundManager>();
+    manager->musicSource = engine::GameObject::create("Music", go->transform())->addComponent<engine::AudioSource>();
+    manager->musicSource->playOnAwake = false;
+    step();
+    manager->playMusic(engine::AudioClip::create("song", 30), 1, false);
+    step();
+    EXPECT_FLOAT_EQ(manager->musicSource->volume, 1);
+    PopupSettingInGame* popup = open();
+    popup->onClickButtonMusic();
+    EXPECT_FLOAT_EQ(manager->musicSource->volume, 0);
+    popup->onClickButtonMusic();
+    EXPECT_FLOAT_EQ(manager->musicSource->volume, 1);
 }
 
 TEST_F(SettingInGameTest, TheRunStandsStillWhileItIsOpen) {
