@@ -3,6 +3,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
@@ -89,6 +91,25 @@ TEST_F(SettingInGameTest, TheRunStandsStillWhileItIsOpen) {
     PopupSettingInGame* popup = open();
     EXPECT_TRUE(run->isPaused());
     popup->Close();
+    stepSeconds(0.5);
+    EXPECT_FALSE(run->isPaused());
+}
+
+TEST_F(SettingInGameTest, TheBoardsMenuButtonQueuesItWithTheRunStandingStill) {
+    engine::SceneManager::loadScene("GamePlay");
+    stepSeconds(1.5);
+    GcQuorl* run = GcQuorl::instance();
+    ASSERT_NE(run, nullptr);
+    ASSERT_FALSE(run->isPaused());
+    engine::GameObject* menu = engine::GameObject::find("ButtonMenu");
+    ASSERT_NE(menu, nullptr);
+    menu->getComponent<engine::Button>()->onClick.invoke();
+    stepSeconds(0.4);
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(canvas->isAlreadyShown<PopupSettingInGame>());
+    EXPECT_TRUE(run->isPaused());
+    canvas->hidePopup<PopupSettingInGame>();
     stepSeconds(0.5);
     EXPECT_FALSE(run->isPaused());
 }
