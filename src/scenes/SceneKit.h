@@ -71,8 +71,8 @@ void registerBoardTemplates();
 void registerTutorialTemplates();
 // "FilterTabs": the hero filter tabs over a party.
 void registerFilterTabsScene();
-// The run's own windows: its settings and the tile information.
-void registerRunWindowTemplates();
+// Windows of the game's screens: the lobby's and the run's settings, and the tile information.
+void registerGameWindowTemplates();
 
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);

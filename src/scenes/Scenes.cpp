@@ -21,7 +21,7 @@ void registerScenes() {
     scenekit::registerBoardTemplates();
     scenekit::registerTutorialTemplates();
     scenekit::registerFilterTabsScene();
-    scenekit::registerRunWindowTemplates();
+    scenekit::registerGameWindowTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

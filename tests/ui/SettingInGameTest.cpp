@@ -3,12 +3,15 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/data/settings/GameSettings.h"
+#include "src/lobby/settings/PopupSetting.h"
 #include "src/lobby/settings/PopupSettingInGame.h"
 #include "src/ui/audio/SoundManager.h"
 #include "src/ui/popups/Dialog.h"
@@ -36,19 +39,19 @@ protected:
     }
 };
 
-TEST_F(SettingInGameTest, EachSwitchTurnsItsSettingAndItsLook) {
-    PopupSettingInGame* popup = open();
-    ASSERT_NE(popup, nullptr);
+// Both settings windows: each switch turns its setting and its look, back and forth.
+template <class P>
+void walkSwitches(P* popup) {
     const struct {
         const char* name;
-        void (PopupSettingInGame::*click)();
-        engine::Ref<ItemNode> PopupSettingInGame::*node;
+        void (P::*click)();
+        engine::Ref<ItemNode> P::*node;
         bool (*isOn)();
     } rows[] = {
-        {"music", &PopupSettingInGame::onClickButtonMusic, &PopupSettingInGame::nodeMusic, [] { return GameSettings::music() > 0; }},
-        {"sound", &PopupSettingInGame::onClickButtonSound, &PopupSettingInGame::nodeSound, [] { return GameSettings::soundFx() > 0; }},
-        {"vibration", &PopupSettingInGame::onClickButtonVibration, &PopupSettingInGame::nodeVibration, [] { return GameSettings::isVibrationEnabled(); }},
-        {"notification", &PopupSettingInGame::onClickButtonNotification, &PopupSettingInGame::nodeNotification, [] { return GameSettings::isNotificationsEnabled(); }},
+        {"music", &P::onClickButtonMusic, &P::nodeMusic, [] { return GameSettings::music() > 0; }},
+        {"sound", &P::onClickButtonSound, &P::nodeSound, [] { return GameSettings::soundFx() > 0; }},
+        {"vibration", &P::onClickButtonVibration, &P::nodeVibration, [] { return GameSettings::isVibrationEnabled(); }},
+        {"notification", &P::onClickButtonNotification, &P::nodeNotification, [] { return GameSettings::isNotificationsEnabled(); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -67,6 +70,33 @@ TEST_F(SettingInGameTest, EachSwitchTurnsItsSettingAndItsLook) {
     GameSettings::setSoundFxVolume(0.4f);
     popup->onClickButtonSound();
     EXPECT_EQ(GameSettings::soundFx(), 0.0f);
+}
+
+TEST_F(SettingInGameTest, EachSwitchTurnsItsSettingAndItsLook) {
+    PopupSettingInGame* popup = open();
+    ASSERT_NE(popup, nullptr);
+    walkSwitches(popup);
+    auto* lobby = dynamic_cast<PopupSetting*>(global->showPopupSetting());
+    ASSERT_NE(lobby, nullptr);
+    stepSeconds(0.4);
+    GameSettings::setSoundFxVolume(1);
+    lobby->updateUi();
+    walkSwitches(lobby);
+}
+
+TEST_F(SettingInGameTest, TheLobbyWindowShowsTheIdAndCopiesIt) {
+    auto* popup = dynamic_cast<PopupSetting*>(global->showPopupSetting());
+    ASSERT_NE(popup, nullptr);
+    stepSeconds(0.4);
+    const std::string id = std::to_string(GameSettings::uuid());
+    EXPECT_EQ(popup->textUserId->text(), id);
+    popup->onClickButtonCopyUserId();
+    EXPECT_EQ(engine::Clipboard::getText(), id);
+    // Quitting asks first; only the right button quits.
+    popup->onClickButtonExit();
+    stepSeconds(0.4);
+    ASSERT_TRUE(global->isAlreadyShown<Dialog>(CanvasGlobal::kDialogTwoButtonId));
+    EXPECT_FALSE(engine::Application::quitRequested());
 }
 
 TEST_F(SettingInGameTest, TheMusicSwitchIsHeardAtOnce) {

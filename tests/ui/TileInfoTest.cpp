@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         engine::Screen::setSize(1080, 1920);
         engine::Texts::load(engine::Texts::defaultFile());
-        scenekit::registerRunWindowTemplates();
+        scenekit::registerGameWindowTemplates();
         uikit::canvas();  // the pointer's way into the world
         engine::GameObject* cam = engine::GameObject::create("Main Camera");
         cam->setTag("MainCamera");

@@ -2,17 +2,11 @@
 
 #include "engine/resources/TextTable.h"
 #include "src/board/run/GcQuorl.h"
-#include "src/data/settings/GameSettings.h"
+#include "src/lobby/settings/SettingSwitches.h"
 #include "src/startup/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
-
-namespace {
-void show(const engine::Ref<ItemNode>& node, bool isOn) {
-    if (ItemNode* n = node.get()) n->setPositive(isOn);
-}
-}  // namespace
 
 void PopupSettingInGame::start() {
     if (GcQuorl* run = GcQuorl::instance()) run->pause();
@@ -26,29 +20,26 @@ void PopupSettingInGame::onPopupAction(PopupAction action) {
 }
 
 void PopupSettingInGame::updateNodes() {
-    show(nodeMusic, GameSettings::music() > 0);
-    show(nodeSound, GameSettings::soundFx() > 0);
-    show(nodeVibration, GameSettings::isVibrationEnabled());
-    show(nodeNotification, GameSettings::isNotificationsEnabled());
+    SettingSwitches::show(nodeMusic.get(), nodeSound.get(), nodeVibration.get(), nodeNotification.get());
 }
 
 void PopupSettingInGame::onClickButtonMusic() {
-    GameSettings::setMusicVolume(GameSettings::music() == 0 ? 1.0f : 0.0f);
+    SettingSwitches::toggleMusic();
     updateNodes();
 }
 
 void PopupSettingInGame::onClickButtonSound() {
-    GameSettings::setSoundFxVolume(GameSettings::soundFx() == 0 ? 1.0f : 0.0f);
+    SettingSwitches::toggleSound();
     updateNodes();
 }
 
 void PopupSettingInGame::onClickButtonVibration() {
-    GameSettings::setVibration(!GameSettings::isVibrationEnabled());
+    SettingSwitches::toggleVibration();
     updateNodes();
 }
 
 void PopupSettingInGame::onClickButtonNotification() {
-    GameSettings::setNotification(!GameSettings::isNotificationsEnabled());
+    SettingSwitches::toggleNotification();
     updateNodes();
 }
 
