@@ -1,5 +1,7 @@
 #include "src/ui/popups/CanvasGlobal.h"
 
+#include <exception>
+
 #include "engine/platform/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextTable.h"
@@ -140,7 +142,13 @@ TutorialDirector* CanvasGlobal::createTutorial(const std::string& resourceName, 
         return nullptr;
     }
     engine::PlayerPrefs::setInt(resourceName, 1);
-    engine::PlayerPrefs::save();
+    try {
+        engine::PlayerPrefs::save();
+    } catch (const std::exception& e) {
+        // The flag stays written for the next save; a refusal by the disk was told by the store, once.
+        if (!engine::PlayerPrefs::saveFailing())
+            engine::Debug::logError(std::string("CanvasGlobal: the store refused to save a tutorial's flag: ") + e.what());
+    }
     engine::GameObject* go = engine::Object::instantiate(*source, parent);
     TutorialDirector* director = go ? go->getComponent<TutorialDirector>() : nullptr;
     if (!director) {
