@@ -64,7 +64,7 @@ void Autoplay::update() {
     for (const std::string& name : scenes_)
         if (std::find(scenes.begin(), scenes.end(), name) == scenes.end()) say("scene closed: " + name);
     scenes_ = std::move(scenes);
-    if (playsBoard_) rollWhenReady();
+    if (playsBoard_ && !tutorial_.update([this](const std::string& line) { say(line); })) rollWhenReady();
 
     if (engine::Time::realtimeSinceStartup() - lastEvent_ >= kStillLimit) {
         ended_ = true;

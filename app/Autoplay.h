@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/TutorialAutoplay.h"
 #include "engine/core/Behaviour.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
@@ -41,6 +42,7 @@ private:
     double lastEvent_ = 0;
     bool ended_ = false;
     bool playsBoard_ = false;
+    TutorialAutoplay tutorial_;
 };
 
 }  // namespace app

@@ -3,13 +3,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/battle/GcBattle.h"
 #include "src/battle/hud/UiInGameHole.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
+#include "src/battle/presentation/MetaTutorialGameplay.h"
 #include "src/board/map/EventsPool.h"
+#include "src/board/map/MetaTileInfo.h"
 #include "src/board/map/MetaGameSpeed.h"
 #include "src/board/map/UiRollingDice.h"
 #include "src/board/player/PlayerMain.h"
@@ -20,6 +23,7 @@
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/MetaPopupQueueIngame.h"
+#include "src/ui/tutorial/TouchReceiver.h"
 
 namespace game::scenekit {
 namespace {
@@ -90,7 +94,7 @@ void buildGamePlay(engine::Scene&) {
     registerHeroFigures();
     buildCamera();
     engine::GameObject* board = engine::GameObject::create("Board");
-    engine::GameObject* hud = screenCanvas("Hud", 0);
+    engine::GameObject* hud = localCanvas("Hud", 0);
     label("Stage", hud->transform(), text("gameplay.stage", GameHelper::stageId()), {0, 800}, 64);
     auto* holder = engine::GameObject::create("IngameResourceHolder")->addComponent<IngameResourceHolder>();
     holder->rootName = {"Board", "Hud"};
@@ -110,7 +114,23 @@ void buildGamePlay(engine::Scene&) {
     buildSpeedSwitch(run, hud->transform());
     buildInventoryBar(run, hud->transform(), holder);
     buildBonusCardBar(hud->transform());
+    // The run's menu: its settings, queued, with the run standing still while they are open.
+    textButton("ButtonMenu", hud->transform(), text("gameplay.menu"), {400, 880}, {220, 100}, kNeutralColor)
+        ->onClick.addListener([] {
+            if (MetaPopupQueueIngame* queue = MetaPopupQueueIngame::instance())
+                queue->addPopupToQueue([]() -> Popup* {
+                    CanvasGlobal* global = CanvasGlobal::instance();
+                    return global ? global->showPopupSettingInGame() : nullptr;
+                }, true);
+        });
     run->setActive(true);
+    // The board's touch surface, the whole screen behind the head-up display, and the tile info on it.
+    engine::GameObject* touch = engine::GameObject::create("TouchReceiver");
+    auto* surface = touch->addComponent<engine::BoxCollider2D>();
+    surface->setSize({kDesignResolution.x / 100, kDesignResolution.y / 100});
+    touch->addComponent<TouchReceiver>()->boxCollider2D = surface;
+    engine::GameObject::create("MetaTileInfo")->addComponent<MetaTileInfo>();
+    engine::GameObject::create("MetaTutorialGameplay")->addComponent<MetaTutorialGameplay>();
 }
 
 }  // namespace game::scenekit

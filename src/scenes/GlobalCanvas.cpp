@@ -35,6 +35,8 @@ Toast* toastView(engine::Transform* parent) {
 
 engine::GameObject* buildCanvasGlobal() {
     engine::GameObject* go = screenCanvas("CanvasGlobal", kGlobalCanvasOrder);
+    // Woken only once it is marked persistent, or the first scene switch would take it away.
+    go->setActive(false);
     auto* global = go->addComponent<CanvasGlobal>();
     global->isPersistence = true;
     global->canvasTransform = go->rectTransform();
@@ -49,6 +51,7 @@ engine::GameObject* buildCanvasGlobal() {
     global->groupSceneTransition = overlay("GroupSceneTransition");
     global->loadingSceneBattle = overlay("LoadingSceneBattle");
     global->toast = toastView(go->transform());
+    go->setActive(true);
     return go;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "src/ui/audio/ButtonSoundAgent.h"
 #include "src/ui/popups/CanvasLocal.h"
 
 namespace game::scenekit {
@@ -93,6 +94,10 @@ engine::Button* textButton(const std::string& name, engine::Transform* parent, c
     engine::Image* image = panelPath.empty() ? addFlatImage(go, color) : addPanelImage(go, panelPath, color);
     auto* button = go->addComponent<engine::Button>();
     button->setTargetGraphic(image);
+    engine::Ref<ButtonSoundAgent> click(go->addComponent<ButtonSoundAgent>());
+    button->onClick.addListener([click] {
+        if (ButtonSoundAgent* agent = click.get()) agent->play();
+    });
     engine::GameObject* caption_ = engine::GameObject::createUi(name + "Label", go->transform());
     caption_->rectTransform()->stretchToParent();
     addText(caption_, caption, 44)->setRaycastTarget(false);

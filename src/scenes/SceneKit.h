@@ -89,6 +89,13 @@ void registerMiniGameScenes();
 // The shop's windows.
 void registerShopTemplates();
 
+// The tutorials shown once.
+void registerTutorialTemplates();
+// "FilterTabs": the hero filter tabs over a party.
+void registerFilterTabsScene();
+// Windows of the game's screens: the lobby's and the run's settings, and the tile information.
+void registerGameWindowTemplates();
+
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);
 void buildLobby(engine::Scene& scene);

@@ -26,6 +26,9 @@ void registerScenes() {
     scenekit::registerMiniGameTemplates();
     scenekit::registerMiniGameScenes();
     scenekit::registerShopTemplates();
+    scenekit::registerTutorialTemplates();
+    scenekit::registerFilterTabsScene();
+    scenekit::registerGameWindowTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
@@ -51,6 +52,23 @@ TEST_F(AutoplayTest, AnAdditiveSceneComesAndGoes) {
     engine::SceneManager::unloadSceneAsync("EngineDemo");
     step(2);
     EXPECT_EQ(lines, (std::vector<std::string>{"scene: Lobby", "scene: EngineDemo", "scene closed: EngineDemo"}));
+}
+
+TEST_F(AutoplayTest, TheFirstGamesTutorialIsReadThroughAndNoRollComesUnderACard) {
+    engine::SceneManager::loadScene("GamePlay");
+    app::Autoplay::start([this](const std::string& line) { lines.push_back(line); }, true);
+    stepSeconds(40);
+    std::vector<std::string> read;
+    bool rolledUnderACard = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with("tutorial: ")) read.push_back(lines[i]);
+        if (lines[i] == "roll" && read.size() < 15) rolledUnderACard = true;
+    }
+    ASSERT_EQ(read.size(), 15u);
+    EXPECT_EQ(read.front(), "tutorial: card 0 read");
+    EXPECT_EQ(read.back(), "tutorial: card 14 read");
+    EXPECT_FALSE(rolledUnderACard);
+    EXPECT_EQ(engine::GameObject::find("TutorialGameplay"), nullptr);
 }
 
 }  // namespace

@@ -88,6 +88,11 @@ std::vector<std::string> everyPicturePath() {
     for (int face = 1; face <= 6; ++face) out.push_back(path(RP::kDiceFacePictures, std::to_string(face)));
     for (std::string_view picture : {RP::kTokenPicture, RP::kDoorPicture, RP::kBrokenTilePicture})
         out.emplace_back(picture);
+    // The hero filter tabs' icons.
+    for (Elemental e : enumValues<Elemental>())
+        if (e != Elemental::None) out.push_back(path("ui/elements", std::string(enumName(e))));
+    for (Profession p : enumValues<Profession>())
+        if (p != Profession::None) out.push_back(path("ui/professions", std::string(enumName(p))));
     for (const std::string& templatePath : engine::Templates::paths())
         if (templatePath.starts_with(std::string(RP::kPopups) + "/")) out.push_back(templatePath);
     return out;

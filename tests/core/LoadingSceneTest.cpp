@@ -15,6 +15,7 @@
 #include "src/core/events/EventManager.h"
 #include "src/data/settings/GameSettings.h"
 #include "src/scenes/Scenes.h"
+#include "src/ui/tutorial/TutorialGameplay.h"
 #include "tests/core/DeviceFixture.h"
 
 namespace {
@@ -28,6 +29,8 @@ protected:
     LoadingSceneTest() {
         game::registerScenes();
         engine::Texts::load(engine::Texts::defaultFile());
+        // Seen already: the first run's tutorial brings fades of its own into the tween counts below.
+        engine::PlayerPrefs::setInt(std::string(game::TutorialGameplay::kResourceName), 1);
     }
     ~LoadingSceneTest() override { engine::Application::setPlatform(engine::RuntimePlatform::LinuxPlayer); }
 

@@ -107,9 +107,9 @@ TEST_F(PopupFactory, ClearingTheCacheDropsOnlyANamedEntry) {
 }
 
 TEST_F(PopupFactory, AWindowWithoutATemplateIsAClearErrorNotACrash) {
-    const char* later[] = {"PopupSetting", "PopupResult", "PopupSettingInGame", "PopupBuyStamina"};
+    const char* later[] = {"PopupQuest", "PopupResult", "PopupInformationBuff", "PopupBuyStamina"};
     for (const char* name : later) EXPECT_EQ(global->showPopupNamed(name), nullptr) << name;
-    EXPECT_EQ(global->showPopupSetting(), nullptr);
+    EXPECT_EQ(global->showPopupQuest(), nullptr);
     global->showPopupRaidTicket();
     EXPECT_EQ(global->showPopupBuyStarterPack(), nullptr);
     EXPECT_EQ(global->showPopup<RecordingPopup>("NoSuchWindow"), nullptr);

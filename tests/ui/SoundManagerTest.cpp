@@ -10,9 +10,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/time/Time.h"
 #include "src/board/run/GameHelper.h"
 #include "src/data/settings/GameSettings.h"
+#include "src/scenes/SceneKit.h"
 #include "src/ui/audio/ButtonSoundAgent.h"
 #include "src/ui/audio/DelayAudioPlayer.h"
 #include "src/ui/audio/MusicPlayer.h"
@@ -242,6 +244,16 @@ TEST_F(SoundTest, TheButtonAgentClicksThroughTheManager) {
     engine::Object::destroy(manager->gameObject());
     step();
     agent->play();
+    step();
+    EXPECT_EQ(starts("click"), 1);
+}
+
+TEST_F(SoundTest, TheKitsButtonsClickWhenPressed) {
+    GameObject* canvas = scenekit::screenCanvas("Canvas", 0);
+    engine::Button* button = scenekit::textButton("Button", canvas->transform(), "", {0, 0}, {200, 100},
+                                                  scenekit::kAcceptColor);
+    step();
+    button->onClick.invoke();
     step();
     EXPECT_EQ(starts("click"), 1);
 }

@@ -2,10 +2,13 @@
 
 #include "src/ui/popups/PopupBonusCard.h"
 #include "src/ui/popups/PopupOrganizeItems.h"
+#include <exception>
 
 #include "engine/platform/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextTable.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
 #include "src/ui/popups/CanvasLocal.h"
 #include "src/ui/popups/Dialog.h"
 #include "src/board/player/RHero.h"
@@ -20,6 +23,7 @@
 #include "src/events/village/PopupMagicCardShop.h"
 #include "src/events/village/PopupMercenaryCamp.h"
 #include "src/events/village/PopupVillage.h"
+#include "src/ui/tutorial/TutorialDirector.h"
 
 namespace game {
 
@@ -112,6 +116,62 @@ engine::Transform* CanvasGlobal::instanceTransform() {
 
 void CanvasGlobal::showToast(const std::string& message, float lifeTime) {
     if (Toast* view = toast.get()) view->show(message, lifeTime);
+}
+
+bool CanvasGlobal::loadOneTimeTutorial(const std::string& resourceName, float delay, engine::Transform* parent,
+                                       std::function<void(TutorialDirector*)> onStart,
+                                       std::function<void()> onEndedOrSkipped) {
+    CanvasGlobal* global = instance();
+    if (!global) {
+        engine::Debug::logError("CanvasGlobal: no global canvas to show the tutorial \"" + resourceName + "\"");
+        return false;
+    }
+    if (engine::PlayerPrefs::getInt(resourceName, 0) >= 1 || global->pendingTutorials_.contains(resourceName))
+        return false;
+    global->pendingTutorials_.insert(resourceName);
+    engine::Ref<engine::Transform> under(parent);
+    const bool hasParent = parent != nullptr;
+    engine::Tweens::delayedCall(
+        delay,
+        [global, resourceName, under, hasParent, onStart = std::move(onStart),
+         onEndedOrSkipped = std::move(onEndedOrSkipped)] {
+            global->pendingTutorials_.erase(resourceName);
+            // A parent that went away in the meantime takes the tutorial nowhere.
+            if (hasParent && !under) return;
+            engine::Transform* target = hasParent ? under.get() : instanceTransform();
+            if (TutorialDirector* director = global->createTutorial(resourceName, target, onEndedOrSkipped))
+                if (onStart) onStart(director);
+        },
+        true)
+        .setLink(global->gameObject());
+    return true;
+}
+
+TutorialDirector* CanvasGlobal::createTutorial(const std::string& resourceName, engine::Transform* parent,
+                                               std::function<void()> onEndedOrSkipped) {
+    const std::string path = engine::Resources::join(kTutorialFolder, resourceName);
+    std::shared_ptr<engine::Template> source = engine::Resources::load<engine::Template>(path);
+    if (!source) {
+        engine::Debug::logError("CanvasGlobal: no tutorial template at \"" + path + "\"");
+        return nullptr;
+    }
+    engine::PlayerPrefs::setInt(resourceName, 1);
+    try {
+        engine::PlayerPrefs::save();
+    } catch (const std::exception& e) {
+        // The flag stays written for the next save; a refusal by the disk was told by the store, once.
+        if (!engine::PlayerPrefs::saveFailing())
+            engine::Debug::logError(std::string("CanvasGlobal: the store refused to save a tutorial's flag: ") + e.what());
+    }
+    engine::GameObject* go = engine::Object::instantiate(*source, parent);
+    TutorialDirector* director = go ? go->getComponent<TutorialDirector>() : nullptr;
+    if (!director) {
+        engine::Debug::logError("CanvasGlobal: the template at \"" + path + "\" holds no tutorial director");
+        if (go) engine::Object::destroy(go);
+        return nullptr;
+    }
+    director->onTutEndedOrSkipped = std::move(onEndedOrSkipped);
+    return director;
 }
 
 std::shared_ptr<DialogListener> CanvasGlobal::showDialogOneButton(const std::string& title, const std::string& content,

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,7 @@ class PopupMercenaryCamp;
 class PopupVillage;
 class RHero;
 struct MagicCardBuffEntry;
+class TutorialDirector;
 
 // Where and under which key one popup is found.
 struct PopupKind {
@@ -52,6 +54,7 @@ struct PopupKind {
 class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
 public:
     static constexpr std::string_view kPopupFolder = ResourcePaths::kPopups;
+    static constexpr std::string_view kTutorialFolder = "templates/tutorials";
     // Custom ids of the framework's own windows.
     static constexpr std::string_view kDialogOneButtonId = "DialogOneButton";
     static constexpr std::string_view kDialogTwoButtonId = "DialogTwoButton";
@@ -119,6 +122,13 @@ public:
     // The transform of the instance's popup root, or null.
     static engine::Transform* instanceTransform();
     void showToast(const std::string& message, float lifeTime);
+
+    // Shows the tutorial of that resource name once per install, after delay seconds of unscaled time,
+    // under parent (the popup root when null); false when it was shown before or is already on its way.
+    // Its seen flag is saved just before it appears, so quitting during the delay keeps it unseen.
+    static bool loadOneTimeTutorial(const std::string& resourceName, float delay, engine::Transform* parent,
+                                    std::function<void(TutorialDirector*)> onStart,
+                                    std::function<void()> onEndedOrSkipped);
 
     // --- dialogs ---
     std::shared_ptr<DialogListener> showDialogOneButton(const std::string& title, const std::string& content,
@@ -195,6 +205,11 @@ private:
     // Re-parents, activates and opens.
     void present(Popup& popup, engine::Transform* parent);
     Popup* cachedPopup(std::string_view key) const;
+    // Creates the tutorial and marks it seen; null, with an error, without its template.
+    TutorialDirector* createTutorial(const std::string& resourceName, engine::Transform* parent,
+                                     std::function<void()> onEndedOrSkipped);
+
+    std::set<std::string, std::less<>> pendingTutorials_;
 };
 
 }  // namespace game

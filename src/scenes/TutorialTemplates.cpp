@@ -1,0 +1,59 @@
+// The first run's tutorial: a clear full-screen catcher and its hint cards, each with a skip button.
+#include <string>
+
+#include "engine/resources/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "src/scenes/SceneKit.h"
+#include "src/ui/popups/CanvasGlobal.h"
+#include "src/ui/tutorial/TutorialGameplay.h"
+
+namespace game::scenekit {
+namespace {
+
+constexpr int kCardCount = 15;
+// Every card also takes a tap, so a board that does not lead where a card points (a tile without the event
+// the card waits for) never leaves the hint on screen.
+constexpr engine::Vector2 kCardSize{960, 220};
+// Between the stage title and the board, over the speed switch that the catcher covers anyway.
+constexpr engine::Vector2 kCardPlace{0, 560};
+
+TutorialItem* card(engine::Transform* root, int index) {
+    engine::GameObject* go = engine::GameObject::createUi("Card" + std::to_string(index), root);
+    go->rectTransform()->setSizeDelta(kCardSize);
+    go->rectTransform()->setAnchoredPosition(kCardPlace);
+    addPanelImage(go, "ui/panels/panel", kWindowColor)->setRaycastTarget(false);
+    auto* item = go->addComponent<TutorialItem>();
+    go->addComponent<engine::CanvasGroup>();
+    engine::GameObject* hint = label("Hint", go->transform(), text("tutorial.gameplay." + std::to_string(index)), {0, 35}, 40);
+    hint->rectTransform()->setSizeDelta({kCardSize.x - 40, 110});
+    textButton("ButtonSkip", go->transform(), text("tutorial.skip"), {345, -60}, {220, 76}, kNeutralColor);
+    item->reset();
+    go->setActive(false);
+    return item;
+}
+
+engine::GameObject* buildTutorialGameplay() {
+    engine::GameObject* go = engine::GameObject::createUi(std::string(TutorialGameplay::kResourceName));
+    go->rectTransform()->stretchToParent();
+    go->setActive(false);
+    auto* director = go->addComponent<TutorialGameplay>();
+    engine::GameObject* catcher = panel("TouchCatcher", go->transform(), engine::Color{0, 0, 0, 0});
+    auto* touch = catcher->addComponent<TouchDownOneTime>();
+    touch->image = catcher->getComponent<engine::Image>();
+    director->touchReceiver = touch;
+    for (int i = 0; i < kCardCount; ++i) director->tutorialItems.push_back(card(go->transform(), i));
+    go->setActive(true);
+    return go;
+}
+
+}  // namespace
+
+void registerTutorialTemplates() {
+    engine::Templates::add(engine::Resources::join(CanvasGlobal::kTutorialFolder, TutorialGameplay::kResourceName),
+                           buildTutorialGameplay);
+}
+
+}  // namespace game::scenekit
