@@ -62,10 +62,11 @@ TEST_F(AutoplayTest, TheFirstGamesTutorialIsReadThroughAndNoRollComesUnderACard)
     bool rolledUnderACard = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].starts_with("tutorial: ")) read.push_back(lines[i]);
-        if (lines[i] == "roll" && read.size() < 15) rolledUnderACard = true;
+        if (lines[i] == "roll" && !(!read.empty() && read.back() == "tutorial: card 14 read")) rolledUnderACard = true;
     }
-    ASSERT_EQ(read.size(), 15u);
-    EXPECT_EQ(read.front(), "tutorial: card 0 read");
+    // The first card moves on by itself once the start heroes are claimed; every later one is read.
+    ASSERT_GE(read.size(), 14u);
+    EXPECT_EQ(read[read.size() - 14], "tutorial: card 1 read");
     EXPECT_EQ(read.back(), "tutorial: card 14 read");
     EXPECT_FALSE(rolledUnderACard);
     EXPECT_EQ(engine::GameObject::find("TutorialGameplay"), nullptr);

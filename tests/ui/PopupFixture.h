@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/Scenes.h"
+#include "engine/ui/Button.h"
+#include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocal.h"
 #include "src/ui/popups/Popup.h"
@@ -57,6 +59,19 @@ protected:
     }
 
     long frame() const { return frames_; }
+    // A first run opens with the pick of its start heroes: claim them so the board takes taps.
+    void claimStartHeroes() {
+        for (int i = 0; i < 240; ++i) {
+            CanvasGlobal* canvas = CanvasGlobal::instance();
+            engine::GameObject* claim = engine::GameObject::find("ButtonClaim");
+            if (canvas && canvas->isAlreadyShown<PopupClaimHeroAtStart>() && claim && claim->activeInHierarchy()) {
+                claim->getComponent<engine::Button>()->onClick.invoke();
+                stepSeconds(1.5);
+                return;
+            }
+            step();
+        }
+    }
     void stepFrames(int n) {
         for (int i = 0; i < n; ++i) {
             step();

@@ -21,6 +21,7 @@ TEST_F(SceneCanvasesTest, EachSceneBringsItsCanvasAndQueue) {
         SCOPED_TRACE(s.scene);
         engine::SceneManager::loadScene(s.scene);
         step(2);
+        claimStartHeroes();
         CanvasLocal* local = CanvasLocal::instance();
         ASSERT_NE(local, nullptr);
         EXPECT_EQ(local->gameObject()->scene(), engine::SceneManager::getActiveScene());

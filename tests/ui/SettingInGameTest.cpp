@@ -128,6 +128,7 @@ TEST_F(SettingInGameTest, TheRunStandsStillWhileItIsOpen) {
 TEST_F(SettingInGameTest, TheBoardsMenuButtonQueuesItWithTheRunStandingStill) {
     engine::SceneManager::loadScene("GamePlay");
     stepSeconds(1.5);
+    claimStartHeroes();
     GcQuorl* run = GcQuorl::instance();
     ASSERT_NE(run, nullptr);
     ASSERT_FALSE(run->isPaused());
