@@ -1,4 +1,8 @@
 // "Lobby": the lobby's screen.
+#include "engine/core/Object.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/SceneKit.h"
 
 namespace game::scenekit {
@@ -7,6 +11,10 @@ void buildLobby(engine::Scene&) {
     engine::GameObject* canvas = screenCanvas("LobbyCanvas", 0);
     panel("Background", canvas->transform(), {0.12f, 0.2f, 0.3f, 1});
     label("Title", canvas->transform(), text("lobby.title"), {0, 600}, 80);
+    // The hero and relic collections, opened from their bar.
+    engine::Object::instantiate(*engine::Templates::find(kCollectionBarTemplate), canvas->transform());
+    for (std::string_view page : {kHeroCollectionTemplate, kRelicCollectionTemplate})
+        engine::Object::instantiate(*engine::Templates::find(page), canvas->transform())->setActive(false);
 }
 
 }  // namespace game::scenekit

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "src/scenes/EngineDemoScene.h"
+#include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
 #include "src/sdk/demo/SdkDemoScene.h"
@@ -19,6 +20,7 @@ void registerScenes() {
     scenekit::registerPopupTemplates();
     scenekit::registerDialogTemplates();
     scenekit::registerBoardTemplates();
+    scenekit::registerLobbyHeroTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();
