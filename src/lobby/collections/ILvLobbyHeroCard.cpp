@@ -29,6 +29,8 @@ bool ILvLobbyHeroCard::hasBadge(const HeroAsset& hero) {
 
 void ILvLobbyHeroCard::setData(const HeroAsset* hero) {
     heroAsset = hero;
+    // Named after the hero it shows, so the scripted player and tests find a hero's card.
+    if (hero) gameObject()->setName("HeroCard" + std::to_string(hero->id));
     updateStatic();
     updateState();
 }

@@ -87,7 +87,6 @@ void UiListHeroCard::fillGroup(const HeroList& heroes, std::vector<ILvLobbyHeroC
         }
         if (!itemTemplate) return;
         engine::GameObject* go = engine::Object::instantiate(itemTemplate, layout);
-        go->setName("HeroCard" + std::to_string(heroes[i]->id));
         go->setActive(true);
         auto* card = go->getComponent<ILvLobbyHeroCard>();
         card->setData(heroes[i]);
