@@ -144,7 +144,7 @@ ItemNode* itemNode(GameObject* positive, GameObject* negative) {
 GameObject* page(const std::string& name, const std::string& title) {
     GameObject* go = GameObject::createUi(name);
     go->rectTransform()->stretchToParent();
-    addFlatImage(go, {0.09f, 0.11f, 0.16f, 0.98f});
+    addFlatImage(go, {0.09f, 0.11f, 0.16f, 1});
     textAt(go->transform(), "Title", {0, 880}, {800, 100}, 60)->setText(title);
     engine::Ref<GameObject> self(go);
     button(go->transform(), "ButtonClosePage", text("popup.close"), {400, 880}, {220, 100}, kDeclineColor, [self] {
@@ -171,6 +171,7 @@ RectTransform* scrollColumn(Transform* parent, Vector2 pos, Vector2 size) {
     rect->setSizeDelta({0, 0});
     auto* column = content->addComponent<engine::VerticalLayoutGroup>();
     column->setSpacing(16);
+    column->setPadding({0, 0, 60, 20});
     column->setChildControlHeight(false);
     column->setChildForceExpandHeight(false);
     content->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
@@ -257,7 +258,7 @@ GameObject* heroCollection() {
                                         [](UiListHeroCard& l) { l.onClickSortingByGrade(); });
     list->nodeSortingLevel = sortButton("ButtonSortLevel", text("lobbyHeroes.sort.level"), {170, 650},
                                         [](UiListHeroCard& l) { l.onClickSortingByLevel(); });
-    RectTransform* column = scrollColumn(go->transform(), {0, -110}, {1040, 1400});
+    RectTransform* column = scrollColumn(go->transform(), {0, -170}, {1040, 1300});
     list->mainLayout = column;
     groupTitle(column, "OwnedTitle", text("lobbyHeroes.heroes.owned"));
     list->layoutListOwnedHeroCard = grid(column, "Owned", {230, 300}, 4);
@@ -498,17 +499,17 @@ ILvLobbyEquippedRelic* equippedSlot(Transform* parent, int index) {
 }
 
 UiLobbySelectedRelic* selectedRelicPanel(Transform* parent, UiLobbyEquippedRelic* slots) {
-    GameObject* go = box(parent, "SelectedRelic", {0, 520}, {1040, 380});
+    GameObject* go = box(parent, "SelectedRelic", {0, 470}, {1040, 380});
     addFlatImage(go, kDarkColor);
     auto* panel = go->addComponent<UiLobbySelectedRelic>();
     panel->uiEquippedRelic = slots;
     Transform* t = go->transform();
     panel->iconRelic = picture(t, "IconRelic", {-400, 60}, {180, 180});
-    panel->textName = textAt(t, "TextName", {-100, 140}, {420, 60}, 42);
+    panel->textName = textAt(t, "TextName", {-130, 140}, {340, 60}, 40);
     panel->sliderReservedCard = cardBar(t, {-400, -70}, {200, 34});
-    auto* stat = box(t, "Stat", {120, 30}, {600, 220})->addComponent<UiLobbyRelicStat>();
-    stat->textLevel = textAt(stat->transform(), "TextLevel", {-200, 80}, {200, 50}, 34);
-    stat->textEffect = textAt(stat->transform(), "TextEffect", {0, -20}, {600, 160}, 30);
+    auto* stat = box(t, "Stat", {150, -10}, {600, 220})->addComponent<UiLobbyRelicStat>();
+    stat->textLevel = textAt(stat->transform(), "TextLevel", {-230, 70}, {200, 50}, 34);
+    stat->textEffect = textAt(stat->transform(), "TextEffect", {0, -30}, {600, 120}, 30);
     panel->uiStat = stat;
     engine::Ref<UiLobbySelectedRelic> self(panel);
     auto call = [self](auto method) {
@@ -516,12 +517,12 @@ UiLobbySelectedRelic* selectedRelicPanel(Transform* parent, UiLobbyEquippedRelic
             if (UiLobbySelectedRelic* p = self.get()) method(*p);
         };
     };
-    button(t, "ButtonSimulatePrev", text("lobbyHeroes.sort.down"), {0, 110}, {80, 70}, kNeutralColor,
+    button(t, "ButtonSimulatePrev", text("lobbyHeroes.sort.down"), {170, 140}, {80, 70}, kNeutralColor,
            call([](UiLobbySelectedRelic& p) { p.onClickButtonSimulatePrevLevel(); }));
-    panel->buttonSimulateNext = button(t, "ButtonSimulateNext", text("lobbyHeroes.sort.up"), {100, 110}, {80, 70}, kNeutralColor,
+    panel->buttonSimulateNext = button(t, "ButtonSimulateNext", text("lobbyHeroes.sort.up"), {270, 140}, {80, 70}, kNeutralColor,
                                        call([](UiLobbySelectedRelic& p) { p.onClickButtonSimulateNextLevel(); }))
                                     ->gameObject();
-    button(t, "ButtonResetLevel", text("lobbyHeroes.relic.reset"), {220, 110}, {140, 70}, kNeutralColor,
+    button(t, "ButtonResetLevel", text("lobbyHeroes.relic.reset"), {410, 140}, {150, 70}, kNeutralColor,
            call([](UiLobbySelectedRelic& p) { p.onClickButtonResetLevel(); }));
     GameObject* owned = box(t, "Owned", {0, -130}, {1040, 110});
     GameObject* locked = box(t, "Locked", {0, -130}, {1040, 110});
@@ -548,7 +549,7 @@ GameObject* relicCollection() {
     selectedRelicPanel(go->transform(), slots);
     auto* list = go->addComponent<UiListRelic>();
     list->itemTemplate = relicCell;
-    RectTransform* column = scrollColumn(go->transform(), {0, -390}, {1040, 1100});
+    RectTransform* column = scrollColumn(go->transform(), {0, -330}, {1040, 1200});
     list->mainLayout = column;
     groupTitle(column, "OwnedTitle", text("lobbyHeroes.relics.owned"));
     list->layoutRelicOwned = grid(column, "Owned", {230, 260}, 4);

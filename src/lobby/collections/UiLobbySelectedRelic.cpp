@@ -19,9 +19,21 @@ void UiLobbySelectedRelic::setData(const RelicAsset& relic) {
     EventManager::TriggerEvent(OnSelectingItemChanged{});
 }
 
+void UiLobbySelectedRelic::start() {
+    if (relicAsset_) return;
+    const std::vector<RelicAsset>& relics = PersistenceAsset::instance().listRelic;
+    if (relics.empty()) return;
+    const auto owned = std::find_if(relics.begin(), relics.end(),
+                                    [](const RelicAsset& relic) { return RelicHelper::relicLevels().isOwned(relic.id); });
+    setData(owned != relics.end() ? *owned : relics.front());
+}
+
 void UiLobbySelectedRelic::onEnable() {
     if (relicAsset_) refreshSelected();
+    EventManager::AddListener<OnRelicDataChanged>(this);
 }
+
+void UiLobbySelectedRelic::onDisable() { EventManager::RemoveListener<OnRelicDataChanged>(this); }
 
 void UiLobbySelectedRelic::refreshSelected() {
     if (!relicAsset_) return;

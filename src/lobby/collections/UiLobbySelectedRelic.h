@@ -3,6 +3,8 @@
 // free formation slot or taking it off.
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/core/events/EventPayloads.h"
+#include "src/core/events/IEventListener.h"
 #include "src/core/registries/SingletonBehaviour.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/lobby/collections/UiLobbyEquippedRelic.h"
@@ -13,7 +15,7 @@
 
 namespace game {
 
-class UiLobbySelectedRelic : public SingletonBehaviour<UiLobbySelectedRelic> {
+class UiLobbySelectedRelic : public SingletonBehaviour<UiLobbySelectedRelic>, public IEventListener<OnRelicDataChanged> {
 public:
     static constexpr float kToastSeconds = 1.5f;
 
@@ -44,7 +46,14 @@ public:
     void onClickButtonSimulatePrevLevel();
     void onClickButtonResetLevel();
 
+    // With nothing chosen yet it shows the first owned relic, or the first relic of all.
+    void start() override;
     void onEnable() override;
+    void onDisable() override;
+    // An upgrade in the relic window shows here at once.
+    void OnEvent(OnRelicDataChanged e) override {
+        if (relicAsset_ && e.relicAsset && e.relicAsset->id == relicAsset_->id) refreshSelected();
+    }
 
 private:
     const RelicAsset* relicAsset_ = nullptr;

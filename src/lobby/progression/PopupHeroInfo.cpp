@@ -63,11 +63,12 @@ void PopupHeroInfo::setupHero(bool withPreview) {
     if (textName) textName->setText(engine::Texts::get(hero.displayName));
     if (textProfession) textProfession->setText(enumName(hero.profession));
     if (textElemental) textElemental->setText(enumName(hero.elemental));
-    if (textSkill && !hero.listSkill.empty()) textSkill->setText(engine::Texts::get(hero.listSkill.front().skillNameDisplay));
-    auto equipmentLevel = [&](StatType stat) { return levelText(isOwned ? EquipmentHelper::getLevel(hero.id, stat) : 0); };
-    if (textLevelEquipmentAttack) textLevelEquipmentAttack->setText(equipmentLevel(StatType::Atk));
-    if (textLevelEquipmentDefense) textLevelEquipmentDefense->setText(equipmentLevel(StatType::Def));
-    if (textLevelEquipmentHp) textLevelEquipmentHp->setText(equipmentLevel(StatType::Hp));
+    if (textSkill && !hero.listSkill.empty()) {
+        const HeroSkillAsset& skill = hero.listSkill.front();
+        StringFormation description = skill.valueFormation;
+        description.content = engine::Texts::get(description.content);
+        textSkill->setText(engine::Texts::get(skill.skillNameDisplay) + "\n\n" + description.getFormattedContent());
+    }
 }
 
 void PopupHeroInfo::onTabChanged() {
@@ -81,6 +82,11 @@ void PopupHeroInfo::updateUi() {
     const HeroAsset& hero = *heroAsset;
     heroLevel = HeroHelper::heroLevels().getLevel(hero.id, 0);
     if (textLevel) textLevel->setText(display::NumberFormat::formatNumber(isOwned ? heroLevel : kNotOwnedLevel));
+    // Read again on every refresh: the equipment rows raise their levels while the window is up.
+    auto equipmentLevel = [&](StatType stat) { return levelText(isOwned ? EquipmentHelper::getLevel(hero.id, stat) : 0); };
+    if (textLevelEquipmentAttack) textLevelEquipmentAttack->setText(equipmentLevel(StatType::Atk));
+    if (textLevelEquipmentDefense) textLevelEquipmentDefense->setText(equipmentLevel(StatType::Def));
+    if (textLevelEquipmentHp) textLevelEquipmentHp->setText(equipmentLevel(StatType::Hp));
     const HeroInfoStats stats = computeStats(hero);
     auto number = [](float value) { return display::NumberFormat::formatNumber(static_cast<int>(value)); };
     if (textAtk) textAtk->setText(number(stats.attack));
