@@ -26,6 +26,7 @@
 #include "src/lobby/collections/UiLobbyEquippedRelic.h"
 #include "src/lobby/collections/UiLobbySelectedRelic.h"
 #include "src/lobby/collections/UiSlideBar.h"
+#include "src/lobby/collections/UiTitleHeroCount.h"
 #include "src/lobby/progression/ILvHeroEquipment.h"
 #include "src/lobby/progression/ILvHeroSkin.h"
 #include "src/lobby/progression/PanelEquipment.h"
@@ -232,6 +233,7 @@ GameObject* heroCollection() {
     GameObject* go = page("HeroCollection", text("lobbyHeroes.heroes.title"));
     auto* list = go->addComponent<UiListHeroCard>();
     list->itemTemplate = heroCard;
+    go->addComponent<UiTitleHeroCount>()->textTitle = textAt(go->transform(), "TextHeroCount", {-400, 880}, {200, 80}, 40);
     engine::Ref<UiListHeroCard> self(list);
     auto call = [self](auto method) {
         return [self, method] {
