@@ -28,11 +28,13 @@
 #include "src/lobby/collections/UiSlideBar.h"
 #include "src/lobby/collections/UiTitleHeroCount.h"
 #include "src/lobby/progression/ILvHeroEquipment.h"
+#include "src/lobby/progression/ILvEquipment.h"
 #include "src/lobby/progression/ILvHeroSkin.h"
 #include "src/lobby/progression/PanelEquipment.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "src/lobby/progression/PopupInfoNewHero.h"
 #include "src/lobby/progression/PopupInfoRelic.h"
+#include "src/lobby/progression/PopupListEquipment.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -369,6 +371,61 @@ GameObject* popupHeroInfo() {
                                equipmentRow(equipment->transform(), StatType::Def, 0),
                                equipmentRow(equipment->transform(), StatType::Hp, -180)};
     popup->panelEquipment = panel;
+    button(equipment->transform(), "ButtonListEquipment", text("lobbyHeroes.equipmentList.open"), {0, -300}, {400, 80},
+           kNeutralColor, [] {
+               if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupListEquipment();
+           });
+    return go;
+}
+
+GameObject* equipmentCell() {
+    GameObject* go = GameObject::createUi("Equipment");
+    go->rectTransform()->setSizeDelta({180, 180});
+    Image* back = addFlatImage(go, kCardColor);
+    auto* cell = go->addComponent<ILvEquipment>();
+    auto* press = go->addComponent<engine::Button>();
+    press->setTargetGraphic(back);
+    engine::Ref<ILvEquipment> self(cell);
+    press->onClick.addListener([self] {
+        if (ILvEquipment* c = self.get()) c->onClick();
+    });
+    cell->icon = picture(go->transform(), "Icon", {0, 0}, {140, 140});
+    Image* marker = picture(go->transform(), "MarkerSelecting", {0, 0}, {180, 180}, "ui/frames/Legendary");
+    marker->setPreserveAspect(false);
+    cell->markerSelecting = marker->gameObject();
+    cell->markerSelecting->setActive(false);
+    return go;
+}
+
+GameObject* popupListEquipment() {
+    GameObject* go = windowFrame(std::string(PopupListEquipment::kTemplateName), {960, 1200});
+    auto* popup = go->addComponent<PopupListEquipment>();
+    popup->preventCaching = true;
+    popup->itemTemplate = equipmentCell;
+    Transform* t = go->transform();
+    label("Title", t, text("lobbyHeroes.equipmentList.title"), {0, 540}, 52);
+    GameObject* cells = box(t, "Layout", {0, 250}, {900, 400});
+    auto* g = cells->addComponent<engine::GridLayoutGroup>();
+    g->setCellSize({180, 180});
+    g->setSpacing({20, 20});
+    g->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    g->setConstraintCount(4);
+    g->setChildAlignment(engine::TextAnchor::UpperCenter);
+    popup->layout = cells->transform();
+    GameObject* effect = box(t, "PanelEquipmentEffect", {0, -200}, {900, 400});
+    addFlatImage(effect, kDarkColor);
+    auto* panel = effect->addComponent<PanelEquipmentEffect>();
+    panel->icon = picture(effect->transform(), "Icon", {-330, 80}, {160, 160});
+    panel->textName = textAt(effect->transform(), "TextName", {80, 120}, {600, 70}, 44);
+    panel->textEffect = textAt(effect->transform(), "TextEffect", {80, -40}, {640, 200}, 34);
+    popup->panelEquipmentEffect = panel;
+    GameObject* none = textAt(t, "NoEquipment", {0, -200}, {900, 80}, 40)->gameObject();
+    none->getComponent<Text>()->setText(text("lobbyHeroes.equipmentList.none"));
+    popup->nodePanelEffect_NoEquipment = itemNode(effect, none);
+    engine::Ref<PopupListEquipment> self(popup);
+    button(t, "ButtonCloseEquipmentList", text("popup.close"), {0, -500}, {360, 110}, kDeclineColor, [self] {
+        if (PopupListEquipment* p = self.get()) p->Close();
+    });
     return go;
 }
 
@@ -654,6 +711,7 @@ void registerLobbyHeroTemplates() {
     engine::Templates::add(ResourcePaths::getPathPopup<PopupInfoNewHero>(), popupInfoNewHero);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupInfoRelic>(), popupInfoRelic);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupPrison>(), popupPrison);
+    engine::Templates::add(ResourcePaths::getPathPopup<PopupListEquipment>(), popupListEquipment);
 }
 
 }  // namespace game::scenekit

@@ -4,6 +4,7 @@
 #include "src/data/quests/AchievementHelper.h"
 #include "src/lobby/progression/ILvHeroEquipment.h"
 #include "src/lobby/progression/PanelEquipment.h"
+#include "src/lobby/progression/PopupListEquipment.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -132,6 +133,42 @@ TEST_F(HeroEquipment, TheTabBadgeFollowsTheStones) {
     EquipmentHelper::setReserveStone(hero(kHero).profession, 5);
     OnHeroDataChanged::trigger(&hero(kHero));
     EXPECT_TRUE(panel->alarm->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class EquipmentList : public testing::LobbyFixture {};
+
+TEST_F(EquipmentList, TheFirstPieceIsChosenAndChoosingAnotherMovesTheMarker) {
+    auto* popup = dynamic_cast<PopupListEquipment*>(global->showPopupListEquipment());
+    ASSERT_NE(popup, nullptr);
+    step(2);
+    ASSERT_EQ(popup->listItem.size(), PersistenceAsset::instance().listEquipment.size());
+    ILvEquipment* first = popup->listItem[0];
+    ILvEquipment* second = popup->listItem[1];
+    EXPECT_EQ(popup->selectedItem, first);
+    EXPECT_TRUE(first->markerSelecting->activeSelf());
+    EXPECT_TRUE(popup->nodePanelEffect_NoEquipment->isPositive());
+    const EquipmentAsset& piece = *second->equipmentAsset();
+    ASSERT_TRUE(tap("Equipment" + std::to_string(piece.id)));
+    EXPECT_EQ(popup->selectedItem, second);
+    EXPECT_FALSE(first->markerSelecting->activeSelf());
+    EXPECT_EQ(popup->panelEquipmentEffect->textName->text(), engine::Texts::get(piece.displayName));
+    EXPECT_EQ(popup->panelEquipmentEffect->textEffect->text(),
+              EquipmentHelper::getEquipmentEffect(piece, [](std::string_view key) { return engine::Texts::get(key); }));
+}
+
+TEST_F(EquipmentList, WithoutCellsItShowsTheNoEquipmentLook) {
+    auto* popup = dynamic_cast<PopupListEquipment*>(global->showPopupListEquipment());
+    ASSERT_NE(popup, nullptr);
+    for (ILvEquipment* item : popup->listItem) engine::Object::destroy(item->gameObject());
+    popup->listItem.clear();
+    popup->selectFirst();
+    EXPECT_FALSE(popup->nodePanelEffect_NoEquipment->isPositive());
 }
 
 }  // namespace
