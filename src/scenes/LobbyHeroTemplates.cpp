@@ -21,6 +21,7 @@
 #include "src/lobby/collections/ILvLobbyRelic.h"
 #include "src/lobby/collections/LobbySprites.h"
 #include "src/lobby/collections/PopupPrison.h"
+#include "src/lobby/collections/PopupReplacingFormationHero.h"
 #include "src/lobby/collections/UiListHeroCard.h"
 #include "src/lobby/collections/UiListRelic.h"
 #include "src/lobby/collections/UiLobbyEquippedRelic.h"
@@ -664,6 +665,18 @@ GameObject* popupPrison() {
     return go;
 }
 
+GameObject* popupReplacingFormationHero() {
+    GameObject* go = windowFrame(std::string(PopupReplacingFormationHero::kTemplateName), {900, 700});
+    auto* popup = go->addComponent<PopupReplacingFormationHero>();
+    label("Title", go->transform(), text("lobbyHeroes.replace.title"), {0, 290}, 48);
+    popup->layout = box(go->transform(), "Layout", {0, 40}, {860, 300})->transform();
+    engine::Ref<PopupReplacingFormationHero> self(popup);
+    button(go->transform(), "ButtonCloseReplacing", text("popup.close"), {0, -250}, {360, 110}, kDeclineColor, [self] {
+        if (PopupReplacingFormationHero* p = self.get()) p->Close();
+    });
+    return go;
+}
+
 // The lobby's bar that opens the two collections; it slides away and back.
 GameObject* collectionBar() {
     GameObject* go = GameObject::createUi("CollectionBar");
@@ -712,6 +725,7 @@ void registerLobbyHeroTemplates() {
     engine::Templates::add(ResourcePaths::getPathPopup<PopupInfoRelic>(), popupInfoRelic);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupPrison>(), popupPrison);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupListEquipment>(), popupListEquipment);
+    engine::Templates::add(ResourcePaths::getPathPopup<PopupReplacingFormationHero>(), popupReplacingFormationHero);
 }
 
 }  // namespace game::scenekit

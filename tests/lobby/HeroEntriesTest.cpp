@@ -1,10 +1,15 @@
-// The lobby hero entries: their badge, lock look and count title.
+// The lobby hero entries and cells: their badge, lock look, progress and count title.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
+#include "src/lobby/collections/ILvLobbyAcquirableHero.h"
+#include "src/lobby/collections/ILvLobbyAcquiredHero.h"
 #include "src/lobby/collections/ILvLobbyHero.h"
+#include "src/lobby/collections/ILvReplacingFormationHero.h"
+#include "src/lobby/collections/PopupReplacingFormationHero.h"
 #include "src/lobby/collections/UiTitleHeroCount.h"
+#include "src/lobby/progression/PopupHeroInfo.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace game {
@@ -77,6 +82,51 @@ TEST_F(HeroEntries, TheTitleCountsOwnedHeroesAndFollowsNewOnes) {
     HeroHelper::heroReservedCards().updateReservedCard(23, 1);
     OnHeroDataChanged::trigger(&hero(23));
     EXPECT_EQ(title->textTitle->text(), "21/" + all);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class OtherHeroCells : public testing::LobbyFixture {};
+
+TEST_F(OtherHeroCells, AnAcquiredHeroFollowsItsOwnCardsOnly) {
+    engine::GameObject* go = engine::GameObject::createUi("Acquired", local->transform());
+    auto* cell = go->addComponent<ILvLobbyAcquiredHero>();
+    auto* bar = engine::GameObject::createUi("Bar", go->transform())->addComponent<UiHeroProgression>();
+    bar->textCardProgress = bar->gameObject()->addComponent<engine::Text>();
+    cell->heroProgression = bar;
+    cell->setData(hero(2));
+    EXPECT_EQ(bar->textCardProgress->text(), "0/4");
+    giveCards(2, 3);
+    OnHeroDataChanged::trigger(&hero(5));
+    EXPECT_EQ(bar->textCardProgress->text(), "0/4");
+    OnHeroDataChanged::trigger(&hero(2));
+    EXPECT_EQ(bar->textCardProgress->text(), "3/4");
+}
+
+TEST_F(OtherHeroCells, AnAcquirableHeroIsGreyAndOpensItsInformation) {
+    engine::GameObject* go = engine::GameObject::createUi("Acquirable", local->transform());
+    auto* cell = go->addComponent<ILvLobbyAcquirableHero>();
+    cell->imageCard = go->addComponent<engine::Image>();
+    cell->setData(hero(23));
+    EXPECT_TRUE(cell->imageCard->isGrey());
+    cell->onClick();
+    ASSERT_NE(PopupHeroInfo::instance(), nullptr);
+    EXPECT_EQ(PopupHeroInfo::instance()->heroAsset->id, 23);
+}
+
+TEST_F(OtherHeroCells, TheReplacementWindowKeepsItsHeroAndItsCellsOpenNothing) {
+    PopupReplacingFormationHero* popup = PopupReplacingFormationHero::show(hero(4));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->heroAsset->id, 4);
+    engine::GameObject* go = engine::GameObject::createUi("Cell", popup->layout);
+    auto* cell = go->addComponent<ILvReplacingFormationHero>();
+    cell->setData(hero(2));
+    cell->onClick();
+    EXPECT_EQ(PopupHeroInfo::instance(), nullptr);
 }
 
 }  // namespace
