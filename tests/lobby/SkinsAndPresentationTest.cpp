@@ -6,6 +6,7 @@
 #include "src/lobby/collections/UiHeroProgression.h"
 #include "src/lobby/collections/UiSlideBar.h"
 #include "src/lobby/progression/ILvHeroSkin.h"
+#include "src/lobby/progression/PopupHeroInfo.h"
 #include "src/lobby/progression/PopupInfoNewHero.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
 #include "tests/lobby/LobbyFixture.h"
@@ -132,6 +133,29 @@ TEST_F(SkinsAndPresentation, TheSlideBarMovesByTheHeightMeasuredAtStart) {
     stepSeconds(0.4);
     EXPECT_FALSE(bar->isCollapsed);
     EXPECT_NEAR(row->rectTransform()->anchoredPosition().y, 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class SkinFromHeroInformation : public testing::LobbyFixture {};
+
+TEST_F(SkinFromHeroInformation, TheInformationFigureWearsTheSkinChosenOnceThePickerCloses) {
+    HeroHelper::setSkinUnlocked(2, 2);
+    PopupHeroInfo* info = PopupHeroInfo::show(hero(2));
+    step(2);
+    auto picture = [&] { return info->previewHolder->getChild(info->previewHolder->childCount() - 1)->gameObject()->getComponent<engine::Image>()->sprite()->name; };
+    const std::string before = picture();
+    ASSERT_TRUE(tap("ButtonSkin"));
+    ASSERT_TRUE(tap("Skin2"));
+    PopupSelectHeroSkin::instance()->Close();
+    step(60);
+    EXPECT_EQ(info->previewHolder->childCount(), 1);
+    EXPECT_NE(picture(), before);
+    EXPECT_EQ(HeroHelper::getPickedUpSkin(2), 2);
 }
 
 }  // namespace

@@ -120,7 +120,15 @@ bool PopupHeroInfo::onClickButtonUpgrade() {
 }
 
 void PopupHeroInfo::onClickButtonSkin() {
-    if (heroAsset) PopupSelectHeroSkin::show(*heroAsset);
+    if (!heroAsset) return;
+    PopupSelectHeroSkin* skins = PopupSelectHeroSkin::show(*heroAsset);
+    if (!skins) return;
+    // The figure here wears whatever was chosen there.
+    engine::Ref<PopupHeroInfo> self(this);
+    skins->setOnClosedListener([self] {
+        if (PopupHeroInfo* info = self.get(); info && info->heroAsset)
+            PopupSelectHeroSkin::showSkinPreview(info->previewHolder, info->heroAsset->id, HeroHelper::getPickedUpSkin(info->heroAsset->id));
+    });
 }
 
 void PopupHeroInfo::Close() {
