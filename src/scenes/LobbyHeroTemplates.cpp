@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "src/core/utils/EnumNames.h"
+#include "src/lobby/collections/ButtonTabElemental.h"
 #include "src/lobby/collections/ILvLobbyEquippedRelic.h"
 #include "src/lobby/collections/ILvLobbyHeroCard.h"
 #include "src/lobby/collections/ILvLobbyRelic.h"
@@ -249,7 +250,10 @@ GameObject* heroCollection() {
         engine::Button* tab = button(go->transform(), "TabElemental" + std::to_string(e),
                                      e == 0 ? text("lobbyHeroes.heroes.all") : std::string(), pos, {130, 100}, kNeutralColor,
                                      call([e](UiListHeroCard& l) { l.onClickSortingByElemental(e); }));
-        if (e > 0) picture(tab->transform(), "Icon", {0, 0}, {70, 70}, LobbySprites::elemental(static_cast<Elemental>(e)));
+        if (e == 0) continue;
+        auto* elementTab = tab->gameObject()->addComponent<ButtonTabElemental>();
+        elementTab->elemental = static_cast<Elemental>(e);
+        elementTab->icon = picture(tab->transform(), "Icon", {0, 0}, {70, 70});
     }
     auto sortButton = [&](const std::string& name, const std::string& caption, Vector2 pos, auto onClick) {
         engine::Button* b = button(go->transform(), name, caption, pos, {300, 90}, kAcceptColor, call(onClick));

@@ -3,7 +3,9 @@
 
 #include <vector>
 
+#include "src/lobby/collections/ButtonTabElemental.h"
 #include "src/lobby/collections/ILvLobbyHeroCard.h"
+#include "src/lobby/collections/LobbySprites.h"
 #include "src/lobby/collections/UiListHeroCard.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "tests/lobby/LobbyFixture.h"
@@ -141,6 +143,28 @@ TEST_F(HeroCollection, TappingACardOpensItsHeroInformation) {
     PopupHeroInfo* info = PopupHeroInfo::instance();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->heroAsset->id, 4);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class ElementTabs : public testing::LobbyFixture {};
+
+TEST_F(ElementTabs, EachTabShowsItsElementsIconAndTheCurrentOneDoesNothing) {
+    engine::GameObject* page = openPage(scenekit::kHeroCollectionTemplate);
+    engine::GameObject* fire = find("TabElemental1");
+    ASSERT_NE(fire, nullptr);
+    auto* tab = fire->getComponent<ButtonTabElemental>();
+    ASSERT_NE(tab->icon->sprite(), nullptr);
+    EXPECT_EQ(tab->icon->sprite()->name, LobbySprites::load(LobbySprites::elemental(Elemental::Fire))->name);
+    auto* list = page->getComponent<UiListHeroCard>();
+    ASSERT_TRUE(tap("ButtonSortLevel"));
+    const UiListHeroCard::HeroList sorted = list->listOwnedHero;
+    ASSERT_TRUE(tap("TabElemental0"));
+    EXPECT_EQ(list->listOwnedHero, sorted) << "the tab already chosen changes nothing";
 }
 
 }  // namespace
