@@ -8,7 +8,7 @@
 #include "src/lobby/collections/LobbySprites.h"
 #include "src/lobby/collections/UiListHeroCard.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {
 namespace {
@@ -19,7 +19,7 @@ std::vector<int> ids(const UiListHeroCard::HeroList& heroes) {
     return out;
 }
 
-class HeroCollection : public testing::LobbyFixture {};
+class HeroCollection : public testing::HeroScreensFixture {};
 
 struct FilterCase {
     bool owned;
@@ -151,7 +151,7 @@ TEST_F(HeroCollection, TappingACardOpensItsHeroInformation) {
 namespace game {
 namespace {
 
-class ElementTabs : public testing::LobbyFixture {};
+class ElementTabs : public testing::HeroScreensFixture {};
 
 TEST_F(ElementTabs, EachTabShowsItsElementsIconAndTheCurrentOneDoesNothing) {
     engine::GameObject* page = openPage(scenekit::kHeroCollectionTemplate);

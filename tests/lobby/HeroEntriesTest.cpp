@@ -10,12 +10,12 @@
 #include "src/lobby/collections/PopupReplacingFormationHero.h"
 #include "src/lobby/collections/UiTitleHeroCount.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {
 namespace {
 
-class HeroEntries : public testing::LobbyFixture {
+class HeroEntries : public testing::HeroScreensFixture {
 protected:
     ILvLobbyHero* entry(int heroId) {
         engine::GameObject* go = engine::GameObject::createUi("Entry", local->transform());
@@ -90,7 +90,7 @@ TEST_F(HeroEntries, TheTitleCountsOwnedHeroesAndFollowsNewOnes) {
 namespace game {
 namespace {
 
-class OtherHeroCells : public testing::LobbyFixture {};
+class OtherHeroCells : public testing::HeroScreensFixture {};
 
 TEST_F(OtherHeroCells, AnAcquiredHeroFollowsItsOwnCardsOnly) {
     engine::GameObject* go = engine::GameObject::createUi("Acquired", local->transform());

@@ -6,12 +6,12 @@
 #include "src/lobby/progression/PanelEquipment.h"
 #include "src/lobby/progression/PopupListEquipment.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {
 namespace {
 
-class HeroEquipment : public testing::LobbyFixture {
+class HeroEquipment : public testing::HeroScreensFixture {
 protected:
     static constexpr int kHero = 2;  // a Common Vanguard, owned from the start
 
@@ -141,7 +141,7 @@ TEST_F(HeroEquipment, TheTabBadgeFollowsTheStones) {
 namespace game {
 namespace {
 
-class EquipmentList : public testing::LobbyFixture {};
+class EquipmentList : public testing::HeroScreensFixture {};
 
 TEST_F(EquipmentList, TheFirstPieceIsChosenAndChoosingAnotherMovesTheMarker) {
     auto* popup = dynamic_cast<PopupListEquipment*>(global->showPopupListEquipment());

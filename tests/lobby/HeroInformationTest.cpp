@@ -4,12 +4,12 @@
 #include "src/data/buffs/OuterBuff.h"
 #include "src/data/quests/AchievementHelper.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {
 namespace {
 
-class HeroInformation : public testing::LobbyFixture {
+class HeroInformation : public testing::HeroScreensFixture {
 protected:
     PopupHeroInfo* open(int heroId) {
         PopupHeroInfo* info = PopupHeroInfo::show(hero(heroId));

@@ -6,12 +6,12 @@
 
 #include "app/autoplay/LobbyHeroesAutoplay.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {
 namespace {
 
-class LobbyHeroesAutoplayTest : public testing::LobbyFixture {
+class LobbyHeroesAutoplayTest : public testing::HeroScreensFixture {
 protected:
     // Beside the fixture's global canvas, as the start scene leaves it.
     void enterLobby() {

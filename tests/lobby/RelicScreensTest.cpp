@@ -7,12 +7,12 @@
 #include "src/lobby/collections/UiLobbyEquippedRelic.h"
 #include "src/lobby/collections/UiLobbySelectedRelic.h"
 #include "src/lobby/progression/PopupInfoRelic.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {
 namespace {
 
-class RelicScreens : public testing::LobbyFixture {
+class RelicScreens : public testing::HeroScreensFixture {
 protected:
     void openCollection() {
         page = openPage(scenekit::kRelicCollectionTemplate);

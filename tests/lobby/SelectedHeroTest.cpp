@@ -3,12 +3,12 @@
 
 #include "engine/core/GameObject.h"
 #include "src/lobby/progression/UiLobbySelectedHero.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {
 namespace {
 
-class SelectedHero : public testing::LobbyFixture {
+class SelectedHero : public testing::HeroScreensFixture {
 protected:
     SelectedHero() {
         engine::GameObject* go = engine::GameObject::createUi("SelectedHero", local->transform());

@@ -9,12 +9,12 @@
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "src/lobby/progression/PopupInfoNewHero.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {
 namespace {
 
-class SkinsAndPresentation : public testing::LobbyFixture {
+class SkinsAndPresentation : public testing::HeroScreensFixture {
 protected:
     static engine::GameObject* box(engine::GameObject* parent, const std::string& name) {
         return engine::GameObject::createUi(name, parent->transform());
@@ -141,7 +141,7 @@ TEST_F(SkinsAndPresentation, TheSlideBarMovesByTheHeightMeasuredAtStart) {
 namespace game {
 namespace {
 
-class SkinFromHeroInformation : public testing::LobbyFixture {};
+class SkinFromHeroInformation : public testing::HeroScreensFixture {};
 
 TEST_F(SkinFromHeroInformation, TheInformationFigureWearsTheSkinChosenOnceThePickerCloses) {
     HeroHelper::setSkinUnlocked(2, 2);

@@ -17,9 +17,9 @@
 
 namespace game::testing {
 
-class LobbyFixture : public PopupFixture {
+class HeroScreensFixture : public PopupFixture {
 protected:
-    LobbyFixture() {
+    HeroScreensFixture() {
         datatest::startModules();
         // The relic stores, among others, are set up only by the late step.
         for (IHelperInit* module : startupModules()) module->lateInit();
