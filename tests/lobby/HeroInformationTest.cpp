@@ -3,6 +3,7 @@
 
 #include "src/data/buffs/OuterBuff.h"
 #include "src/data/quests/AchievementHelper.h"
+#include "src/data/quests/QuestHelper.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "tests/lobby/HeroScreensFixture.h"
 
@@ -65,16 +66,18 @@ TEST_F(HeroInformation, TheNextLevelCostsCardsAndTheGradesDoublingGold) {
     }
 }
 
-TEST_F(HeroInformation, ALevelUpSpendsExactlyTheShownPriceAndCountsItsAchievement) {
+TEST_F(HeroInformation, ALevelUpSpendsExactlyTheShownPriceAndCountsItsQuestAndAchievement) {
     HeroHelper::heroLevels().setLevel(2, 2);
     giveCards(2, 10);
     setGold(1500);
     PopupHeroInfo* info = open(2);
+    const int questSteps = QuestHelper::getRewardSnapshot(TimedRewardId::QdEnhanceHero).availableCount;
     const float achievement = AchievementHelper::getCurrentValue(AchievementType::UpgradeHero);
     ASSERT_TRUE(tap("ButtonUpgrade"));
     EXPECT_EQ(level(2), 3);
     EXPECT_EQ(cards(2), 2);
     EXPECT_EQ(GoldResource::value(), 500);
+    EXPECT_EQ(QuestHelper::getRewardSnapshot(TimedRewardId::QdEnhanceHero).availableCount, questSteps - 1);
     EXPECT_FLOAT_EQ(AchievementHelper::getCurrentValue(AchievementType::UpgradeHero), achievement + 1);
     EXPECT_EQ(info->textLevel->text(), "3") << "the new level shows at once";
     EXPECT_EQ(info->upgradeCardCost, 12);

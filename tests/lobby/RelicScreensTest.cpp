@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "src/data/quests/AchievementHelper.h"
+#include "src/data/quests/QuestHelper.h"
 #include "src/lobby/collections/ILvLobbyEquippedRelic.h"
 #include "src/lobby/collections/UiListRelic.h"
 #include "src/lobby/collections/UiLobbyEquippedRelic.h"
@@ -78,6 +79,7 @@ TEST_F(RelicScreens, AnUpgradeRefreshesEveryViewOfTheRelicAndMovesNoCell) {
     EXPECT_TRUE(relicCell->markerUpgradable->activeSelf());
     engine::Transform* group = relicCell->transform()->parent();
     const float achievement = AchievementHelper::getCurrentValue(AchievementType::UpgradeArtifact);
+    const int questSteps = QuestHelper::getRewardSnapshot(TimedRewardId::QdEnhanceArtifact).availableCount;
     ASSERT_TRUE(tap("RelicCell1"));
     step(40);
     ASSERT_NE(find(PopupInfoRelic::kTemplateName), nullptr);
@@ -86,6 +88,7 @@ TEST_F(RelicScreens, AnUpgradeRefreshesEveryViewOfTheRelicAndMovesNoCell) {
     EXPECT_EQ(GoldResource::value(), 0);
     EXPECT_EQ(RelicHelper::relicReservedCards().getReservedCards(1), 0);
     EXPECT_FLOAT_EQ(AchievementHelper::getCurrentValue(AchievementType::UpgradeArtifact), achievement + 1);
+    EXPECT_EQ(QuestHelper::getRewardSnapshot(TimedRewardId::QdEnhanceArtifact).availableCount, questSteps - 1);
     EXPECT_EQ(relicCell->textLevel->text(), "Lv. 2");
     EXPECT_FALSE(relicCell->markerUpgradable->activeSelf());
     EXPECT_EQ(slots->listItemEquipped[0]->textLevel->text(), "Lv. 2") << "the slot follows the upgrade";
