@@ -65,6 +65,7 @@ void Autoplay::update() {
         if (std::find(scenes.begin(), scenes.end(), name) == scenes.end()) say("scene closed: " + name);
     scenes_ = std::move(scenes);
     if (playsBoard_ && !tutorial_.update([this](const std::string& line) { say(line); })) rollWhenReady();
+    if (playsBoard_) lobbyHeroes_.update([this](const std::string& line) { say(line); });
 
     if (engine::Time::realtimeSinceStartup() - lastEvent_ >= kStillLimit) {
         ended_ = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/autoplay/TutorialAutoplay.h"
+#include "app/autoplay/LobbyHeroesAutoplay.h"
 #include "engine/core/Behaviour.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
@@ -43,6 +44,7 @@ private:
     bool ended_ = false;
     bool playsBoard_ = false;
     TutorialAutoplay tutorial_;
+    LobbyHeroesAutoplay lobbyHeroes_;
 };
 
 }  // namespace app

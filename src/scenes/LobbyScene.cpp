@@ -1,5 +1,9 @@
 // "Lobby": the lobby's screen.
 #include "engine/ui/Button.h"
+#include "engine/core/Object.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
 #include "src/ui/popups/PopupQueueMeta.h"
@@ -17,6 +21,10 @@ void buildLobby(engine::Scene&) {
         if (UiButtonSetting* button = opener.get()) button->onClick();
     });
     engine::GameObject::create("PopupQueueMeta")->addComponent<PopupQueueMeta>();
+    // The hero and relic collections, opened from their bar.
+    engine::Object::instantiate(*engine::Templates::find(kCollectionBarTemplate), canvas->transform());
+    for (std::string_view page : {kHeroCollectionTemplate, kRelicCollectionTemplate})
+        engine::Object::instantiate(*engine::Templates::find(page), canvas->transform())->setActive(false);
 }
 
 }  // namespace game::scenekit

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "src/scenes/EngineDemoScene.h"
+#include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/VillageDemoScene.h"
@@ -29,6 +30,7 @@ void registerScenes() {
     scenekit::registerTutorialTemplates();
     scenekit::registerFilterTabsScene();
     scenekit::registerGameWindowTemplates();
+    scenekit::registerLobbyHeroTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

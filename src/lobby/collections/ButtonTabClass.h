@@ -19,6 +19,8 @@ public:
         if (engine::Image* image = icon.get()) image->setColor(isActive ? engine::Color::white() : kInactiveTint);
     }
     bool isActive() const { return isActive_; }
+    // A tab built without a picture shows its own icon.
+    void start() override;
 
 private:
     bool isActive_ = false;

@@ -1,0 +1,11 @@
+#include "src/lobby/collections/ButtonTabElemental.h"
+
+#include "src/lobby/collections/LobbySprites.h"
+
+namespace game {
+
+void ButtonTabElemental::start() {
+    if (engine::Image* image = icon.get(); image && !image->sprite()) image->setSprite(LobbySprites::load(LobbySprites::elemental(elemental)));
+}
+
+}  // namespace game
