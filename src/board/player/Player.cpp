@@ -44,6 +44,23 @@ void Player::onRemoveHero(RHero* hero) {
     OnRemoveHero::trigger(removed.get());
 }
 
+void Player::updateListHero(const std::vector<RHero*>& newListHero) {
+    std::vector<RHero*> old;
+    for (const auto& hero : listHero) old.push_back(hero.get());
+    for (auto it = old.rbegin(); it != old.rend(); ++it) {
+        if (std::find(newListHero.begin(), newListHero.end(), *it) != newListHero.end())
+            OnHeroUpdateHpEvent::trigger(*it);
+        else
+            onRemoveHero(*it);
+    }
+    std::vector<std::unique_ptr<RHero>> reordered;
+    for (RHero* hero : newListHero) {
+        auto found = std::find_if(listHero.begin(), listHero.end(), [hero](const auto& h) { return h.get() == hero; });
+        if (found != listHero.end()) reordered.push_back(std::move(*found));
+    }
+    listHero = std::move(reordered);
+}
+
 bool Player::checkIsFirstGame() const { return engine::PlayerPrefs::getInt(kFirstGameKey, 0) != 0; }
 
 void Player::playedFirstGame() {

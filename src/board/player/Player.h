@@ -33,6 +33,9 @@ public:
     RHero* addHero(const HeroAsset* heroAsset, int star);
     // Raises OnRemoveHero before the hero is freed.
     void onRemoveHero(RHero* hero);
+    // The party becomes newListHero (heroes of this party, in their new order); from the end of the old
+    // party, a hero kept raises OnHeroUpdateHpEvent and one left out is removed.
+    void updateListHero(const std::vector<RHero*>& newListHero);
 
     bool checkIsFirstGame() const;
     void playedFirstGame();

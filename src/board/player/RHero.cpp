@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "src/battle/heroes/HeroBattleToon.h"
 #include "src/battle/units/HeroStatus.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
@@ -28,6 +29,19 @@ void RHero::updateStat() {
     }
     mBattleStat->updateStat();
 }
+
+void RHero::setFullHp() {
+    updateStat();
+    maxHp = mBattleStat->maxHp();
+    hp = maxHp;
+}
+
+HeroBattleToon* RHero::setDataBattle(HeroBattleToon* heroBattleToon) {
+    mHeroBattleToon = heroBattleToon;
+    return heroBattleToon;
+}
+
+HeroBattleToon* RHero::heroBattleToon() const { return mHeroBattleToon.get(); }
 
 void RHero::updateHp(float amount) {
     hp = std::clamp(hp + amount, 0.0f, maxHp);

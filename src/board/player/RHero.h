@@ -2,10 +2,12 @@
 // A hero of the run's roster: its design, star, hit points, and the battle stats built from them.
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "src/data/design/UnitAssets.h"
 
 namespace game {
 
+class HeroBattleToon;
 class HeroStatus;
 class Player;
 
@@ -27,9 +29,16 @@ public:
     // Makes the battle stats on the first call, recomputes them after.
     void updateStat();
     HeroStatus* battleStat() const { return mBattleStat.get(); }
+    float hpPercent() const { return maxHp > 0 ? hp / maxHp : 0.0f; }
+    // hp = maxHp = the stat-built max hp.
+    void setFullHp();
+    // The hero's unit in the battle being fought; absent between battles.
+    HeroBattleToon* setDataBattle(HeroBattleToon* heroBattleToon);
+    HeroBattleToon* heroBattleToon() const;
 
 private:
     std::unique_ptr<HeroStatus> mBattleStat;
+    engine::Ref<HeroBattleToon> mHeroBattleToon;
 };
 
 }  // namespace game
