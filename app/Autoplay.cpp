@@ -48,6 +48,7 @@ void Autoplay::update() {
         if (std::find(scenes.begin(), scenes.end(), name) == scenes.end()) say("scene closed: " + name);
     scenes_ = std::move(scenes);
     if (playsBoard_) rollWhenReady();
+    battles_.update([this](const std::string& line) { say(line); }, playsBoard_);
 
     if (engine::Time::realtimeSinceStartup() - lastEvent_ >= kStillLimit) {
         ended_ = true;

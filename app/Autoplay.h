@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/BattleAutoplay.h"
 #include "engine/core/Behaviour.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
@@ -40,6 +41,7 @@ private:
     double lastEvent_ = 0;
     bool ended_ = false;
     bool playsBoard_ = false;
+    BattleAutoplay battles_;
 };
 
 }  // namespace app

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "src/battle/GcBattle.h"
+#include "src/battle/core/MetaBattleEvent.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/board/map/EventsPool.h"
 #include "src/board/map/MetaGameSpeed.h"
@@ -100,7 +100,7 @@ void buildGamePlay(engine::Scene&) {
     run->addComponent<MetaPopupQueueIngame>();
     run->addComponent<EventsPool>();
     run->addComponent<MetaShowVfxReward>();
-    run->addComponent<GcBattle>();
+    run->addComponent<MetaBattleEvent>();
     buildDice(run, hud->transform());
     buildSpeedSwitch(run, hud->transform());
     run->setActive(true);

@@ -67,6 +67,9 @@ void registerPopupTemplates();
 void registerDialogTemplates();
 // The board: stage maps, the token and the tile-event objects.
 void registerBoardTemplates();
+// The battle scenes, and the battle units and skill blasts of the design data.
+void registerBattleScenes();
+void registerBattleTemplates();
 
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);

@@ -19,6 +19,7 @@ void registerScenes() {
     scenekit::registerPopupTemplates();
     scenekit::registerDialogTemplates();
     scenekit::registerBoardTemplates();
+    scenekit::registerBattleScenes();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

@@ -9,10 +9,9 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "src/battle/units/FaceDirection.h"
 
 namespace game {
-
-enum class FaceDirection : int { Left = 0, Right = 1 };
 
 class HeroSpinePreview : public engine::Behaviour {
 public:
