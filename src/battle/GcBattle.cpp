@@ -61,7 +61,7 @@ Profession professionOf(const RHero* hero) { return hero->heroAsset ? hero->hero
 // Every renderer of the unit's figure draws at this order; the bars keep their own.
 void setFigureOrder(engine::Component* unit, int order) {
     for (engine::SkeletonAnimation* figure : unit->gameObject()->getComponentsInChildren<engine::SkeletonAnimation>(true))
-        for (engine::Renderer* r : figure->gameObject()->getComponents<engine::Renderer>()) r->setSortingOrder(order);
+        for (engine::Renderer* r : figure->gameObject()->getComponentsInChildren<engine::Renderer>(true)) r->setSortingOrder(order);
 }
 
 UiBattle* hud() {
@@ -265,7 +265,8 @@ void GcBattle::initUIByBatttleType(int timeBattle) {
     engine::Ref<GcBattle> self(this);
     auto start = [self, timeBattle] {
         GcBattle* battle = self.get();
-        if (!battle) return;
+        // A battle over before its HUD came keeps the hp cached at its start: caching now would keep its losses.
+        if (!battle || battle->isEnd()) return;
         std::function<void()> timeOut;
         if (battle->battleType_ == BattleType::None) {
             timeOut = [self] { if (self) self->endBattle(false); };

@@ -28,6 +28,7 @@ namespace {
 // The identifier of the units' animation data, not a text.
 constexpr const char* kUnitFigure = "battle_unit";
 constexpr float kPixelsPerUnit = 100;
+constexpr float kPictureScale = 1.5f;
 constexpr float kBarWidth = 1.0f;
 constexpr float kBarHeight = 0.1f;
 constexpr int kBarOrder = 200;
@@ -71,14 +72,17 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     body->setOffset({0, 0.5f});
 
     engine::GameObject* figure = engine::GameObject::create("Figure", go->transform());
-    figure->transform()->setLocalPosition({0, pictureSize / kPixelsPerUnit / 2, 0});
+    figure->transform()->setLocalPosition({0, kPictureScale * pictureSize / kPixelsPerUnit / 2, 0});
     auto* skeleton = figure->addComponent<engine::SkeletonAnimation>();
     skeleton->skeletonDataAsset = kUnitFigure;
     // The figure keeps the time and the events; the picture is what is seen.
     auto hidden = std::make_shared<engine::Material>();
     hidden->setColor(engine::Color{1, 1, 1, 0});
     skeleton->setSharedMaterial(hidden);
-    auto* sprite = figure->addComponent<engine::SpriteRenderer>();
+    // The picture sits under the figure, so that turning the figure (its x scale) keeps the picture's size.
+    engine::GameObject* drawn = engine::GameObject::create("Picture", figure->transform());
+    drawn->transform()->setLocalScale({kPictureScale, kPictureScale, 1});
+    auto* sprite = drawn->addComponent<engine::SpriteRenderer>();
     sprite->setSprite(picture(picturePath, pictureSize));
     auto* model = figure->addComponent<CharacterSpineModel>();
     model->skeletonAnimation = skeleton;
@@ -116,7 +120,7 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     auto* listener = range->addComponent<ColliderTrigger2DListener>();
 
     engine::GameObject* bars = engine::GameObject::create("Bars", go->transform());
-    bars->transform()->setLocalPosition({0, pictureSize / kPixelsPerUnit + 0.2f, 0});
+    bars->transform()->setLocalPosition({0, kPictureScale * pictureSize / kPixelsPerUnit + 0.2f, 0});
     auto* container = bars->addComponent<ProgressBarContainer>();
     container->hpBar = bar(bars->transform(), "Hp", 0, enemy ? engine::Color{0.9f, 0.25f, 0.2f, 1} : engine::Color{0.3f, 0.85f, 0.35f, 1});
     container->cdBar = bar(bars->transform(), "Cd", -kBarHeight * 1.5f, {0.35f, 0.65f, 1, 1});
