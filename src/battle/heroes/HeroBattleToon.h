@@ -37,6 +37,7 @@ public:
     bool hasCompletedSkill() const { return hasCompletedSkill_; }
     float currentSkillCooldown() const { return skillCooldown; }
     float currentSkillTimer() const { return skillTimer; }
+    float nextAttackAt() const { return nextAttackTime; }
     const std::vector<engine::Ref<Enemy>>& listEnemyInRange() const { return listEnemyInRange_; }
 
     void takeDamage(Character* character, DamageInfo damageData, EffectType effectSource) override;
