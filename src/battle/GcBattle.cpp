@@ -139,7 +139,7 @@ void GcBattle::initBattleMap(int enemyId, std::function<void()> callback, bool i
     battleType_ = battleType;
     if (MetaBattleEvent* events = MetaBattleEvent::instance()) events->checkIsBattleEvent(isBattleEvent);
     engine::Ref<GcBattle> self(this);
-    waitWhileEnemyFull_ = [self] { return self && static_cast<int>(self->listEnemy_.size()) >= kMaxEnemiesAlive; };
+    waitWhileEnemyFull_ = [self] { return self && self->liveEnemyCount() >= kMaxEnemiesAlive; };
     if (IngameResourceHolder* holder = IngameResourceHolder::instance())
         SceneTransition::activateRootObjectsOfScene(boardSceneName(), false, holder->rootName);
     if (engine::Scene* own = gameObject()->scene()) SceneTransition::changedActiveScene(own->name());
@@ -207,7 +207,7 @@ void GcBattle::spawnEnemy() {
                          kMinionDelayWithMainEnemy);
         return;
     }
-    spawnEnemyMinion([self] { return !self || static_cast<int>(self->listEnemy_.size()) >= kMaxEnemiesAlive; },
+    spawnEnemyMinion([self] { return !self || self->liveEnemyCount() >= kMaxEnemiesAlive; },
                      kMinionDelay);
 }
 
@@ -340,7 +340,7 @@ bool GcBattle::canSpawnNextWave() const {
 }
 
 engine::Routine GcBattle::coroutineSpawnEnemyInDungeon(GcBattle* self) {
-    auto notEmpty = [self] { return !self->listEnemy_.empty(); };
+    auto notEmpty = [self] { return self->hasLiveEnemy(); };
     for (;;) {
         if (!self->canSpawnNextWave()) co_return;
         self->spawnEnemyInDungeon(self->dungeonType_ == DungeonType::DarkMaze ? kDarkMazeWave : kBossWave);
@@ -354,7 +354,7 @@ engine::Routine GcBattle::coroutineSpawnEnemyInDungeon(GcBattle* self) {
         }
         if (ui) ui->updateUi();
         // A wave that could not be brought (no enemy of its class) ends the waves instead of looping.
-        if (self->listEnemy_.empty()) co_return;
+        if (!self->hasLiveEnemy()) co_return;
         co_await engine::whileTrue(notEmpty);
         co_await engine::seconds(kNextWaveDelay);
     }
@@ -400,9 +400,18 @@ void GcBattle::spawnEnemyInDungeon(int n) {
 
 bool GcBattle::doesEnemyExist() const {
     if (dungeonType_ == DungeonType::BossHunt) return true;
-    if (dungeonType_ == DungeonType::DarkMaze) return !listEnemy_.empty() || spawnedCount_ < kDarkMazeEnemies;
+    if (dungeonType_ == DungeonType::DarkMaze) return hasLiveEnemy() || spawnedCount_ < kDarkMazeEnemies;
     if (battleType_ == BattleType::DefensiveCombat) return true;
-    return !listEnemy_.empty();
+    return hasLiveEnemy();
+}
+
+// An enemy whose object was destroyed with it still listed reads absent; it is no longer fought.
+int GcBattle::liveEnemyCount() const {
+    return static_cast<int>(std::count_if(listEnemy_.begin(), listEnemy_.end(), [](const engine::Ref<Enemy>& e) { return bool(e); }));
+}
+
+bool GcBattle::hasLiveEnemy() const {
+    return std::any_of(listEnemy_.begin(), listEnemy_.end(), [](const engine::Ref<Enemy>& e) { return bool(e); });
 }
 
 Enemy* GcBattle::findEnemyAtMostLeft() const {
@@ -431,8 +440,11 @@ float GcBattle::findCenterBattlePosX() const {
 }
 
 Enemy* GcBattle::getRandomEnemy() const {
-    if (listEnemy_.empty()) return nullptr;
-    return listEnemy_[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(listEnemy_.size())))].get();
+    std::vector<Enemy*> live;
+    for (const auto& e : listEnemy_)
+        if (Enemy* enemy = e.get()) live.push_back(enemy);
+    if (live.empty()) return nullptr;
+    return live[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(live.size())))];
 }
 
 void GcBattle::removeEnemyToList(Enemy* enemy) {
@@ -461,6 +473,14 @@ void GcBattle::OnEvent(OnEnemyDieEvent) {
 
 void GcBattle::OnEvent(OnHeroDieEvent) {}
 
+void GcBattle::update() {
+    // An enemy destroyed while listed (its scene or pool gone) never dies in battle: it leaves here, and the
+    // battle is judged again without it.
+    const std::size_t before = listEnemy_.size();
+    std::erase_if(listEnemy_, [](const engine::Ref<Enemy>& e) { return !e; });
+    if (listEnemy_.size() != before) checkWinBattle();
+}
+
 // ---- Outcome ----
 
 void GcBattle::checkWinBattle() {
@@ -469,8 +489,10 @@ void GcBattle::checkWinBattle() {
         endBattle(false);
         return;
     }
+    // A main enemy destroyed with its object counts as fallen.
     Enemy* main = mainEnemy_.get();
-    if ((!main || main->isAlive) && doesEnemyExist()) return;
+    const bool mainStanding = mainEnemy_.isNull() || (main && main->isAlive);
+    if (mainStanding && doesEnemyExist()) return;
     endBattle(true);
 }
 

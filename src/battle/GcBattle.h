@@ -104,6 +104,7 @@ public:
     void OnEvent(OnHeroDieEvent e) override;
     void onEnable() override;
     void onDisable() override;
+    void update() override;
 
     // Sorting orders of battle sprites by their height: enemies -Round(5y), board heroes 15 - Round(5y).
     static int enemySortingOrder(float y);
@@ -127,6 +128,8 @@ private:
     Enemy* spawnEnemyById(int id);
     void initUIByBatttleType(int timeBattle);
     bool canSpawnNextWave() const;
+    bool hasLiveEnemy() const;
+    int liveEnemyCount() const;
     void spawnEnemyInDungeon(int n);
     int pickEnemyIdByFilter(bool (*predicate)(int)) const;
     engine::Vector3 screenToWorld(float fx, float fy) const;

@@ -145,5 +145,19 @@ TEST_F(BattleFlow, EveryUnitOfTheSceneGoesWithItWithoutCallingIntoItAfterwards) 
     stepSeconds(1);
 }
 
+TEST_F(BattleFlow, AnEnemyDestroyedWhileListedIsPassedOverByEveryList) {
+    GcBattle* battle = startBattle(101);
+    ASSERT_NE(battle, nullptr);
+    stepSeconds(2);
+    ASSERT_FALSE(battle->listEnemy().empty());
+    Enemy* gone = battle->listEnemy().back().get();
+    engine::Object::destroy(gone->gameObject());
+    stepSeconds(1);
+    EXPECT_NE(battle->findEnemyAtMostLeft(), gone);
+    for (int i = 0; i < 20; ++i) EXPECT_NE(battle->getRandomEnemy(), gone);
+    fightOut(60);
+    EXPECT_TRUE(battle->isEnd());
+}
+
 }  // namespace
 }  // namespace game
