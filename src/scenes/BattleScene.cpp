@@ -22,7 +22,7 @@ namespace {
 
 constexpr engine::Color kBattleSky{0.16f, 0.22f, 0.30f, 1};
 // Where the two sides meet: the heroes' holder on the left, the enemies' on the right, on one ground line.
-constexpr engine::Vector3 kHeroes{-4.6f, -3.2f, 0};
+constexpr engine::Vector3 kHeroes{-3.8f, -3.2f, 0};
 constexpr engine::Vector3 kEnemies{0, -2.9f, 0};
 constexpr float kGroundY = -3.4f;
 
