@@ -217,7 +217,8 @@ void GcBattle::spawnEnemyMinion(RcCallback<bool> rcCallback, float delay) {
 
 engine::Routine GcBattle::spawnEnemyMinionCoroutine(GcBattle* self, RcCallback<bool> rcCallback, float delay) {
     for (;;) {
-        if (rcCallback && rcCallback()) co_return;
+        // No minion walks in once the battle is decided.
+        if (self->isEnd() || (rcCallback && rcCallback())) co_return;
         GcQuorl* run = GcQuorl::instance();
         const RoundAsset* round = run ? run->roundAsset() : nullptr;
         if (!round || round->listMinion.empty()) {

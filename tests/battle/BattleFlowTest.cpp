@@ -82,6 +82,22 @@ TEST_F(BattleFlow, AMinionBattleBringsFourMinionsAQuarterSecondApartAndNoMore) {
     }
 }
 
+TEST_F(BattleFlow, NoMinionComesOnceTheBattleIsDecided) {
+    GcBattle* battle = startBattle(0);
+    ASSERT_NE(battle, nullptr);
+    struct Spawns : IEventListener<SpawnEnemy> {
+        int count = 0;
+        void OnEvent(SpawnEnemy) override { ++count; }
+    } spawns;
+    EventManager::AddListener<SpawnEnemy>(&spawns);
+    for (RHero* hero : std::vector<RHero*>(battle->listHero()))
+        hero->heroBattleToon()->takeDamage(nullptr, DamageInfo::make(1e9, Elemental::None), EffectType::None);
+    ASSERT_TRUE(battle->isEnd());
+    stepSeconds(0.9);
+    EXPECT_EQ(spawns.count, 0) << "the minion routine would have brought three more in that time";
+    EventManager::RemoveListener<SpawnEnemy>(&spawns);
+}
+
 TEST_F(BattleFlow, HeroesStandByRangeAndProfessionWithTheirDrawOrder) {
     // Ronin, Ronin, Vanguard, Ronin, all of one range: the party's order holds.
     GcBattle* battle = startBattle(0, {7, 12, 2, 13});
