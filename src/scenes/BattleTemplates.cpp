@@ -41,23 +41,22 @@ std::shared_ptr<engine::Sprite> picture(std::string_view path, float size) {
 }
 
 ProgressBarNonCanvasSliced* bar(engine::Transform* parent, const std::string& name, float y, engine::Color color) {
-    engine::GameObject* back = engine::GameObject::create(name + "Back", parent);
-    back->transform()->setLocalPosition({0, y, 0});
-    auto* backSprite = back->addComponent<engine::SpriteRenderer>();
-    backSprite->setSprite(engine::Sprite::white());
-    backSprite->setDrawMode(engine::SpriteDrawMode::Sliced);
-    backSprite->setSize({kBarWidth, kBarHeight});
-    backSprite->setColor({0.1f, 0.1f, 0.12f, 0.8f});
-    backSprite->setSortingOrder(kBarOrder);
-    engine::GameObject* fill = engine::GameObject::create(name, parent);
-    fill->transform()->setLocalPosition({-kBarWidth / 2, y, 0});
-    auto* progress = fill->addComponent<ProgressBarNonCanvasSliced>();
-    progress->fill = fill->addComponent<engine::SpriteRenderer>();
-    progress->fill->setSprite(engine::Sprite::white());
-    progress->fill->setDrawMode(engine::SpriteDrawMode::Sliced);
-    progress->fill->setColor(color);
-    progress->fill->setSortingOrder(kBarOrder + 1);
+    auto sliced = [](engine::GameObject* go, engine::Color c, int order) {
+        auto* sprite = go->addComponent<engine::SpriteRenderer>();
+        sprite->setSprite(engine::Sprite::white());
+        sprite->setDrawMode(engine::SpriteDrawMode::Sliced);
+        sprite->setSize({kBarWidth, kBarHeight});
+        sprite->setColor(c);
+        sprite->setSortingOrder(order);
+        return sprite;
+    };
+    engine::GameObject* go = engine::GameObject::create(name, parent);
+    go->transform()->setLocalPosition({0, y, 0});
+    auto* progress = go->addComponent<ProgressBarNonCanvasSliced>();
+    progress->background = sliced(engine::GameObject::create(name + "Back", go->transform()), {0.1f, 0.1f, 0.12f, 0.8f}, kBarOrder);
+    progress->fill = sliced(engine::GameObject::create(name + "Fill", go->transform()), color, kBarOrder + 1);
     progress->setWidth(kBarWidth);
+    progress->setValue(1);
     return progress;
 }
 
