@@ -8,6 +8,7 @@
 
 #include "app/autoplay/TutorialAutoplay.h"
 #include "app/autoplay/LobbyHeroesAutoplay.h"
+#include "app/autoplay/BattleAutoplay.h"
 #include "engine/core/Behaviour.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
@@ -45,6 +46,7 @@ private:
     bool playsBoard_ = false;
     TutorialAutoplay tutorial_;
     LobbyHeroesAutoplay lobbyHeroes_;
+    BattleAutoplay battles_;
 };
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/battle/GcBattle.h"
 #include "src/battle/hud/UiInGameHole.h"
+#include "src/battle/core/MetaBattleEvent.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/battle/presentation/MetaTutorialGameplay.h"
 #include "src/board/map/EventsPool.h"
@@ -109,7 +110,7 @@ void buildGamePlay(engine::Scene&) {
     run->addComponent<MetaPopupQueueIngame>();
     run->addComponent<EventsPool>();
     run->addComponent<MetaShowVfxReward>();
-    run->addComponent<GcBattle>();
+    run->addComponent<MetaBattleEvent>();
     buildDice(run, hud->transform());
     buildSpeedSwitch(run, hud->transform());
     buildInventoryBar(run, hud->transform(), holder);

@@ -96,6 +96,10 @@ void registerFilterTabsScene();
 // Windows of the game's screens: the lobby's and the run's settings, and the tile information.
 void registerGameWindowTemplates();
 
+// The battle scenes, and the battle units and skill blasts of the design data.
+void registerBattleScenes();
+void registerBattleTemplates();
+
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);
 void buildLobby(engine::Scene& scene);

@@ -31,6 +31,7 @@ void registerScenes() {
     scenekit::registerFilterTabsScene();
     scenekit::registerGameWindowTemplates();
     scenekit::registerLobbyHeroTemplates();
+    scenekit::registerBattleScenes();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

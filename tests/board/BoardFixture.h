@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/battle/GcBattle.h"
+#include "src/battle/core/MetaBattleEvent.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/board/map/EventsPool.h"
 #include "src/board/map/HeroMapController.h"
@@ -27,10 +28,12 @@ protected:
     // Builds the run; buildBoard false leaves the controller without a board.
     void startRun(bool buildBoard = true, std::vector<int> heroes = {6, 8}) {
         scenekit::registerBoardTemplates();
+        scenekit::registerBattleScenes();
         engine::GameObject::create("CanvasGlobal")->addComponent<CanvasGlobal>();
         engine::GameObject* board = engine::GameObject::create("Board");
         auto* holder = board->addComponent<IngameResourceHolder>();
         holder->gameplayContainer = board->transform();
+        holder->rootName = {"Board"};
         engine::GameObject* runObject = engine::GameObject::create("Run");
         runObject->setActive(false);
         player = runObject->addComponent<PlayerMain>();
@@ -41,7 +44,7 @@ protected:
         queue = runObject->addComponent<MetaPopupQueueIngame>();
         runObject->addComponent<EventsPool>();
         runObject->addComponent<MetaShowVfxReward>();
-        battle = runObject->addComponent<GcBattle>();
+        runObject->addComponent<MetaBattleEvent>();
         dice = runObject->addComponent<UiRollingDice>();
         dice->diceAnimation = engine::GameObject::create("DiceAnimation", runObject->transform());
         GameHelper::setStageId(1);
@@ -73,7 +76,15 @@ protected:
     GcQuorl* run = nullptr;
     MetaPopupQueueIngame* queue = nullptr;
     UiRollingDice* dice = nullptr;
-    GcBattle* battle = nullptr;
+    // The battle is fought in its own scene, by the controller of the scene loaded for it.
+    struct BattleProbe {
+        bool isFighting() const {
+            GcBattle* b = GcBattle::instance();
+            return b && b->isFighting();
+        }
+    };
+    BattleProbe battleProbe;
+    BattleProbe* battle = &battleProbe;
 };
 
 }  // namespace game::testing

@@ -2,12 +2,34 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Layers.h"
+#include "src/battle/enemies/Enemy.h"
+#include "src/battle/heroes/HeroBattleToon.h"
 #include "src/battle/projectiles/ProjectilePooler.h"
 #include "src/battle/units/Character.h"
+#include "src/board/player/Player.h"
+#include "src/board/player/RHero.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/data/design/CardAssets.h"
 
 namespace game {
+
+namespace {
+// The chance of a held on-critical card, or a negative number when the player holds none.
+float cardChance(MagicCardId id) {
+    GcQuorl* run = GcQuorl::instance();
+    Player* player = run ? run->player() : nullptr;
+    const MagicCardBuffEntry* entry = player ? player->getMagicCard(id) : nullptr;
+    if (!entry || !entry->magicCardAsset) return -1;
+    const auto& values = entry->magicCardAsset->valueIncrement.listValue;
+    return values.empty() ? 0.0f : values.front().value;
+}
+bool fires(float chance) { return chance >= 0 && chance > engine::Random::value(); }
+}  // namespace
 
 Character* CharacterProjectileModel::character() const { return character_.get(); }
 
@@ -17,6 +39,10 @@ void CharacterProjectileModel::setData(Character* character, engine::Vector3 tar
     projectileSpeed_ = kDefaultSpeed;
     lifeTime_ = kDefaultLifetime;
     movementDirection_ = getDirectionToTarget();
+    penetrationLeft_ = startPenetration;
+    isCritHit_ = character && engine::Random::value() < character->critRate;
+    const bool hero = character && !character->isEnemySide();
+    gameObject()->setLayer(engine::Layers::add(hero ? ProjectilePooler::heroSideName() : ProjectilePooler::enemySideName()));
 }
 
 engine::Vector3 CharacterProjectileModel::getDirectionToTarget() const {
@@ -44,11 +70,89 @@ void CharacterProjectileModel::onDisable() {
 }
 
 void CharacterProjectileModel::onFrame() {
-    if (lifeTime_ > 0) lifeTime_ -= GameHelper::deltaTimeGetter()();
+    if (lifeTime_ > 0) lifeTime_ -= GameHelper::deltaTime();
     if (lifeTime_ <= 0) returnToPool();
+    moveStep();
+}
+
+void CharacterProjectileModel::moveStep() {
+    if (calculateMovDirEveryFrame) movementDirection_ = getDirectionToTarget();
+    transform()->setPosition(transform()->position() + movementDirection_ * (projectileSpeed_ * GameHelper::deltaTime()));
+}
+
+void CharacterProjectileModel::onTriggerEnter2D(engine::Collider2D* other) {
+    const Character* shooter = character_.get();
+    if (!other || !shooter) return;
+    const std::string& tag = other->gameObject()->tag();
+    if (tag == ProjectilePooler::enemySideName() && !shooter->isEnemySide()) {
+        if (Enemy* enemy = other->gameObject()->getComponentInParent<Enemy>()) onHitCharacter(enemy);
+    } else if (tag == ProjectilePooler::heroSideName() && shooter->isEnemySide()) {
+        if (HeroBattleToon* hero = other->gameObject()->getComponentInParent<HeroBattleToon>()) onHitCharacter(hero);
+    }
+}
+
+void CharacterProjectileModel::onHitCharacter(Character* target) {
+    if (isExpired()) return;
+    if (explodeOnHit) {
+        explode();
+    } else if (Character* shooter = character_.get()) {
+        applyHit(target, shooter->getDamageData(shooter->attackPower, isCritHit_, target));
+    }
+    consumePenetration();
+}
+
+void CharacterProjectileModel::applyHit(Character* target, DamageInfo damageInfo) {
+    Character* shooter = character_.get();
+    if (!shooter || !target) return;
+    engine::Ref<Character> targetRef(target);
+    target->takeDamage(shooter, damageInfo, EffectType::None);
+    const bool crit = damageInfo.isCrit();
+    auto control = [&](MagicCardId id, EffectType effect, float value) {
+        const bool fired = fires(cardChance(id));
+        Character* t = targetRef.get();
+        if (fired && t && t->isEnemySide() && t->isAlive && crit)
+            t->applyEffectNoStack(effect, value, kCardEffectSeconds, nullptr);
+    };
+    control(MagicCardId::critHitBurnProbability, EffectType::Burn, shooter->attackPower * 0.5f);
+    control(MagicCardId::critHitFreezeProbability, EffectType::Frozen, kCardControlValue);
+    control(MagicCardId::critHitStunProbability, EffectType::Stun, kCardControlValue);
+    const float recovery = cardChance(MagicCardId::critHitRecoveryProbability);
+    if (fires(recovery) && !shooter->isEnemySide() && crit)
+        if (GcQuorl* run = GcQuorl::instance(); run && run->player())
+            for (const auto& hero : run->player()->listHero)
+                if (HeroBattleToon* unit = hero->heroBattleToon())
+                    unit->healHp(recovery * static_cast<float>(damageInfo.damage()), false);
+    if (auto* hero = dynamic_cast<HeroBattleToon*>(shooter);
+        hero && hero->lifeSteal > 0 && hero->rHero() && hero->rHero()->hp < hero->rHero()->maxHp)
+        hero->healHp(hero->lifeSteal * static_cast<float>(damageInfo.damage()), false);
+}
+
+void CharacterProjectileModel::applySkillHit(Character* target, bool isCrit) {
+    Character* shooter = character_.get();
+    if (!shooter) return;
+    const float damage = shooter->getValueSkill(0, 0) * shooter->attackPower;
+    applyHit(target, shooter->getDamageData(damage, isCrit, target));
+}
+
+void CharacterProjectileModel::consumePenetration() {
+    if (penetrationLeft_ >= 1) {
+        --penetrationLeft_;
+        if (penetrationLeft_ > 0) return;
+    }
+    returnToPool();
+}
+
+CharacterProjectileModel* CharacterProjectileModel::explode() {
+    ProjectilePooler* pooler = ProjectilePooler::instance();
+    if (!pooler) return nullptr;
+    CharacterProjectileModel* blast = pooler->pullExplosion(character_.get(), projectileId_ + 1, transform()->position());
+    if (blast) blast->setLifetime(kExplosionLifetime);
+    return blast;
 }
 
 void CharacterProjectileModel::returnToPool() {
+    // A second return in one frame (a hit and the end of life together) must not give the pool the object twice.
+    if (!gameObject()->activeSelf()) return;
     if (const Character* shooter = character_.get(); shooter && shooter->centerPoint)
         transform()->setPosition(shooter->centerPoint->position());
     lifeTime_ = 0;
