@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "src/core/registries/SingletonSlot.h"
 #include "src/core/utils/CommonUtils.h"
+#include "src/startup/InitScript.h"
 
 namespace game {
 AdManager* AdManager::instance() {
@@ -25,6 +26,18 @@ void AdManager::startupInit() {
 void AdManager::initializeAds() {
     if (initialized_) return;
     initialized_ = true;
+}
+
+bool AdManager::isRewardedAdReady() const {
+    const InitScript* init = InitScript::instance();
+    return init && init->skipAllAds;
+}
+
+void AdManager::showRewardedVideo(std::function<void(bool)> callback) {
+    if (!isRewardedAdReady()) return;
+    CommonUtils::scheduledCallback(0, [callback = std::move(callback)] {
+        if (callback) callback(true);
+    });
 }
 
 }  // namespace game
