@@ -67,6 +67,8 @@ void registerPopupTemplates();
 void registerDialogTemplates();
 // The board: stage maps, the token and the tile-event objects.
 void registerBoardTemplates();
+// The reward windows and their rows.
+void registerRewardTemplates();
 
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);

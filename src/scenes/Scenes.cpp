@@ -19,6 +19,7 @@ void registerScenes() {
     scenekit::registerPopupTemplates();
     scenekit::registerDialogTemplates();
     scenekit::registerBoardTemplates();
+    scenekit::registerRewardTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

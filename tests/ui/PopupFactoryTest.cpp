@@ -107,7 +107,7 @@ TEST_F(PopupFactory, ClearingTheCacheDropsOnlyANamedEntry) {
 }
 
 TEST_F(PopupFactory, AWindowWithoutATemplateIsAClearErrorNotACrash) {
-    const char* later[] = {"PopupSetting", "PopupResult", "PopupSettingInGame", "PopupBuyStamina"};
+    const char* later[] = {"PopupSetting", "PopupResult", "PopupSettingInGame", "PopupMine"};
     for (const char* name : later) EXPECT_EQ(global->showPopupNamed(name), nullptr) << name;
     EXPECT_EQ(global->showPopupSetting(), nullptr);
     global->showPopupRaidTicket();
