@@ -1,9 +1,11 @@
 #include "app/Autoplay.h"
+#include "app/autoplay/RewardsAutoplay.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -29,6 +31,10 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
     };
     autoplay->lastEvent_ = engine::Time::realtimeSinceStartup();
     autoplay->playsBoard_ = playsBoard;
+    engine::Ref<Autoplay> self(autoplay);
+    go->addComponent<RewardsAutoplay>()->output = [self](const std::string& line) {
+        if (Autoplay* a = self.get()) a->say(line);
+    };
     return autoplay;
 }
 

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/utils/ResourcePaths.h"
+#include "src/lobby/blackmarket/ILvBlackMarket.h"
+#include "src/lobby/blackmarket/PopupBlackMarket.h"
 #include "src/lobby/rewards/ILvDailyReward.h"
 #include "src/lobby/rewards/ILvPackageReward.h"
 #include "src/lobby/rewards/ILvSource.h"
@@ -21,6 +23,7 @@
 #include "src/shop/popups/PopupDailyReward.h"
 #include "src/shop/popups/PopupPatrolReward.h"
 #include "src/shop/popups/PopupSource.h"
+#include "src/shop/rows/BlackMarketHelper.h"
 #include "src/shop/rewards/PopupClaimReward.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -35,6 +38,7 @@ constexpr std::string_view kSourceRow = "templates/rows/ILvSource";
 constexpr engine::Color kCellColor{0.22f, 0.26f, 0.36f, 1};
 constexpr engine::Color kLockedColor{0, 0, 0, 0.55f};
 constexpr engine::Color kClaimedColor{0.18f, 0.45f, 0.25f, 0.7f};
+constexpr engine::Color kReadyColor{1, 0.8f, 0.2f, 0.3f};
 
 engine::GameObject* box(engine::Transform* parent, const std::string& name, engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject* go = engine::GameObject::createUi(name, parent);
@@ -170,11 +174,11 @@ engine::GameObject* dayCell(engine::Transform* parent, int day, engine::Vector2 
     cell->markerLocked = locked;
     engine::GameObject* claimed = box(go->transform(), "MarkerClaimed", {0, 0}, size);
     addFlatImage(claimed, kClaimedColor)->setRaycastTarget(false);
-    smallLabel("Text", claimed->transform(), text("dailyReward.claimed"), {0, -size.y / 2 + 30}, {size.x, 50}, 32);
+    smallLabel("Text", claimed->transform(), text("dailyReward.claimed"), {0, -size.y / 2 + 18}, {size.x, 40}, 28);
     cell->markerClaimed = claimed;
     engine::GameObject* ready = box(go->transform(), "DecorReadyClaim", {0, 0}, size);
-    addPanelImage(ready, "ui/frames/Legendary", {1, 0.8f, 0.2f, 0.4f})->setRaycastTarget(false);
-    smallLabel("Text", ready->transform(), text("dailyReward.ready"), {0, -size.y / 2 + 30}, {size.x, 50}, 32);
+    addFlatImage(ready, kReadyColor)->setRaycastTarget(false);
+    smallLabel("Text", ready->transform(), text("dailyReward.ready"), {0, -size.y / 2 + 18}, {size.x, 40}, 28);
     cell->decorReadyClaim = ready;
     return go;
 }
@@ -191,9 +195,9 @@ engine::GameObject* dailyRewardWindow() {
         popup->listItemDailyReward.emplace_back(dayCell(go->transform(), day, at, cellSize)->getComponent<ILvDailyReward>());
     }
     popup->listItemDailyReward.emplace_back(dayCell(go->transform(), 7, {0, -300}, {720, 300})->getComponent<ILvDailyReward>());
-    popup->buttonGet = bind(textButton("ButtonGet", go->transform(), text("dailyReward.get"), {-210, -560}, {380, 120}, kAcceptColor),
+    popup->buttonGet = bind(textButton("ButtonGet", go->transform(), text("dailyReward.get"), {-210, -510}, {380, 120}, kAcceptColor),
                             popup, &PopupDailyReward::onClickButtonGet);
-    popup->buttonAdx2 = bind(textButton("ButtonGetX2", go->transform(), text("dailyReward.getX2"), {210, -560}, {380, 120},
+    popup->buttonAdx2 = bind(textButton("ButtonGetX2", go->transform(), text("dailyReward.getX2"), {210, -510}, {380, 120},
                                         kNeutralColor),
                              popup, &PopupDailyReward::onClickButtonGetX2);
     closeButtonFor(popup, go->transform(), {0, -640}, "popup.close")->rectTransform()->setSizeDelta({300, 70});
@@ -251,6 +255,7 @@ engine::GameObject* patrolRewardWindow() {
     engine::Button* buy = bind(textButton("ButtonBuy", root, "", {210, -520}, {380, 120}, kAcceptColor), popup,
                                &PopupPatrolReward::onClickBuyPatrolReward);
     popup->textDiamon = buy->gameObject()->getComponentInChildren<engine::Text>();
+    picture(box(buy->transform(), "Diamond", {-120, 0}, {70, 70}), ResourcePaths::join(ResourcePaths::kRewardItems, "Diamond"));
     closeButtonFor(popup, root, {0, -640}, "popup.close")->rectTransform()->setSizeDelta({300, 70});
     return go;
 }
@@ -311,6 +316,45 @@ engine::GameObject* sourceWindow() {
     return go;
 }
 
+engine::GameObject* blackMarketRow(engine::Transform* parent, int index, engine::Vector2 position) {
+    engine::GameObject* go = box(parent, "Offer" + std::to_string(index), position, {280, 400});
+    addPanelImage(go, "ui/panels/slot", kCellColor)->setRaycastTarget(false);
+    auto* row = go->addComponent<ILvBlackMarket>();
+    row->itemResourceContainer = box(go->transform(), "Item", {0, 70}, {180, 180})->transform();
+    engine::Button* buy = bind(textButton("ButtonBuy" + std::to_string(index), go->transform(), "", {20, -120}, {220, 90}, kAcceptColor),
+                               row, &ILvBlackMarket::onClick);
+    row->buttonPrice = buy;
+    row->textPrice = buy->gameObject()->getComponentInChildren<engine::Text>();
+    engine::GameObject* diamond = nullptr;
+    engine::GameObject* gold = nullptr;
+    row->nodeIconDiamond_Gold = itemNode(go->transform(), "Currency", diamond, gold, {-100, -120}, {60, 60});
+    picture(diamond, ResourcePaths::join(ResourcePaths::kRewardItems, "Diamond"));
+    picture(gold, ResourcePaths::join(ResourcePaths::kRewardItems, "Gold"));
+    engine::GameObject* soldOut = box(go->transform(), "MarkerSoldOut", {0, 0}, {280, 400});
+    addFlatImage(soldOut, kLockedColor)->setRaycastTarget(false);
+    smallLabel("Text", soldOut->transform(), text("blackMarket.soldOut"), {0, 0}, {280, 80}, 40);
+    row->markerSoldOut = soldOut;
+    return go;
+}
+
+engine::GameObject* blackMarketWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupBlackMarket::kTemplateName), {1000, 1300});
+    auto* popup = go->addComponent<PopupBlackMarket>();
+    engine::Transform* root = go->transform();
+    label("Title", root, text("blackMarket.title"), {0, 590}, 56);
+    smallLabel("ClosesIn", root, text("blackMarket.closesIn"), {-150, 480}, {500, 70}, 36);
+    popup->textTimeLeft = smallLabel("TimeLeft", root, "", {220, 480}, {300, 70}, 44);
+    for (int i = 0; i < BlackMarketHelper::PACKAGE_COUNT; ++i) {
+        const engine::Vector2 at{static_cast<float>(i % 3 - 1) * 300, 210 - static_cast<float>(i / 3) * 430};
+        popup->listItem.emplace_back(blackMarketRow(root, i, at)->getComponent<ILvBlackMarket>());
+    }
+    popup->buttonRefresh = bind(textButton("ButtonRefresh", root, text("blackMarket.refresh"), {-210, -540}, {380, 120}, kNeutralColor),
+                                popup, &PopupBlackMarket::onClickButtonRefresh);
+    popup->textRefreshCount = smallLabel("RefreshCount", root, "", {-210, -440}, {380, 60}, 30);
+    closeButtonFor(popup, root, {210, -540}, "popup.close");
+    return go;
+}
+
 template <class T>
 void addWindow(engine::GameObject* (*build)()) {
     engine::Templates::add(ResourcePaths::getPathPopup<T>(), build);
@@ -332,6 +376,7 @@ void registerRewardTemplates() {
     addWindow<PopupPatrolReward>(patrolRewardWindow);
     addWindow<PopupBuyStamina>(buyStaminaWindow);
     addWindow<PopupSource>(sourceWindow);
+    addWindow<PopupBlackMarket>(blackMarketWindow);
 }
 
 }  // namespace game::scenekit

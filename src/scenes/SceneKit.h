@@ -67,8 +67,11 @@ void registerPopupTemplates();
 void registerDialogTemplates();
 // The board: stage maps, the token and the tile-event objects.
 void registerBoardTemplates();
-// The reward windows and their rows.
+// The reward windows and their rows; the lobby's reward entrances and the screens that show them alone.
 void registerRewardTemplates();
+void registerRewardScenes();
+// With startupWindows the daily login opens by itself when its claim waits.
+void rewardEntrances(engine::Transform* parent, bool startupWindows = true);
 
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);

@@ -20,6 +20,7 @@ void registerScenes() {
     scenekit::registerDialogTemplates();
     scenekit::registerBoardTemplates();
     scenekit::registerRewardTemplates();
+    scenekit::registerRewardScenes();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();
