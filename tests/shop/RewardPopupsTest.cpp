@@ -2,13 +2,17 @@
 
 #include <vector>
 
+#include "engine/time/Clock.h"
+
 #include "src/data/DataEvents.h"
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/resources/FreeAdTicketResource.h"
 #include "src/data/resources/GoldResource.h"
 #include "src/data/resources/StaminaHelper.h"
+#include "src/lobby/blackmarket/PopupBlackMarket.h"
 #include "src/lobby/rewards/ILvPackageReward.h"
+#include "src/shop/rows/BlackMarketHelper.h"
 #include "src/lobby/rewards/PopupOpenChest.h"
 #include "src/shop/popups/PopupBuyStamina.h"
 #include "src/shop/popups/PopupSource.h"
@@ -173,6 +177,12 @@ TEST_F(BuyStamina, AnAdThatEndsAfterTheWindowClosedStillPaysOnce) {
     EXPECT_EQ(game::StaminaHelper::stamina(), before + 5);
 }
 
+TEST_F(BuyStamina, RunningShortOpensIt) {
+    EXPECT_FALSE(game::StaminaHelper::tryToConsume(1000, true));
+    step();
+    EXPECT_NE(live("PopupBuyStamina"), nullptr);
+}
+
 TEST_F(BuyStamina, CountdownOrFull) {
     auto* popup = open();
     EXPECT_TRUE(game::StaminaHelper::isFullStamina());
@@ -216,6 +226,70 @@ TEST_F(SourceWindow, ThePatrolRowClosesAndOpensThePatrol) {
     stepSeconds(0.5);
     EXPECT_EQ(live("PopupSource"), nullptr);
     EXPECT_NE(live("PopupPatrolReward"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class BlackMarketWindow : public rewardtest::RewardPopupFixture {
+protected:
+    game::PopupBlackMarket* open() {
+        game::BlackMarketHelper::checkShowUp();
+        auto* popup = dynamic_cast<game::PopupBlackMarket*>(global->showPopupBlackMarket());
+        step();
+        return popup;
+    }
+};
+
+TEST_F(BlackMarketWindow, ARowIsBoughtOnceAndShownSoldOut) {
+    game::DiamondResource::setValue(100000, true);
+    game::GoldResource::setValue(100000, true);
+    auto* popup = open();
+    ASSERT_NE(popup, nullptr);
+    game::ILvBlackMarket* row = popup->listItem[0].get();
+    const PackageItem offer = row->packageItem.toPackageItem();
+    const int cards = game::HeroHelper::heroReservedCards().getReservedCards(offer.itemId);
+    const int relics = game::RelicHelper::relicReservedCards().getReservedCards(offer.itemId);
+    row->onClick();
+    row->onClick();
+    EXPECT_EQ(game::DiamondResource::value() + game::GoldResource::value(), 200000 - row->packageItem.price);
+    EXPECT_TRUE(row->markerSoldOut->activeSelf());
+    EXPECT_FALSE(row->buttonPrice->interactable());
+    // One grant of the offer, whether hero or relic cards (a first card of a new one unlocks it instead).
+    const int gained = offer.rewardType == RewardType::HeroFragment
+                           ? game::HeroHelper::heroReservedCards().getReservedCards(offer.itemId) - cards
+                           : game::RelicHelper::relicReservedCards().getReservedCards(offer.itemId) - relics;
+    EXPECT_LE(gained, offer.amount);
+    EXPECT_GE(gained, offer.amount - 1);
+}
+
+TEST_F(BlackMarketWindow, RefreshesNeedAnAdAndRunOut) {
+    auto* popup = open();
+    const auto first = game::BlackMarketHelper::getListPackageFromCache();
+    popup->onClickButtonRefresh();
+    stepSeconds(0.5);
+    EXPECT_TRUE(toasted("toast.noAdReady"));
+    EXPECT_EQ(game::BlackMarketHelper::getRefreshCountLeft(), 3);
+    skipAds();
+    for (int i = 0; i < 4; ++i) {
+        popup->onClickButtonRefresh();
+        stepSeconds(0.5);
+    }
+    EXPECT_EQ(game::BlackMarketHelper::getRefreshCountLeft(), 0);
+    EXPECT_NE(game::BlackMarketHelper::getListPackageFromCache(), first);
+    EXPECT_FALSE(popup->buttonRefresh->interactable());
+}
+
+TEST_F(BlackMarketWindow, ClosesWhenTheMarketDoes) {
+    open();
+    engine::Clock::advance(engine::TimeSpan::fromSeconds(14390));
+    game::PopupBlackMarket* popup = dynamic_cast<game::PopupBlackMarket*>(global->showPopupBlackMarket());
+    stepSeconds(5);
+    EXPECT_NE(live("PopupBlackMarket"), nullptr);
+    stepSeconds(7);
+    EXPECT_EQ(live("PopupBlackMarket"), nullptr);
+    (void)popup;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextTable.h"
+#include "src/data/DataEvents.h"
 #include "src/ui/popups/CanvasLocal.h"
 #include "src/ui/popups/Dialog.h"
 
@@ -12,6 +13,14 @@ void CanvasGlobal::awake() {
     SingletonBehaviour<CanvasGlobal>::awake();
     if (instance() != this) return;
     if (engine::CanvasGroup* group = groupSceneTransition.get()) group->gameObject()->setActive(false);
+    buyStaminaRequests_ = DataEvents::listen<BuyStaminaPopupRequest>([](const BuyStaminaPopupRequest&) {
+        if (CanvasGlobal* global = instance()) global->showPopupBuyStamina();
+    });
+}
+
+void CanvasGlobal::onDestroy() {
+    if (buyStaminaRequests_) DataEvents::unlisten<BuyStaminaPopupRequest>(*buyStaminaRequests_);
+    SingletonBehaviour<CanvasGlobal>::onDestroy();
 }
 
 std::string CanvasGlobal::templatePath(std::string_view id) { return engine::Resources::join(kPopupFolder, id); }

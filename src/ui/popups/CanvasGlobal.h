@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -60,6 +61,7 @@ public:
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> GOCache;
 
     void awake() override;
+    void onDestroy() override;
 
     // The path of a template under the popup folder.
     static std::string templatePath(std::string_view id);
@@ -165,6 +167,9 @@ private:
     // Re-parents, activates and opens.
     void present(Popup& popup, engine::Transform* parent);
     Popup* cachedPopup(std::string_view key) const;
+
+    // The stamina store asks for its purchase window when stamina runs short.
+    std::optional<engine::ListenerId> buyStaminaRequests_;
 };
 
 }  // namespace game
