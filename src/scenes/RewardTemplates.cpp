@@ -19,6 +19,10 @@
 #include "src/lobby/rewards/ILvSource.h"
 #include "src/lobby/rewards/PopupOpenChest.h"
 #include "src/scenes/SceneKit.h"
+#include "src/shop/ads/PopupFreeDiamond.h"
+#include "src/shop/ads/PopupGameSpeedBoost.h"
+#include "src/shop/ads/PopupGetDiamond.h"
+#include "src/shop/popups/PopupBuyEnergy.h"
 #include "src/shop/popups/PopupBuyStamina.h"
 #include "src/shop/popups/PopupDailyReward.h"
 #include "src/shop/popups/PopupPatrolReward.h"
@@ -355,6 +359,61 @@ engine::GameObject* blackMarketWindow() {
     return go;
 }
 
+engine::GameObject* buyEnergyWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupBuyEnergy::kTemplateName), {800, 800});
+    auto* popup = go->addComponent<PopupBuyEnergy>();
+    engine::Transform* root = go->transform();
+    label("Title", root, text("energy.title"), {0, 340}, 56);
+    picture(box(root, "Icon", {0, 150}, {200, 200}), ResourcePaths::join(ResourcePaths::kRewardItems, "Stamina"));
+    popup->textAmount = smallLabel("Amount", root, "", {0, 10}, {700, 70}, 48);
+    engine::Button* buy = bind(textButton("ButtonBuyWithDiamond", root, "", {-190, -130}, {340, 110}, kAcceptColor), popup,
+                               &PopupBuyEnergy::onClickButtonBuyWithDiamond);
+    popup->textDiamondPrice = buy->gameObject()->getComponentInChildren<engine::Text>();
+    picture(box(buy->transform(), "Diamond", {-110, 0}, {60, 60}), ResourcePaths::join(ResourcePaths::kRewardItems, "Diamond"));
+    bind(textButton("ButtonGetAd", root, text("stamina.byAd"), {190, -130}, {340, 110}, kNeutralColor), popup,
+         &PopupBuyEnergy::onClickButtonGetAd);
+    engine::GameObject* countdown = nullptr;
+    engine::GameObject* full = nullptr;
+    popup->nodeCountdown_Full = itemNode(root, "NodeCountdownFull", countdown, full, {0, -240}, {760, 70});
+    popup->textCountdownTime = smallLabel("Countdown", countdown->transform(), "", {0, 0}, {760, 70}, 36);
+    smallLabel("Full", full->transform(), text("stamina.full"), {0, 0}, {760, 70}, 36);
+    closeButtonFor(popup, root, {0, -330}, "popup.close")->rectTransform()->setSizeDelta({300, 70});
+    return go;
+}
+
+engine::GameObject* freeDiamondWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupFreeDiamond::kTemplateName), {800, 700});
+    auto* popup = go->addComponent<PopupFreeDiamond>();
+    label("Title", go->transform(), text("freeDiamond.title"), {0, 290}, 56);
+    picture(box(go->transform(), "Icon", {0, 90}, {220, 220}), ResourcePaths::join(ResourcePaths::kRewardItems, "Diamond"));
+    popup->textAmount = smallLabel("Amount", go->transform(), "", {0, -70}, {700, 80}, 52);
+    bind(textButton("ButtonGet", go->transform(), text("stamina.byAd"), {-180, -230}, {320, 110}, kNeutralColor), popup,
+         &PopupFreeDiamond::onClickButtonGet);
+    closeButtonFor(popup, go->transform(), {180, -230}, "popup.close");
+    return go;
+}
+
+engine::GameObject* speedBoostWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupGameSpeedBoost::kTemplateName), {800, 600});
+    auto* popup = go->addComponent<PopupGameSpeedBoost>();
+    label("Title", go->transform(), text("speedBoost.title"), {0, 240}, 56);
+    popup->textGuide = smallLabel("Guide", go->transform(), engine::Texts::get("speedBoost.guide"), {0, 40}, {720, 160}, 36);
+    bind(textButton("ButtonWatch", go->transform(), text("stamina.byAd"), {-180, -180}, {320, 110}, kNeutralColor), popup,
+         &PopupGameSpeedBoost::onClickButtonWatch);
+    closeButtonFor(popup, go->transform(), {180, -180}, "popup.close");
+    return go;
+}
+
+engine::GameObject* getDiamondWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupGetDiamond::kTemplateName), {800, 600});
+    auto* popup = go->addComponent<PopupGetDiamond>();
+    label("Title", go->transform(), text("getDiamond.title"), {0, 240}, 56);
+    picture(box(go->transform(), "Icon", {0, 60}, {200, 200}), ResourcePaths::join(ResourcePaths::kRewardItems, "Diamond"));
+    smallLabel("Content", go->transform(), text("getDiamond.content"), {0, -100}, {720, 100}, 34);
+    closeButtonFor(popup, go->transform(), {0, -210}, "popup.close");
+    return go;
+}
+
 template <class T>
 void addWindow(engine::GameObject* (*build)()) {
     engine::Templates::add(ResourcePaths::getPathPopup<T>(), build);
@@ -377,6 +436,10 @@ void registerRewardTemplates() {
     addWindow<PopupBuyStamina>(buyStaminaWindow);
     addWindow<PopupSource>(sourceWindow);
     addWindow<PopupBlackMarket>(blackMarketWindow);
+    addWindow<PopupBuyEnergy>(buyEnergyWindow);
+    addWindow<PopupFreeDiamond>(freeDiamondWindow);
+    addWindow<PopupGameSpeedBoost>(speedBoostWindow);
+    addWindow<PopupGetDiamond>(getDiamondWindow);
 }
 
 }  // namespace game::scenekit

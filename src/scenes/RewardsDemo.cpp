@@ -11,6 +11,7 @@
 #include "src/lobby/blackmarket/MetaBlackMarket.h"
 #include "src/lobby/rewards/LobbyStartupPopups.h"
 #include "src/scenes/SceneKit.h"
+#include "src/shop/ads/GetFreeDiamondMeta.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/startup/InitScript.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -94,6 +95,22 @@ void rewardEntrances(engine::Transform* parent, bool startupWindows) {
     engine::GameObject* timeLeft = label("TimeLeft", button->transform(), "", {0, -90}, 28);
     timeLeft->rectTransform()->setSizeDelta({460, 50});
     meta->textTimeLeft = timeLeft->getComponent<engine::Text>();
+    engine::GameObject* free = engine::GameObject::createUi("GetFreeDiamondMeta", at);
+    free->rectTransform()->setSizeDelta({460, 130});
+    free->rectTransform()->setAnchoredPosition({-250, -620});
+    auto* diamonds = free->addComponent<GetFreeDiamondMeta>();
+    engine::Button* freeButton = textButton("EntranceFreeDiamonds", free->transform(), text("freeDiamond.title"), {0, 0}, {460, 130},
+                                            kAcceptColor);
+    engine::Ref<GetFreeDiamondMeta> freeMeta(diamonds);
+    freeButton->onClick.addListener([freeMeta] {
+        if (GetFreeDiamondMeta* m = freeMeta.get()) m->onClick();
+    });
+    engine::GameObject* count = engine::GameObject::createUi("GroupCount", free->transform());
+    count->rectTransform()->setAnchoredPosition({0, -90});
+    engine::GameObject* countText = label("CountLeft", count->transform(), "", {0, 0}, 28);
+    countText->rectTransform()->setSizeDelta({460, 50});
+    diamonds->groupCount = count;
+    diamonds->textCountLeft = countText->getComponent<engine::Text>();
     engine::GameObject* queue = engine::GameObject::create("LobbyPopupQueue");
     queue->addComponent<PopupQueueMeta>();
     if (startupWindows) queue->addComponent<LobbyStartupPopups>();
