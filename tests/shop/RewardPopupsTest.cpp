@@ -293,3 +293,42 @@ TEST_F(BlackMarketWindow, ClosesWhenTheMarketDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+class LobbyEntrances : public rewardtest::RewardPopupFixture {
+protected:
+    LobbyEntrances() {
+        game::scenekit::rewardEntrances(local->transform(), false);
+        step();
+    }
+};
+
+TEST_F(LobbyEntrances, TapsClaimTheDailyLoginAndBuyStamina) {
+    ASSERT_TRUE(tap("EntranceDailyLogin"));
+    stepSeconds(0.5);
+    ASSERT_TRUE(tap("ButtonGet"));
+    EXPECT_EQ(game::GoldResource::value(), 1000);
+    stepSeconds(1);
+    live("PopupListPackageReward")->getComponent<game::Popup>()->Close();
+    live("PopupDailyReward")->getComponent<game::Popup>()->Close();
+    stepSeconds(0.5);
+    const int stamina = game::StaminaHelper::stamina();
+    game::DiamondResource::setValue(150, true);
+    ASSERT_TRUE(tap("EntranceStamina"));
+    stepSeconds(0.5);
+    ASSERT_TRUE(tap("ButtonBuyWithDiamond"));
+    EXPECT_EQ(game::StaminaHelper::stamina(), stamina + 15);
+    EXPECT_EQ(game::DiamondResource::value(), 0);
+}
+
+TEST_F(LobbyEntrances, TheMarketButtonShowsWhileTheMarketIsOpen) {
+    engine::GameObject* button = engine::GameObject::find("EntranceBlackMarket");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->activeSelf());
+    ASSERT_TRUE(tap("EntranceBlackMarket"));
+    stepSeconds(0.5);
+    EXPECT_NE(live("PopupBlackMarket"), nullptr);
+}
+
+}  // namespace
