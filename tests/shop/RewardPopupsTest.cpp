@@ -183,6 +183,14 @@ TEST_F(BuyStamina, RunningShortOpensIt) {
     EXPECT_NE(live("PopupBuyStamina"), nullptr);
 }
 
+TEST_F(BuyStamina, AStaminaChangeWhileItClosesLetsItClose) {
+    auto* popup = open();
+    popup->Close();
+    game::StaminaHelper::update(-5);
+    stepSeconds(1);
+    EXPECT_EQ(live("PopupBuyStamina"), nullptr);
+}
+
 TEST_F(BuyStamina, CountdownOrFull) {
     auto* popup = open();
     EXPECT_TRUE(game::StaminaHelper::isFullStamina());

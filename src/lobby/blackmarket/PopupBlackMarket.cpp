@@ -21,8 +21,8 @@ void PopupBlackMarket::refreshUi() {
         row->gameObject()->setActive(i < offers.size());
         if (i < offers.size()) row->setData(offers[i], static_cast<int>(i));
     }
-    stopAllRoutines();
-    startRoutine(countdownTimeLeft(this, BlackMarketHelper::getSecondsLeftOpen()));
+    stopRoutine(countdown_);
+    countdown_ = startRoutine(countdownTimeLeft(this, BlackMarketHelper::getSecondsLeftOpen()));
     const int left = BlackMarketHelper::getRefreshCountLeft();
     if (buttonRefresh) buttonRefresh->setInteractable(left > 0);
     if (textRefreshCount)

@@ -34,6 +34,9 @@ public:
 
 private:
     static engine::Routine countdownTimeLeft(PopupBlackMarket* self, std::int64_t seconds);
+
+    // Only the countdown is stopped: the window's own open and close tasks run on it too.
+    engine::RoutineHandle countdown_;
 };
 
 }  // namespace game

@@ -33,7 +33,7 @@ void PopupBuyEnergy::onDisable() {
 }
 
 void PopupBuyEnergy::OnEvent(StaminaUpdatedEvent) {
-    stopAllRoutines();
+    stopRoutine(countdown_);
     refreshCountdown();
 }
 
@@ -68,7 +68,7 @@ void PopupBuyEnergy::refreshCountdown() {
         return;
     }
     nodeCountdown_Full->setPositive(true);
-    if (isActiveAndEnabled()) startRoutine(countdownTask(this));
+    if (isActiveAndEnabled()) countdown_ = startRoutine(countdownTask(this));
 }
 
 engine::Routine PopupBuyEnergy::countdownTask(PopupBuyEnergy* self) {

@@ -39,6 +39,9 @@ public:
 
 private:
     static engine::Routine countdownTask(PopupBuyEnergy* self);
+
+    // Only the countdown is stopped: the window's own open and close tasks run on it too.
+    engine::RoutineHandle countdown_;
 };
 
 }  // namespace game

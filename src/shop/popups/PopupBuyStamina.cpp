@@ -64,14 +64,14 @@ void PopupBuyStamina::onClickButtonGetAd() {
 }
 
 void PopupBuyStamina::refreshCountdown() {
-    stopAllRoutines();
+    stopRoutine(countdown_);
     if (!nodeCountdown_Full) return;
     if (StaminaHelper::isFullStamina()) {
         nodeCountdown_Full->setPositive(false);
         return;
     }
     nodeCountdown_Full->setPositive(true);
-    if (isActiveAndEnabled()) startRoutine(countdownTask(this));
+    if (isActiveAndEnabled()) countdown_ = startRoutine(countdownTask(this));
 }
 
 engine::Routine PopupBuyStamina::countdownTask(PopupBuyStamina* self) {
