@@ -226,12 +226,14 @@ engine::GameObject* patrolRewardWindow() {
     label("Title", root, text("patrol.title"), {0, 640}, 56);
     smallLabel("CollectedCaption", root, text("patrol.collected"), {0, 540}, {900, 60}, 36);
     popup->textCollectedTime = smallLabel("CollectedTime", root, "", {0, 470}, {900, 80}, 60);
-    engine::GameObject* grid = box(root, "Preview", {0, 120}, {900, 500});
+    // Up to thirteen kinds and ids: three rows of six, drawn smaller.
+    engine::GameObject* grid = box(root, "Preview", {0, 100}, {1250, 720});
+    grid->transform()->setLocalScale({0.72f, 0.72f, 1});
     auto* layout = grid->addComponent<engine::GridLayoutGroup>();
     layout->setCellSize({190, 230});
-    layout->setSpacing({20, 20});
+    layout->setSpacing({15, 15});
     layout->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    layout->setConstraintCount(4);
+    layout->setConstraintCount(6);
     layout->setChildAlignment(engine::TextAnchor::UpperCenter);
     popup->layout = grid->transform();
     popup->iconPrefab = rowTemplate();
