@@ -13,6 +13,7 @@
 #include "src/scenes/SceneKit.h"
 #include "src/shop/ads/GetFreeDiamondMeta.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/shop/rows/BlackMarketHelper.h"
 #include "src/startup/InitScript.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/PopupQueueMeta.h"
@@ -41,6 +42,7 @@ void openWindow(const std::string& which) {
     if (!global) return;
     if (which == "DailyLogin") global->showPopupDailyReward();
     if (which == "Patrol") global->showPopupPatrolReward();
+    if (which == "BlackMarket" && BlackMarketHelper::checkShowUp()) global->showPopupBlackMarket();
     if (which == "List")
         PopupListPackageReward::show({{RewardType::Gold, 1000, 0}, {RewardType::Diamond, 100, 0}, {RewardType::HeroFragment, 2, 6},
                                       {RewardType::NormalRelicChestKey, 5, 0}, {RewardType::Stamina, 15, 0}},
@@ -121,6 +123,7 @@ void registerRewardScenes() {
     engine::SceneManager::registerScene("RewardsDailyLogin", [](engine::Scene&) { buildRewardScene("DailyLogin"); });
     engine::SceneManager::registerScene("RewardsPatrol", [](engine::Scene&) { buildRewardScene("Patrol"); });
     engine::SceneManager::registerScene("RewardsList", [](engine::Scene&) { buildRewardScene("List"); });
+    engine::SceneManager::registerScene("RewardsBlackMarket", [](engine::Scene&) { buildRewardScene("BlackMarket"); });
 }
 
 }  // namespace game::scenekit

@@ -1,6 +1,6 @@
 #pragma once
 // "Rewards": the lobby's reward entrances on a screen of their own, usable with the mouse. "RewardsDailyLogin",
-// "RewardsPatrol" and "RewardsList" also open that window a second in, for a look at it.
+// "RewardsPatrol", "RewardsList" and "RewardsBlackMarket" also open that window a second in, for a look at it.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -12,7 +12,7 @@ public:
     // Once the start-up has run its modules (a few frames), so that the window reads the saved state.
     static constexpr double kOpenDelaySeconds = 1.0;
 
-    // "DailyLogin", "Patrol", "List", or empty for none.
+    // "DailyLogin", "Patrol", "List", "BlackMarket", or empty for none.
     std::string openAtStart;
 
     void start() override;
