@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "src/board/player/Player.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/relics/RelicHelper.h"
 #include "src/data/resources/DiamondResource.h"
@@ -147,6 +148,20 @@ TEST_F(BlackMarket, RacingDiceTables) {
         EXPECT_EQ(offer.inCoins, H::getTypeCurrency(offer.item.rewardType));
         EXPECT_LE(offer.price, static_cast<float>(H::getPrice(offer.item.rewardType)));
     }
+}
+
+TEST_F(BlackMarket, RacingDiceOffersArePaidInRunCoins) {
+    using H = game::BlackMarketRacingDiceHelper;
+    auto* player = engine::GameObject::create("Run")->addComponent<game::Player>();
+    player->updateCoin(1000, false);
+    game::RacingDiceOffer stones{{RewardType::EquipmentAdvancementStone, 2, 0}, 0.1f, 945, true};
+    EXPECT_TRUE(H::payWithRunCurrency(*player, stones));
+    EXPECT_EQ(player->coin(), 55);
+    EXPECT_FALSE(H::payWithRunCurrency(*player, stones));
+    EXPECT_EQ(player->coin(), 55);
+    game::RacingDiceOffer ticket{{RewardType::SummonTicket, 1, 0}, 0, 600, false};
+    EXPECT_FALSE(H::payWithRunCurrency(*player, ticket));
+    EXPECT_FALSE(errors.empty());
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "src/shop/rows/BlackMarketRacingDiceHelper.h"
 
 #include "engine/core/Random.h"
+#include "engine/platform/Debug.h"
+#include "engine/resources/TextTable.h"
+#include "src/board/player/Player.h"
+#include "src/ui/toast/Toast.h"
 
 namespace game {
 
@@ -68,6 +72,22 @@ RacingDiceOffer BlackMarketRacingDiceHelper::drawOffer() {
     offer.price = base - offer.discount * base;
     offer.inCoins = getTypeCurrency(type);
     return offer;
+}
+
+bool BlackMarketRacingDiceHelper::payWithRunCurrency(Player& player, const RacingDiceOffer& offer) {
+    constexpr float kToastSeconds = 1.5f;
+    const int price = static_cast<int>(offer.price);
+    if (!offer.inCoins) {
+        engine::Debug::logError("BlackMarketRacingDiceHelper: the run player holds no run diamonds; the offer is not sold");
+        Toast::raise(engine::Texts::get("blackMarket.notEnoughRunDiamonds"), kToastSeconds);
+        return false;
+    }
+    if (player.coin() < price) {
+        Toast::raise(engine::Texts::get("blackMarket.notEnoughRunCoins"), kToastSeconds);
+        return false;
+    }
+    player.updateCoin(-price, true);
+    return true;
 }
 
 }  // namespace game

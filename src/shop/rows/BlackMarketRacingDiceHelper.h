@@ -10,6 +10,8 @@
 
 namespace game {
 
+class Player;
+
 // One drawn offer of the racing-dice market.
 struct RacingDiceOffer {
     PackageItem item;
@@ -35,6 +37,9 @@ public:
 
     // A type, one offer of it, a discount; price = base - discount x base in single precision.
     static RacingDiceOffer drawOffer();
+    // Takes the offer's price from the run's player; false, with the short currency's toast, when the
+    // balance is short. The run player keeps no run diamonds yet, so an offer priced in them is refused.
+    static bool payWithRunCurrency(Player& player, const RacingDiceOffer& offer);
 };
 
 }  // namespace game
