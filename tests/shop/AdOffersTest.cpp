@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/time/Clock.h"
+#include "src/data/DataEvents.h"
+#include "src/data/display/UiResourceDiamond.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/resources/FreeAdTicketResource.h"
 #include "src/data/resources/StaminaHelper.h"
@@ -73,6 +75,25 @@ TEST_F(FreeDiamonds, ATicketPaysAndATapDuringTheAdCannotPassTheDailyFive) {
     step(3);
     EXPECT_EQ(game::DiamondResource::value(), 250);
     EXPECT_EQ(GetFreeDiamondMeta::getAvailableCount(), 0);
+}
+
+TEST_F(FreeDiamonds, TheCounterTakesTheDiamondsOnceTheyLand) {
+    engine::GameObject* go = engine::GameObject::createUi("Counter", local->transform());
+    auto* counter = go->addComponent<game::UiResourceDiamond>();
+    counter->textValue = go->addComponent<engine::Text>();
+    counter->refresh();
+    int refreshes = 0;
+    const auto id = game::DataEvents::listen<game::CounterWidget>([&](const game::CounterWidget& w) {
+        refreshes += w == game::CounterWidget::UiResourceDiamond;
+    });
+    skipAds();
+    GetFreeDiamondMeta* meta = entrance();
+    meta->onClick();
+    step(3);
+    game::DataEvents::unlisten<game::CounterWidget>(id);
+    EXPECT_EQ(counter->textValue->text(), "50");
+    EXPECT_EQ(game::DiamondResource::value(), 50);
+    EXPECT_EQ(refreshes, 0) << "the grant itself redraws nothing; the landing does";
 }
 
 TEST_F(FreeDiamonds, TheWindowPaysEveryAdAndLeavesTheDailyCount) {
