@@ -2,12 +2,14 @@
 #include "app/autoplay/MiniGameAutoplay.h"
 
 #include "app/autoplay/PartyAutoplay.h"
+#include "app/autoplay/RewardsAutoplay.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "app/autoplay/VillageAutoplay.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -43,6 +45,12 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
     if (playsBoard) {
         engine::Ref<Autoplay> self(autoplay);
         go->addComponent<MiniGameAutoplay>()->output = [self](const std::string& line) {
+            if (Autoplay* a = self.get()) a->say(line);
+        };
+    }
+    {
+        engine::Ref<Autoplay> self(autoplay);
+        go->addComponent<RewardsAutoplay>()->output = [self](const std::string& line) {
             if (Autoplay* a = self.get()) a->say(line);
         };
     }

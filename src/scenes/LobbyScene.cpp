@@ -25,6 +25,7 @@ void buildLobby(engine::Scene&) {
     engine::Object::instantiate(*engine::Templates::find(kCollectionBarTemplate), canvas->transform());
     for (std::string_view page : {kHeroCollectionTemplate, kRelicCollectionTemplate})
         engine::Object::instantiate(*engine::Templates::find(page), canvas->transform())->setActive(false);
+    rewardEntrances(canvas->transform());
 }
 
 }  // namespace game::scenekit

@@ -100,6 +100,12 @@ void registerGameWindowTemplates();
 void registerBattleScenes();
 void registerBattleTemplates();
 
+// The reward windows and their rows; the lobby's reward entrances and the screens that show them alone.
+void registerRewardTemplates();
+void registerRewardScenes();
+// With startupWindows the daily login opens by itself when its claim waits.
+void rewardEntrances(engine::Transform* parent, bool startupWindows = true);
+
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);
 void buildLobby(engine::Scene& scene);

@@ -32,6 +32,8 @@ void registerScenes() {
     scenekit::registerGameWindowTemplates();
     scenekit::registerLobbyHeroTemplates();
     scenekit::registerBattleScenes();
+    scenekit::registerRewardTemplates();
+    scenekit::registerRewardScenes();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

@@ -19,7 +19,7 @@ protected:
         auto asset = std::make_unique<MagicCardAsset>();
         asset->cardId = id;
         asset->valueIncrement.listValue.push_back(ValueIncrement(value, false, 0, 1));
-        player->listMagicCard.emplace_back(asset.get(), 1);
+        player->addMagicCard(MagicCardBuffEntry(asset.get(), 1));
         cards.push_back(std::move(asset));
     }
     // The first hero's unit in a battle against a boss that cannot be beaten quickly.

@@ -107,7 +107,7 @@ TEST_F(PopupFactory, ClearingTheCacheDropsOnlyANamedEntry) {
 }
 
 TEST_F(PopupFactory, AWindowWithoutATemplateIsAClearErrorNotACrash) {
-    const char* later[] = {"PopupQuest", "PopupResult", "PopupInformationBuff", "PopupBuyStamina"};
+    const char* later[] = {"PopupQuest", "PopupResult", "PopupInformationBuff", "PopupBattleVictory"};
     for (const char* name : later) EXPECT_EQ(global->showPopupNamed(name), nullptr) << name;
     EXPECT_EQ(global->showPopupQuest(), nullptr);
     global->showPopupRaidTicket();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneManager.h"
+#include "src/shop/popups/PopupDailyReward.h"
 #include "src/ui/popups/MetaPopupQueueIngame.h"
 #include "src/ui/popups/PopupQueueMeta.h"
 #include "tests/ui/PopupFixture.h"
@@ -22,6 +23,12 @@ TEST_F(SceneCanvasesTest, EachSceneBringsItsCanvasAndQueue) {
         engine::SceneManager::loadScene(s.scene);
         step(2);
         claimStartHeroes();
+        // The lobby opens a waiting daily login by itself.
+        stepSeconds(1);
+        if (CanvasGlobal* canvas = CanvasGlobal::instance(); canvas && canvas->isAlreadyShown<PopupDailyReward>()) {
+            canvas->hidePopup<PopupDailyReward>();
+            stepSeconds(0.6);
+        }
         CanvasLocal* local = CanvasLocal::instance();
         ASSERT_NE(local, nullptr);
         EXPECT_EQ(local->gameObject()->scene(), engine::SceneManager::getActiveScene());

@@ -39,7 +39,7 @@ Enemy* HeroBattleToon::enemyTarget() const { return enemyTarget_.get(); }
 std::optional<float> HeroBattleToon::cardValue(MagicCardId id) {
     GcQuorl* run = GcQuorl::instance();
     Player* player = run ? run->player() : nullptr;
-    const MagicCardBuffEntry* entry = player ? player->getMagicCard(id) : nullptr;
+    const MagicCardBuffEntry* entry = player ? player->getHeldCard(player->getMagicCard(id)) : nullptr;
     if (!entry || !entry->magicCardAsset) return std::nullopt;
     const auto& values = entry->magicCardAsset->valueIncrement.listValue;
     return values.empty() ? 0.0f : values.front().value;

@@ -23,7 +23,7 @@ namespace {
 float cardChance(MagicCardId id) {
     GcQuorl* run = GcQuorl::instance();
     Player* player = run ? run->player() : nullptr;
-    const MagicCardBuffEntry* entry = player ? player->getMagicCard(id) : nullptr;
+    const MagicCardBuffEntry* entry = player ? player->getHeldCard(player->getMagicCard(id)) : nullptr;
     if (!entry || !entry->magicCardAsset) return -1;
     const auto& values = entry->magicCardAsset->valueIncrement.listValue;
     return values.empty() ? 0.0f : values.front().value;

@@ -13,7 +13,7 @@
 #include "src/data/tables/SmallTables.h"
 #include "src/events/minigames/MiniGameArt.h"
 #include "src/events/minigames/RunRewards.h"
-#include "src/shop/blackmarket/BlackMarketRacingDiceHelper.h"
+#include "src/shop/rows/BlackMarketRacingDiceHelper.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ bool grant(const PackageItem& item) {
 }  // namespace
 
 void ILvBlackMarketRacingDice::setData(const PackageItem& item) {
-    setData(item, BlackMarketRacingDiceHelper::discountWeights().getRandomObject());
+    setData(item, BlackMarketRacingDiceHelper::discountRate().getRandomObject());
 }
 
 void ILvBlackMarketRacingDice::setData(const PackageItem& item, float discount_) {

@@ -5,7 +5,7 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/utils/ListUtils.h"
-#include "src/shop/blackmarket/BlackMarketRacingDiceHelper.h"
+#include "src/shop/rows/BlackMarketRacingDiceHelper.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void PopupBlackMarketRacingDice::spawnItem(int amount) {
         auto* row = go ? go->getComponent<ILvBlackMarketRacingDice>() : nullptr;
         if (!row) continue;
         go->rectTransform()->setAnchoredPosition({0, 260 - static_cast<float>(i) * 260});
-        const RewardType type = BlackMarketRacingDiceHelper::typeWeights().getRandomObject();
+        const RewardType type = BlackMarketRacingDiceHelper::typeRate().getRandomObject();
         row->setData(ListUtils::sampleOne(ListUtils::filter(offers, [type](const PackageItem& p) { return p.rewardType == type; })));
         rows.emplace_back(row);
     }

@@ -9,6 +9,7 @@
 #include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "src/data/DataEvents.h"
 #include "src/ui/popups/CanvasLocal.h"
 #include "src/ui/popups/Dialog.h"
 #include "src/board/player/RHero.h"
@@ -31,6 +32,14 @@ void CanvasGlobal::awake() {
     SingletonBehaviour<CanvasGlobal>::awake();
     if (instance() != this) return;
     if (engine::CanvasGroup* group = groupSceneTransition.get()) group->gameObject()->setActive(false);
+    buyStaminaRequests_ = DataEvents::listen<BuyStaminaPopupRequest>([](const BuyStaminaPopupRequest&) {
+        if (CanvasGlobal* global = instance()) global->showPopupBuyStamina();
+    });
+}
+
+void CanvasGlobal::onDestroy() {
+    if (buyStaminaRequests_) DataEvents::unlisten<BuyStaminaPopupRequest>(*buyStaminaRequests_);
+    SingletonBehaviour<CanvasGlobal>::onDestroy();
 }
 
 std::string CanvasGlobal::templatePath(std::string_view id) { return engine::Resources::join(kPopupFolder, id); }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -76,6 +77,7 @@ public:
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> GOCache;
 
     void awake() override;
+    void onDestroy() override;
 
     // The path of a template under the popup folder.
     static std::string templatePath(std::string_view id);
@@ -210,6 +212,9 @@ private:
                                      std::function<void()> onEndedOrSkipped);
 
     std::set<std::string, std::less<>> pendingTutorials_;
+
+    // The stamina store asks for its purchase window when stamina runs short.
+    std::optional<engine::ListenerId> buyStaminaRequests_;
 };
 
 }  // namespace game

@@ -1,0 +1,24 @@
+#include "src/lobby/rewards/ILvPackageReward.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "src/core/utils/ResourcePaths.h"
+#include "src/ui/widgets/ItemResource.h"
+
+namespace game {
+
+void ILvPackageReward::setData(const PackageItem& reward, bool isAppearAnimation, bool isActiveFrameResource) {
+    packageReward = reward;
+    engine::Transform* container = iconContainer ? iconContainer.get() : transform();
+    for (int i = container->childCount() - 1; i >= 0; --i) engine::Object::destroy(container->getChild(i)->gameObject());
+    if (ItemResource* icon = ResourcePaths::getTemplateItemResource(reward.rewardType).instantiate(container)) {
+        icon->setData(reward);
+        icon->activateFrame(isActiveFrameResource);
+    }
+    if (!isAppearAnimation) return;
+    transform()->setLocalScale({0, 0, 0});
+    engine::Tweens::kill(transform());
+    engine::Tweens::doScale(transform(), 1.0f, kAppearSeconds).setEase(engine::Ease::OutBack).setLink(gameObject());
+}
+
+}  // namespace game

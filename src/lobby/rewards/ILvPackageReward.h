@@ -1,0 +1,21 @@
+#pragma once
+// One reward row: the reward's icon (its reward-item template) with its amount, popping in when asked.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "src/data/design/RewardRecords.h"
+
+namespace game {
+
+class ILvPackageReward : public engine::Behaviour {
+public:
+    static constexpr float kAppearSeconds = 0.25f;
+
+    engine::Ref<engine::Transform> iconContainer;
+    PackageItem packageReward;
+
+    // Replaces the icon with one for packageReward.
+    void setData(const PackageItem& reward, bool isAppearAnimation, bool isActiveFrameResource);
+};
+
+}  // namespace game
