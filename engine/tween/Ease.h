@@ -24,4 +24,11 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 // t is clamped to [0, 1].
 float evaluateEase(Ease ease, float t);
 
+// The curve alone, for t strictly inside (0, 1), where it is what evaluateEase gives: the ends need no pin.
+using EaseCurve = float (*)(float);
+namespace detail {
+extern const EaseCurve kEaseCurves[];
+}
+inline EaseCurve easeCurve(Ease ease) { return detail::kEaseCurves[static_cast<int>(ease)]; }
+
 }  // namespace engine

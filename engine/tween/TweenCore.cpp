@@ -18,6 +18,7 @@ void TweenCore::goTo(double t, bool forceEnd) {
     if (ended) return;
     t = std::clamp(t, 0.0, fullDuration());
     if (!forceEnd && applied && t == time) return;
+    leaveFastPath();
     const bool forward = t >= time;
     time = t;
     if (t + kSlack < delay && !forceEnd) {
@@ -83,9 +84,21 @@ void TweenCore::goTo(double t, bool forceEnd) {
             loopEndReached = true;  // held on a loop's end this frame: that loop is complete now
             fire(onStepComplete);
         }
+        enterFastPath();
         return;
     }
     if (!atEnd) finish();
+}
+
+void TweenCore::enterFastPath() {
+    // Twice the slack clear of both ends: goTo would find no end there.
+    constexpr double kInside = 2 * kSlack;
+    if (!direct || ended || !applied || duration <= 0) return;
+    loopOffset = loop * duration;
+    fastFrom = delay + loopOffset + kInside;
+    fastTo = delay + loopOffset + duration - kInside;
+    fastLoop = loopType == LoopType::Incremental ? loop : 0;
+    fastBack = backwardPass();
 }
 
 void TweenCore::begin() {
@@ -170,6 +183,7 @@ void TweenCore::rewindValues() {
     } else if (driver && started) {
         driver->apply(0, 0);
     }
+    leaveFastPath();
     loop = 0;
     position = 0;
     time = 0;
