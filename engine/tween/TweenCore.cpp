@@ -91,12 +91,13 @@ void TweenCore::goTo(double t, bool forceEnd) {
 }
 
 void TweenCore::enterFastPath() {
-    // Twice the slack clear of both ends: goTo would find no end there.
-    constexpr double kInside = 2 * kSlack;
+    // Twice the slack clear of both ends, where goTo would find no end; for long loops wider, so that the
+    // progress stays strictly inside (0, 1) in single precision, both ways, and the curve needs no pins.
     if (!direct || ended || !applied || duration <= 0) return;
+    const double inside = std::max(2 * kSlack, duration * 1e-7);
     loopOffset = loop * duration;
-    fastFrom = delay + loopOffset + kInside;
-    fastTo = delay + loopOffset + duration - kInside;
+    fastFrom = std::max(time, delay + loopOffset + inside);
+    fastTo = delay + loopOffset + duration - inside;
     fastLoop = loopType == LoopType::Incremental ? loop : 0;
     fastBack = backwardPass();
 }

@@ -155,20 +155,22 @@ private:
 [[gnu::always_inline]] inline void TweenCore::advance(double t, std::uint64_t epoch) {
     // Inside the loop goTo last landed in, it would find that loop again, reach no end and fire no step:
     // only the value and onUpdate are left, computed as goTo does.
+    // The window's lower end follows the time gone to: a frame that does not move it (time scale 0) takes
+    // goTo's way, which does nothing then.
     if (t > fastFrom && t < fastTo) {
-        if (t == time) return;
         time = t;
+        fastFrom = t;
         position = (t - delay) - loopOffset;
         float p = static_cast<float>(position * perDuration);
         if (fastBack) p = 1 - p;
-        const float e = p > 0 && p < 1 ? easeCurve(ease)(p) : evaluateEase(ease, p);
+        const float e = easeCurve(ease, p);  // the window keeps p strictly inside (0, 1)
         if (driverKind == TweenDriver::Kind::Property)
             propertyDriver->step(e, fastLoop, epoch);
         else if (driverKind == TweenDriver::Kind::Float)
             static_cast<ValueDriver<float>&>(*driver).apply(e, fastLoop);
         else
             driver->apply(e, fastLoop);
-        if (!ended && hasOnUpdate) fire(onUpdate);
+        if (hasOnUpdate && !ended) fire(onUpdate);
         return;
     }
     goTo(t);
