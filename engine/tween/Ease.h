@@ -58,7 +58,7 @@ inline float pow5(float t) { return pow4(t) * t; }
 
 // The curve alone, for t strictly inside (0, 1), where it is what evaluateEase gives; inline, so that a
 // tween's step can interleave it with its own work.
-inline float easeCurve(Ease ease, float t) {
+[[gnu::always_inline]] inline float easeCurve(Ease ease, float t) {
     using namespace detail;
     switch (ease) {
         case Ease::Linear: return t;

@@ -126,7 +126,7 @@ void TweenCore::applyPosition() {
     float p = duration > 0 ? static_cast<float>(position * perDuration) : 1.0f;
     if (position >= duration) p = 1;
     if (back) p = 1 - p;
-    drive(evaluateEase(ease, p), 0);
+    drive(evaluateEase(ease, p));
 }
 
 void TweenCore::beginPass() {

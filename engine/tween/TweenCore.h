@@ -125,9 +125,9 @@ struct alignas(64) TweenCore {
     // its end state (for an endless tween: the end of the current loop).
     void goTo(double t, bool forceEnd = false);
     // A frame's step of a root that has not ended, to local time t: as goTo, with a short way for a tween
-    // well inside one loop, which needs no loop arithmetic. epoch is the world's life epoch, for the
-    // driver's handle.
-    void advance(double t, std::uint64_t epoch);
+    // well inside one loop, which needs no loop arithmetic. Its target must have been checked, and its
+    // property driver resolved, in the world's current life epoch.
+    void advance(double t);
     // Back to where it stood before playing, keeping the start values it read; fires nothing.
     void rewindValues();
     float elapsedPercentage(bool includeLoops) const;
@@ -142,7 +142,7 @@ private:
     void begin();
     void enterFastPath();
     void applyPosition();
-    void drive(float eased, std::uint64_t epoch);  // epoch 0: the driver resolves its handle now
+    void drive(float eased);
     void beginPass();
     void playTimeline(double to);
     void visit(SequenceItem& item, double to, bool forward, bool backPass);
@@ -152,7 +152,7 @@ private:
 
 // Inline, as they run for every tween in every frame.
 
-[[gnu::always_inline]] inline void TweenCore::advance(double t, std::uint64_t epoch) {
+[[gnu::always_inline]] inline void TweenCore::advance(double t) {
     // Inside the loop goTo last landed in, it would find that loop again, reach no end and fire no step:
     // only the value and onUpdate are left, computed as goTo does.
     // The window's lower end follows the time gone to: a frame that does not move it (time scale 0) takes
@@ -165,7 +165,7 @@ private:
         if (fastBack) p = 1 - p;
         const float e = easeCurve(ease, p);  // the window keeps p strictly inside (0, 1)
         if (driverKind == TweenDriver::Kind::Property)
-            propertyDriver->step(e, fastLoop, epoch);
+            propertyDriver->step(e, fastLoop);
         else if (driverKind == TweenDriver::Kind::Float)
             static_cast<ValueDriver<float>&>(*driver).apply(e, fastLoop);
         else
@@ -176,16 +176,10 @@ private:
     goTo(t);
 }
 
-[[gnu::always_inline]] inline void TweenCore::drive(float e, std::uint64_t epoch) {
+[[gnu::always_inline]] inline void TweenCore::drive(float e) {
     const int incremental = loopType == LoopType::Incremental ? loop : 0;
-    // The common drivers directly; the epoch lets a property driver skip resolving its handle.
     switch (driverKind) {
-        case TweenDriver::Kind::Property:
-            if (epoch != 0)
-                propertyDriver->step(e, incremental, epoch);
-            else
-                propertyDriver->apply(e, incremental);
-            break;
+        case TweenDriver::Kind::Property: propertyDriver->apply(e, incremental); break;
         case TweenDriver::Kind::Float: static_cast<ValueDriver<float>&>(*driver).apply(e, incremental); break;
         case TweenDriver::Kind::Other: driver->apply(e, incremental); break;
     }
