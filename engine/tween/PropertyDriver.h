@@ -1,7 +1,7 @@
 #pragma once
 // Drives one property of an engine object (a transform's placement, a canvas group's alpha, a graphic's
 // colour) with no closures, held by a weak handle: a lost object is never touched. The tween step calls
-// step() directly with the world's life epoch, so the handle is only resolved again after something died.
+// step() directly, and resolve() only after something died.
 #include <cstdint>
 
 #include "engine/core/MathTypes.h"
@@ -40,12 +40,11 @@ public:
     void begin(bool relative) override;
     bool reverse(bool relative) override;
     void apply(float e, int incrementalLoop) override { write(host_.get(), valueAt(e, incrementalLoop)); }
-    // As apply, with the host resolved at most once per epoch, and the commonest properties inline.
-    [[gnu::always_inline]] void step(float e, int incrementalLoop, std::uint64_t epoch) {
-        if (epoch != liveEpoch_) {
-            live_ = host_.get();
-            liveEpoch_ = epoch;
-        }
+    // The host as it is now; the tween step calls this whenever it finds its target alive in a new life
+    // epoch, so that within an epoch step() needs no look-up.
+    void resolve() { live_ = host_.get(); }
+    // As apply, on the host last resolved, with the commonest properties inline.
+    [[gnu::always_inline]] void step(float e, int incrementalLoop) {
         if (!live_) return;
         if (property_ > TweenProperty::LocalScale) {
             write(live_, valueAt(e, incrementalLoop));
@@ -92,7 +91,6 @@ private:
     TweenProperty property_;
     bool reversed_ = false;
     Object* live_ = nullptr;
-    std::uint64_t liveEpoch_ = 0;  // 0: never resolved
     Value start_, end_;
     Ref<Object> host_;
     Value given_;

@@ -115,7 +115,10 @@ Tween Tween::setLink(GameObject* object, LinkBehaviour behaviour) const {
 }
 
 Tween Tween::onUpdate(TweenCallback callback) const {
-    if (TweenCore* c = core()) c->onUpdate = std::move(callback);
+    if (TweenCore* c = core()) {
+        c->onUpdate = std::move(callback);
+        c->hasOnUpdate = static_cast<bool>(c->onUpdate);
+    }
     return *this;
 }
 

@@ -18,6 +18,7 @@ void TweenCore::goTo(double t, bool forceEnd) {
     if (ended) return;
     t = std::clamp(t, 0.0, fullDuration());
     if (!forceEnd && applied && t == time) return;
+    leaveFastPath();
     const bool forward = t >= time;
     time = t;
     if (t + kSlack < delay && !forceEnd) {
@@ -83,9 +84,22 @@ void TweenCore::goTo(double t, bool forceEnd) {
             loopEndReached = true;  // held on a loop's end this frame: that loop is complete now
             fire(onStepComplete);
         }
+        enterFastPath();
         return;
     }
     if (!atEnd) finish();
+}
+
+void TweenCore::enterFastPath() {
+    // Twice the slack clear of both ends, where goTo would find no end; for long loops wider, so that the
+    // progress stays strictly inside (0, 1) in single precision, both ways, and the curve needs no pins.
+    if (!direct || ended || !applied || duration <= 0) return;
+    const double inside = std::max(2 * kSlack, duration * 1e-7);
+    loopOffset = loop * duration;
+    fastFrom = std::max(time, delay + loopOffset + inside);
+    fastTo = delay + loopOffset + duration - inside;
+    fastLoop = loopType == LoopType::Incremental ? loop : 0;
+    fastBack = backwardPass();
 }
 
 void TweenCore::begin() {
@@ -112,7 +126,7 @@ void TweenCore::applyPosition() {
     float p = duration > 0 ? static_cast<float>(position * perDuration) : 1.0f;
     if (position >= duration) p = 1;
     if (back) p = 1 - p;
-    drive(evaluateEase(ease, p), 0);
+    drive(evaluateEase(ease, p));
 }
 
 void TweenCore::beginPass() {
@@ -170,6 +184,7 @@ void TweenCore::rewindValues() {
     } else if (driver && started) {
         driver->apply(0, 0);
     }
+    leaveFastPath();
     loop = 0;
     position = 0;
     time = 0;

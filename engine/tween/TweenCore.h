@@ -3,6 +3,7 @@
 // Time is local to the tween and includes its delay; a sequence moves its children to their own local
 // times, so leftover time of a frame flows on into the next step of the sequence.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,32 +35,41 @@ struct SequenceItem {
 struct alignas(64) TweenCore {
     // Frame sums of single-precision deltas drift by a few 1e-8 s; a step within this of its end is done.
     static constexpr double kSlack = 1e-6;
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
 
-    // What every frame's step reads comes first: two cache lines with onUpdate, then the property driver.
+    // What a frame's step reads comes first: on its short way, two cache lines, then the property driver.
     double elapsed = 0;   // roots: time played so far, delay included
     double time = 0;      // the local time last gone to
     double position = 0;  // within the current loop
-    double duration = 0;  // one loop; for a sequence, its timeline
     double delay = 0;
     double perDuration = 0;  // 1 / duration of a tweener (0 for none): a step multiplies, never divides
-    std::int64_t createdFrame = 0;
+    // The short way of a frame's step: local times strictly inside the loop goTo last landed in, clear of
+    // both its ends, and what goTo found for that loop. Empty until then, and again once anything rewinds.
+    double fastFrom = kNever;
+    double fastTo = -kNever;
+    double loopOffset = 0;  // loop * duration, as goTo computes it
     std::uint64_t checkedEpoch = 0;  // life epoch in which target and link were last found alive; 0: not yet
     TweenDriver* driver = nullptr;  // propertyDriver's or madeDriver's, or none
     TweenCore* parent = nullptr;
-    int loop = 0;
+    int fastLoop = 0;  // the incremental loop to drive (0 unless incremental)
     Ease ease = kDefaultEase;
-    TweenKind kind = TweenKind::Tweener;
-    LoopType loopType = LoopType::Restart;
     bool ended = false;
     bool playing = true;
     bool ignoreTimeScale = false;
+    bool fastBack = false;  // a backward yoyo pass
+    bool hasOnUpdate = false;
+    TweenDriver::Kind driverKind = TweenDriver::Kind::Other;
+    TweenKind kind = TweenKind::Tweener;
+    LoopType loopType = LoopType::Restart;
     bool started = false;
     bool applied = false;  // its value has been set for `time`
     bool atEnd = false;    // has reached its end and fired its completion since it last left it
     bool loopEndReached = false;  // stands on the end of a loop that is not the last; its step completed
     bool inUse = false;
-    bool direct = false;   // a started tween with a driver: its steps may take the short way
-    TweenDriver::Kind driverKind = TweenDriver::Kind::Other;
+    bool direct = false;   // a started tween with a driver: goTo may hand its steps to the short way
+    int loop = 0;
+    double duration = 0;  // one loop; for a sequence, its timeline
+    std::int64_t createdFrame = 0;
     TweenCallback onUpdate;
     // The commonest driver lives in the record, on a cache line of its own: no second object to reach.
     alignas(64) std::optional<PropertyDriver> propertyDriver;
@@ -115,19 +125,24 @@ struct alignas(64) TweenCore {
     // its end state (for an endless tween: the end of the current loop).
     void goTo(double t, bool forceEnd = false);
     // A frame's step of a root that has not ended, to local time t: as goTo, with a short way for a tween
-    // well inside one loop, which needs no loop arithmetic. epoch is the world's life epoch, for the
-    // driver's handle.
-    void advance(double t, std::uint64_t epoch);
+    // well inside one loop, which needs no loop arithmetic. Its target must have been checked, and its
+    // property driver resolved, in the world's current life epoch.
+    void advance(double t);
     // Back to where it stood before playing, keeping the start values it read; fires nothing.
     void rewindValues();
     float elapsedPercentage(bool includeLoops) const;
     void clear();
+    void leaveFastPath() {
+        fastFrom = kNever;
+        fastTo = -kNever;
+    }
 
 private:
     bool backwardPass() const { return loopType == LoopType::Yoyo && (loop & 1) != 0; }  // loop >= 0
     void begin();
+    void enterFastPath();
     void applyPosition();
-    void drive(float eased, std::uint64_t epoch);  // epoch 0: the driver resolves its handle now
+    void drive(float eased);
     void beginPass();
     void playTimeline(double to);
     void visit(SequenceItem& item, double to, bool forward, bool backPass);
@@ -137,49 +152,34 @@ private:
 
 // Inline, as they run for every tween in every frame.
 
-[[gnu::always_inline]] inline void TweenCore::advance(double t, std::uint64_t epoch) {
-    // Well inside one loop (twice the slack clear of both ends) goTo would find the loop it stands in,
-    // reach no end and fire no step: only the value and onUpdate are left, computed as goTo does.
-    constexpr double kInside = 2 * kSlack;
-    if (direct) {
-        const double at = (t - delay) - loop * duration;
-        if (at > kInside && at + kInside < duration) {
-            if (t == time && applied) return;
-            time = t;
-            position = at;
-            float p = static_cast<float>(at * perDuration);
-            if (backwardPass()) p = 1 - p;
-            const float e = evaluateEase(ease, p);
-            const int incremental = loopType == LoopType::Incremental ? loop : 0;
-            if (driverKind == TweenDriver::Kind::Property)
-                propertyDriver->step(e, incremental, epoch);
-            else if (driverKind == TweenDriver::Kind::Float)
-                static_cast<ValueDriver<float>&>(*driver).apply(e, incremental);
-            else
-                driver->apply(e, incremental);
-            if (ended) return;
-            applied = true;
-            if (onUpdate) {
-                fire(onUpdate);
-                if (ended) return;
-            }
-            atEnd = false;
-            return;
-        }
+[[gnu::always_inline]] inline void TweenCore::advance(double t) {
+    // Inside the loop goTo last landed in, it would find that loop again, reach no end and fire no step:
+    // only the value and onUpdate are left, computed as goTo does.
+    // The window's lower end follows the time gone to: a frame that does not move it (time scale 0) takes
+    // goTo's way, which does nothing then.
+    if (t > fastFrom && t < fastTo) {
+        time = t;
+        fastFrom = t;
+        position = (t - delay) - loopOffset;
+        float p = static_cast<float>(position * perDuration);
+        if (fastBack) p = 1 - p;
+        const float e = easeCurve(ease, p);  // the window keeps p strictly inside (0, 1)
+        if (driverKind == TweenDriver::Kind::Property)
+            propertyDriver->step(e, fastLoop);
+        else if (driverKind == TweenDriver::Kind::Float)
+            static_cast<ValueDriver<float>&>(*driver).apply(e, fastLoop);
+        else
+            driver->apply(e, fastLoop);
+        if (hasOnUpdate && !ended) fire(onUpdate);
+        return;
     }
     goTo(t);
 }
 
-[[gnu::always_inline]] inline void TweenCore::drive(float e, std::uint64_t epoch) {
+[[gnu::always_inline]] inline void TweenCore::drive(float e) {
     const int incremental = loopType == LoopType::Incremental ? loop : 0;
-    // The common drivers directly; the epoch lets a property driver skip resolving its handle.
     switch (driverKind) {
-        case TweenDriver::Kind::Property:
-            if (epoch != 0)
-                propertyDriver->step(e, incremental, epoch);
-            else
-                propertyDriver->apply(e, incremental);
-            break;
+        case TweenDriver::Kind::Property: propertyDriver->apply(e, incremental); break;
         case TweenDriver::Kind::Float: static_cast<ValueDriver<float>&>(*driver).apply(e, incremental); break;
         case TweenDriver::Kind::Other: driver->apply(e, incremental); break;
     }

@@ -342,10 +342,11 @@ void Tweens::advance(std::vector<TweenCore*>& roots) {
                 continue;
             }
             c.checkedEpoch = epoch;
+            if (c.propertyDriver) c.propertyDriver->resolve();
         }
         if (!c.playing) continue;
         c.elapsed += delta[c.ignoreTimeScale];
-        c.advance(c.elapsed, epoch);
+        c.advance(c.elapsed);
     }
 }
 

@@ -28,7 +28,7 @@ public:
 
     ValueDriver(std::function<T()> getter, std::function<void(T)> setter, T end, EndRule endFor = {})
         : TweenDriver(std::is_same_v<T, float> ? Kind::Float : Kind::Other),
-          getter_(std::move(getter)), setter_(std::move(setter)), given_(end), endFor_(std::move(endFor)) {}
+          setter_(std::move(setter)), getter_(std::move(getter)), given_(end), endFor_(std::move(endFor)) {}
 
     void begin(bool relative) override {
         if (reversed_) return;
@@ -57,12 +57,13 @@ public:
     }
 
 private:
-    std::function<T()> getter_;
-    std::function<void(T)> setter_;
-    T given_;
-    EndRule endFor_;
+    // What a step reads first, on the cache line of the driver's start.
     T start_{}, end_{};
     bool reversed_ = false;
+    std::function<void(T)> setter_;
+    std::function<T()> getter_;
+    T given_;
+    EndRule endFor_;
 };
 
 }  // namespace engine

@@ -137,6 +137,47 @@ TEST_F(Tweening, YoyoGoesThereAndBackWithTheEaseMirrored) {
     EXPECT_NEAR(x.v, 0.25f, 1e-3);  // the same point on the way back
 }
 
+TEST_F(Tweening, AFrameThatMovesNoTimeSetsNothingAndFiresNoUpdate) {
+    Value x;
+    int updates = 0;
+    x.to(1, 1.0f).setEase(Ease::Linear).onUpdate([&] { ++updates; });
+    step(30);
+    const int updatesBefore = updates, setsBefore = x.sets;
+    const float at = x.v;
+    Time::setTimeScale(0);
+    step(10);
+    EXPECT_EQ(updates, updatesBefore);
+    EXPECT_EQ(x.sets, setsBefore);
+    EXPECT_EQ(x.v, at);
+    Time::setTimeScale(1);
+    step(30);
+    EXPECT_NEAR(x.v, 0.5f, 1e-3);
+    EXPECT_EQ(updates, updatesBefore + 30);
+}
+
+TEST_F(Tweening, ChangesInsideALoopTakeEffectAtTheNextStep) {
+    // 0 -> 1 over 0.5 s, linear, endless yoyo; each case acts 0.75 s in (on the way back, at 0.5), then
+    // steps 0.175 s.
+    struct Case {
+        const char* name;
+        void (*act)(Tween);
+        float after;
+    };
+    for (Case c : {Case{"nothing", [](Tween) {}, 0.15f},
+                   Case{"ease", [](Tween t) { t.setEase(Ease::InQuad); }, 0.0225f},  // InQuad of 0.15
+                   Case{"restart", [](Tween t) { t.restart(); }, 0.35f},             // forward from the start
+                   Case{"pause", [](Tween t) { t.pause(); }, 0.5f}}) {
+        Value x;
+        Tween tw = x.to(1, 0.5f).setEase(Ease::Linear).setLoops(-1, LoopType::Yoyo);
+        step(90);
+        ASSERT_NEAR(x.v, 0.5f, 1e-3) << c.name;
+        c.act(tw);
+        step(21);
+        EXPECT_NEAR(x.v, c.after, 1e-3) << c.name;
+        tw.kill();
+    }
+}
+
 TEST_F(Tweening, EndlessLoopsRunOnUntilKilled) {
     Value x;
     int loops = 0;
