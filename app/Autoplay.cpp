@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "app/autoplay/OfferAutoplay.h"
 #include "app/autoplay/PartyAutoplay.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
     autoplay->lastEvent_ = engine::Time::realtimeSinceStartup();
     autoplay->playsBoard_ = playsBoard;
     if (playsBoard) go->addComponent<PartyAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
+    if (playsBoard) go->addComponent<OfferAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     return autoplay;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "src/scenes/EngineDemoScene.h"
+#include "src/scenes/OfferViewer.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
 #include "src/sdk/demo/SdkDemoScene.h"
@@ -20,10 +21,12 @@ void registerScenes() {
     scenekit::registerDialogTemplates();
     scenekit::registerBoardTemplates();
     scenekit::registerRunTemplates();
+    scenekit::registerOfferTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();
     registerSdkDemoScene();
+    registerOfferViewerScenes();
 }
 
 const char* startSceneName() { return kStartScene; }
