@@ -68,9 +68,12 @@ void ILvInformationBuff::updateTier(engine::Text* text, int tier) {
     const std::string name = engine::Texts::get("offers.synergy.name." + enumName(elemental));
     if (tier == current) {
         text->setText(CommonUtils::FormatString(engine::Texts::get("offers.synergy.tierActive"), tier, name, lines));
-        if (description)
+        if (description) {
+            StringFormation rendered = asset->description;
+            rendered.content = engine::Texts::get(rendered.content);
             description->setText(CommonUtils::FormatString(engine::Texts::get("offers.synergy.description"),
-                                                           display::getFormattedContent(asset->description)));
+                                                           display::getFormattedContent(rendered)));
+        }
     } else {
         text->setText(CommonUtils::FormatString(engine::Texts::get("offers.synergy.tierInactive"), tier, name, lines));
     }
