@@ -22,6 +22,9 @@
 #include "src/events/shops/PopupInformationBuff.h"
 #include "src/events/shops/PopupSelectSummonMercenary.h"
 #include "src/events/shops/PopupSummonMercenary.h"
+#include "src/events/shops/ILvUpgradeSkill.h"
+#include "src/events/shops/PopupUpgradeSkill.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ItemNode.h"
@@ -280,6 +283,29 @@ engine::GameObject* synergyWindow() {
     return go;
 }
 
+// --- talent pick ---
+
+engine::GameObject* talentPickWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupUpgradeSkill::kTemplateName), {1000, 1000});
+    auto* popup = go->addComponent<PopupUpgradeSkill>();
+    label("Title", go->transform(), text("offers.talent.title"), {0, 440}, 56);
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* cell = box("Item" + std::to_string(i), go->transform(), {280, 520}, {-310.0f + 310.0f * static_cast<float>(i), 40});
+        addPanelImage(cell, "ui/panels/frame", kNeutralColor);
+        auto* item = cell->addComponent<ILvUpgradeSkill>();
+        item->canvasGroup = cell->addComponent<engine::CanvasGroup>();
+        engine::Ref<ILvUpgradeSkill> self(item);
+        textButton("ButtonPick", cell->transform(), text("offers.talent.pick", ILvUpgradeSkill::kPickCoins), {0, -190}, {220, 100},
+                   kAcceptColor)
+            ->onClick.addListener([self] {
+                if (ILvUpgradeSkill* it = self.get()) it->onClick();
+            });
+        popup->listItem.emplace_back(item);
+    }
+    popup->buttonClose = closeButton(go, popup, {0, -400})->gameObject();
+    return go;
+}
+
 }  // namespace
 
 void registerOfferTemplates() {
@@ -289,6 +315,7 @@ void registerOfferTemplates() {
     engine::Templates::add(CanvasGlobal::templatePath(PopupGetIngameCoin::kTemplateName), [] { return coinWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupGetIngameBlock::kTemplateName), [] { return blockWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupInformationBuff::kTemplateName), [] { return synergyWindow(); });
+    engine::Templates::add(CanvasGlobal::templatePath(PopupUpgradeSkill::kTemplateName), [] { return talentPickWindow(); });
 }
 
 }  // namespace game::scenekit
