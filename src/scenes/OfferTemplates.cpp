@@ -24,6 +24,8 @@
 #include "src/events/shops/PopupSummonMercenary.h"
 #include "src/events/shops/ILvUpgradeSkill.h"
 #include "src/events/shops/PopupUpgradeSkill.h"
+#include "src/events/shops/PopupClaim.h"
+#include "src/events/shops/PopupCurrency.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -306,6 +308,29 @@ engine::GameObject* talentPickWindow() {
     return go;
 }
 
+// --- reward claim ---
+
+template <class T>
+engine::GameObject* claimWindow() {
+    engine::GameObject* go = windowFrame(std::string(T::kTemplateName), {800, 800});
+    auto* popup = go->addComponent<T>();
+    label("Title", go->transform(), text("offers.claim.title"), {0, 340}, 52);
+    engine::GameObject* glow = box("Effect", go->transform(), {420, 420}, {0, 60});
+    addFlatImage(glow, {1, 0.9f, 0.4f, 0.25f})->setRaycastTarget(false);
+    popup->effect = glow;
+    auto* image = box("ImageReward", go->transform(), {260, 260}, {0, 60})->addComponent<engine::Image>();
+    image->setPreserveAspect(true);
+    image->setRaycastTarget(false);
+    popup->imageReward = image;
+    engine::GameObject* layout = box("LayoutText", go->transform(), {600, 100}, {0, -150});
+    popup->layoutText = layout->rectTransform();
+    engine::GameObject* amount = label("TextAmount", layout->transform(), "", {0, 0}, 56);
+    amount->rectTransform()->setSizeDelta({600, 100});
+    popup->textAmount = textOf(amount);
+    closeButton(go, popup, {0, -320});
+    return go;
+}
+
 }  // namespace
 
 void registerOfferTemplates() {
@@ -316,6 +341,8 @@ void registerOfferTemplates() {
     engine::Templates::add(CanvasGlobal::templatePath(PopupGetIngameBlock::kTemplateName), [] { return blockWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupInformationBuff::kTemplateName), [] { return synergyWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupUpgradeSkill::kTemplateName), [] { return talentPickWindow(); });
+    engine::Templates::add(CanvasGlobal::templatePath(PopupClaim::kTemplateName), [] { return claimWindow<PopupClaim>(); });
+    engine::Templates::add(CanvasGlobal::templatePath(PopupCurrency::kTemplateName), [] { return claimWindow<PopupCurrency>(); });
 }
 
 }  // namespace game::scenekit
