@@ -6,6 +6,7 @@
 #include "src/board/player/RHero.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/events/shops/ILvEvolution.h"
+#include "src/events/shops/PopupClaim.h"
 #include "src/events/shops/PopupEvolution.h"
 #include "src/events/shops/PopupGetIngameBlock.h"
 #include "src/events/shops/PopupGetIngameCoin.h"
@@ -61,6 +62,9 @@ void OfferAutoplay::update() {
         } else {
             block->Close();
         }
+    } else if (auto* claim = shown<game::PopupClaim>()) {
+        say("offers: take the reward of " + std::to_string(claim->amount()));
+        claim->Close();
     } else if (auto* info = shown<game::PopupInformationBuff>()) {
         say("offers: read the synergies");
         info->Close();

@@ -1,7 +1,8 @@
 #pragma once
 // The autoplay's part for the run's small shops: whichever of their windows is up gets its first offer
 // taken (the first affordable evolution, the summon as rolled and its first hero, the coin exchange, the
-// block's payment), or is closed when it offers nothing; the synergy information is read and closed.
+// block's payment), or is closed when it offers nothing; a reward window is taken and the synergy
+// information read, and both closed.
 #include <functional>
 #include <string>
 

@@ -8,6 +8,8 @@
 #include "src/board/player/PlayerMain.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/resources/DiamondResource.h"
+#include "src/board/tables/RewardInGameHelper.h"
+#include "src/events/shops/PopupClaim.h"
 #include "src/events/shops/PopupEvolution.h"
 #include "src/events/shops/PopupGetIngameBlock.h"
 #include "src/events/shops/PopupSelectSummonMercenary.h"
@@ -34,7 +36,8 @@ void registerOfferViewerScenes() {
     const std::pair<const char*, OfferViewer::Window> scenes[] = {
         {"OfferEvolution", OfferViewer::Window::Evolution}, {"OfferSummon", OfferViewer::Window::Summon},
         {"OfferSummonPick", OfferViewer::Window::SummonPick}, {"OfferCoin", OfferViewer::Window::Coin},
-        {"OfferBlock", OfferViewer::Window::Block}, {"OfferSynergy", OfferViewer::Window::Synergy}};
+        {"OfferBlock", OfferViewer::Window::Block}, {"OfferSynergy", OfferViewer::Window::Synergy},
+        {"OfferClaim", OfferViewer::Window::Claim}};
     for (const auto& [name, window] : scenes)
         engine::SceneManager::registerScene(name, [window = window](engine::Scene& scene) { buildViewer(scene, window); });
 }
@@ -69,6 +72,9 @@ void OfferViewer::open() {
         case Window::Coin: canvas->showPopupGetIngameCoin(); break;
         case Window::Block: PopupGetIngameBlock::show([] {}); break;
         case Window::Synergy: canvas->showPopupInformationBuff(); break;
+        case Window::Claim:
+            if (auto* claim = canvas->showPopup<PopupClaim>()) claim->setData(RewardInGameHelper::getRewardAsset(RewardTypeInGame::Gold));
+            break;
     }
 }
 

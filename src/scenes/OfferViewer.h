@@ -1,6 +1,6 @@
 #pragma once
 // Scenes for looking at the run's small shop windows on a running board: "OfferEvolution", "OfferSummon",
-// "OfferSummonPick", "OfferCoin", "OfferBlock" and "OfferSynergy" each start the first stage, give the party a
+// "OfferSummonPick", "OfferCoin", "OfferBlock", "OfferSynergy" and "OfferClaim" each start the first stage, give the party a
 // few heroes and diamonds, and open their window. For `rollbound --scene NAME` screenshots.
 #include "engine/core/Behaviour.h"
 
@@ -10,7 +10,7 @@ void registerOfferViewerScenes();
 
 class OfferViewer : public engine::Behaviour {
 public:
-    enum class Window { Evolution, Summon, SummonPick, Coin, Block, Synergy };
+    enum class Window { Evolution, Summon, SummonPick, Coin, Block, Synergy, Claim };
     Window window = Window::Evolution;
 
     void start() override;
