@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 #include "app/autoplay/MiniGameAutoplay.h"
 
+#include "app/autoplay/OfferAutoplay.h"
 #include "app/autoplay/PartyAutoplay.h"
 #include "app/autoplay/RewardsAutoplay.h"
 
@@ -54,6 +55,7 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
             if (Autoplay* a = self.get()) a->say(line);
         };
     }
+    if (playsBoard) go->addComponent<OfferAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     return autoplay;
 }
 

@@ -81,6 +81,8 @@ void buildInventoryBar(engine::GameObject* run, engine::Transform* hud, IngameRe
 void buildBonusCardBar(engine::Transform* hud);
 // The figures the board token carries, one per hero of the design data.
 void registerHeroFigures();
+// The run's small shops and information windows (after the run templates: they reuse the hero cell).
+void registerOfferTemplates();
 
 // The windows of the board's mini-games, and scenes that show each over the board.
 void registerMiniGameTemplates();

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "src/scenes/EngineDemoScene.h"
 #include "src/scenes/LobbyHeroTemplates.h"
+#include "src/scenes/OfferViewer.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/VillageDemoScene.h"
@@ -34,12 +35,14 @@ void registerScenes() {
     scenekit::registerBattleScenes();
     scenekit::registerRewardTemplates();
     scenekit::registerRewardScenes();
+    scenekit::registerOfferTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();
     registerVillageDemoScenes();
     registerSdkDemoScene();
     registerShopDemoScene();
+    registerOfferViewerScenes();
 }
 
 const char* startSceneName() { return kStartScene; }

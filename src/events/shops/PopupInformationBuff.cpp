@@ -1,0 +1,29 @@
+#include "src/events/shops/PopupInformationBuff.h"
+
+#include "engine/core/GameObject.h"
+#include "src/board/player/PlayerMain.h"
+#include "src/board/run/GcQuorl.h"
+#include "src/events/shops/ILvInformationBuff.h"
+
+namespace game {
+
+void PopupInformationBuff::Open() {
+    Popup::Open();
+    GcQuorl* run = GcQuorl::instance();
+    if (run) run->pause();
+    const Player* player = PlayerMain::instance();
+    if (!player && run) player = run->player();
+    for (const auto& row : listILvBuff) {
+        if (!row) continue;
+        row->setData(player);
+        if (row->isActive()) row->transform()->setAsFirstSibling();
+    }
+}
+
+void PopupInformationBuff::onPopupAction(PopupAction action) {
+    if (action == PopupAction::Closed)
+        if (GcQuorl* run = GcQuorl::instance()) run->resume();
+    Popup::onPopupAction(action);
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "src/events/shops/PopupSelectSummonMercenary.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "src/board/player/PlayerMain.h"
+#include "src/board/player/RHero.h"
+#include "src/board/run/GcQuorl.h"
+#include "src/events/results/ILvHeroPreview.h"
+#include "src/ui/popups/CanvasGlobal.h"
+
+namespace game {
+namespace {
+
+Player* runPlayer() {
+    if (PlayerMain* main = PlayerMain::instance()) return main;
+    GcQuorl* run = GcQuorl::instance();
+    return run ? run->player() : nullptr;
+}
+
+}  // namespace
+
+PopupSelectSummonMercenary* PopupSelectSummonMercenary::show(std::vector<const HeroAsset*> listHeroAsset,
+                                                             std::function<void()> callback) {
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    PopupSelectSummonMercenary* popup = canvas ? canvas->showPopup<PopupSelectSummonMercenary>() : nullptr;
+    if (popup) popup->setData(std::move(listHeroAsset), std::move(callback));
+    return popup;
+}
+
+void PopupSelectSummonMercenary::setData(std::vector<const HeroAsset*> listHeroAsset, std::function<void()> callback_) {
+    callback = std::move(callback_);
+    picked_ = false;
+    for (const auto& cell : cells_)
+        if (cell) engine::Object::destroy(cell->gameObject());
+    cells_.clear();
+    listHero_.clear();
+    Player* player = runPlayer();
+    engine::Ref<PopupSelectSummonMercenary> self(this);
+    for (auto it = listHeroAsset.rbegin(); it != listHeroAsset.rend(); ++it) {
+        const HeroAsset* asset = *it;
+        std::shared_ptr<RHero> hero;
+        if (RHero* held = player ? player->getHero(asset->id) : nullptr) {
+            if (held->star > 2) continue;
+            hero = held->shared_from_this();
+        } else {
+            hero = std::make_shared<RHero>();
+            hero->setData(player, asset, 1);
+        }
+        ILvHeroPreview* cell = iLvHeroSummon.instantiate(container.get());
+        listHero_.push_back(hero);
+        cells_.emplace_back(cell);
+        if (!cell) continue;
+        cell->transform()->setLocalScale({1, 1, 1});
+        cell->setData(hero.get()).fadeStar();
+        const std::size_t index = cells_.size() - 1;
+        auto* button = cell->gameObject()->addComponent<engine::Button>();
+        button->onClick.addListener([self, index] {
+            if (PopupSelectSummonMercenary* popup = self.get()) popup->pick(index);
+        });
+    }
+}
+
+void PopupSelectSummonMercenary::pick(std::size_t index) {
+    if (picked_ || index >= listHero_.size()) return;
+    picked_ = true;
+    Close();
+}
+
+void PopupSelectSummonMercenary::onPopupAction(PopupAction action) {
+    if (action != PopupAction::Closed || !callback) return;
+    std::function<void()> run = std::move(callback);
+    callback = nullptr;
+    run();
+}
+
+}  // namespace game
