@@ -77,6 +77,8 @@ void registerRunTemplates();
 void buildInventoryBar(engine::GameObject* run, engine::Transform* hud, IngameResourceHolder* holder);
 // The run's bar of bonus-card holes, under the speed switch.
 void buildBonusCardBar(engine::Transform* hud);
+// The games of chance: golden roulette, gold-spin wheel and lucky spin.
+void registerWheelTemplates();
 // The figures the board token carries, one per hero of the design data.
 void registerHeroFigures();
 

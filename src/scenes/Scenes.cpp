@@ -4,6 +4,7 @@
 #include "src/scenes/EngineDemoScene.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
+#include "src/scenes/WheelDemoScene.h"
 #include "src/sdk/demo/SdkDemoScene.h"
 #include "src/startup/SceneTransition.h"
 
@@ -20,9 +21,11 @@ void registerScenes() {
     scenekit::registerDialogTemplates();
     scenekit::registerBoardTemplates();
     scenekit::registerRunTemplates();
+    scenekit::registerWheelTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();
+    registerWheelDemoScenes();
     registerSdkDemoScene();
 }
 

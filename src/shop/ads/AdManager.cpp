@@ -22,6 +22,12 @@ void AdManager::startupInit() {
     });
 }
 
+bool AdManager::showRewardedVideo(const std::string& itemId, std::function<void(bool rewarded)> onResult) {
+    if (!rewardedAdPlayer_) return false;
+    rewardedAdPlayer_(itemId, std::move(onResult));
+    return true;
+}
+
 void AdManager::initializeAds() {
     if (initialized_) return;
     initialized_ = true;

@@ -1,0 +1,21 @@
+#pragma once
+// "WheelRoulette", "WheelGoldSpin", "WheelLuckySpin": one game of chance open over a plain screen, with a
+// player holding coins and two heroes, to look at and play with the mouse (`rollbound --scene ...`).
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+void registerWheelDemoScenes();
+
+class WheelDemo : public engine::Behaviour {
+public:
+    static constexpr int kDemoCoins = 1000;
+
+    std::string popupName;
+
+    void start() override;
+};
+
+}  // namespace game
