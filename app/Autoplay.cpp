@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "app/autoplay/PartyAutoplay.h"
+#include "app/autoplay/WheelAutoplay.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +33,7 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
     autoplay->lastEvent_ = engine::Time::realtimeSinceStartup();
     autoplay->playsBoard_ = playsBoard;
     if (playsBoard) go->addComponent<PartyAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
+    if (playsBoard) go->addComponent<WheelAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     return autoplay;
 }
 
