@@ -79,6 +79,8 @@ void buildInventoryBar(engine::GameObject* run, engine::Transform* hud, IngameRe
 void buildBonusCardBar(engine::Transform* hud);
 // The games of chance: golden roulette, gold-spin wheel and lucky spin.
 void registerWheelTemplates();
+// The boss's arrival banner and bonus flash.
+void registerBossTemplates();
 // The figures the board token carries, one per hero of the design data.
 void registerHeroFigures();
 

@@ -22,6 +22,7 @@ void registerScenes() {
     scenekit::registerBoardTemplates();
     scenekit::registerRunTemplates();
     scenekit::registerWheelTemplates();
+    scenekit::registerBossTemplates();
     registerEngineDemoScene();
     registerPopupDemoScene();
     registerPictureSheetScene();

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneManager.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/data/design/PersistenceAsset.h"
+#include "engine/resources/TextTable.h"
+#include "src/events/battles/PopupBossAppear.h"
 #include "src/events/wheels/PopupWheelGoldSpin.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -32,6 +34,10 @@ void WheelDemo::start() {
         if (auto* wheel = canvas->showPopup<PopupWheelGoldSpin>()) wheel->setData({});
         return;
     }
+    if (popupName == "PopupBossAppear") {
+        if (auto* banner = canvas->showPopup<PopupBossAppear>()) banner->setData(engine::Texts::get("boss.appear.title"));
+        return;
+    }
     canvas->showPopupNamed(popupName);
 }
 
@@ -39,6 +45,8 @@ void registerWheelDemoScenes() {
     engine::SceneManager::registerScene("WheelRoulette", [](engine::Scene&) { buildWheelDemo("PopupGoldenRoulette"); });
     engine::SceneManager::registerScene("WheelGoldSpin", [](engine::Scene&) { buildWheelDemo("PopupWheelGoldSpin"); });
     engine::SceneManager::registerScene("WheelLuckySpin", [](engine::Scene&) { buildWheelDemo("PopupLuckySpin"); });
+    engine::SceneManager::registerScene("BossBanner", [](engine::Scene&) { buildWheelDemo("PopupBossAppear"); });
+    engine::SceneManager::registerScene("BossBonus", [](engine::Scene&) { buildWheelDemo("PopupGzBossBonus"); });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// "WheelRoulette", "WheelGoldSpin", "WheelLuckySpin": one game of chance open over a plain screen, with a
-// player holding coins and two heroes, to look at and play with the mouse (`rollbound --scene ...`).
+// "WheelRoulette", "WheelGoldSpin", "WheelLuckySpin", "BossBanner", "BossBonus": one game of chance or boss
+// window open over a plain screen, with a player holding coins and two heroes, to look at and play with the
+// mouse (`rollbound --scene ...`).
 #include <string>
 
 #include "engine/core/Behaviour.h"
