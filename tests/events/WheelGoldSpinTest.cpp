@@ -156,5 +156,24 @@ TEST_F(GoldSpin, CloseRunsTheActionAndTheBackKeyDoesNot) {
     EXPECT_EQ(callbacks, 1);
 }
 
+TEST_F(GoldSpin, TheBackKeyDuringTheSpinLeavesWithoutPayOrAction) {
+    startWheels();
+    PopupWheelGoldSpin* wheel = open();
+    const int coins = player->coin();
+    const int gems = player->currencyDiamondInt();
+    const std::size_t heroes = player->listHero.size();
+    wheel->onClickButttonSpin();
+    for (int frame = 0; frame < 1200 && !wheel->isSettling(); ++frame) step();
+    // The settle ends inside the close's fade.
+    stepSeconds(0.1);
+    ASSERT_TRUE(wheel->isSettling());
+    wheel->onBackPress();
+    stepSeconds(3);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(player->coin(), coins);
+    EXPECT_EQ(player->currencyDiamondInt(), gems);
+    EXPECT_EQ(player->listHero.size(), heroes);
+}
+
 }  // namespace
 }  // namespace game

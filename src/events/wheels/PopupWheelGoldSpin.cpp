@@ -127,6 +127,8 @@ void PopupWheelGoldSpin::settle() {
 
 void PopupWheelGoldSpin::onSettled() {
     spinning_ = false;
+    // Closed by the back key during the spin: the wheel goes without paying and without its action.
+    if (isClosing()) return;
     const int won = drawnSlot_;
     if (isFirstSpin) {
         grantReward(won);

@@ -57,6 +57,7 @@ public:
     int drawnSlot() const { return drawnSlot_; }
     float spinEnd() const { return spinEnd_; }
     bool isSpinning() const { return spinning_; }
+    bool isSettling() const { return spinning_ && settling_; }
     int tickCount() const { return tickCount_; }
 
 private:
