@@ -147,7 +147,7 @@ engine::GameObject* offerCell(RewardTypeInGame kind) {
     engine::GameObject* go = engine::GameObject::createUi(std::string(enumName(kind)));
     go->rectTransform()->setSizeDelta({130, 130});
     auto* cell = go->addComponent<Cell>();
-    pictureBox("Frame", go->transform(), {120, 120}, {0, 0}, "ui/frames/Rare");
+    cell->frame = pictureBox("Frame", go->transform(), {120, 120}, {0, 0}, "");
     cell->preview = pictureBox("Preview", go->transform(), {96, 96}, {0, 8}, "");
     for (int i = 0; i < 3; ++i)
         cell->listStar.emplace_back(pictureBox("Star" + std::to_string(i), go->transform(), {30, 30},

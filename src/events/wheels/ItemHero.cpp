@@ -22,6 +22,7 @@ void ItemHero::setData(int value_, RewardTypeInGame reward_) {
         image->gameObject()->setActive(shown);
         if (shown) image->setSprite(engine::Resources::load<engine::Sprite>(hero->heroAsset->preview));
     }
+    WheelStars::showFrame(frame.get(), shown ? std::optional<Grade>(hero->heroAsset->grade) : std::nullopt);
     WheelStars::showStars(listStar, shown ? hero->star : 0);
 }
 

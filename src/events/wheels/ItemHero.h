@@ -14,6 +14,7 @@ class RHero;
 
 class ItemHero : public ILvItemGoldSpin {
 public:
+    engine::Ref<engine::Image> frame;
     engine::Ref<engine::Image> preview;
     std::vector<engine::Ref<engine::Image>> listStar;
     std::shared_ptr<RHero> hero;

@@ -20,6 +20,7 @@ void ItemMagic::setData(int value_, RewardTypeInGame reward_) {
         image->gameObject()->setActive(starHolder.has_value());
         if (starHolder) image->setSprite(engine::Resources::load<engine::Sprite>(starHolder->magicCardAsset->cardIcon));
     }
+    WheelStars::showFrame(frame.get(), starHolder.has_value() ? std::optional<Grade>(starHolder->magicCardAsset->grade) : std::nullopt);
     WheelStars::showStars(listStar, starHolder ? starHolder->starCount : 0);
 }
 

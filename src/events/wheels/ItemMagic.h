@@ -13,6 +13,7 @@ namespace game {
 
 class ItemMagic : public ILvItemGoldSpin {
 public:
+    engine::Ref<engine::Image> frame;
     engine::Ref<engine::Image> preview;
     std::vector<engine::Ref<engine::Image>> listStar;
     std::optional<MagicCardBuffEntry> starHolder;

@@ -1,7 +1,10 @@
 #include "src/events/wheels/WheelStars.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "src/core/utils/EnumNames.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GcQuorl.h"
 
@@ -18,6 +21,12 @@ void WheelStars::showStars(const std::vector<engine::Ref<engine::Image>>& listSt
                 .setLoops(-1, engine::LoopType::Yoyo)
                 .setLink(image->gameObject());
     }
+}
+
+void WheelStars::showFrame(engine::Image* frame, std::optional<Grade> grade) {
+    if (!frame) return;
+    const std::string name = grade && *grade != Grade::None ? enumName(*grade) : std::string(kPlainFrame);
+    frame->setSprite(engine::Resources::load<engine::Sprite>(std::string(kFramesFolder) + "/" + name));
 }
 
 Player* WheelStars::runPlayer() {

@@ -1,9 +1,13 @@
 #pragma once
-// The star row of a wheel's hero and card slices: the first `star` shown, the last of them pulsing.
+// The frame and star row of a wheel's hero and card slices: the first `star` stars shown, the last of them
+// pulsing.
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "src/data/design/UnitEnums.h"
 
 namespace game {
 
@@ -15,8 +19,12 @@ public:
 
     static constexpr float kPulseAlpha = 0.1f;
     static constexpr float kPulseSeconds = 0.7f;
+    static constexpr std::string_view kFramesFolder = "ui/frames";
+    static constexpr std::string_view kPlainFrame = "Common";
 
     static void showStars(const std::vector<engine::Ref<engine::Image>>& listStar, int star);
+    // The frame of the offer's grade; the plain frame without an offer.
+    static void showFrame(engine::Image* frame, std::optional<Grade> grade);
     // The main player, or the run's player when there is no main one.
     static Player* runPlayer();
 };
