@@ -1,4 +1,4 @@
-// The boss's presentation windows: the arrival banner and the boss-bonus flash.
+// The boss's presentation windows: the arrival banner, the boss information and the boss-bonus flash.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -7,7 +7,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "src/events/battles/ILvEnemySkill.h"
 #include "src/events/battles/PopupBossAppear.h"
+#include "src/events/battles/PopupBossInfoIngame.h"
 #include "src/events/battles/PopupGzBossBonus.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -73,9 +78,79 @@ engine::GameObject* bossBonusWindow() {
     return go;
 }
 
+constexpr const char* kSkillRowPath = "templates/boss/ILvEnemySkill";
+
+engine::Text* infoText(const std::string& name, engine::Transform* parent, engine::Vector2 position, int size) {
+    return label(name, parent, "", position, size)->getComponent<engine::Text>();
+}
+
+engine::GameObject* skillRow() {
+    engine::GameObject* go = engine::GameObject::createUi("ILvEnemySkill");
+    go->rectTransform()->setSizeDelta({130, 130});
+    auto* row = go->addComponent<ILvEnemySkill>();
+    addPanelImage(go, "ui/panels/slot", kNeutralColor);
+    engine::GameObject* marker = engine::GameObject::createUi("MarkerSelected", go->transform());
+    marker->rectTransform()->setSizeDelta({140, 140});
+    addPanelImage(marker, "ui/frames/Legendary", kAcceptColor)->setRaycastTarget(false);
+    row->markerSelected = marker;
+    engine::GameObject* icon = engine::GameObject::createUi("Icon", go->transform());
+    icon->rectTransform()->setSizeDelta({100, 100});
+    auto* image = icon->addComponent<engine::Image>();
+    image->setRaycastTarget(false);
+    row->icon = image;
+    auto* button = go->addComponent<engine::Button>();
+    engine::Ref<ILvEnemySkill> self(row);
+    button->onClick.addListener([self] {
+        if (ILvEnemySkill* r = self.get()) r->onClick();
+    });
+    return go;
+}
+
+engine::GameObject* bossInfoWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupBossInfoIngame::kTemplateName), {1000, 1200});
+    auto* popup = go->addComponent<PopupBossInfoIngame>();
+    engine::Transform* t = go->transform();
+    label("Title", t, text("boss.info.title"), {0, 540}, 56);
+    engine::GameObject* portrait = engine::GameObject::createUi("Preview", t);
+    portrait->rectTransform()->setSizeDelta({300, 300});
+    portrait->rectTransform()->setAnchoredPosition({0, 300});
+    auto* image = portrait->addComponent<engine::Image>();
+    image->setPreserveAspect(true);
+    image->setRaycastTarget(false);
+    popup->preview = image;
+    popup->bossName = infoText("BossName", t, {0, 110}, 52);
+    label("LevelLabel", t, text("boss.info.level"), {-250, 30}, 34);
+    popup->level = infoText("Level", t, {-250, -20}, 40);
+    label("DamageLabel", t, text("boss.info.damage"), {250, 30}, 34);
+    popup->damage = infoText("Damage", t, {250, -20}, 40);
+    engine::GameObject* rows = engine::GameObject::createUi("ListSkillContainer", t);
+    rows->rectTransform()->setSizeDelta({900, 140});
+    rows->rectTransform()->setAnchoredPosition({0, -140});
+    auto* layout = rows->addComponent<engine::HorizontalLayoutGroup>();
+    layout->setSpacing(20);
+    layout->setChildAlignment(engine::TextAnchor::MiddleCenter);
+    layout->setChildControlWidth(false);
+    layout->setChildControlHeight(false);
+    layout->setChildForceExpandWidth(false);
+    layout->setChildForceExpandHeight(false);
+    popup->listSkillContainer = rows->transform();
+    popup->rowTemplate = ComponentTemplate<ILvEnemySkill>(engine::Resources::load<engine::Template>(kSkillRowPath));
+    popup->skillName = infoText("SkillName", t, {0, -270}, 44);
+    popup->skillCooldown = infoText("SkillCooldown", t, {-200, -340}, 34);
+    popup->skillPeriod = infoText("SkillPeriod", t, {200, -340}, 34);
+    popup->description = infoText("Description", t, {0, -430}, 32);
+    engine::Ref<PopupBossInfoIngame> self(popup);
+    textButton("ButtonClose", t, text("wheels.close"), {0, -530}, {300, 100}, kDeclineColor)->onClick.addListener([self] {
+        if (PopupBossInfoIngame* p = self.get()) p->Close();
+    });
+    return go;
+}
+
 }  // namespace
 
 void registerBossTemplates() {
+    engine::Templates::add(kSkillRowPath, [] { return skillRow(); });
+    engine::Templates::add(CanvasGlobal::templatePath(PopupBossInfoIngame::kTemplateName), [] { return bossInfoWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupBossAppear::kTemplateName), [] { return bossAppearWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupGzBossBonus::kTemplateName), [] { return bossBonusWindow(); });
 }

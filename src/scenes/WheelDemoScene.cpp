@@ -6,6 +6,7 @@
 #include "src/data/design/PersistenceAsset.h"
 #include "engine/resources/TextTable.h"
 #include "src/events/battles/PopupBossAppear.h"
+#include "src/events/battles/PopupBossInfoIngame.h"
 #include "src/events/wheels/PopupWheelGoldSpin.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -38,6 +39,14 @@ void WheelDemo::start() {
         if (auto* banner = canvas->showPopup<PopupBossAppear>()) banner->setData(engine::Texts::get("boss.appear.title"));
         return;
     }
+    if (popupName == "PopupBossInfoIngame") {
+        const PersistenceAsset& design = PersistenceAsset::instance();
+        std::vector<const EnemySkillAsset*> skills;
+        for (std::size_t i = 0; i < design.listEnemySkill.size() && i < kDemoSkills; ++i) skills.push_back(&design.listEnemySkill[i]);
+        if (auto* info = canvas->showPopup<PopupBossInfoIngame>(); info && !design.listEnemy.empty())
+            info->setData(&design.listEnemy.back(), kDemoBossLevel, kDemoBossAttack, skills);
+        return;
+    }
     canvas->showPopupNamed(popupName);
 }
 
@@ -46,6 +55,7 @@ void registerWheelDemoScenes() {
     engine::SceneManager::registerScene("WheelGoldSpin", [](engine::Scene&) { buildWheelDemo("PopupWheelGoldSpin"); });
     engine::SceneManager::registerScene("WheelLuckySpin", [](engine::Scene&) { buildWheelDemo("PopupLuckySpin"); });
     engine::SceneManager::registerScene("BossBanner", [](engine::Scene&) { buildWheelDemo("PopupBossAppear"); });
+    engine::SceneManager::registerScene("BossInfo", [](engine::Scene&) { buildWheelDemo("PopupBossInfoIngame"); });
     engine::SceneManager::registerScene("BossBonus", [](engine::Scene&) { buildWheelDemo("PopupGzBossBonus"); });
 }
 
