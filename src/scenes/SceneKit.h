@@ -79,6 +79,10 @@ void registerRunTemplates();
 void buildInventoryBar(engine::GameObject* run, engine::Transform* hud, IngameResourceHolder* holder);
 // The run's bar of bonus-card holes, under the speed switch.
 void buildBonusCardBar(engine::Transform* hud);
+// The games of chance: golden roulette, gold-spin wheel and lucky spin.
+void registerWheelTemplates();
+// The boss's arrival banner and bonus flash.
+void registerBossTemplates();
 // The figures the board token carries, one per hero of the design data.
 void registerHeroFigures();
 // The run's small shops and information windows (after the run templates: they reuse the hero cell).

@@ -8,6 +8,7 @@
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/VillageDemoScene.h"
 #include "src/scenes/ShopDemoScene.h"
+#include "src/scenes/WheelDemoScene.h"
 #include "src/sdk/demo/SdkDemoScene.h"
 #include "src/startup/SceneTransition.h"
 
@@ -40,6 +41,9 @@ void registerScenes() {
     registerPopupDemoScene();
     registerPictureSheetScene();
     registerVillageDemoScenes();
+    scenekit::registerWheelTemplates();
+    scenekit::registerBossTemplates();
+    registerWheelDemoScenes();
     registerSdkDemoScene();
     registerShopDemoScene();
     registerOfferViewerScenes();

@@ -90,6 +90,15 @@ std::shared_ptr<AdNetworkAdapter> AdManager::createAdapter(int networkId) {
 
 void AdManager::initInterstitialAd() { initFormat(AdFormat::Interstitial); }
 void AdManager::initRewardedAd() { initFormat(AdFormat::Rewarded); }
+
+void AdManager::setRewardedAdapter(std::shared_ptr<AdNetworkAdapter> adapter) {
+    rewardedAdapter = std::move(adapter);
+    if (!rewardedAdapter) return;
+    engine::Ref<AdManager> self(this);
+    rewardedAdapter->initRewarded([self](AdCallbackResult r, const std::string& m) {
+        if (AdManager* manager = self.get()) manager->onRewardedAdCallback(r, m);
+    });
+}
 void AdManager::initBannerAd() { initFormat(AdFormat::Banner); }
 void AdManager::initAppOpenAd() { initFormat(AdFormat::AppOpen); }
 

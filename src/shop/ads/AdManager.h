@@ -45,6 +45,8 @@ public:
     static constexpr const char* kObjectName = "AdManager";
 
     static AdManager* instance();
+    // Serves rewarded ads from this adapter from now on, in place of the network the priorities chose.
+    void setRewardedAdapter(std::shared_ptr<AdNetworkAdapter> adapter);
 
     // Schedules the one-time init 0.1 s later; the init runs once however often it is scheduled.
     void startupInit();
