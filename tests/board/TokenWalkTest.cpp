@@ -81,10 +81,10 @@ TEST_F(TokenWalk, ABossRoundWrapsAroundTheRing) {
 
 TEST_F(TokenWalk, TheFifteenthRollOfABossRoundBreaksTheRingAndStartsTheBossBattle) {
     startOnBossRound();
-    for (int i = 0; i < 14; ++i) {
-        rollWhenReady(6);
-        if (run->gameResult() != GameResult::None) GTEST_SKIP() << "a battle on the way ended the run";
-    }
+    // Nothing on the way: the ring is about the rolls, not what the tiles hold.
+    for (int i = 1; i < round()->tileCount(); ++i) round()->tileAt(i)->setTileEvent(TileEvent::Empty);
+    for (int i = 0; i < 14; ++i) rollWhenReady(6);
+    ASSERT_EQ(run->gameResult(), GameResult::None);
     EXPECT_EQ(dice->rollCount(), 14);
     rollWhenReady(1, 1.0);
     EXPECT_EQ(dice->rollCount(), 15);
