@@ -78,7 +78,7 @@ void Autoplay::update() {
     scenes_ = std::move(scenes);
     if (playsBoard_ && !tutorial_.update([this](const std::string& line) { say(line); })) rollWhenReady();
     if (playsBoard_) lobbyHeroes_.update([this](const std::string& line) { say(line); });
-    battles_.update([this](const std::string& line) { say(line); }, playsBoard_);
+    battles_.update([this](const std::string& line) { say(line); });
 
     if (engine::Time::realtimeSinceStartup() - lastEvent_ >= kStillLimit) {
         ended_ = true;

@@ -28,24 +28,7 @@ std::string partyHp() {
 }
 }  // namespace
 
-void BattleAutoplay::takeStartingHeroes(const Say& say) {
-    game::GcQuorl* run = game::GcQuorl::instance();
-    game::Player* player = run ? run->player() : nullptr;
-    if (partyTaken_ || !player || !player->listHero.empty() || run->time() <= 0) return;
-    partyTaken_ = true;
-    std::string ids;
-    for (int id : game::HeroHelper::listDefaultHeroId()) {
-        if (static_cast<int>(player->listHero.size()) >= kStartingHeroes) break;
-        if (const game::HeroAsset* hero = game::PersistenceAsset::instance().getHero(id)) {
-            player->addHero(hero, 1);
-            ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-        }
-    }
-    say("party: no hero offer window, taking heroes " + ids);
-}
-
-void BattleAutoplay::update(const Say& say, bool playsBoard) {
-    if (playsBoard) takeStartingHeroes(say);
+void BattleAutoplay::update(const Say& say) {
     game::GcBattle* battle = game::GcBattle::instance();
     if (battle != battle_.get()) {
         battle_ = battle;

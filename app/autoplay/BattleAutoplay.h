@@ -1,9 +1,7 @@
 #pragma once
 // What `--autoplay` tells of battles: one line when a battle starts (its enemy, kind and the two sides) and
 // one when it ends (won or lost, the run clock it took and the party's health handed back). The battles
-// fight themselves; this watches the battle controller of the loaded battle scene. While the window that
-// offers the starting heroes is not built, it takes the first heroes of the offer itself, so that there is a
-// party to fight with.
+// fight themselves; this watches the battle controller of the loaded battle scene.
 #include <functional>
 #include <string>
 
@@ -16,18 +14,14 @@ class BattleAutoplay {
 public:
     using Say = std::function<void(const std::string&)>;
 
-    // Called once a frame; with playsBoard it also takes the starting heroes when no window offers them.
-    void update(const Say& say, bool playsBoard);
+    // Called once a frame.
+    void update(const Say& say);
 
-    static constexpr int kStartingHeroes = 2;
     // A line on the fight's progress this often (run clock), so a long battle does not look like a still game.
     static constexpr float kProgressSeconds = 5;
 
 private:
-    void takeStartingHeroes(const Say& say);
-
     engine::Ref<game::GcBattle> battle_;
-    bool partyTaken_ = false;
     bool started_ = false;
     bool ended_ = false;
     float startTime_ = 0;
