@@ -8,6 +8,7 @@
 #include "src/sdk/bridge/HalvexSDK.h"
 #include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
 #include "src/shop/store/CpsIap.h"
+#include "src/shop/store/IapMeta.h"
 #include "src/startup/InitScript.h"
 #include "src/startup/LoadingScene.h"
 #include "src/startup/SessionRecorder.h"
@@ -83,6 +84,7 @@ void buildStart(engine::Scene&) {
     init->addComponent<SessionRecorder>();
     // The store client hears the store's reports from its creation; the ticket counter from the start.
     init->addComponent<CpsIap>();
+    init->addComponent<IapMeta>();
     init->addComponent<FreeAdTicketBehaviour>();
     // The SDK facade starts with the first scene and survives it; it attaches its receiver on its start.
     engine::GameObject::create("HalvexSDK")->addComponent<HalvexSDK>();

@@ -1,0 +1,32 @@
+#pragma once
+// Turns a paid, verified store order into what it buys: it records the purchase, counts it for quests and
+// achievements, and grants the package (through the reward list; diamond packs doubled on their first
+// purchase; the blessings and the mythic sale start their reward periods). It is the store's granting call
+// while it is enabled, so each order is granted once and consumed only after that.
+#include <vector>
+
+#include "src/core/events/PackageType.h"
+#include "src/core/registries/SingletonBehaviour.h"
+#include "src/data/design/RewardRecords.h"
+#include "src/shop/store/IapHelper.h"
+
+namespace game {
+
+class IapMeta : public SingletonBehaviour<IapMeta> {
+public:
+    static constexpr float kFirstPurchaseToastSeconds = 1.5f;
+    static constexpr const char* kFirstPurchaseText = "iap.firstPurchaseDouble";
+    static constexpr const char* kRewardDescription = "iap.rewardDescription";
+
+    void onEnable() override;
+    void onDisable() override;
+
+    // False leaves the order paid and waiting for a later start: for packages whose own periods are not
+    // kept yet (memberships and the daily login pass).
+    bool grant(const PaidOrder& order);
+
+private:
+    static void grantPackageItems(const std::vector<PackageItem>& list);
+};
+
+}  // namespace game
