@@ -1,5 +1,7 @@
 #include "src/events/minigames/ILvBlackMarketRacingDice.h"
 
+#include "src/shop/rewards/PopupListPackageReward.h"
+
 #include <cmath>
 
 #include "engine/platform/Debug.h"
@@ -30,19 +32,6 @@ std::string nameOf(const PackageItem& item) {
 }
 
 // Into the lobby inventory. False, with nothing changed, for a kind that has no store in this game.
-bool grant(const PackageItem& item) {
-    switch (item.rewardType) {
-        case RewardType::EquipmentAdvancementStone: EquipmentHelper::updateReserveStone(item.amount); return true;
-        case RewardType::EquipmentEnhancementStone:
-            if (item.itemId < 1 || item.itemId > 5) return false;
-            EquipmentHelper::updateReserveStone(static_cast<Profession>(item.itemId), item.amount);
-            return true;
-        case RewardType::SummonTicket: SummonHelper::updateTicket(item.amount); return true;
-        case RewardType::NormalRelicChestKey: NormalRelicChestKeyResource::update(item.amount, true, true); return true;
-        case RewardType::SpecialRelicChestKey: SpecialRelicChestKeyResource::update(item.amount, true, true); return true;
-        default: return false;
-    }
-}
 }  // namespace
 
 void ILvBlackMarketRacingDice::setData(const PackageItem& item) {
@@ -73,15 +62,10 @@ void ILvBlackMarketRacingDice::onClickBuy() {
         RunRewards::toast(isCoinPrice ? "minigame.market.notEnough.coin" : "minigame.market.notEnough.gem", kToastSeconds);
         return;
     }
-    if (!grant(packageItem)) {
-        engine::Debug::logError(std::string("black market: no store takes ") + enumName(packageItem.rewardType) +
-                                "; the purchase is refused");
-        RunRewards::toast("minigame.market.unavailable", kToastSeconds);
-        return;
-    }
     if (isCoinPrice) player->updateCoin(-shownPrice(), true);
     else player->updateGem(-price, true);
-    RunRewards::toast("minigame.market.bought", kToastSeconds);
+    // The reward list grants what was bought and shows it.
+    PopupListPackageReward::show(packageItem, engine::Texts::get("minigame.market.bought"), true);
     soldOut_ = true;
     if (markerSoldOut) markerSoldOut->setActive(true);
     if (buttonBuy) buttonBuy->setInteractable(false);
