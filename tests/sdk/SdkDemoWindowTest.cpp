@@ -10,6 +10,7 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/platform/Screen.h"
+#include "src/sdk/bridge/HalvexSDK.h"
 #include "src/sdk/demo/HalvexSDKDemo.h"
 #include "tests/sdk/SdkFixture.h"
 
@@ -54,7 +55,9 @@ protected:
 bool isButton(SDL_Color c) { return c.b > c.r + 40 && c.b > 90; }
 
 TEST_F(SdkDemoWindowTest, ButtonsStandOnTheLogicalScreenAndShowInTheScreenshot) {
-    startSdk();
+    // The fixture's own stepping reads a headless backend: this window steps its engine itself.
+    engine::GameObject::create("HalvexSDK")->addComponent<HalvexSDK>()->configText = std::string(kConfig);
+    run(1);
     auto* demo = engine::GameObject::create("HalvexSDKDemo")->addComponent<HalvexSDKDemo>();
     run(4);
     ASSERT_TRUE(window->screenshot(shot.string()));
