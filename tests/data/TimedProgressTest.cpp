@@ -6,6 +6,9 @@
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/patrol/PatrolRewardHelper.h"
 #include "src/data/research/ResearchHelper.h"
+#include "src/board/player/BuffHelper.h"
+#include "src/shop/store/IapHelper.h"
+#include "src/shop/store/ProductPackageHelper.h"
 #include "src/data/spin/LuckySpinHelper.h"
 #include "src/data/stages/StageHelper.h"
 #include "src/data/resources/GoldResource.h"
@@ -197,6 +200,17 @@ TEST_F(TimedProgressTest, ResearchPricesBuffAndRituals) {
     EXPECT_EQ(ResearchHelper::getPackageTypeFromSoulRitualType(SoulRitualType::Divine), PackageType::AdFree);
     EXPECT_EQ(ResearchHelper::getSoulRitualPassName(SoulRitualType::King), "KingPass");
     EXPECT_EQ(SaveKeys::ritualChest("Mage", 3), "ResearchHelper_RitualChest_Mage_3");
+    // A ritual's pass is the one-time product of its package.
+    const ProductPackageAsset* pass = ProductPackageHelper::getPackageAsset(PackageType::SuperDeal);
+    ASSERT_NE(pass, nullptr);
+    EXPECT_FALSE(ResearchHelper::isRitualPassPurchased(SoulRitualType::Dragon));
+    IapHelper::setPurchasedOneTimeProduct(pass->pid());
+    EXPECT_TRUE(ResearchHelper::isRitualPassPurchased(SoulRitualType::Dragon));
+    EXPECT_FALSE(ResearchHelper::isRitualPassPurchased(SoulRitualType::King));
+    ResearchAsset research;
+    research.buffFormation = ring[3].buffFormation;
+    EXPECT_EQ(ResearchHelper::getStringResearchEffect(research), BuffHelper::getStringBuffEffect(ring[3].buffFormation, ""));
+    EXPECT_FALSE(ResearchHelper::getStringResearchEffect(research).empty());
 }
 
 }  // namespace

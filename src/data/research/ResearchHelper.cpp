@@ -1,11 +1,14 @@
 #include "src/data/research/ResearchHelper.h"
 
 #include "engine/storage/PlayerPrefs.h"
+#include "src/board/player/BuffHelper.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/keys/PrefsArrayStore.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/resources/GoldResource.h"
 #include "src/data/resources/RedBeanResource.h"
+#include "src/shop/store/IapHelper.h"
+#include "src/shop/store/ProductPackageHelper.h"
 
 namespace game {
 namespace {
@@ -80,5 +83,18 @@ bool ResearchHelper::isTraitResearchUnlocked(TraitResearchType researchType, int
     return PrefsArrayStore::GetBool(SaveKeys::traitUnlocked(enumName(researchType), id));
 }
 void ResearchHelper::setTraitResearchUnlocked(TraitResearchType researchType, int id) { setFlag(SaveKeys::traitUnlocked(enumName(researchType), id)); }
+
+bool ResearchHelper::isRitualPassPurchased(SoulRitualType ritualType) {
+    const ProductPackageAsset* package = ProductPackageHelper::getPackageAsset(getPackageTypeFromSoulRitualType(ritualType));
+    return package && IapHelper::isOneTimeProductPurchased(package->pid());
+}
+
+std::string ResearchHelper::getStringResearchEffect(const SoulRitualAsset& asset) {
+    return BuffHelper::getStringBuffEffect(asset.buffFormation, std::string());
+}
+
+std::string ResearchHelper::getStringResearchEffect(const ResearchAsset& asset) {
+    return BuffHelper::getStringBuffEffect(asset.buffFormation, std::string());
+}
 
 }  // namespace game

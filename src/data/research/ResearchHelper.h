@@ -68,6 +68,11 @@ public:
     static bool isSoulRitualChestClaimed(SoulRitualType type, int id);
     static void setSoulRitualChestClaimed(SoulRitualType type, int id);
     static PackageType getPackageTypeFromSoulRitualType(SoulRitualType ritualType) { return static_cast<PackageType>(30 + static_cast<int>(ritualType)); }
+    // The ritual's pass is a one-time product of the store.
+    static bool isRitualPassPurchased(SoulRitualType ritualType);
+    // The record's buff as text, without a highlight colour.
+    static std::string getStringResearchEffect(const SoulRitualAsset& asset);
+    static std::string getStringResearchEffect(const ResearchAsset& asset);
     static std::string getSoulRitualPassName(SoulRitualType ritualType) { return enumName(ritualType) + std::string(kPassNameSuffix); }
     static bool isTraitResearchUnlocked(TraitResearchType researchType, int id);
     static void setTraitResearchUnlocked(TraitResearchType researchType, int id);
