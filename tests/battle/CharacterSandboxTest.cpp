@@ -8,6 +8,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/data/heroes/HeroHelper.h"
 #include "src/battle/projectiles/ParticleEffectSimulator.h"
 #include "src/battle/projectiles/ProjectilePooler.h"
 #include "src/board/run/MetaSkillVisualEffectPooler.h"
@@ -211,6 +212,22 @@ TEST_F(CharacterSandboxTest, BossIgnoresKnockbackAndLift) {
     EXPECT_FLOAT_EQ(enemy->effectBehaviourContainer->localScale().x, 1.8f);
     hero->applyEffectNoStack(EffectType::Stun, 1, 2, enemy);
     EXPECT_FLOAT_EQ(hero->effectBehaviourContainer->localScale().x, 1);
+}
+
+TEST_F(CharacterSandboxTest, TheHeroHelpersUnitLookupsReadTheUnit) {
+    hero->setData();
+    enemy->setData();
+    step();
+    EXPECT_TRUE(game::HeroHelper::getBadEffects(*hero).empty());
+    hero->applyEffectNoStack(EffectType::Frozen, 1, 1, nullptr);
+    hero->applyEffectNoStack(EffectType::Stun, 1, 1, nullptr);
+    EXPECT_EQ(game::HeroHelper::getBadEffects(*hero), (std::vector<EffectType>{EffectType::Stun, EffectType::Frozen}))
+        << "in the fixed order, whatever the order they came in";
+    EXPECT_EQ(game::HeroHelper::getValueSkill(static_cast<const game::Character*>(nullptr), 0, 0), 0.0f);
+    hero->elemental = game::Elemental::Fire;
+    enemy->elemental = game::Elemental::Earth;
+    EXPECT_EQ(game::HeroHelper::getElementalBuffValue(*hero, *enemy), game::HeroHelper::getElementalBuffValue(game::Elemental::Fire, game::Elemental::Earth));
+    EXPECT_GT(game::HeroHelper::getElementalBuffValue(*hero, *enemy), 0.0f) << "fire beats earth";
 }
 
 TEST_F(CharacterSandboxTest, FreezeHoldsThroughAPauseAndEndsOnTheRunClock) {

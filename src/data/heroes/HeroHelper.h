@@ -18,6 +18,9 @@
 
 namespace game {
 
+class Character;
+class RHero;
+
 enum class HeroSortOrder : int { Grade = 0, Level = 1 };
 
 // What a level upgrade did, checked in this order.
@@ -89,6 +92,8 @@ public:
 
     // Power and bonuses.
     static int getHeroPower(Profession profession, float attack, float defense, float hp);
+    // A run hero's power from its profession and its battle stats; 0 without its design or stats.
+    static int getHeroPower(const RHero& hero);
     static int getAttackPowerByLevel(float attackPower, int level);
     static BuffValue getBuffValueByLevel(const HeroAsset& heroAsset);
     static BuffHolder buildHeroTalentBuff() { return {}; }
@@ -102,6 +107,12 @@ public:
     static float getElementalBuffDuration(Elemental attacker, Elemental target);
     // The bad status effects, in the order units test them.
     static const std::vector<EffectType>& badEffects();
+    // The same lookups for battle units: a hero's or an enemy's own skill values (0 for any other unit or
+    // none), the matchup of their elements, and the bad effects active on a unit.
+    static float getValueSkill(const Character* character, int skillIndex, int valueIndex);
+    static float getElementalBuffValue(const Character& character, const Character& target);
+    static float getElementalBuffDuration(const Character& character, const Character& target);
+    static std::vector<EffectType> getBadEffects(const Character& character);
 
     // Skins. A skin id is one decimal digit (0 to 9): heroId x 10 + skinId is its stored id.
     static int buildSkinLevelId(int heroId, int skinId) { return heroId * 10 + skinId; }
