@@ -63,6 +63,22 @@ engine::Text* addText(engine::GameObject* go, std::string text, int fontSize, en
     return label;
 }
 
+engine::GameObject* uiChild(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
+    engine::GameObject* go = engine::GameObject::createUi(name, parent);
+    go->rectTransform()->setSizeDelta(size);
+    go->rectTransform()->setAnchoredPosition(position);
+    return go;
+}
+
+engine::Image* pictureBox(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 position,
+                          const std::string& path) {
+    auto* image = uiChild(name, parent, size, position)->addComponent<engine::Image>();
+    if (!path.empty()) image->setSprite(engine::Resources::load<engine::Sprite>(path));
+    image->setPreserveAspect(true);
+    image->setRaycastTarget(false);
+    return image;
+}
+
 engine::GameObject* uiBox(engine::Transform* parent, std::string name, engine::Vector2 centre, engine::Vector2 size) {
     engine::GameObject* go = engine::GameObject::createUi(std::move(name), parent);
     engine::RectTransform* rt = go->rectTransform();

@@ -35,6 +35,11 @@ engine::GameObject* panel(const std::string& name, engine::Transform* parent, en
 engine::Text* addText(engine::GameObject* go, std::string text, int fontSize, engine::Color color = engine::Color::white());
 // A UI box placed by its centre, in canvas units from its parent's bottom left.
 engine::GameObject* uiBox(engine::Transform* parent, std::string name, engine::Vector2 centre, engine::Vector2 size);
+// A UI child of that size, at position from its parent's centre.
+engine::GameObject* uiChild(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 position);
+// A picture that keeps its aspect and takes no taps (empty path: no picture yet), placed as uiChild.
+engine::Image* pictureBox(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 position,
+                          const std::string& path);
 // A 1000 x 160 centred label, at position from its parent's centre.
 engine::GameObject* label(const std::string& name, engine::Transform* parent, const std::string& text,
                           engine::Vector2 position, int fontSize);

@@ -39,22 +39,6 @@ constexpr const char* kPointerPath = "wheels/Pointer";
 
 std::shared_ptr<engine::Sprite> picture(const std::string& path) { return engine::Resources::load<engine::Sprite>(path); }
 
-engine::GameObject* uiChild(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
-    engine::GameObject* go = engine::GameObject::createUi(name, parent);
-    go->rectTransform()->setSizeDelta(size);
-    go->rectTransform()->setAnchoredPosition(position);
-    return go;
-}
-
-engine::Image* pictureBox(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 position,
-                          const std::string& path) {
-    auto* image = uiChild(name, parent, size, position)->addComponent<engine::Image>();
-    if (!path.empty()) image->setSprite(picture(path));
-    image->setPreserveAspect(true);
-    image->setRaycastTarget(false);
-    return image;
-}
-
 template <class P>
 engine::Button* popupButton(P* popup, const std::string& name, const std::string& caption, engine::Vector2 position,
                             engine::Vector2 size, engine::Color color, void (P::*action)()) {
