@@ -25,6 +25,27 @@
 #include "src/events/village/PopupMercenaryCamp.h"
 #include "src/events/village/PopupVillage.h"
 #include "src/ui/tutorial/TutorialDirector.h"
+#include "src/events/battles/PopupBossAppear.h"
+#include "src/events/claims/PopupClaimHeroAtStart.h"
+#include "src/events/minigames/MiniGameCanvas.h"
+#include "src/events/shops/PopupEvolution.h"
+#include "src/events/shops/PopupGetIngameBlock.h"
+#include "src/events/shops/PopupSelectSummonMercenary.h"
+#include "src/events/shops/PopupSummonMercenary.h"
+#include "src/events/shops/PopupUpgradeSkill.h"
+#include "src/events/wheels/PopupAskMoreRoulette.h"
+#include "src/events/wheels/PopupGoldenRoulette.h"
+#include "src/events/wheels/PopupWheelGoldSpin.h"
+#include "src/lobby/collections/PopupReplacingFormationHero.h"
+#include "src/lobby/progression/PopupHeroInfo.h"
+#include "src/lobby/progression/PopupInfoNewHero.h"
+#include "src/lobby/progression/PopupInfoRelic.h"
+#include "src/lobby/progression/PopupSelectHeroSkin.h"
+#include "src/lobby/rewards/PopupOpenChest.h"
+#include "src/shop/ads/PopupGameSpeedBoost.h"
+#include "src/shop/popups/PopupSource.h"
+#include "src/shop/rewards/PopupClaimReward.h"
+#include "src/shop/rewards/PopupListPackageReward.h"
 
 namespace game {
 
@@ -296,6 +317,138 @@ Popup* CanvasGlobal::showPopupOrganizeItems(const BonusCardAsset* bonusCardAsset
     // Without the window the new card is let go, so the event it arrived by still ends.
     else if (action) action();
     return popup;
+}
+
+}  // namespace game
+
+namespace game {
+
+PopupTreasure1* CanvasGlobal::showPopupTreasure1(std::function<void()> onComplete, int multiplier, bool isCanvasGlobal) {
+    return MiniGameCanvas::showPopupTreasure1(std::move(onComplete), multiplier, isCanvasGlobal);
+}
+
+PopupTreasure2* CanvasGlobal::showPopupTreasure2(std::function<void()> onComplete, int multiplier, bool isCanvasGlobal) {
+    return MiniGameCanvas::showPopupTreasure2(std::move(onComplete), multiplier, isCanvasGlobal);
+}
+
+PopupDig* CanvasGlobal::showPopupDig() { return MiniGameCanvas::showPopupDig(); }
+
+PopupTowerClimbing* CanvasGlobal::showPopupTowerClimbing() { return MiniGameCanvas::showPopupTowerClimbing(); }
+
+PopupStatueOfFortune* CanvasGlobal::showPopupStatueFortune(std::function<void()> action) {
+    return MiniGameCanvas::showPopupStatueFortune(std::move(action));
+}
+
+PopupRps* CanvasGlobal::showPopupRps(std::function<void()> onComplete) {
+    return MiniGameCanvas::showPopupRps(std::move(onComplete));
+}
+
+PopupRescue* CanvasGlobal::showPopupRescue(std::function<void()> callback) {
+    return MiniGameCanvas::showPopupRescue(std::move(callback));
+}
+
+PopupRacingDice* CanvasGlobal::showPopupRacingDice(std::function<void()> callback) {
+    return MiniGameCanvas::showPopupRacingDice(std::move(callback));
+}
+
+PopupBlackMarketRacingDice* CanvasGlobal::showPopupBlackMarketRacingDice(std::function<void()> onComplete,
+                                                                         int spawnAmount) {
+    return MiniGameCanvas::showPopupBlackMarketRacingDice(std::move(onComplete), spawnAmount);
+}
+
+PopupGoldenRoulette* CanvasGlobal::showPopupGoldenRoulette(std::function<void()> action) {
+    PopupGoldenRoulette* popup = showPopup<PopupGoldenRoulette>();
+    if (popup) popup->setData(std::move(action));
+    return popup;
+}
+
+PopupAskMoreRoulette* CanvasGlobal::showPopupAskMoreRoulette(std::function<void()> ads, std::function<void()> decline) {
+    PopupAskMoreRoulette* popup = showPopup<PopupAskMoreRoulette>();
+    if (popup) popup->setCallBack(std::move(ads), std::move(decline));
+    return popup;
+}
+
+PopupWheelGoldSpin* CanvasGlobal::showPopupWheelGoldSpin(std::function<void()> action) {
+    PopupWheelGoldSpin* popup = showPopup<PopupWheelGoldSpin>();
+    if (popup) popup->setData(std::move(action));
+    return popup;
+}
+
+PopupBossAppear* CanvasGlobal::showPopupBossAppear(const std::string& title) {
+    PopupBossAppear* popup = showPopup<PopupBossAppear>();
+    if (popup) popup->setData(title);
+    return popup;
+}
+
+PopupClaimHeroAtStart* CanvasGlobal::showPopupGetHeroesAtStart(std::function<void()> callback) {
+    PopupClaimHeroAtStart* popup = showPopup<PopupClaimHeroAtStart>();
+    if (popup) popup->setData(std::move(callback));
+    return popup;
+}
+
+PopupEvolution* CanvasGlobal::showPopupEvolution(std::shared_ptr<RHero> hero) { return PopupEvolution::show(std::move(hero)); }
+
+PopupSummonMercenary* CanvasGlobal::showPopupSummonMercenary(std::function<void()> action) {
+    return PopupSummonMercenary::show(std::move(action));
+}
+
+PopupSelectSummonMercenary* CanvasGlobal::showPopupSelectSummonMercenary(std::vector<const HeroAsset*> listHeroAsset,
+                                                                         std::function<void()> action) {
+    return PopupSelectSummonMercenary::show(std::move(listHeroAsset), std::move(action));
+}
+
+PopupUpgradeSkill* CanvasGlobal::showPopupUpgradeSkill(WeightedRandomizer<const HeroTalentAsset*> listRatedAsset,
+                                                       bool enforceToBuy, bool canHaveStuffs) {
+    return PopupUpgradeSkill::show(std::move(listRatedAsset), enforceToBuy, canHaveStuffs);
+}
+
+PopupGetIngameBlock* CanvasGlobal::showPopupGetIngameBlock(std::function<void()> onRequestSuccess) {
+    return PopupGetIngameBlock::show(std::move(onRequestSuccess));
+}
+
+PopupGameSpeedBoost* CanvasGlobal::showPopupGameSpeedBoost(std::function<void()> onWatchAdCallback) {
+    return PopupGameSpeedBoost::show(std::move(onWatchAdCallback));
+}
+
+PopupHeroInfo* CanvasGlobal::showPopupHeroInfo(const HeroAsset& heroAsset) { return PopupHeroInfo::show(heroAsset); }
+
+PopupInfoNewHero* CanvasGlobal::showPopupInfoNewHero(const HeroAsset& heroAsset) {
+    return PopupInfoNewHero::show(heroAsset);
+}
+
+PopupSelectHeroSkin* CanvasGlobal::showPopupSelectHeroSkin(const HeroAsset& heroAsset) {
+    return PopupSelectHeroSkin::show(heroAsset);
+}
+
+PopupInfoRelic* CanvasGlobal::showPopupInfoRelic(const RelicAsset& relicAsset) { return PopupInfoRelic::show(relicAsset); }
+
+void CanvasGlobal::showPopupReplacingFormationHero(const HeroAsset& heroAsset) {
+    PopupReplacingFormationHero::show(heroAsset);
+}
+
+PopupOpenChest* CanvasGlobal::showPopupOpenChest(PackageType packageType, int count) {
+    return PopupOpenChest::show(packageType, count);
+}
+
+PopupSource* CanvasGlobal::showPopupSource(RewardType rewardType) { return PopupSource::show(rewardType); }
+
+PopupClaimReward* CanvasGlobal::showPopupClaimReward(ClaimRewardType reward, int amount) {
+    return PopupClaimReward::show(reward, amount);
+}
+
+PopupListPackageReward* CanvasGlobal::showPopupListPackageReward(const std::vector<PackageItem>& listReward,
+                                                                 const std::string& description, bool alsoSaveReward) {
+    return PopupListPackageReward::show(listReward, description, alsoSaveReward);
+}
+
+PopupListPackageReward* CanvasGlobal::showPopupListPackageReward(const PackageItem& reward,
+                                                                 const std::string& description, bool alsoSaveReward) {
+    return PopupListPackageReward::show(reward, description, alsoSaveReward);
+}
+
+PopupListPackageReward* CanvasGlobal::showPopupListPackageReward(RewardType reward, int amount,
+                                                                 const std::string& description, bool alsoSaveReward) {
+    return PopupListPackageReward::show(reward, amount, description, alsoSaveReward);
 }
 
 }  // namespace game

@@ -32,6 +32,43 @@
 namespace game {
 
 class BonusCardAsset;
+class PopupAskMoreRoulette;
+class PopupBlackMarketRacingDice;
+class PopupBossAppear;
+class PopupClaimHeroAtStart;
+class PopupClaimReward;
+class PopupDig;
+class PopupEvolution;
+class PopupGameSpeedBoost;
+class PopupGetIngameBlock;
+class PopupGoldenRoulette;
+class PopupHeroInfo;
+class PopupInfoNewHero;
+class PopupInfoRelic;
+class PopupListPackageReward;
+class PopupOpenChest;
+class PopupRacingDice;
+class PopupRescue;
+class PopupRps;
+class PopupSelectHeroSkin;
+class PopupSelectSummonMercenary;
+class PopupSource;
+class PopupStatueOfFortune;
+class PopupSummonMercenary;
+class PopupTowerClimbing;
+class PopupTreasure1;
+class PopupTreasure2;
+class PopupUpgradeSkill;
+class PopupWheelGoldSpin;
+struct HeroAsset;
+struct HeroTalentAsset;
+struct PackageItem;
+struct RelicAsset;
+enum class ClaimRewardType : int;
+enum class PackageType : int;
+enum class RewardType : int;
+template <class T>
+class WeightedRandomizer;
 class PopupClaimCardReward;
 class PopupFairwellHero;
 class PopupFairwellMagicCard;
@@ -166,6 +203,48 @@ public:
     PopupFairwellMagicCard* showPopupFairwellMagicCard(MagicCardBuffEntry cardStarHolder);
     PopupMecenaryRevival* showPopupMecenaryRevival(std::vector<std::shared_ptr<RHero>> listHero);
     PopupMagicCardInfo* showPopupMagicCardInfo(MagicCardBuffEntry cardStarHolder);
+
+    // --- windows that take data: each opens its popup and hands it what it shows ---
+    // Board mini-games; without their window the run goes on through the callback.
+    PopupTreasure1* showPopupTreasure1(std::function<void()> onComplete, int multiplier, bool isCanvasGlobal);
+    PopupTreasure2* showPopupTreasure2(std::function<void()> onComplete, int multiplier, bool isCanvasGlobal);
+    PopupDig* showPopupDig();
+    PopupTowerClimbing* showPopupTowerClimbing();
+    PopupStatueOfFortune* showPopupStatueFortune(std::function<void()> action);
+    PopupRps* showPopupRps(std::function<void()> onComplete);
+    PopupRescue* showPopupRescue(std::function<void()> callback);
+    PopupRacingDice* showPopupRacingDice(std::function<void()> callback);
+    PopupBlackMarketRacingDice* showPopupBlackMarketRacingDice(std::function<void()> onComplete, int spawnAmount);
+    // Wheels, boss banner and the run's small offers.
+    PopupGoldenRoulette* showPopupGoldenRoulette(std::function<void()> action);
+    PopupAskMoreRoulette* showPopupAskMoreRoulette(std::function<void()> ads, std::function<void()> decline);
+    PopupWheelGoldSpin* showPopupWheelGoldSpin(std::function<void()> action);
+    PopupBossAppear* showPopupBossAppear(const std::string& title);
+    PopupClaimHeroAtStart* showPopupGetHeroesAtStart(std::function<void()> callback);
+    PopupEvolution* showPopupEvolution(std::shared_ptr<RHero> hero);
+    PopupSummonMercenary* showPopupSummonMercenary(std::function<void()> action);
+    PopupSelectSummonMercenary* showPopupSelectSummonMercenary(std::vector<const HeroAsset*> listHeroAsset,
+                                                               std::function<void()> action);
+    PopupUpgradeSkill* showPopupUpgradeSkill(WeightedRandomizer<const HeroTalentAsset*> listRatedAsset, bool enforceToBuy,
+                                             bool canHaveStuffs);
+    PopupGetIngameBlock* showPopupGetIngameBlock(std::function<void()> onRequestSuccess);
+    PopupGameSpeedBoost* showPopupGameSpeedBoost(std::function<void()> onWatchAdCallback);
+    // Lobby screens.
+    PopupHeroInfo* showPopupHeroInfo(const HeroAsset& heroAsset);
+    PopupInfoNewHero* showPopupInfoNewHero(const HeroAsset& heroAsset);
+    PopupSelectHeroSkin* showPopupSelectHeroSkin(const HeroAsset& heroAsset);
+    PopupInfoRelic* showPopupInfoRelic(const RelicAsset& relicAsset);
+    void showPopupReplacingFormationHero(const HeroAsset& heroAsset);
+    PopupOpenChest* showPopupOpenChest(PackageType packageType, int count);
+    // Rewards and their sources.
+    PopupSource* showPopupSource(RewardType rewardType);
+    PopupClaimReward* showPopupClaimReward(ClaimRewardType reward, int amount);
+    PopupListPackageReward* showPopupListPackageReward(const std::vector<PackageItem>& listReward,
+                                                       const std::string& description, bool alsoSaveReward);
+    PopupListPackageReward* showPopupListPackageReward(const PackageItem& reward, const std::string& description,
+                                                       bool alsoSaveReward);
+    PopupListPackageReward* showPopupListPackageReward(RewardType reward, int amount, const std::string& description,
+                                                       bool alsoSaveReward);
 
     // --- windows that take no data (their classes come with their own screens) ---
     Popup* showPopupSetting() { return showPopupNamed("PopupSetting"); }
