@@ -43,7 +43,7 @@ void LobbyAutoplay::leaveEndedRun(double now) {
     const engine::Scene* active = engine::SceneManager::getActiveScene();
     engine::GameObject* result = engine::GameObject::find("PopupResult");
     const bool waiting = !leftRun_ && run && run->gameResult() != game::GameResult::None && active &&
-                         active->name() == game::SceneTransition::SCENE_GAME_PLAY && !(result && result->activeInHierarchy()) &&
+                         active->name() != game::SceneTransition::SCENE_LOBBY && !(result && result->activeInHierarchy()) &&
                          (!rewardsDone || rewardsDone());
     if (!waiting) {
         endedAt_ = -1;
