@@ -1,10 +1,12 @@
 // From the lobby's play button to the first roll of the die, headless: the stamina paid, the fade out of
 // the lobby, the game-play scene loaded, the start heroes claimed and the die rolled. Target: at most
-// 300 ms of wall time. Floor: the game-play scene loaded straight away, its heroes claimed and the die
-// rolled, with no lobby and no fade in between.
+// 300 ms of wall time. Floor: from the same lobby the game-play scene loaded straight away, its heroes
+// claimed and the die rolled, with no stamina, fade or transition in between.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
@@ -26,6 +28,7 @@
 #include "src/lobby/shell/LobbyMainPanel.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/Scenes.h"
+#include "src/startup/InitScript.h"
 #include "src/startup/SceneTransition.h"
 #include "src/startup/StartupModules.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -50,6 +53,8 @@ struct World {
         engine::Texts::load(engine::Texts::defaultFile());
         game::registerScenes();
         game::scenekit::buildCanvasGlobal();
+        // The start-up object carries the fade across the switch; the modules are started here instead.
+        engine::GameObject::create("InitScript")->addComponent<game::InitScript>(std::vector<game::IHelperInit*>{}, std::nullopt);
         game::GameSettings::init();
         game::StaminaHelper::init();
         game::UserAccount::initMainUser();
@@ -64,10 +69,12 @@ struct World {
         engine::SceneManager::loadScene(game::SceneTransition::SCENE_LOBBY);
         for (int i = 0; i < 120; ++i) frame();
     }
+    int frames = 0;
     // Steps until the die has been rolled once; false when it never came to a roll.
     bool playToFirstRoll() {
         for (int i = 0; i < kFrameLimit; ++i) {
             frame();
+            ++frames;
             game::CanvasGlobal* canvas = game::CanvasGlobal::instance();
             if (canvas && canvas->isAlreadyShown<game::PopupClaimHeroAtStart>()) {
                 engine::GameObject* claim = engine::GameObject::find("ButtonClaim");
@@ -94,6 +101,7 @@ void BM_PlayButtonToFirstRoll(benchmark::State& state) {
         play->getComponent<engine::Button>()->press();
         if (!world->playToFirstRoll()) state.SkipWithError("no roll after the play button");
         state.PauseTiming();
+        state.counters["frames"] = world->frames;
         world.reset();
         state.ResumeTiming();
     }
@@ -104,10 +112,12 @@ void BM_PlayButtonFloor(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>();
+        world->openLobby();
         state.ResumeTiming();
         engine::SceneManager::loadScene(game::SceneTransition::SCENE_GAME_PLAY);
         if (!world->playToFirstRoll()) state.SkipWithError("no roll in the game-play scene");
         state.PauseTiming();
+        state.counters["frames"] = world->frames;
         world.reset();
         state.ResumeTiming();
     }
