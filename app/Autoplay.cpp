@@ -1,4 +1,5 @@
 #include "app/Autoplay.h"
+#include "app/autoplay/LobbyAutoplay.h"
 #include "app/autoplay/MiniGameAutoplay.h"
 
 #include "app/autoplay/OfferAutoplay.h"
@@ -55,6 +56,16 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
         go->addComponent<RewardsAutoplay>()->output = [self](const std::string& line) {
             if (Autoplay* a = self.get()) a->say(line);
         };
+    }
+    if (playsBoard) {
+        engine::Ref<Autoplay> self(autoplay);
+        engine::Ref<RewardsAutoplay> rewards(go->getComponent<RewardsAutoplay>());
+        auto* lobby = go->addComponent<LobbyAutoplay>();
+        lobby->output = [self](const std::string& line) {
+            if (Autoplay* a = self.get()) a->say(line);
+        };
+        lobby->rewardsDone = [rewards] { return !rewards.get() || rewards->done(); };
+        lobby->othersDone = [self, rewards] { return self.get() && self->lobbyHeroes_.done() && (!rewards.get() || rewards->done()); };
     }
     if (playsBoard) go->addComponent<OfferAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<WheelAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };

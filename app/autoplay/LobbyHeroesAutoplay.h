@@ -20,6 +20,7 @@ public:
 
     // Called every frame; acts only while the lobby is the active scene.
     void update(const Say& say);
+    bool done() const { return step_ == Step::Done; }
 
 private:
     enum class Step { WaitLobby, LevelHero, EnhanceEquipment, EquipRelic, Done };

@@ -21,6 +21,7 @@ public:
     Output output;
 
     void update() override;
+    bool done() const { return done_; }
 
 private:
     static engine::Routine play(RewardsAutoplay* self);
@@ -29,6 +30,7 @@ private:
     }
 
     bool started_ = false;
+    bool done_ = false;
 };
 
 }  // namespace app

@@ -33,6 +33,7 @@
 #include "src/lobby/progression/ILvEquipment.h"
 #include "src/lobby/progression/ILvHeroSkin.h"
 #include "src/lobby/progression/PanelEquipment.h"
+#include "src/lobby/progression/PanelTalents.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "src/lobby/progression/PopupInfoNewHero.h"
 #include "src/lobby/progression/PopupInfoRelic.h"
@@ -308,6 +309,38 @@ ILvHeroEquipment* equipmentRow(Transform* parent, StatType stat, float y) {
     return row;
 }
 
+// The skill tab: the skill, a row per talent with its unlock level, and the second level-up button.
+PanelTalents* panelTalents(Transform* parent) {
+    GameObject* root = box(parent, "PanelTalents", {0, -430}, {960, 560});
+    addFlatImage(root, kDarkColor);
+    auto* panel = root->addComponent<PanelTalents>();
+    panel->panelRoot = root;
+    Transform* t = root->transform();
+    panel->iconHeroFragment = picture(t, "IconHeroFragment", {-400, 200}, {100, 100});
+    panel->textSkillName = textAt(t, "TextSkillName", {-60, 230}, {560, 50}, 36, engine::TextAnchor::MiddleLeft);
+    panel->textSkillCooldown = textAt(t, "TextSkillCooldown", {-60, 180}, {560, 40}, 26, engine::TextAnchor::MiddleLeft);
+    panel->textSkillDescription = textAt(t, "TextSkillDescription", {0, 100}, {900, 110}, 26);
+    for (int i = 0; i < 5; ++i) {
+        GameObject* row = box(t, "Talent" + std::to_string(i), {-150, 10.0f - 62.0f * static_cast<float>(i)}, {640, 56});
+        auto* talent = row->addComponent<IlvHeroTalent>();
+        talent->textLevel = textAt(row->transform(), "TextLevel", {-260, 0}, {120, 50}, 28);
+        talent->TextInforTalent = textAt(row->transform(), "TextInforTalent", {50, 0}, {500, 50}, 24, engine::TextAnchor::MiddleLeft);
+        talent->makerLocked = picture(row->transform(), "MarkerLocked", {-330, 0}, {40, 40}, "ui/buttons/Lock")->gameObject();
+        panel->listItemTalent.push_back(talent);
+    }
+    panel->textPriceGold = textAt(t, "TextPriceGold", {330, 0}, {260, 44}, 28);
+    panel->textPriceFragment = textAt(t, "TextPriceFragment", {330, -50}, {260, 44}, 28);
+    engine::Ref<PanelTalents> self(panel);
+    panel->buttonUpgrade = button(t, "ButtonUpgradeTalent", text("lobby.talents.upgrade"), {330, -150}, {260, 100}, kAcceptColor, [self] {
+        if (PanelTalents* p = self.get()) p->onClickUpgrade();
+    });
+    panel->alarm = alarmDot(t, {450, -110});
+    GameObject* fx = picture(t, "FxUpgrade", {330, -150}, {120, 120}, "lobby/talents/LevelUp")->gameObject();
+    fx->setActive(false);
+    panel->fxUpgrade = fx;
+    return panel;
+}
+
 GameObject* popupHeroInfo() {
     GameObject* go = windowFrame(std::string(PopupHeroInfo::kTemplateName), {1040, 1760});
     auto* popup = go->addComponent<PopupHeroInfo>();
@@ -364,10 +397,7 @@ GameObject* popupHeroInfo() {
         GameObject* off = box(tab->transform(), "NotSelected", {0, -50}, {0, 0});
         tabs->listButtonTab.push_back(itemNode(on, off));
     }
-    GameObject* skill = box(t, "PanelTalents", {0, -430}, {960, 560});
-    addFlatImage(skill, kDarkColor);
-    popup->panelTalents = skill;
-    popup->textSkill = textAt(skill->transform(), "TextSkill", {0, 0}, {900, 500}, 40);
+    popup->panelTalents = panelTalents(t);
     GameObject* equipment = box(t, "PanelEquipment", {0, -430}, {960, 560});
     auto* panel = equipment->addComponent<PanelEquipment>();
     panel->panelRoot = equipment;

@@ -1,9 +1,10 @@
-// "Lobby": the lobby's screen.
+// "Lobby": the lobby's paged screen, with the settings, the collections' bar and the reward entrances of the world page.
 #include "engine/ui/Button.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "src/scenes/LobbyHeroTemplates.h"
+#include "src/scenes/LobbyShellTemplates.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
 #include "src/ui/popups/PopupQueueMeta.h"
@@ -13,7 +14,7 @@ namespace game::scenekit {
 void buildLobby(engine::Scene&) {
     engine::GameObject* canvas = localCanvas("LobbyCanvas", 0);
     panel("Background", canvas->transform(), {0.12f, 0.2f, 0.3f, 1});
-    label("Title", canvas->transform(), text("lobby.title"), {0, 600}, 80);
+    buildLobbyShell(canvas->transform());
     engine::Button* settings = textButton("ButtonSetting", canvas->transform(), text("lobby.settings"), {380, 860},
                                           {260, 100}, kNeutralColor);
     engine::Ref<UiButtonSetting> opener(settings->gameObject()->addComponent<UiButtonSetting>());
@@ -25,7 +26,6 @@ void buildLobby(engine::Scene&) {
     engine::Object::instantiate(*engine::Templates::find(kCollectionBarTemplate), canvas->transform());
     for (std::string_view page : {kHeroCollectionTemplate, kRelicCollectionTemplate})
         engine::Object::instantiate(*engine::Templates::find(page), canvas->transform())->setActive(false);
-    rewardEntrances(canvas->transform());
 }
 
 }  // namespace game::scenekit

@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/data/display/UiResourceCoin.h"
 #include "src/data/display/UiResourceDiamond.h"
@@ -30,6 +31,16 @@ void counter(engine::Transform* parent, const std::string& name, std::string_vie
     auto* widget = go->addComponent<Counter>();
     widget->textValue = go->getComponent<engine::Text>();
     widget->refresh();
+    // Taps land on a clear panel under the amount; texts take none.
+    engine::GameObject* hit = engine::GameObject::createUi("Hit", go->transform());
+    hit->rectTransform()->stretchToParent();
+    hit->transform()->setAsFirstSibling();
+    auto* press = go->addComponent<engine::Button>();
+    press->setTargetGraphic(addFlatImage(hit, {0, 0, 0, 0.01f}));
+    engine::Ref<Counter> self(widget);
+    press->onClick.addListener([self] {
+        if (Counter* c = self.get()) c->onClick();
+    });
 }
 
 void entrance(engine::Transform* parent, const std::string& name, std::string_view caption, engine::Vector2 position,

@@ -1,8 +1,10 @@
 #include "src/scenes/Scenes.h"
 
 #include "engine/scene/SceneManager.h"
+#include "src/scenes/BattleDemoScene.h"
 #include "src/scenes/EngineDemoScene.h"
 #include "src/scenes/LobbyHeroTemplates.h"
+#include "src/scenes/LobbyShellTemplates.h"
 #include "src/scenes/OfferViewer.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
@@ -33,6 +35,7 @@ void registerScenes() {
     scenekit::registerFilterTabsScene();
     scenekit::registerGameWindowTemplates();
     scenekit::registerLobbyHeroTemplates();
+    scenekit::registerLobbyShellTemplates();
     scenekit::registerBattleScenes();
     scenekit::registerRewardTemplates();
     scenekit::registerRewardScenes();
@@ -41,6 +44,7 @@ void registerScenes() {
     registerPopupDemoScene();
     registerPictureSheetScene();
     registerVillageDemoScenes();
+    registerBattleDemoScene();
     scenekit::registerWheelTemplates();
     scenekit::registerBossTemplates();
     registerWheelDemoScenes();

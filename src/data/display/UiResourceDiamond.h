@@ -8,6 +8,8 @@ namespace game {
 class UiResourceDiamond : public UiResourceVisual<UiResourceDiamond> {
 public:
     static constexpr CounterWidget kCounterWidget = CounterWidget::UiResourceDiamond;
+    // In the lobby a tap turns to the shop page, when that page is open to the player.
+    void onClick() override;
     std::int64_t getDisplayedAmount() const override { return DiamondResource::value(); }
 };
 

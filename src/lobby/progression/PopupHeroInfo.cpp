@@ -11,6 +11,7 @@
 #include "src/data/heroes/HeroHelper.h"
 #include "src/lobby/collections/LobbySprites.h"
 #include "src/lobby/progression/PanelEquipment.h"
+#include "src/lobby/progression/PanelTalents.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/toast/Toast.h"
@@ -54,6 +55,7 @@ void PopupHeroInfo::setupHero(bool withPreview) {
     const HeroAsset& hero = *heroAsset;
     isOwned = HeroHelper::heroLevels().isOwned(hero.id);
     if (uiTab) uiTab->setData(0, [this] { onTabChanged(); });
+    if (panelTalents) panelTalents->init(hero);
     if (panelEquipment) panelEquipment->init(hero);
     if (withPreview) PopupSelectHeroSkin::showSkinPreview(previewHolder, hero.id, HeroHelper::getPickedUpSkin(hero.id));
     if (iconProfession) iconProfession->setSprite(LobbySprites::load(LobbySprites::profession(hero.profession)));
@@ -63,17 +65,11 @@ void PopupHeroInfo::setupHero(bool withPreview) {
     if (textName) textName->setText(engine::Texts::get(hero.displayName));
     if (textProfession) textProfession->setText(enumName(hero.profession));
     if (textElemental) textElemental->setText(enumName(hero.elemental));
-    if (textSkill && !hero.listSkill.empty()) {
-        const HeroSkillAsset& skill = hero.listSkill.front();
-        StringFormation description = skill.valueFormation;
-        description.content = engine::Texts::get(description.content);
-        textSkill->setText(engine::Texts::get(skill.skillNameDisplay) + "\n\n" + description.getFormattedContent());
-    }
 }
 
 void PopupHeroInfo::onTabChanged() {
     const int tab = uiTab ? uiTab->tabIndex() : 0;
-    if (panelTalents) panelTalents->setActive(tab == 0);
+    if (panelTalents && panelTalents->panelRoot) panelTalents->panelRoot->setActive(tab == 0);
     if (panelEquipment && panelEquipment->panelRoot) panelEquipment->panelRoot->setActive(tab == 1);
 }
 

@@ -15,6 +15,7 @@
 namespace game {
 
 class PanelEquipment;
+class PanelTalents;
 
 // A hero's shown stats: base, level, equipment and the lobby's outer bonuses, each summed and applied.
 struct HeroInfoStats {
@@ -34,7 +35,7 @@ public:
 
     UiButtonTab* uiTab = nullptr;
     UiSliderReservedCard* uiSliderReservedCard = nullptr;
-    engine::GameObject* panelTalents = nullptr;
+    PanelTalents* panelTalents = nullptr;
     PanelEquipment* panelEquipment = nullptr;
     engine::Transform* previewHolder = nullptr;
     engine::Image* UITop = nullptr;
@@ -47,7 +48,6 @@ public:
     engine::Text* textHp = nullptr;
     engine::Text* textProfession = nullptr;
     engine::Text* textElemental = nullptr;
-    engine::Text* textSkill = nullptr;
     engine::Text* textLevelEquipmentAttack = nullptr;
     engine::Text* textLevelEquipmentDefense = nullptr;
     engine::Text* textLevelEquipmentHp = nullptr;

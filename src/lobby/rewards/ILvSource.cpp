@@ -1,8 +1,28 @@
 #include "src/lobby/rewards/ILvSource.h"
 
+#include "src/lobby/progression/PopupHeroInfo.h"
+#include "src/lobby/shell/LobbyMainPanel.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
+namespace {
+
+// The lobby page shown once the row has acted; -1 leaves the page as it is.
+int pageAfter(SourceGotoType type) {
+    switch (type) {
+        case SourceGotoType::RelicKeyDungeon:
+        case SourceGotoType::SummonTicketDungeon: return LobbyMainPanel::PAGE_DUNGEON_INDEX;
+        case SourceGotoType::ReserveStoneShop: return LobbyMainPanel::PAGE_SHOP_INDEX;
+        case SourceGotoType::None: return -1;
+        default: return LobbyMainPanel::PAGE_WORLD_INDEX;
+    }
+}
+
+void closeHeroInfo() {
+    if (PopupHeroInfo* info = PopupHeroInfo::instance()) info->Close();
+}
+
+}  // namespace
 
 void ILvSource::onClick() {
     if (Popup* owner = popup.get()) owner->Close();
@@ -12,10 +32,17 @@ void ILvSource::onClick() {
         case SourceGotoType::RelicKeyDailyLogin: global->showPopupDailyReward(); break;
         case SourceGotoType::RelicKeyStartnerPack:
         case SourceGotoType::SummonTicketStartnerPack: global->showPopupBuyStarterPack(); break;
-        case SourceGotoType::ReserveStonePatrol: global->showPopupPatrolReward(); break;
-        // The dungeon windows, the lobby pages and the hero window come with the lobby.
+        case SourceGotoType::ReserveStoneShop: closeHeroInfo(); break;
+        case SourceGotoType::ReserveStonePatrol:
+            closeHeroInfo();
+            global->showPopupPatrolReward();
+            break;
+        // The dungeon windows come with the dungeons; until then the row turns to their page.
         default: break;
     }
+    const int page = pageAfter(gotoType);
+    LobbyMainPanel* panel = LobbyMainPanel::instance();
+    if (panel && page >= 0) panel->goToPage(page);
 }
 
 }  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+// "BattleDemo": the board of stage 1 on which every landing is a fight against minions, so that a battle
+// comes at the first roll. For `rollbound --scene BattleDemo --autoplay` and the README's picture of a battle.
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+void registerBattleDemoScene();
+
+class BattleDemo : public engine::Behaviour {
+public:
+    void update() override;
+};
+
+}  // namespace game

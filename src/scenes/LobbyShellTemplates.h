@@ -1,0 +1,14 @@
+#pragma once
+// The lobby's paged screen: the five pages with their page bar, the world page's stage card and play
+// button, and the stage list window.
+namespace engine {
+class Transform;
+}
+
+namespace game::scenekit {
+
+void registerLobbyShellTemplates();
+// Builds the pages under the lobby canvas; the world page carries the reward entrances.
+void buildLobbyShell(engine::Transform* canvas);
+
+}  // namespace game::scenekit

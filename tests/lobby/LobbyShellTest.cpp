@@ -1,0 +1,183 @@
+// The lobby's pages: which can be entered at which progress, the page bar, the guide of a locked page, the
+// HUD kind and music group of each turn, and drags that end on a locked page.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "src/core/events/EventManager.h"
+#include "src/lobby/shell/LobbyPageScrollbarItem.h"
+#include "src/lobby/shell/LobbyPageView.h"
+#include "src/lobby/shell/PageHeroSubHero.h"
+#include "tests/lobby/LobbyShellFixture.h"
+
+namespace game {
+namespace {
+
+class HudLog : public IEventListener<UpdateLobbyHudEvent> {
+public:
+    HudLog() { EventManager::AddListener<UpdateLobbyHudEvent>(this); }
+    ~HudLog() override { EventManager::RemoveListener<UpdateLobbyHudEvent>(this); }
+    void OnEvent(UpdateLobbyHudEvent e) override { kinds.push_back(e.lobbyHud); }
+    std::vector<LobbyHud> kinds;
+};
+
+class LobbyShell : public testing::LobbyShellFixture {
+protected:
+    bool pageActive(int page) const { return panel->pageViews[static_cast<std::size_t>(page)]->gameObject()->activeSelf(); }
+    LobbyMainPanel* panel = nullptr;
+};
+
+TEST_F(LobbyShell, UnlockRulesByProgress) {
+    const struct {
+        int games;
+        int reachedIndex;
+        std::vector<bool> open;
+    } rows[] = {
+        {0, 0, {false, false, true, false, false}},  // the first visit: the world page only
+        {1, 0, {false, false, true, false, false}},
+        {2, 0, {true, false, true, false, false}},
+        {2, 1, {true, true, true, false, false}},
+        {3, 2, {true, true, true, true, false}},
+        {3, 4, {true, true, true, true, false}},
+        {6, 5, {true, true, true, true, true}},
+    };
+    for (const auto& row : rows) {
+        setProgress(row.games, row.reachedIndex);
+        for (int page = 0; page < 5; ++page)
+            EXPECT_EQ(LobbyMainPanel::checkPageUnlocked(page), row.open[static_cast<std::size_t>(page)])
+                << "games " << row.games << ", reached " << row.reachedIndex << ", page " << page;
+    }
+    EXPECT_TRUE(LobbyMainPanel::checkPageUnlocked(7)) << "pages without a rule are open";
+}
+
+TEST_F(LobbyShell, EachPageHasTheHudKindOfItsOwnNumber) {
+    const LobbyHud kinds[] = {LobbyHud::Shop, LobbyHud::Hero, LobbyHud::Battle, LobbyHud::Talent, LobbyHud::Challenge};
+    for (int page = 0; page < 5; ++page) EXPECT_EQ(LobbyMainPanel::hudOfPage(page), kinds[page]) << page;
+    EXPECT_EQ(LobbyMainPanel::hudOfPage(9), LobbyHud::Battle);
+}
+
+TEST_F(LobbyShell, MusicGroupOfEachTurn) {
+    using G = LobbyMusicGroup;
+    const struct {
+        int from, to;
+        G group;
+    } rows[] = {{0, 2, G::Battle}, {4, 2, G::Battle}, {2, 3, G::Research}, {1, 4, G::Research}, {2, 0, G::Relic},
+                {3, 1, G::Relic},  {1, 0, G::None},   {0, 1, G::None},     {3, 4, G::None},     {4, 3, G::None}};
+    for (const auto& row : rows) EXPECT_EQ(LobbyMainPanel::musicGroupOfTurn(row.from, row.to), row.group) << row.from << "->" << row.to;
+}
+
+TEST_F(LobbyShell, FirstVisitOpensOnTheWorldAndKeepsTheOtherPagesShut) {
+    HudLog hud;
+    panel = openLobby();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->currentPageIndex(), LobbyMainPanel::PAGE_WORLD_INDEX);
+    EXPECT_EQ(hud.kinds, std::vector<LobbyHud>{LobbyHud::Battle});
+    for (int page = 0; page < 5; ++page) EXPECT_EQ(pageActive(page), page == 2) << page;
+    EXPECT_TRUE(find("PageButton0")->transform()->find("IconLocked")->gameObject()->activeSelf());
+    EXPECT_FALSE(find("PageButton2")->transform()->find("IconLocked")->gameObject()->activeSelf());
+
+    Toast::clearRecent();
+    ASSERT_TRUE(tap("PageButton0"));
+    EXPECT_EQ(panel->currentPageIndex(), 2);
+    EXPECT_EQ(lastToast(), LobbyMainPanel::lockedPageGuide(0));
+    EXPECT_NE(lastToast().find('2'), std::string::npos) << "names the two games: " << lastToast();
+    ASSERT_TRUE(tap("PageButton4"));
+    EXPECT_NE(lastToast().find('5'), std::string::npos) << lastToast();
+
+    // Swipes either way snap back to the world page.
+    drag("PageScroll", {400, 0}, 4);
+    EXPECT_EQ(panel->currentPageIndex(), 2);
+    drag("PageScroll", {-400, 0}, 4);
+    stepSeconds(1);
+    EXPECT_EQ(panel->currentPageIndex(), 2);
+    EXPECT_NEAR(panel->scrollView->horizontalNormalizedPosition(), 0.5f, 0.01f);
+    panel->goToPage(2);
+    EXPECT_EQ(hud.kinds.size(), 1u) << "the page in front raises nothing";
+}
+
+TEST_F(LobbyShell, TurningPagesFocusesTheirButtonsAndHidesTheOldPageLater) {
+    setProgress(6, 5);
+    HudLog hud;
+    panel = openLobby();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(tap("PageButton4"));
+    EXPECT_EQ(panel->currentPageIndex(), 4);
+    EXPECT_TRUE(pageActive(2)) << "the page left waits half a second";
+    stepSeconds(0.6);
+    EXPECT_FALSE(pageActive(2));
+    EXPECT_TRUE(pageActive(4));
+    EXPECT_TRUE(panel->scrollBarItems[4]->fx->activeSelf());
+    EXPECT_FALSE(panel->scrollBarItems[2]->fx->activeSelf());
+    EXPECT_NEAR(panel->scrollBarItems[4]->scaler->localScale().x, LobbyPageScrollbarItem::kFocusedScale, 1e-3f);
+    // Back before the hide is due: the pending hide is cancelled.
+    ASSERT_TRUE(tap("PageButton1"));
+    ASSERT_TRUE(tap("PageButton4"));
+    stepSeconds(1);
+    EXPECT_TRUE(pageActive(4));
+    EXPECT_EQ(hud.kinds, (std::vector<LobbyHud>{LobbyHud::Battle, LobbyHud::Challenge, LobbyHud::Hero, LobbyHud::Challenge}));
+    for (LobbyPageScrollbarItem* item : panel->scrollBarItems)
+        EXPECT_FLOAT_EQ(item->rectTransform->sizeDelta().x, 216) << "without the extended bar every button keeps its slot";
+}
+
+TEST_F(LobbyShell, ADragOntoALockedPageEndsOnTheNearestOpenPageThatWay) {
+    setProgress(2, 0);
+    panel = openLobby();
+    ASSERT_NE(panel, nullptr);
+    panel->EndDragItem(1);  // the hero page is still locked
+    EXPECT_EQ(panel->currentPageIndex(), 0);
+    panel->goToPage(2);
+    panel->EndDragItem(3);  // nothing open to the right
+    EXPECT_EQ(panel->currentPageIndex(), 2);
+    stepSeconds(1);
+    EXPECT_NEAR(panel->scrollView->horizontalNormalizedPosition(), 0.5f, 0.01f);
+}
+
+TEST_F(LobbyShell, TheTalentPageOpensOnItsRelicList) {
+    setProgress(3, 2);
+    panel = openLobby();
+    ASSERT_NE(panel, nullptr);
+    panel->goToPage(LobbyMainPanel::PAGE_RELIC_INDEX);
+    stepSeconds(1);
+    EXPECT_TRUE(find("PanelListRelic") != nullptr);
+    engine::GameObject* talents = panel->pageViews[3]->gameObject()->transform()->find("PanelListTalent")->gameObject();
+    EXPECT_FALSE(talents->activeSelf());
+    ASSERT_TRUE(tap("TabTalents"));
+    EXPECT_TRUE(talents->activeSelf());
+    EXPECT_EQ(find("PanelListRelic"), nullptr);
+}
+
+TEST_F(LobbyShell, TheHeroPageListsEveryHeroAndItsTabsSwapTheSubPage) {
+    setProgress(2, 1);
+    panel = openLobby();
+    ASSERT_NE(panel, nullptr);
+    panel->goToPage(LobbyMainPanel::PAGE_HERO_INDEX);
+    stepSeconds(1);
+    PageHeroSubHero* sub = PageHeroSubHero::instance();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->listLobbyHero.size(), PersistenceAsset::instance().listHero.size());
+    ASSERT_NE(sub->selectedHero->heroAsset(), nullptr);
+    EXPECT_GT(sub->figureHolder->childCount(), 0);
+    ASSERT_TRUE(tap("TabFormation"));
+    EXPECT_FALSE(sub->gameObject()->activeSelf());
+    ASSERT_TRUE(tap("TabHeroes"));
+    EXPECT_TRUE(sub->gameObject()->activeSelf());
+}
+
+TEST_F(LobbyShell, CurrencyCountersTurnToTheShopOnceItIsOpen) {
+    panel = openLobby();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(tap("CounterGold"));
+    EXPECT_EQ(panel->currentPageIndex(), 2) << "the shop is still locked";
+    setProgress(2, 0);
+    find("CounterDiamond")->getComponent<engine::Button>()->press();
+    EXPECT_EQ(panel->currentPageIndex(), 0) << "press";
+    panel->goToPage(2);
+    stepSeconds(1);
+    ASSERT_TRUE(tap("CounterDiamond"));
+    EXPECT_EQ(panel->currentPageIndex(), 0);
+}
+
+}  // namespace
+}  // namespace game
