@@ -38,6 +38,7 @@ constexpr int kEnemies = 60;
 constexpr std::size_t kNumbers = 60;
 constexpr int kFlights = 20;
 constexpr int kIconsPerFlight = 15;
+constexpr int kBattleSeconds = 1000000;
 
 struct Prefs {
     Prefs() { engine::PlayerPrefs::openInMemory(); }
@@ -54,7 +55,8 @@ void buildFight(engine::Engine& engine) {
     game::GcQuorl* run = game::GcQuorl::instance();
     for (int i = 0; i < kHeroes; ++i) run->player()->addHero(game::PersistenceAsset::instance().getHero(i % 2 ? 8 : 6), 1);
     for (const auto& hero : run->player()->listHero) hero->maxHp = hero->hp = 1e9f;
-    game::GcBattle::fight(1001, {}, false, game::GcBattle::BATTLE_DURATION, game::BattleType::None);
+    // A time limit far beyond the frames measured: the battle must still be on at the last one.
+    game::GcBattle::fight(1001, {}, false, kBattleSeconds, game::BattleType::None);
     for (int i = 0; i < 240 && !(game::GcBattle::instance() && game::GcBattle::instance()->isPlay()); ++i) engine.step(kFrame);
     game::GcBattle* battle = game::GcBattle::instance();
     battle->mainEnemy()->maxHp = battle->mainEnemy()->hp = 1e12f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "src/battle/GcBattle.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/board/player/Player.h"
@@ -35,8 +36,12 @@ void BattleDemo::startFight() {
     GcQuorl* run = GcQuorl::instance();
     Player* player = run ? run->player() : nullptr;
     if (!player) return;
+    // The start-of-run pick would cover the fight: its heroes join at once.
+    if (engine::GameObject* claim = engine::GameObject::find("ButtonClaim"); claim && claim->activeInHierarchy())
+        if (auto* button = claim->getComponent<engine::Button>()) button->onClick.invoke();
     for (int id : kPartyIds)
-        if (const HeroAsset* asset = PersistenceAsset::instance().getHero(id)) player->addHero(asset, 2);
+        if (const HeroAsset* asset = PersistenceAsset::instance().getHero(id); asset && player->listHero.size() < kPartyCap)
+            player->addHero(asset, 2);
     if (MetaShowVfxReward* rewards = MetaShowVfxReward::instance())
         rewards->showReward(VfxRewardType::Coin, kCoins, {0, -2, 0}, {}, {});
     GcBattle::fight(kEnemyId, {}, false, GcBattle::BATTLE_DURATION, BattleType::None);
