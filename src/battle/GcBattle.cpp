@@ -15,11 +15,13 @@
 #include "engine/resources/TextTable.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "src/battle/core/BattleCameraController.h"
 #include "src/battle/core/EnemyManager.h"
 #include "src/battle/core/MetaBattleEvent.h"
 #include "src/battle/enemies/Enemy.h"
 #include "src/battle/heroes/HeroBattleToon.h"
 #include "src/battle/hud/UiBattle.h"
+#include "src/battle/hud/UiBattleCard.h"
 #include "src/board/map/StageMap.h"
 #include "src/board/map/UiRollingDice.h"
 #include "src/board/player/Player.h"
@@ -62,6 +64,12 @@ Profession professionOf(const RHero* hero) { return hero->heroAsset ? hero->hero
 void setFigureOrder(engine::Component* unit, int order) {
     for (engine::SkeletonAnimation* figure : unit->gameObject()->getComponentsInChildren<engine::SkeletonAnimation>(true))
         for (engine::Renderer* r : figure->gameObject()->getComponentsInChildren<engine::Renderer>(true)) r->setSortingOrder(order);
+}
+
+void initBattleCards() {
+    CanvasLocalBattle* canvas = CanvasLocalBattle::instance();
+    engine::GameObject* go = canvas ? canvas->uiBattleCard.get() : nullptr;
+    if (UiBattleCard* cards = go ? go->getComponent<UiBattleCard>() : nullptr) cards->init();
 }
 
 UiBattle* hud() {
@@ -147,6 +155,7 @@ void GcBattle::initBattleMap(int enemyId, std::function<void()> callback, bool i
     spawnEnemyByBattleType();
     gamePhase_ = GamePhase::Defense;
     listHeroBeforeBattleEvent_ = listHero_;
+    initBattleCards();
     initUIByBatttleType(timeBattle);
     // A party with no one standing has lost before the first blow.
     if (listHero_.empty()) endBattle(false);
@@ -295,6 +304,7 @@ void GcBattle::initBattleDungeon(int level, DungeonType dungeonType, const Magic
     spawnHeroDungeon();
     dungeonWaveRoutine_ = startRoutine(coroutineSpawnEnemyInDungeon(this));
     engine::Ref<GcBattle> self(this);
+    initBattleCards();
     if (UiBattle* ui = hud()) {
         const float seconds = dungeonType == DungeonType::DarkMaze ? kDarkMazeSeconds : kBossHuntSeconds;
         ui->init(seconds, [self] { if (self) self->endBattle(false); });
@@ -354,6 +364,7 @@ engine::Routine GcBattle::coroutineSpawnEnemyInDungeon(GcBattle* self) {
             }
         }
         if (ui) ui->updateUi();
+        if (BattleCameraController* camera = BattleCameraController::instance()) camera->resetCenterTracking();
         // A wave that could not be brought (no enemy of its class) ends the waves instead of looping.
         if (!self->hasLiveEnemy()) co_return;
         co_await engine::whileTrue(notEmpty);
@@ -522,6 +533,7 @@ void GcBattle::endBattle(bool isWin) {
     if (gamePhase_ != GamePhase::Defense) return;
     gamePhase_ = GamePhase::Ended;
     battleResult_ = isWin ? GameResult::Win : GameResult::Lose;
+    if (BattleCameraController* camera = BattleCameraController::instance()) camera->stopAllRoutines();
     playEndBattleAnimations(isWin);
     if (dungeonType_ == DungeonType::None) {
         startRoutine(delayedBoardEnd(this, isWin));

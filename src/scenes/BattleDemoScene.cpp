@@ -2,27 +2,51 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "src/battle/GcBattle.h"
+#include "src/battle/presentation/MetaShowVfxReward.h"
+#include "src/board/player/Player.h"
+#include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/components/ComponentExtensions.h"
+#include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
+namespace {
 
-// The run controller comes up with the board; its switch is set as soon as it is there.
-void BattleDemo::update() {
-    GcQuorl* run = GcQuorl::instance();
-    if (!run) return;
-    run->testTile = true;
-    run->tileEventForTest = TileEvent::Minion;
-    setEnabled(false);
+constexpr int kPartyIds[] = {6, 8, 3, 10};
+
+void buildDemo(engine::Scene& scene) {
+    if (!CanvasGlobal::instance()) scenekit::buildCanvasGlobal();
+    scenekit::buildGamePlay(scene);
+    engine::GameObject::create("BattleDemo")->addComponent<BattleDemo>();
 }
 
-void registerBattleDemoScene() {
-    engine::SceneManager::registerScene("BattleDemo", [](engine::Scene& scene) {
-        if (!CanvasGlobal::instance()) scenekit::buildCanvasGlobal();
-        scenekit::buildGamePlay(scene);
-        engine::GameObject::create("BattleDemo")->addComponent<BattleDemo>();
+}  // namespace
+
+void BattleDemo::start() {
+    ComponentExtensions::invokeDelayed(this, kFightDelay, [self = engine::Ref<BattleDemo>(this)] {
+        if (BattleDemo* demo = self.get()) demo->startFight();
     });
 }
+
+void BattleDemo::startFight() {
+    GcQuorl* run = GcQuorl::instance();
+    Player* player = run ? run->player() : nullptr;
+    if (!player) return;
+    // The start-of-run pick would cover the fight: its heroes join at once.
+    if (engine::GameObject* claim = engine::GameObject::find("ButtonClaim"); claim && claim->activeInHierarchy())
+        if (auto* button = claim->getComponent<engine::Button>()) button->onClick.invoke();
+    for (int id : kPartyIds)
+        if (const HeroAsset* asset = PersistenceAsset::instance().getHero(id); asset && player->listHero.size() < kPartyCap)
+            player->addHero(asset, 2);
+    if (MetaShowVfxReward* rewards = MetaShowVfxReward::instance())
+        rewards->showReward(VfxRewardType::Coin, kCoins, {0, -2, 0}, {}, {});
+    GcBattle::fight(kEnemyId, {}, false, GcBattle::BATTLE_DURATION, BattleType::None);
+}
+
+void registerBattleDemoScene() { engine::SceneManager::registerScene("BattleDemo", buildDemo); }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
-// "BattleDemo": the board of stage 1 on which every landing is a fight against minions, so that a battle
-// comes at the first roll. For `rollbound --scene BattleDemo --autoplay` and the README's picture of a battle.
+// "BattleDemo": the board of stage 1 with the start heroes and up to four more fighting a boss and its minions in the battle
+// scene, the damage numbers, the card row, the camera and the backdrop at work; a coin reward flies to the
+// run's counter as the fight starts. For `rollbound --scene BattleDemo` and for looking at the battle.
+#include <cstddef>
+
 #include "engine/core/Behaviour.h"
 
 namespace game {
@@ -9,7 +12,15 @@ void registerBattleDemoScene();
 
 class BattleDemo : public engine::Behaviour {
 public:
-    void update() override;
+    static constexpr float kFightDelay = 1.5f;
+    static constexpr int kEnemyId = 1001;
+    static constexpr int kCoins = 250;
+    static constexpr std::size_t kPartyCap = 6;
+
+    void start() override;
+
+private:
+    void startFight();
 };
 
 }  // namespace game

@@ -88,6 +88,7 @@ void buildHud(engine::Camera* camera) {
     ui->frameNumberDeadEnemies = deadFrame;
     ui->textNumberDeadEnemies = addText(deadFrame, "", 40);
     local->uiBattle = hudObject;
+    local->uiBattleCard = buildBattleCards(go->transform());
 }
 
 void buildBattle(engine::Scene&) {
@@ -105,6 +106,7 @@ void buildBattle(engine::Scene&) {
     controller->addComponent<EnemyManager>();
     engine::GameObject::create("ProjectilePooler")->addComponent<ProjectilePooler>();
     buildHud(camera);
+    buildBattlePresentation(camera);
     controller->setActive(true);
 }
 
@@ -114,6 +116,7 @@ void registerBattleScenes() {
     engine::SceneManager::registerScene(SceneTransition::SCENE_BATTLE, buildBattle);
     engine::SceneManager::registerScene(SceneTransition::SCENE_BATTLE_DUNGEON, buildBattle);
     registerBattleTemplates();
+    registerBattlePresentationTemplates();
 }
 
 }  // namespace game::scenekit

@@ -10,6 +10,7 @@
 #include "src/battle/GcBattle.h"
 #include "src/battle/hud/UiInGameHole.h"
 #include "src/battle/core/MetaBattleEvent.h"
+#include "src/battle/presentation/MetaMapDragging.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/battle/presentation/MetaTutorialGameplay.h"
 #include "src/board/map/EventsPool.h"
@@ -115,6 +116,7 @@ void buildGamePlay(engine::Scene&) {
     buildSpeedSwitch(run, hud->transform());
     buildInventoryBar(run, hud->transform(), holder);
     buildBonusCardBar(hud->transform());
+    buildRunCounters(hud->transform());
     // The run's menu: its settings, queued, with the run standing still while they are open.
     textButton("ButtonMenu", hud->transform(), text("gameplay.menu"), {400, 880}, {220, 100}, kNeutralColor)
         ->onClick.addListener([] {
@@ -132,6 +134,7 @@ void buildGamePlay(engine::Scene&) {
     touch->addComponent<TouchReceiver>()->boxCollider2D = surface;
     engine::GameObject::create("MetaTileInfo")->addComponent<MetaTileInfo>();
     engine::GameObject::create("MetaTutorialGameplay")->addComponent<MetaTutorialGameplay>();
+    engine::GameObject::create("MetaMapDragging")->addComponent<MetaMapDragging>();
 }
 
 }  // namespace game::scenekit

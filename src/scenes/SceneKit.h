@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class Image;
 class Scene;
 }  // namespace engine
@@ -110,6 +111,13 @@ void registerGameWindowTemplates();
 // The battle scenes, and the battle units and skill blasts of the design data.
 void registerBattleScenes();
 void registerBattleTemplates();
+// The damage numbers, the camera's follower and the backdrop of the battle scene.
+void registerBattlePresentationTemplates();
+void buildBattlePresentation(engine::Camera* camera);
+// The battle's card row, one card per party hero with live hp and skill bars.
+engine::GameObject* buildBattleCards(engine::Transform* canvas);
+// The run's coin and diamond counters, where reward flights land, and the party's size and power.
+void buildRunCounters(engine::Transform* hud);
 
 // The reward windows and their rows; the lobby's reward entrances and the screens that show them alone.
 void registerRewardTemplates();

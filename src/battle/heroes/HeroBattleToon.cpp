@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "src/battle/GcBattle.h"
 #include "src/battle/enemies/Enemy.h"
+#include "src/battle/presentation/DamageNumberDirector.h"
 #include "src/battle/projectiles/ProjectilePooler.h"
 #include "src/battle/units/HeroStatus.h"
 #include "src/board/player/Player.h"
@@ -250,6 +251,7 @@ void HeroBattleToon::healHp(float value, bool isPercent) {
     if (!isAlive) return;
     const float amount = isPercent ? maxHp * value : value;
     rHero_->updateHp(amount);
+    if (DamageNumberDirector* numbers = DamageNumberDirector::instance()) numbers->showFloatHeal(this, amount);
     updateUiHpBar(rHero_->hpPercent());
 }
 

@@ -1,23 +1,40 @@
 #include "src/battle/presentation/MetaShowVfxReward.h"
 
-#include "src/core/components/ComponentExtensions.h"
+#include "src/battle/hud/UiInGameDiamond.h"
+#include "src/battle/hud/UiIngameCoin.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/components/ComponentExtensions.h"
+#include "src/core/events/EventManager.h"
 
 namespace game {
 
-void MetaShowVfxReward::showReward(VfxRewardType typeReward, int id, engine::Vector3, engine::Vector3,
+void MetaShowVfxReward::showReward(VfxRewardType typeReward, int id, engine::Vector3 fromPos, engine::Vector3,
                                    std::function<void()> callback) {
+    GcQuorl* run = GcQuorl::instance();
+    Player* player = run ? run->player() : nullptr;
+    // Both currencies are credited as the flight starts, so a flight cut short (no counter, the scene left)
+    // loses nothing, and each flight credits exactly once.
     if (typeReward == VfxRewardType::Coin) {
-        GcQuorl* run = GcQuorl::instance();
-        if (Player* player = run ? run->player() : nullptr) player->updateCoin(id, false);
-    }
-    const bool isDiamond = typeReward == VfxRewardType::Diamond;
-    ComponentExtensions::invokeDelayed(this, kFlightSeconds, [callback = std::move(callback), isDiamond, id] {
-        if (isDiamond) {
-            GcQuorl* run = GcQuorl::instance();
-            if (Player* player = run ? run->player() : nullptr) player->updateGem(static_cast<float>(id), true);
+        if (player) player->updateCoin(static_cast<float>(id), false);
+        if (UiIngameCoin* counter = UiIngameCoin::instance()) {
+            counter->showEffectGetCoinVisually(fromPos, nullptr, std::move(callback));
+            return;
         }
+    }
+    if (typeReward == VfxRewardType::Diamond) {
+        if (player) player->updateGem(static_cast<float>(id), false);
+        // Those who follow the diamond total hear of it when the icons land, as before.
+        callback = [callback = std::move(callback)] {
+            EventManager::TriggerEvent(UpdateUiInGameDiamond{});
+            if (callback) callback();
+        };
+        if (UiInGameDiamond* counter = UiInGameDiamond::instance()) {
+            counter->showEffectGetDiamondVisually(fromPos, nullptr, std::move(callback));
+            return;
+        }
+    }
+    ComponentExtensions::invokeDelayed(this, kFlightSeconds, [callback = std::move(callback)] {
         if (callback) callback();
     });
 }

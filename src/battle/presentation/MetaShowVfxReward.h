@@ -1,6 +1,6 @@
 #pragma once
-// The run display's reward flights: a coin reward is credited to the main run player as it starts and
-// calls back when the counter's collect effect has ended; diamonds are credited when they land.
+// The run display's reward flights: coins and diamonds are credited to the main run player as they start
+// and fly to their run counter, calling back when the icons land; without a counter, after a short wait.
 #include <functional>
 
 #include "engine/core/MathTypes.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Debug.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/presentation/DamageNumberDirector.h"
 #include "src/battle/projectiles/ProjectilePooler.h"
 #include "src/battle/projectiles/VisualEffectSimulator.h"
 #include "src/board/run/GameHelper.h"
@@ -354,6 +355,7 @@ void Character::applyEffectNoStack(EffectType effectSource, float value, float e
         effectDuration *= 1 + HeroHelper::getElementalBuffDuration(elemental, character->elemental);
     }
     effectBehaviourPassive->applyEffect(effectSource, EffectStat{StackType::NoStackLonger, value, effectDuration, 0});
+    if (DamageNumberDirector* numbers = DamageNumberDirector::instance()) numbers->showEffect(this, effectSource);
     if (effectBehaviourContainer) {
         const float s = effectMarkerScale();
         effectBehaviourContainer->setLocalScale({s, s, s});

@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/presentation/MetaMapDragging.h"
 #include "src/board/map/HeroMapController.h"
 #include "src/board/map/HeroSpinePreview.h"
 #include "src/board/map/StageMap.h"
@@ -60,9 +61,14 @@ void Round::placeRound() {
     cam->setPosition({0, 0, 0});
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
+    MetaMapDragging* dragging = MetaMapDragging::instance();
     if (roundBoos_) {
+        if (dragging) dragging->setDraggable(false);
         const engine::Vector3 at = camera->screenToWorldPoint({0.5f * w, kBossScreenY * h, 0});
         transform()->setPosition({at.x, at.y, 0});
+    } else if (dragging && limitY) {
+        const float y = camera->screenToWorldPoint({0.5f * w, kDragTopScreenY * h, 0}).y;
+        dragging->setLimit(limitY->position().y - y, 0, 0, 0);
     }
     engine::Vector3 p = cam->position();
     cam->setPosition({p.x, p.y, kCameraZ});

@@ -26,6 +26,8 @@ class Round : public engine::Behaviour {
 public:
     static constexpr int ROUND_BOSS_MAX_ROLL_COUNT = 15;
     static constexpr float kBossScreenY = 0.425f;
+    // The screen height whose world point the drag may bring up to the round's top marker.
+    static constexpr float kDragTopScreenY = 0.94f;
     static constexpr float kRoundScreenY = 0.94f;
     static constexpr float kTileBreakSeconds = 0.1f;
     static constexpr float kBossPauseSeconds = 1.0f;

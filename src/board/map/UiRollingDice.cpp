@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/presentation/MetaMapDragging.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
@@ -101,6 +102,7 @@ void UiRollingDice::activeRaycatDice(bool isActive) {
     OnRollingDice::trigger(isActive);
     if (engine::Button* button = diceButton.get()) button->setInteractable(isActive);
     if (engine::Image* image = diceImage.get()) image->setRaycastTarget(isActive);
+    if (MetaMapDragging* dragging = MetaMapDragging::instance()) dragging->setDraggable(isActive);
 }
 
 void UiRollingDice::holdForRoundChange(bool isHeld) {

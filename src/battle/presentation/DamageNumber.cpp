@@ -1,0 +1,121 @@
+#include "src/battle/presentation/DamageNumber.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextMesh.h"
+
+namespace game {
+
+void DamageNumber::awake() {
+    if (textNumber) {
+        template_.number = textNumber->color();
+        template_.numberShown = textNumber->enabled();
+    }
+    if (textLeft) {
+        template_.left = textLeft->text();
+        template_.leftShown = textLeft->enabled();
+        template_.leftColor = textLeft->color();
+    }
+    if (textRight) {
+        template_.right = textRight->text();
+        template_.rightShown = textRight->enabled();
+        template_.rightColor = textRight->color();
+    }
+}
+
+void DamageNumber::spawn(engine::Vector3 position, engine::Transform* follow) {
+    if (textNumber) textNumber->setEnabled(template_.numberShown);
+    numberColor_ = template_.number;
+    setLeftText(template_.leftShown, template_.left);
+    leftColor_ = template_.leftColor;
+    setRightText(template_.rightShown, template_.right);
+    rightColor_ = template_.rightColor;
+    follow_ = follow;
+    offset_ = follow ? position - follow->position() : engine::Vector3{};
+    base_ = position;
+    age_ = 0;
+    transform()->setPosition(position);
+    transform()->setLocalScale({1, 1, 1});
+    applyAlpha(1);
+    gameObject()->setActive(true);
+    transform()->setAsLastSibling();
+}
+
+void DamageNumber::setNumber(std::int64_t number) {
+    if (!textNumber) return;
+    textNumber->setEnabled(true);
+    textNumber->setText(std::to_string(number));
+    layoutTexts();
+}
+
+void DamageNumber::setNumber(float number) { setNumber(static_cast<std::int64_t>(std::lround(number))); }
+
+void DamageNumber::hideNumber() {
+    if (textNumber) textNumber->setEnabled(false);
+    layoutTexts();
+}
+
+void DamageNumber::setColor(engine::Color color) {
+    numberColor_ = color;
+    if (textNumber) textNumber->setColor(color);
+}
+
+void DamageNumber::setLeftText(bool enabled, const std::string& text) {
+    if (!textLeft) return;
+    textLeft->setEnabled(enabled);
+    if (enabled) textLeft->setText(text);
+    layoutTexts();
+}
+
+void DamageNumber::setLeftTextColor(engine::Color color) {
+    leftColor_ = color;
+    if (textLeft) textLeft->setColor(color);
+}
+
+void DamageNumber::setRightText(bool enabled, const std::string& text) {
+    if (!textRight) return;
+    textRight->setEnabled(enabled);
+    if (enabled) textRight->setText(text);
+    layoutTexts();
+}
+
+bool DamageNumber::advance(float dt) {
+    age_ += dt;
+    if (age_ >= kLifetime) {
+        follow_ = {};
+        gameObject()->setActive(false);
+        return false;
+    }
+    const float t = age_ / kLifetime;
+    transform()->setPosition(anchor() + engine::Vector3{0, kRise * t, 0});
+    // A quick swell, then back to its size while it rises.
+    const float pop = age_ < kPopSeconds ? 1 + (kPopScale - 1) * (age_ / kPopSeconds)
+                                         : kPopScale - (kPopScale - 1) * std::min(1.0f, (age_ - kPopSeconds) / kPopSeconds);
+    transform()->setLocalScale({pop, pop, 1});
+    const float fadeFrom = 1 - kFadeShare;
+    applyAlpha(t <= fadeFrom ? 1 : 1 - (t - fadeFrom) / kFadeShare);
+    return true;
+}
+
+engine::Vector3 DamageNumber::anchor() {
+    // A unit that goes away leaves its number rising where it last stood.
+    if (engine::Transform* f = follow_.get()) base_ = f->position() + offset_;
+    return base_;
+}
+
+void DamageNumber::applyAlpha(float alpha) {
+    if (textNumber) textNumber->setColor(numberColor_.withAlpha(numberColor_.a * alpha));
+    if (textLeft) textLeft->setColor(leftColor_.withAlpha(leftColor_.a * alpha));
+    if (textRight) textRight->setColor(rightColor_.withAlpha(rightColor_.a * alpha));
+}
+
+void DamageNumber::layoutTexts() {
+    // The side texts hug the number, or each other when the number is hidden.
+    const float half = textNumber && textNumber->enabled() ? textNumber->bounds().extents.x : 0.0f;
+    if (textLeft) textLeft->transform()->setLocalPosition({-half, 0, 0});
+    if (textRight) textRight->transform()->setLocalPosition({half, 0, 0});
+}
+
+}  // namespace game
