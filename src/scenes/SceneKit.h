@@ -110,6 +110,8 @@ void registerGameWindowTemplates();
 // The battle scenes, and the battle units and skill blasts of the design data.
 void registerBattleScenes();
 void registerBattleTemplates();
+// The bullets, skill missiles and skill objects of ranged units, elites and bosses.
+void registerRangedTemplates();
 
 // The reward windows and their rows; the lobby's reward entrances and the screens that show them alone.
 void registerRewardTemplates();

@@ -5,6 +5,7 @@
 #include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/OfferViewer.h"
 #include "src/scenes/PopupDemoScene.h"
+#include "src/scenes/RangedBattleDemo.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/VillageDemoScene.h"
 #include "src/scenes/ShopDemoScene.h"
@@ -47,6 +48,7 @@ void registerScenes() {
     registerSdkDemoScene();
     registerShopDemoScene();
     registerOfferViewerScenes();
+    registerRangedBattleDemo();
 }
 
 const char* startSceneName() { return kStartScene; }
