@@ -57,14 +57,15 @@ struct BossBattle {
         game::GcQuorl* run = game::GcQuorl::instance();
         // Six heroes that shoot: four of their own class, two plain ranged ones.
         for (int id : {1, 4, 6, 9, 15, 18}) run->player()->addHero(game::PersistenceAsset::instance().getHero(id), 1);
-        for (const auto& hero : run->player()->listHero) {
-            hero->maxHp = kEndless;
-            hero->hp = kEndless;
-        }
         game::GcBattle::fight(1001, {}, false, game::GcBattle::BATTLE_DURATION, game::BattleType::None);
         for (int i = 0; i < 600 && !(game::GcBattle::instance() && game::GcBattle::instance()->isPlay()); ++i)
             engine->step(kFrame);
         battle = game::GcBattle::instance();
+        // Set after the battle's own stat refresh, so that nobody falls while measured.
+        for (const auto& hero : run->player()->listHero) {
+            hero->maxHp = kEndless;
+            hero->hp = kEndless;
+        }
         auto* manager = game::EnemyManager::instance();
         for (int i = 0; i < kEnemies; ++i)
             enemies.push_back(manager->spawnEnemy(run->player(), 1, 1 + i % 16, battle->enemyContainer,
@@ -91,12 +92,14 @@ void BM_BossBattleFrame(benchmark::State& state) {
     BossBattle world;
     const int liveBefore = game::ProjectilePooler::instance()->liveCount();
     for (auto _ : state) world.engine->step(kFrame);
-    state.counters["projectiles"] = game::ProjectilePooler::instance()->liveCount();
+    game::ProjectilePooler* pooler = game::ProjectilePooler::instance();
+    state.counters["projectiles"] = pooler ? pooler->liveCount() : -1;
     state.counters["projectiles_at_start"] = liveBefore;
     state.counters["enemies"] = static_cast<double>(world.enemies.size());
-    state.counters["fighting"] = world.battle && world.battle->isPlay();
+    state.counters["fighting"] = game::GcBattle::instance() && game::GcBattle::instance()->isPlay();
 }
-BENCHMARK(BM_BossBattleFrame)->Unit(benchmark::kMicrosecond);
+// Twenty run-clock seconds of the fight, well inside the battle's time.
+BENCHMARK(BM_BossBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(2400);
 
 struct PlainUnit {
     float x, y, hp;
