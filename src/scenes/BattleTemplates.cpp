@@ -1,5 +1,6 @@
 // The battle's templates: a battle unit for every hero and enemy of the design data (its figure and
 // picture, body and range areas, bars and points), and the skill blasts of their skills.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "src/battle/enemies/Enemy.h"
+#include "src/battle/enemies/EnemyRoster.h"
 #include "src/battle/heroes/HeroBattleToon.h"
+#include "src/battle/heroes/HeroRoster.h"
 #include "src/battle/projectiles/ProjectilePooler.h"
 #include "src/battle/projectiles/SkillExplosion.h"
 #include "src/battle/units/FigureTint.h"
@@ -61,9 +64,8 @@ ProgressBarNonCanvasSliced* bar(engine::Transform* parent, const std::string& na
 }
 
 // A unit's object: the unit class on the root with its body area tagged with its side's name.
-template <class Unit>
 engine::GameObject* buildUnit(const std::string& name, const std::string& picturePath, bool enemy, std::size_t skills,
-                              float pictureSize) {
+                              float pictureSize, const std::function<Character*(engine::GameObject*)>& addUnit) {
     engine::GameObject* go = engine::GameObject::create(name);
     go->setTag(enemy ? ProjectilePooler::enemySideName() : ProjectilePooler::heroSideName());
     auto* body = go->addComponent<engine::BoxCollider2D>();
@@ -124,7 +126,7 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     container->hpBar = bar(bars->transform(), "Hp", 0, enemy ? engine::Color{0.9f, 0.25f, 0.2f, 1} : engine::Color{0.3f, 0.85f, 0.35f, 1});
     container->cdBar = bar(bars->transform(), "Cd", -kBarHeight * 1.5f, {0.35f, 0.65f, 1, 1});
 
-    auto* unit = go->addComponent<Unit>();
+    Character* unit = addUnit(go);
     unit->spineAnimation = model;
     unit->centerPoint = center->transform();
     unit->spawnPoint = spawn->transform();
@@ -165,8 +167,9 @@ void registerBattleTemplates() {
         const int id = hero.id;
         const std::size_t skills = hero.listSkill.size();
         const std::string path = ResourcePaths::join(ResourcePaths::kBattleHeroes, std::to_string(id));
-        engine::Templates::add(path, [id, skills, path] {
-            return buildUnit<HeroBattleToon>("Hero" + std::to_string(id), path, false, skills, 96);
+        engine::Templates::add(path, [hero, id, skills, path] {
+            return buildUnit("Hero" + std::to_string(id), path, false, skills, 96,
+                             [&hero](engine::GameObject* go) -> Character* { return HeroRoster::addUnit(go, hero); });
         });
         addBlasts(ProjectilePooler::heroSideName(), id, skills, "battle/blasts/hero");
     }
@@ -176,10 +179,12 @@ void registerBattleTemplates() {
         const std::string path = ResourcePaths::join(ResourcePaths::kBattleEnemies, std::to_string(id));
         const float size = id > 1000 ? 160.0f : id > 100 ? 112.0f : 96.0f;
         engine::Templates::add(path, [id, skills, path, size] {
-            return buildUnit<Enemy>("Enemy" + std::to_string(id), path, true, skills, size);
+            return buildUnit("Enemy" + std::to_string(id), path, true, skills, size,
+                             [id](engine::GameObject* go) -> Character* { return EnemyRoster::addUnit(go, id); });
         });
         addBlasts(ProjectilePooler::enemySideName(), id, skills, "battle/blasts/enemy");
     }
+    registerRangedTemplates();
 }
 
 }  // namespace game::scenekit

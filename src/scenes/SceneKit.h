@@ -118,6 +118,8 @@ void buildBattlePresentation(engine::Camera* camera);
 engine::GameObject* buildBattleCards(engine::Transform* canvas);
 // The run's coin and diamond counters, where reward flights land, and the party's size and power.
 void buildRunCounters(engine::Transform* hud);
+// The bullets, skill missiles and skill objects of ranged units, elites and bosses.
+void registerRangedTemplates();
 
 // The reward windows and their rows; the lobby's reward entrances and the screens that show them alone.
 void registerRewardTemplates();

@@ -7,6 +7,7 @@
 #include "src/scenes/LobbyShellTemplates.h"
 #include "src/scenes/OfferViewer.h"
 #include "src/scenes/PopupDemoScene.h"
+#include "src/scenes/RangedBattleDemo.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/VillageDemoScene.h"
 #include "src/scenes/ShopDemoScene.h"
@@ -51,6 +52,7 @@ void registerScenes() {
     registerSdkDemoScene();
     registerShopDemoScene();
     registerOfferViewerScenes();
+    registerRangedBattleDemo();
 }
 
 const char* startSceneName() { return kStartScene; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Template.h"
+#include "src/battle/GcBattle.h"
 #include "src/battle/units/Character.h"
 #include "src/core/components/ComponentExtensions.h"
 #include "src/core/utils/ResourcePaths.h"
@@ -80,6 +81,35 @@ void ProjectilePooler::pushBullet(CharacterProjectileModel* projectileModel) {
     ComponentExtensions::invokeDelayed(this, kPushDelay, [poolRef, object] {
         if (poolRef && object) poolRef->pushObject(object.get());
     });
+}
+
+namespace {
+template <class Visit>
+void forEachLive(const std::vector<std::pair<std::string, engine::Ref<ObjectPooler>>>& pools, Visit visit) {
+    for (const auto& [name, pool] : pools) {
+        if (!pool) continue;
+        for (engine::Transform* copy : pool->transform()->children())
+            if (copy->gameObject()->activeSelf())
+                if (auto* model = copy->gameObject()->getComponent<CharacterProjectileModel>()) visit(model);
+    }
+}
+}  // namespace
+
+void ProjectilePooler::returnAllLive() {
+    std::vector<engine::Ref<CharacterProjectileModel>> live;
+    forEachLive(pools_, [&live](CharacterProjectileModel* m) { live.emplace_back(m); });
+    for (const auto& model : live)
+        if (model) model->returnToPool();
+}
+
+int ProjectilePooler::liveCount() const {
+    int n = 0;
+    forEachLive(pools_, [&n](CharacterProjectileModel*) { ++n; });
+    return n;
+}
+
+void ProjectilePooler::update() {
+    if (GcBattle* battle = GcBattle::instance(); battle && battle->isEnd()) returnAllLive();
 }
 
 }  // namespace game

@@ -34,6 +34,12 @@ public:
     static std::string heroSideName();
     static std::string enemySideName();
 
+    // Every object still out of its pool, sent back at once.
+    void returnAllLive();
+    int liveCount() const;
+    // Once the battle has ended nothing stays in flight, paused run or not.
+    void update() override;
+
 private:
     CharacterProjectileModel* pullProjectile(ProjectileKind kind, Character* character, int skillId,
                                              engine::Vector3 fromPos, engine::Vector3 toPos);

@@ -42,6 +42,8 @@ protected:
     virtual void followCharacter();
     virtual void updateCollider();
     virtual void advanceEffect(float deltaTime);
+    float colliderOnTime() const { return colliderOnTime_; }
+    void setColliderOnTime(float time) { colliderOnTime_ = time; }
 
 private:
     float age_ = 0;

@@ -1,0 +1,12 @@
+#pragma once
+// Dashes forward behind its skill object until the object hits.
+#include "src/battle/enemies/Enemy.h"
+
+namespace game {
+
+class Enemy103 : public Enemy {
+public:
+    void onTriggerSpineEventSkill() override;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "src/battle/enemies/SkillE103.h"
+
+#include "src/board/tables/CameraShakeHelper.h"
+#include "src/ui/audio/SoundManager.h"
+
+namespace game {
+
+void SkillE103::setData(Character* character, engine::Vector3 targetPosition) {
+    SkillExplosion::setData(character, targetPosition);
+    isDmg = false;
+}
+
+void SkillE103::applyHit(Character* target, DamageInfo damageInfo) {
+    SkillExplosion::applyHit(target, damageInfo);
+    CameraShakeHelper::shake(nullptr, 0.3f, 0.5f, 30, 180, true);
+    isDmg = true;
+    if (SoundManager* sound = SoundManager::instance()) sound->playClip(soundDmg);
+}
+
+}  // namespace game

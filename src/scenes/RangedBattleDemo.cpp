@@ -1,0 +1,35 @@
+#include "src/scenes/RangedBattleDemo.h"
+
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
+#include "src/battle/GcBattle.h"
+#include "src/board/player/Player.h"
+#include "src/board/run/GcQuorl.h"
+#include "src/data/design/PersistenceAsset.h"
+#include "src/scenes/SceneKit.h"
+
+namespace game {
+namespace {
+
+constexpr float kSettleSeconds = 2.0f;
+constexpr int kBossId = 1004;
+constexpr int kParty[] = {1, 4, 14, 45, 25, 42};
+
+void startBattle() {
+    GcQuorl* run = GcQuorl::instance();
+    if (!run || !run->player()) return;
+    for (int id : kParty)
+        if (const HeroAsset* hero = PersistenceAsset::instance().getHero(id)) run->player()->addHero(hero, 3);
+    GcBattle::fight(kBossId, {}, false, GcBattle::BATTLE_DURATION, BattleType::None);
+}
+
+}  // namespace
+
+void registerRangedBattleDemo() {
+    engine::SceneManager::registerScene("RangedBattle", [](engine::Scene& scene) {
+        scenekit::buildGamePlay(scene);
+        engine::Tweens::delayedCall(kSettleSeconds, [] { startBattle(); }, false);
+    });
+}
+
+}  // namespace game

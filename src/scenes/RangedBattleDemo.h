@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// "RangedBattle": the game-play scene with a party of shooters and healers fighting a late stage's boss,
+// the skills of both sides on screen.
+void registerRangedBattleDemo();
+
+}  // namespace game
