@@ -111,6 +111,12 @@ void registerGameWindowTemplates();
 void registerBattleScenes();
 void registerBattleTemplates();
 
+// The dungeons' windows; the play-mode screen's dungeon cells, downwards from top (their parent's centre
+// frame); the run clock and player the dungeon battle scene brings along.
+void registerDungeonTemplates();
+void buildDungeonSelectors(engine::Transform* parent, engine::Vector2 top);
+void buildDungeonRun();
+
 // The reward windows and their rows; the lobby's reward entrances and the screens that show them alone.
 void registerRewardTemplates();
 void registerRewardScenes();

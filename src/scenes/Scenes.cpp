@@ -4,6 +4,7 @@
 #include "src/scenes/EngineDemoScene.h"
 #include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/OfferViewer.h"
+#include "src/scenes/DungeonViewer.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/VillageDemoScene.h"
@@ -47,6 +48,8 @@ void registerScenes() {
     registerSdkDemoScene();
     registerShopDemoScene();
     registerOfferViewerScenes();
+    scenekit::registerDungeonTemplates();
+    registerDungeonViewerScenes();
 }
 
 const char* startSceneName() { return kStartScene; }
