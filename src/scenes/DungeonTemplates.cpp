@@ -19,7 +19,10 @@
 #include "src/core/utils/EnumNames.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "engine/ui/Slider.h"
+#include "src/board/player/ILvRandomCardBossWorld.h"
+#include "src/events/battles/PopupBattleBossWorld.h"
 #include "src/events/battles/PopupDefensiveCombat.h"
+#include "src/events/battles/PopupRewardBattleBossWorld.h"
 #include "src/events/battles/PopupFightForSurvival.h"
 #include "src/events/claims/ILvMagicCardInventory.h"
 #include "src/events/dungeons/ILvHeroCardShorten.h"
@@ -450,6 +453,67 @@ engine::GameObject* survivalWindow() {
     return go;
 }
 
+ILvRandomCardBossWorld* bossRewardCard(engine::Transform* parent, int index) {
+    engine::GameObject* go = uiChild("RandomCard" + std::to_string(index), parent, {220, 300}, {0, 0});
+    auto* card = go->addComponent<ILvRandomCardBossWorld>();
+    card->cardContainer = uiChild("CardContainer", go->transform(), {220, 300}, {0, 0})->transform();
+    engine::Image* back = addPanelImage(uiChild("FaceDown", go->transform(), {220, 300}, {0, 0}), "ui/panels/frame", kNeutralColor);
+    card->faceDownCard = back;
+    label("Mark", back->transform(), text("battleEvent.bossWorld.card"), {0, 0}, 80)->rectTransform()->setSizeDelta({200, 120});
+    engine::Image* flash = addFlatImage(uiChild("FrameFade", go->transform(), {220, 300}, {0, 0}), {1, 1, 1, 1});
+    flash->setRaycastTarget(false);
+    flash->setAlpha(0);
+    card->frame_fade = flash;
+    auto* tap = go->addComponent<engine::Button>();
+    tap->setTargetGraphic(back);
+    engine::Ref<ILvRandomCardBossWorld> self(card);
+    tap->onClick.addListener([self] {
+        if (ILvRandomCardBossWorld* c = self.get()) c->onClick();
+    });
+    return card;
+}
+
+engine::GameObject* bossWorldWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupBattleBossWorld::kTemplateName), {900, 1100});
+    auto* popup = go->addComponent<PopupBattleBossWorld>();
+    engine::Transform* t = go->transform();
+    label("Title", t, text("battleEvent.bossWorld.title"), {0, 490}, 56);
+    popup->enemyContainer = uiChild("EnemyContainer", t, {420, 420}, {0, 180})->transform();
+    popup->hpBar = bar(t, "HpBar", {0, -90}, {0.9f, 0.25f, 0.2f, 1});
+    popup->currentHp = textOf(label("CurrentHp", t, "", {0, -150}, 40));
+    popup->buttonBattle = eventButton(popup, "ButtonBattle", t, text("battleEvent.attack"), {0, -380}, kAcceptColor, &PopupBattleBossWorld::onClick);
+    closeButton(popup, t, {0, -500});
+    return go;
+}
+
+engine::GameObject* bossRewardWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupRewardBattleBossWorld::kTemplateName), {1000, 1300});
+    auto* popup = go->addComponent<PopupRewardBattleBossWorld>();
+    engine::Transform* t = go->transform();
+    label("Title", t, text("battleEvent.bossWorld.rewardTitle"), {0, 590}, 56);
+    popup->textCountCardCanPick = textOf(label("CountCardCanPick", t, "", {0, 470}, 42));
+    engine::GameObject* grid = uiChild("Cards", t, {900, 640}, {0, 80});
+    auto* layout = grid->addComponent<engine::GridLayoutGroup>();
+    layout->setCellSize({220, 300});
+    layout->setSpacing({40, 30});
+    layout->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->setConstraintCount(3);
+    layout->setChildAlignment(engine::TextAnchor::MiddleCenter);
+    for (int i = 0; i < 6; ++i) popup->listRandomCard.emplace_back(bossRewardCard(grid->transform(), i));
+    popup->buttonYellow = eventButton(popup, "ButtonYellow", t, text("battleEvent.bossWorld.extra"), {-220, -450}, kNeutralColor,
+                                      &PopupRewardBattleBossWorld::onClick);
+    engine::Ref<Popup> self(popup);
+    engine::GameObject* closeGo = uiChild("ButtonClose", t, {380, 130}, {220, -450});
+    addPanelImage(closeGo, "ui/panels/button", kAcceptColor);
+    auto* close = closeGo->addComponent<engine::Button>();
+    close->setTargetGraphic(closeGo->getComponent<engine::Image>());
+    label("Text", closeGo->transform(), text("battleEvent.bossWorld.claim"), {0, 0}, 40)->rectTransform()->setSizeDelta({360, 110});
+    close->onClick.addListener([self] {
+        if (Popup* p = self.get()) p->Close();
+    });
+    return go;
+}
+
 }  // namespace
 
 void buildDungeonSelectors(engine::Transform* parent, engine::Vector2 top) {
@@ -479,6 +543,8 @@ void registerDungeonTemplates() {
     engine::Templates::add(CanvasGlobal::templatePath(PopupResultDungeon::kTemplateName), [] { return resultWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupDefensiveCombat::kTemplateName), [] { return defensiveWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupFightForSurvival::kTemplateName), [] { return survivalWindow(); });
+    engine::Templates::add(CanvasGlobal::templatePath(PopupBattleBossWorld::kTemplateName), [] { return bossWorldWindow(); });
+    engine::Templates::add(CanvasGlobal::templatePath(PopupRewardBattleBossWorld::kTemplateName), [] { return bossRewardWindow(); });
 }
 
 }  // namespace game::scenekit

@@ -7,14 +7,19 @@
 #include "src/events/dungeons/DungeonFlow.h"
 #include "src/events/dungeons/PopupDarkMazeDungeon.h"
 #include "src/scenes/SceneKit.h"
+#include "src/startup/InitScript.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 namespace {
 
 void buildViewer(engine::Scene& scene, DungeonViewer::Window window) {
+    // Started alone, the scene brings the start-up's data and the global canvas itself.
+    if (!InitScript::instance()) engine::GameObject::create("InitScript")->addComponent<InitScript>();
+    if (!CanvasGlobal::instance()) scenekit::buildCanvasGlobal();
     scenekit::buildLobby(scene);
     engine::GameObject* canvas = scenekit::screenCanvas("DungeonCells", 1);
-    scenekit::buildDungeonSelectors(canvas->transform(), {540, 1300});
+    scenekit::buildDungeonSelectors(canvas->transform(), {0, 150});
     engine::GameObject::create("DungeonViewer")->addComponent<DungeonViewer>()->window = window;
 }
 

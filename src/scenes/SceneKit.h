@@ -111,8 +111,8 @@ void registerGameWindowTemplates();
 void registerBattleScenes();
 void registerBattleTemplates();
 
-// The dungeons' windows; the play-mode screen's dungeon cells, downwards from top (their parent's centre
-// frame); the run clock and player the dungeon battle scene brings along.
+// The dungeons' windows; the play-mode screen's dungeon cells, downwards from top (from their parent.s
+// centre); the run clock and player the dungeon battle scene brings along.
 void registerDungeonTemplates();
 void buildDungeonSelectors(engine::Transform* parent, engine::Vector2 top);
 void buildDungeonRun();

@@ -140,7 +140,7 @@ TEST_F(DungeonEntryTest, TheBossHuntSweepsTheFirstWaveRewardsOnceAHuntWasPlayed)
 
 TEST_F(DungeonEntryTest, SelectorCellsShowTicketsAndRefuseWhatCannotOpen) {
     engine::GameObject* canvas = scenekit::screenCanvas("Cells", 1);
-    scenekit::buildDungeonSelectors(canvas->transform(), {540, 1300});
+    scenekit::buildDungeonSelectors(canvas->transform(), {0, 150});
     step(2);
     auto* maze = find("ILvSelectDungeonDarkMaze")->getComponent<ILvSelectDungeon>();
     auto* gorge = find("ILvSelectDungeonChallengeGorge")->getComponent<ILvSelectDungeon>();
