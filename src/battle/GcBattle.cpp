@@ -33,6 +33,8 @@
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/quests/QuestHelper.h"
+#include "src/events/battles/PopupFightForSurvival.h"
+#include "src/events/dungeons/PopupResultDungeon.h"
 #include "src/startup/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
@@ -541,7 +543,10 @@ void GcBattle::endBattle(bool isWin) {
     }
     if (dungeonWaveRoutine_) stopRoutine(dungeonWaveRoutine_);
     dungeonWaveRoutine_ = {};
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupNamed("PopupResultDungeon");
+    std::vector<std::shared_ptr<RHero>> alive;
+    for (RHero* hero : listHero_)
+        if (hero && hero->hp > 0) alive.push_back(hero->shared_from_this());
+    PopupResultDungeon::show(level_, dungeonType_, isWin, std::move(alive));
 }
 
 engine::Routine GcBattle::delayedBoardEnd(GcBattle* self, bool isWin) {
@@ -660,11 +665,11 @@ void GcBattle::handlingWinFightForSurvival() {
     }
     MetaPopupQueueIngame* queue = MetaPopupQueueIngame::instance();
     if (wave == 5 || wave == 10) {
+        // The claim of the wave's cards, drawn when its turn comes.
         if (queue)
-            queue->addPopupToQueue([]() -> Popup* {
-                CanvasGlobal* canvas = CanvasGlobal::instance();
-                return canvas ? canvas->showPopupNamed("PopupClaimCardReward") : nullptr;
-            }, false);
+            queue->addRunnerToQueue(std::make_shared<ActionRunner>([wave](ActionRunner::OnComplete done) {
+                PopupFightForSurvival::grantWaveReward(wave, done);
+            }));
     } else {
         queueVictory(wave < 7 ? 1 : wave / 3, true);
     }

@@ -110,11 +110,16 @@ void buildBattle(engine::Scene&) {
     controller->setActive(true);
 }
 
+void buildBattleDungeon(engine::Scene& scene) {
+    buildBattle(scene);
+    buildDungeonRun();
+}
+
 }  // namespace
 
 void registerBattleScenes() {
     engine::SceneManager::registerScene(SceneTransition::SCENE_BATTLE, buildBattle);
-    engine::SceneManager::registerScene(SceneTransition::SCENE_BATTLE_DUNGEON, buildBattle);
+    engine::SceneManager::registerScene(SceneTransition::SCENE_BATTLE_DUNGEON, buildBattleDungeon);
     registerBattleTemplates();
     registerBattlePresentationTemplates();
 }

@@ -121,6 +121,12 @@ void buildRunCounters(engine::Transform* hud);
 // The bullets, skill missiles and skill objects of ranged units, elites and bosses.
 void registerRangedTemplates();
 
+// The dungeons' windows; the play-mode screen's dungeon cells, downwards from top (from their parent.s
+// centre); the run clock and player the dungeon battle scene brings along.
+void registerDungeonTemplates();
+void buildDungeonSelectors(engine::Transform* parent, engine::Vector2 top);
+void buildDungeonRun();
+
 // The reward windows and their rows; the lobby's reward entrances and the screens that show them alone.
 void registerRewardTemplates();
 void registerRewardScenes();

@@ -6,6 +6,7 @@
 #include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/LobbyShellTemplates.h"
 #include "src/scenes/OfferViewer.h"
+#include "src/scenes/DungeonViewer.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/RangedBattleDemo.h"
 #include "src/scenes/SceneKit.h"
@@ -53,6 +54,8 @@ void registerScenes() {
     registerShopDemoScene();
     registerOfferViewerScenes();
     registerRangedBattleDemo();
+    scenekit::registerDungeonTemplates();
+    registerDungeonViewerScenes();
 }
 
 const char* startSceneName() { return kStartScene; }

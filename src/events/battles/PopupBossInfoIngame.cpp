@@ -1,5 +1,8 @@
 #include "src/events/battles/PopupBossInfoIngame.h"
 
+#include "src/battle/enemies/Enemy.h"
+#include "src/data/design/PersistenceAsset.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +21,22 @@ void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 std::string seconds(float value) { return CommonUtils::FormatString(engine::Texts::get("boss.info.seconds"), value); }
 }  // namespace
+
+std::vector<const EnemySkillAsset*> PopupBossInfoIngame::skillsOf(const EnemyAsset& enemyAsset) {
+    std::vector<const EnemySkillAsset*> skills;
+    for (const HeroSkillAsset& own : enemyAsset.listSkill)
+        for (const EnemySkillAsset& skill : PersistenceAsset::instance().listEnemySkill)
+            if (!own.skillNameDisplay.empty() && skill.skillNameDisplay == own.skillNameDisplay) {
+                skills.push_back(&skill);
+                break;
+            }
+    return skills;
+}
+
+void PopupBossInfoIngame::setData(const Enemy& enemy) {
+    const EnemyAsset* asset = enemy.enemyAsset();
+    setData(asset, enemy.level(), static_cast<int>(enemy.attackPower), asset ? skillsOf(*asset) : std::vector<const EnemySkillAsset*>{});
+}
 
 void PopupBossInfoIngame::setData(const EnemyAsset* enemyAsset, int level_, int attackPower,
                                   std::vector<const EnemySkillAsset*> skills) {

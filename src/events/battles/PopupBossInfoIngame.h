@@ -14,6 +14,7 @@
 
 namespace game {
 
+class Enemy;
 struct EnemyAsset;
 struct EnemySkillAsset;
 
@@ -36,6 +37,10 @@ public:
 
     // The boss as the battle knows it: its design, level, attack power and skills.
     void setData(const EnemyAsset* enemyAsset, int level_, int attackPower, std::vector<const EnemySkillAsset*> skills);
+    // A boss of the running battle: its design, its level and attack power as it fights, and the design's
+    // enemy skills named as its own skills.
+    void setData(const Enemy& enemy);
+    static std::vector<const EnemySkillAsset*> skillsOf(const EnemyAsset& enemyAsset);
     void onClickILvEnemySkill(ILvEnemySkill* row);
     ILvEnemySkill* selectedRow() const { return selectedRow_.get(); }
 

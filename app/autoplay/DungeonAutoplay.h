@@ -1,0 +1,34 @@
+#pragma once
+// The scripted player's dungeon, once the lobby is quiet: the dark maze entered for a ticket, the team
+// picked automatically, the battle fought, the result claimed and the way back to the lobby, one line each.
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/routine/Routine.h"
+
+namespace app {
+
+class DungeonAutoplay : public engine::Behaviour {
+public:
+    using Output = std::function<void(const std::string&)>;
+
+    // The lobby must show no window for this long before the dungeon starts.
+    static constexpr double kQuietSeconds = 4.0;
+    static constexpr double kBattleLimitSeconds = 150.0;
+
+    Output output;
+
+    void update() override;
+
+private:
+    static engine::Routine play(DungeonAutoplay* self);
+    void say(const std::string& line) const {
+        if (output) output(line);
+    }
+
+    bool started_ = false;
+    double quietSince_ = -1;
+};
+
+}  // namespace app
