@@ -3,6 +3,7 @@
 
 #include "app/autoplay/OfferAutoplay.h"
 #include "app/autoplay/PartyAutoplay.h"
+#include "app/autoplay/QuestAutoplay.h"
 #include "app/autoplay/RewardsAutoplay.h"
 #include "app/autoplay/WheelAutoplay.h"
 
@@ -53,6 +54,12 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
     {
         engine::Ref<Autoplay> self(autoplay);
         go->addComponent<RewardsAutoplay>()->output = [self](const std::string& line) {
+            if (Autoplay* a = self.get()) a->say(line);
+        };
+    }
+    {
+        engine::Ref<Autoplay> self(autoplay);
+        go->addComponent<QuestAutoplay>()->output = [self](const std::string& line) {
             if (Autoplay* a = self.get()) a->say(line);
         };
     }

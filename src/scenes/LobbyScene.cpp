@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "src/scenes/LobbyHeroTemplates.h"
+#include "src/scenes/LobbyProgressTemplates.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
 #include "src/ui/popups/PopupQueueMeta.h"
@@ -26,6 +27,7 @@ void buildLobby(engine::Scene&) {
     for (std::string_view page : {kHeroCollectionTemplate, kRelicCollectionTemplate})
         engine::Object::instantiate(*engine::Templates::find(page), canvas->transform())->setActive(false);
     rewardEntrances(canvas->transform());
+    lobbyProgressEntrances(canvas->transform());
 }
 
 }  // namespace game::scenekit

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "src/scenes/EngineDemoScene.h"
 #include "src/scenes/LobbyHeroTemplates.h"
+#include "src/scenes/LobbyProgressTemplates.h"
 #include "src/scenes/OfferViewer.h"
 #include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
@@ -47,6 +48,8 @@ void registerScenes() {
     registerSdkDemoScene();
     registerShopDemoScene();
     registerOfferViewerScenes();
+    scenekit::registerLobbyProgressTemplates();
+    scenekit::registerLobbyProgressScenes();
 }
 
 const char* startSceneName() { return kStartScene; }
