@@ -138,7 +138,7 @@ Transform* scrollColumn(Transform* parent, Vector2 position, Vector2 size) {
     rect->setSizeDelta({0, 0});
     auto* column = content->addComponent<engine::VerticalLayoutGroup>();
     column->setSpacing(14);
-    column->setPadding({0, 0, 10, 10});
+    column->setPadding({0, 0, 60, 20});
     column->setChildControlHeight(false);
     column->setChildForceExpandHeight(false);
     column->setChildAlignment(engine::TextAnchor::UpperCenter);
@@ -433,8 +433,8 @@ GameObject* researchCell() {
     auto* tap = go->addComponent<engine::Button>();
     tap->setTargetGraphic(addFlatImage(go, {0.16f, 0.19f, 0.27f, 1}));
     bind(tap, cell, &ILvResearchAbility::onClick);
-    picture(go->transform(), "Icon", {0, 25}, {110, 110}, "lobby/research/Node");
-    cell->textEffect = words("Effect", go->transform(), "", {0, -65}, {196, 60}, 22);
+    // The effect is long; the info panel shows it.
+    picture(go->transform(), "Icon", {0, 0}, {130, 130}, "lobby/research/Node");
     cell->markerUpgradable = overlay(go->transform(), "MarkerUpgradable", {200, 200}, kReadyColor);
     cell->markerLocked = overlay(go->transform(), "MarkerLocked", {200, 200}, kLockedColor);
     GameObject* selected = box(go->transform(), "MarkerSelected", {0, 95}, {200, 10});

@@ -25,6 +25,10 @@
 #include "src/lobby/entrances/PopupRating.h"
 #include "src/lobby/entrances/RatingHelper.h"
 #include "src/lobby/rewards/ILvSource.h"
+#include "src/lobby/rewards/LobbyStartupPopups.h"
+#include "src/shop/popups/PopupDailyReward.h"
+#include "src/ui/popups/PopupQueueMeta.h"
+#include "src/data/settings/GameSettings.h"
 #include "src/lobby/rewards/PopupConfirmSellSpell.h"
 #include "src/lobby/settings/BgmMeta.h"
 #include "src/lobby/settings/UiUserProfile.h"
@@ -212,6 +216,31 @@ TEST_F(LobbyEntrancesTest, SourceRowsTurnTheLobbyToTheirPage) {
         EXPECT_EQ(listener.pages, c.page < 0 ? std::vector<int>{} : std::vector<int>{c.page});
     }
     EventManager::RemoveListener<OnSourceGotoPage>(&listener);
+}
+
+TEST_F(LobbyEntrancesTest, TheDailyWindowsWaitForTheSecondSession) {
+    GameObject::create("Queue")->addComponent<PopupQueueMeta>();
+    auto calendarUp = [this] {
+        GameObject* calendar = find("PopupDailyReward");
+        return calendar && calendar->activeInHierarchy();
+    };
+    ASSERT_EQ(GameSettings::sessionCount(), 1);
+    ASSERT_TRUE(PopupDailyReward::isClaimWaiting());
+    GameObject* first = GameObject::create("Startup");
+    first->addComponent<LobbyStartupPopups>();
+    stepSeconds(1);
+    EXPECT_FALSE(calendarUp()) << "the very first start queues nothing";
+    GameSettings::init();  // the next start of the application
+    ASSERT_EQ(GameSettings::sessionCount(), 2);
+    GameObject* second = GameObject::create("StartupAgain");
+    second->addComponent<LobbyStartupPopups>();
+    stepSeconds(0.4);
+    EXPECT_FALSE(calendarUp());
+    stepSeconds(0.2);
+    EXPECT_TRUE(calendarUp());
+    find("PopupDailyReward")->getComponent<Popup>()->Close();
+    stepSeconds(0.5);
+    EXPECT_EQ(second->getComponent<LobbyStartupPopups>(), nullptr) << "it leaves once its windows have been shown";
 }
 
 TEST_F(LobbyEntrancesTest, SmallEntrancesLightAndOpen) {

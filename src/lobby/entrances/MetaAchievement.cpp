@@ -11,10 +11,7 @@ void MetaAchievement::start() {
     auto count = [self] {
         if (MetaAchievement* meta = self.get()) meta->countNotification();
     };
-    if (InitScript* init = InitScript::instance())
-        init->waitForInitializationComplete(count);
-    else
-        count();
+    if (InitScript* init = InitScript::instance()) init->waitForInitializationComplete(count);
 }
 
 void MetaAchievement::onClick() {

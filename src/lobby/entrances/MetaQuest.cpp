@@ -12,10 +12,8 @@ void MetaQuest::start() {
     auto count = [self] {
         if (MetaQuest* meta = self.get()) meta->countNotification();
     };
-    if (InitScript* init = InitScript::instance())
-        init->waitForInitializationComplete(count);
-    else
-        count();
+    // Without the start-up object the quests have no counters yet; the next badge refresh counts.
+    if (InitScript* init = InitScript::instance()) init->waitForInitializationComplete(count);
 }
 
 void MetaQuest::onClick() {
