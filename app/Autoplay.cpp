@@ -4,6 +4,7 @@
 
 #include "app/autoplay/OfferAutoplay.h"
 #include "app/autoplay/PartyAutoplay.h"
+#include "app/autoplay/QuestAutoplay.h"
 #include "app/autoplay/RewardsAutoplay.h"
 #include "app/autoplay/WheelAutoplay.h"
 #include "app/autoplay/DungeonAutoplay.h"
@@ -67,6 +68,12 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
         };
         lobby->rewardsDone = [rewards] { return !rewards.get() || rewards->done(); };
         lobby->othersDone = [self, rewards] { return self.get() && self->lobbyHeroes_.done() && (!rewards.get() || rewards->done()); };
+    }
+    {
+        engine::Ref<Autoplay> self(autoplay);
+        go->addComponent<QuestAutoplay>()->output = [self](const std::string& line) {
+            if (Autoplay* a = self.get()) a->say(line);
+        };
     }
     if (playsBoard) go->addComponent<OfferAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<WheelAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };

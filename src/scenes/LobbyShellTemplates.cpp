@@ -1,3 +1,4 @@
+#include "src/scenes/LobbyProgressTemplates.h"
 #include "src/scenes/LobbyShellTemplates.h"
 
 #include <string>
@@ -229,6 +230,7 @@ LobbyPageView* worldPage(Transform* content) {
     });
     stage->buttonPlay = play;
     rewardEntrances(go->transform());
+    lobbyProgressEntrances(go->transform());
     return page;
 }
 

@@ -5,6 +5,7 @@
 #include "src/scenes/EngineDemoScene.h"
 #include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/LobbyShellTemplates.h"
+#include "src/scenes/LobbyProgressTemplates.h"
 #include "src/scenes/OfferViewer.h"
 #include "src/scenes/DungeonViewer.h"
 #include "src/scenes/PopupDemoScene.h"
@@ -56,6 +57,8 @@ void registerScenes() {
     registerRangedBattleDemo();
     scenekit::registerDungeonTemplates();
     registerDungeonViewerScenes();
+    scenekit::registerLobbyProgressTemplates();
+    scenekit::registerLobbyProgressScenes();
 }
 
 const char* startSceneName() { return kStartScene; }

@@ -9,6 +9,7 @@
 #include "src/core/events/EventManager.h"
 #include "src/lobby/shell/LobbyPageScrollbarItem.h"
 #include "src/lobby/shell/LobbyPageView.h"
+#include "src/lobby/rewards/ILvSource.h"
 #include "src/lobby/shell/PageHeroSubHero.h"
 #include "tests/lobby/LobbyShellFixture.h"
 
@@ -177,6 +178,40 @@ TEST_F(LobbyShell, CurrencyCountersTurnToTheShopOnceItIsOpen) {
     stepSeconds(1);
     ASSERT_TRUE(tap("CounterDiamond"));
     EXPECT_EQ(panel->currentPageIndex(), 0);
+}
+
+
+TEST_F(LobbyShell, SourceRowsTurnTheLobbyToTheirPage) {
+    setProgress(6, 5);
+    panel = openLobby();
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        SourceGotoType type;
+        int page;  // -1: unchanged
+    } cases[] = {
+        {SourceGotoType::None, -1},
+        {SourceGotoType::RelicKeyDungeon, 4},
+        {SourceGotoType::RelicKeyDailyLogin, 2},
+        {SourceGotoType::SummonTicketDungeon, 4},
+        {SourceGotoType::SummonTicketPlayStage, 2},
+        {SourceGotoType::ReserveStoneShop, 0},
+        {SourceGotoType::ReserveStonePatrol, 2},
+    };
+    engine::GameObject* go = engine::GameObject::createUi("Source", panel->transform());
+    auto* row = go->addComponent<ILvSource>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        panel->goToPage(LobbyMainPanel::PAGE_HERO_INDEX);
+        stepSeconds(1);
+        row->setData(c.type, nullptr);
+        row->onClick();
+        stepSeconds(1);
+        EXPECT_EQ(panel->currentPageIndex(), c.page < 0 ? LobbyMainPanel::PAGE_HERO_INDEX : c.page);
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
+            for (const auto& [key, popup] : canvas->GOCache)
+                if (popup && popup->activeSelf()) popup->setActive(false);
+        }
+    }
 }
 
 }  // namespace

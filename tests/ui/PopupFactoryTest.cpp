@@ -107,9 +107,9 @@ TEST_F(PopupFactory, ClearingTheCacheDropsOnlyANamedEntry) {
 }
 
 TEST_F(PopupFactory, AWindowWithoutATemplateIsAClearErrorNotACrash) {
-    const char* later[] = {"PopupQuest", "PopupResult", "PopupForge", "PopupBattleVictory"};
+    const char* later[] = {"PopupStory", "PopupResult", "PopupForge", "PopupBattleVictory"};
     for (const char* name : later) EXPECT_EQ(global->showPopupNamed(name), nullptr) << name;
-    EXPECT_EQ(global->showPopupQuest(), nullptr);
+    EXPECT_EQ(global->showPopupDailyDeal(), nullptr);
     global->showPopupRaidTicket();
     EXPECT_EQ(global->showPopupBuyStarterPack(), nullptr);
     EXPECT_EQ(global->showPopup<RecordingPopup>("NoSuchWindow"), nullptr);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "src/data/keys/SaveKeys.h"
 #include "src/shop/popups/PopupDailyReward.h"
 #include "src/ui/popups/MetaPopupQueueIngame.h"
 #include "src/ui/popups/PopupQueueMeta.h"
@@ -14,6 +16,8 @@ namespace {
 class SceneCanvasesTest : public testing::PopupFixture {};
 
 TEST_F(SceneCanvasesTest, EachSceneBringsItsCanvasAndQueue) {
+    // A returning player with a name: the lobby does not ask for one.
+    engine::PlayerPrefs::setString(std::string(SaveKeys::kUserName), "Player");
     const struct {
         const char* scene;
         bool lobbyQueue;

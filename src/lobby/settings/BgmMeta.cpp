@@ -1,0 +1,49 @@
+#include "src/lobby/settings/BgmMeta.h"
+
+#include <numeric>
+
+#include "src/core/utils/ListUtils.h"
+#include "src/ui/audio/SoundManager.h"
+
+namespace game {
+
+int BgmMeta::pickNext() {
+    const int count = static_cast<int>(listBgm.size());
+    if (count == 0) return -1;
+    if (playShuffle) {
+        std::vector<int> order(listBgm.size());
+        std::iota(order.begin(), order.end(), 0);
+        const std::vector<int> shuffled = lastBgm >= 0 ? ListUtils::shuffleAvoidRepeat(order, lastBgm)
+                                                       : ListUtils::shuffleAvoidRepeat(order, static_cast<const int*>(nullptr));
+        lastBgm = shuffled.front();
+        return lastBgm;
+    }
+    const int pick = ((index % count) + count) % count;
+    index = (pick + 1) % count;
+    return pick;
+}
+
+void BgmMeta::stopBgm() {
+    if (SoundManager* sound = SoundManager::instance()) sound->stopMusic();
+}
+
+void BgmMeta::pauseBgm() {
+    if (SoundManager* sound = SoundManager::instance()) sound->pauseMusic();
+}
+
+engine::Routine BgmMeta::playBgm(BgmMeta* self) {
+    co_await engine::nextFrame();
+    while (true) {
+        const int pick = self->pickNext();
+        if (pick < 0) co_return;
+        SoundBuilder track = self->listBgm[static_cast<std::size_t>(pick)];
+        track.loop = false;
+        if (SoundManager* sound = SoundManager::instance()) {
+            sound->playMusic(track);
+            sound->fadeInMusic(kFadeInSeconds, nullptr);
+        }
+        co_await engine::seconds((track.clip ? track.clip->length() : 0.0f) + kGapSeconds);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The templates of the lobby's daily screens: quests with their star bar, achievements, stage chests, the
+// talent tree, the research grid, the nickname and rating windows, and the entrances that open them.
+#include <string_view>
+
+namespace engine {
+class Transform;
+}
+
+namespace game::scenekit {
+
+inline constexpr std::string_view kTalentTreeTemplate = "templates/lobby/TalentTree";
+inline constexpr std::string_view kResearchGridTemplate = "templates/lobby/ResearchGrid";
+inline constexpr std::string_view kItemQuestRow = "templates/rows/ItemQuest";
+inline constexpr std::string_view kAchievementRow = "templates/rows/ILvAchievement";
+inline constexpr std::string_view kStageAchievementRow = "templates/rows/ILvStageAchievement";
+inline constexpr std::string_view kResearchCell = "templates/rows/ILvResearchAbility";
+
+void registerLobbyProgressTemplates();
+// The lobby's buttons to quests, achievements, stage chests, the lucky spin, talents and research, with the
+// start-up helpers that ask for a name and a rating.
+void lobbyProgressEntrances(engine::Transform* parent);
+// "Quests", "Achievements", "StageAchievements", "TalentTree", "Research", "NickName", "Rating".
+void registerLobbyProgressScenes();
+
+}  // namespace game::scenekit
