@@ -24,6 +24,8 @@
 #include "src/lobby/entrances/PopupNickName.h"
 #include "src/lobby/entrances/PopupRating.h"
 #include "src/lobby/entrances/RatingHelper.h"
+#include "src/lobby/entrances/ShowingRatingMeta.h"
+#include "src/startup/SessionRecorder.h"
 #include "src/lobby/rewards/ILvSource.h"
 #include "src/lobby/rewards/LobbyStartupPopups.h"
 #include "src/shop/popups/PopupDailyReward.h"
@@ -137,6 +139,32 @@ TEST_F(LobbyEntrancesTest, RatingPromptOncePerDayOfTheMonthUntilRated) {
     EXPECT_FALSE(RatingHelper::canRequestRating());
     RatingHelper::init();
     EXPECT_TRUE(RatingHelper::instance().alreadyRated) << "the rated mark is read back from the store";
+}
+
+TEST_F(LobbyEntrancesTest, OnlyAWonRunQueuesThePrompt) {
+    GameObject::create("Queue")->addComponent<PopupQueueMeta>();
+    auto* session = GameObject::create("Session")->addComponent<SessionRecorder>();
+    auto promptUp = [this] {
+        GameObject* prompt = find("PopupRating");
+        return prompt && prompt->activeInHierarchy();
+    };
+    const struct {
+        GameResult result;
+        bool prompt;
+    } cases[] = {{GameResult::None, false}, {GameResult::Lose, false}, {GameResult::Win, true}, {GameResult::Win, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        session->setLastGameResult(c.result);
+        GameObject* lobby = GameObject::create("LobbyRating");
+        lobby->addComponent<ShowingRatingMeta>();
+        stepSeconds(0.4);
+        EXPECT_FALSE(promptUp());
+        stepSeconds(0.2);
+        EXPECT_EQ(promptUp(), c.prompt) << "a second win the same day asks no more";
+        if (GameObject* prompt = find("PopupRating")) prompt->getComponent<Popup>()->Close();
+        stepSeconds(0.5);
+        engine::Object::destroy(lobby);
+    }
 }
 
 TEST_F(LobbyEntrancesTest, HighRatingsHandOverToTheReview) {
