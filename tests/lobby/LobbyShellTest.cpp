@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "src/core/events/EventManager.h"
+#include "src/core/utils/EnumNames.h"
+#include "src/lobby/rewards/ILvSource.h"
 #include "src/lobby/shell/LobbyPageScrollbarItem.h"
 #include "src/lobby/shell/LobbyPageView.h"
 #include "src/lobby/shell/PageHeroSubHero.h"
@@ -177,6 +179,26 @@ TEST_F(LobbyShell, CurrencyCountersTurnToTheShopOnceItIsOpen) {
     stepSeconds(1);
     ASSERT_TRUE(tap("CounterDiamond"));
     EXPECT_EQ(panel->currentPageIndex(), 0);
+}
+
+TEST_F(LobbyShell, SourceRowsTurnToTheirPageAfterActing) {
+    setProgress(6, 5);
+    panel = openLobby();
+    ASSERT_NE(panel, nullptr);
+    auto* row = engine::GameObject::create("Source")->addComponent<ILvSource>();
+    const struct {
+        SourceGotoType type;
+        int from, page;
+    } rows[] = {{SourceGotoType::ReserveStoneShop, 2, 0},     {SourceGotoType::SummonTicketPlayStage, 0, 2},
+                {SourceGotoType::RelicKeyDungeon, 2, 4},      {SourceGotoType::SummonTicketDungeon, 1, 4},
+                {SourceGotoType::None, 3, 3},                 {SourceGotoType::RelicKeyDailyLogin, 4, 2}};
+    for (const auto& r : rows) {
+        panel->goToPage(r.from);
+        row->setData(r.type, nullptr);
+        row->onClick();
+        EXPECT_EQ(panel->currentPageIndex(), r.page) << enumName(r.type);
+        stepSeconds(1.5);
+    }
 }
 
 }  // namespace
