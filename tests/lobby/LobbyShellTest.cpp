@@ -10,6 +10,7 @@
 #include "src/core/utils/EnumNames.h"
 #include "src/lobby/rewards/ILvSource.h"
 #include "src/lobby/shell/LobbyPageScrollbarItem.h"
+#include "src/lobby/shell/LobbyResourceHolder.h"
 #include "src/lobby/shell/LobbyPageView.h"
 #include "src/lobby/shell/PageHeroSubHero.h"
 #include "tests/lobby/LobbyShellFixture.h"
@@ -198,6 +199,19 @@ TEST_F(LobbyShell, SourceRowsTurnToTheirPageAfterActing) {
         row->onClick();
         EXPECT_EQ(panel->currentPageIndex(), r.page) << enumName(r.type);
         stepSeconds(1.5);
+    }
+}
+
+TEST_F(LobbyShell, TheResourceHolderHasAPictureForEveryGradeAndProfession) {
+    openLobby();
+    LobbyResourceHolder* holder = LobbyResourceHolder::instance();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->iconEquipmentAdvancementStone);
+    EXPECT_EQ(holder->listEventAttendanceAsset.size(), PersistenceAsset::instance().listEventAttendance.size());
+    EXPECT_EQ(holder->mapIconEquipmentEnhancementStone.size(), 5u);
+    for (const auto* grades : {&holder->mapGradeFrameItemPack, &holder->mapSpritePedestalGrade, &holder->mapSpriteBgGrade}) {
+        ASSERT_EQ(grades->size(), 4u);
+        for (const auto& [grade, sprite] : *grades) EXPECT_TRUE(sprite) << enumName(grade);
     }
 }
 
