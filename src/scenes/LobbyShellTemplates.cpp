@@ -23,6 +23,7 @@
 #include "src/lobby/shell/ButtonPlay.h"
 #include "src/lobby/shell/LobbyMainPanel.h"
 #include "src/lobby/shell/LobbyPageScrollbarItem.h"
+#include "src/lobby/shell/LobbyResourceHolder.h"
 #include "src/lobby/shell/PageHero.h"
 #include "src/lobby/shell/PageHeroSubHero.h"
 #include "src/lobby/shell/PageTalent.h"
@@ -340,6 +341,7 @@ void registerLobbyShellTemplates() {
 }
 
 void buildLobbyShell(Transform* canvas) {
+    GameObject::create("LobbyResourceHolder", canvas)->addComponent<LobbyResourceHolder>()->load();
     GameObject* root = GameObject::createUi("LobbyMainPanel", canvas);
     root->rectTransform()->stretchToParent();
     auto* panel = root->addComponent<LobbyMainPanel>();

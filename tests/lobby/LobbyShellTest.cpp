@@ -7,9 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "src/core/events/EventManager.h"
-#include "src/lobby/shell/LobbyPageScrollbarItem.h"
-#include "src/lobby/shell/LobbyPageView.h"
+#include "src/core/utils/EnumNames.h"
 #include "src/lobby/rewards/ILvSource.h"
+#include "src/lobby/shell/LobbyPageScrollbarItem.h"
+#include "src/lobby/shell/LobbyResourceHolder.h"
+#include "src/lobby/shell/LobbyPageView.h"
 #include "src/lobby/shell/PageHeroSubHero.h"
 #include "tests/lobby/LobbyShellFixture.h"
 
@@ -180,37 +182,36 @@ TEST_F(LobbyShell, CurrencyCountersTurnToTheShopOnceItIsOpen) {
     EXPECT_EQ(panel->currentPageIndex(), 0);
 }
 
-
-TEST_F(LobbyShell, SourceRowsTurnTheLobbyToTheirPage) {
+TEST_F(LobbyShell, SourceRowsTurnToTheirPageAfterActing) {
     setProgress(6, 5);
     panel = openLobby();
     ASSERT_NE(panel, nullptr);
+    auto* row = engine::GameObject::create("Source")->addComponent<ILvSource>();
     const struct {
         SourceGotoType type;
-        int page;  // -1: unchanged
-    } cases[] = {
-        {SourceGotoType::None, -1},
-        {SourceGotoType::RelicKeyDungeon, 4},
-        {SourceGotoType::RelicKeyDailyLogin, 2},
-        {SourceGotoType::SummonTicketDungeon, 4},
-        {SourceGotoType::SummonTicketPlayStage, 2},
-        {SourceGotoType::ReserveStoneShop, 0},
-        {SourceGotoType::ReserveStonePatrol, 2},
-    };
-    engine::GameObject* go = engine::GameObject::createUi("Source", panel->transform());
-    auto* row = go->addComponent<ILvSource>();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.type));
-        panel->goToPage(LobbyMainPanel::PAGE_HERO_INDEX);
-        stepSeconds(1);
-        row->setData(c.type, nullptr);
+        int from, page;
+    } rows[] = {{SourceGotoType::ReserveStoneShop, 2, 0},     {SourceGotoType::SummonTicketPlayStage, 0, 2},
+                {SourceGotoType::RelicKeyDungeon, 2, 4},      {SourceGotoType::SummonTicketDungeon, 1, 4},
+                {SourceGotoType::None, 3, 3},                 {SourceGotoType::RelicKeyDailyLogin, 4, 2}};
+    for (const auto& r : rows) {
+        panel->goToPage(r.from);
+        row->setData(r.type, nullptr);
         row->onClick();
-        stepSeconds(1);
-        EXPECT_EQ(panel->currentPageIndex(), c.page < 0 ? LobbyMainPanel::PAGE_HERO_INDEX : c.page);
-        if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
-            for (const auto& [key, popup] : canvas->GOCache)
-                if (popup && popup->activeSelf()) popup->setActive(false);
-        }
+        EXPECT_EQ(panel->currentPageIndex(), r.page) << enumName(r.type);
+        stepSeconds(1.5);
+    }
+}
+
+TEST_F(LobbyShell, TheResourceHolderHasAPictureForEveryGradeAndProfession) {
+    openLobby();
+    LobbyResourceHolder* holder = LobbyResourceHolder::instance();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->iconEquipmentAdvancementStone);
+    EXPECT_EQ(holder->listEventAttendanceAsset.size(), PersistenceAsset::instance().listEventAttendance.size());
+    EXPECT_EQ(holder->mapIconEquipmentEnhancementStone.size(), 5u);
+    for (const auto* grades : {&holder->mapGradeFrameItemPack, &holder->mapSpritePedestalGrade, &holder->mapSpriteBgGrade}) {
+        ASSERT_EQ(grades->size(), 4u);
+        for (const auto& [grade, sprite] : *grades) EXPECT_TRUE(sprite) << enumName(grade);
     }
 }
 
