@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "src/scenes/EngineDemoScene.h"
+#include "src/scenes/LobbyDailyTemplates.h"
 #include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/OfferViewer.h"
 #include "src/scenes/PopupDemoScene.h"
@@ -47,6 +48,8 @@ void registerScenes() {
     registerSdkDemoScene();
     registerShopDemoScene();
     registerOfferViewerScenes();
+    scenekit::registerLobbyDailyTemplates();
+    scenekit::registerLobbyDailyScenes();
 }
 
 const char* startSceneName() { return kStartScene; }
