@@ -8,12 +8,15 @@
 #include "engine/resources/Template.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/display/UiResourceDiamond.h"
 #include "src/lobby/rewards/PopupOpenChest.h"
 #include "src/lobby/shop/PanelDailyShop.h"
+#include "src/lobby/stages/PopupSelectStageV2.h"
+#include "src/lobby/stages/PopupTravel.h"
 #include "src/lobby/shop/UiLobbyListItemShop.h"
 #include "src/lobby/summoning/PanelSummonHero.h"
 #include "src/lobby/summoning/PopupNewCard.h"
@@ -267,6 +270,127 @@ GameObject* dailyShopPanel() {
     return go;
 }
 
+
+GameObject* selectStageWindow() {
+    GameObject* go = windowFrame(std::string(PopupSelectStageV2::kTemplateName), {1000, 1300});
+    auto* popup = go->addComponent<PopupSelectStageV2>();
+    Transform* root = go->transform();
+    label("Title", root, text("stage.title"), {0, 590}, 56);
+    // Three tabs: stages, dungeons, playing with others.
+    GameObject* tabs = uiChild("Tabs", root, {960, 110}, {0, 470});
+    auto* uiTab = tabs->addComponent<UiButtonTab>();
+    const char* captions[] = {"stage.tab.stage", "stage.tab.dungeon", "stage.tab.multiplayer"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* on = nullptr;
+        GameObject* off = nullptr;
+        ItemNode* node = itemNode(tabs->transform(), "Tab" + std::to_string(i), on, off, {static_cast<float>(i - 1) * 320, 0}, {300, 100});
+        engine::Ref<UiButtonTab> tabRef(uiTab);
+        for (GameObject* side : {on, off}) {
+            textButton("Button", side->transform(), text(captions[i]), {0, 0}, {300, 100}, side == on ? kAcceptColor : kNeutralColor)
+                ->onClick.addListener([tabRef, i] {
+                    if (UiButtonTab* t = tabRef.get()) t->onClickTab(i);
+                });
+        }
+        uiTab->listButtonTab.push_back(node);
+    }
+    popup->uiTab = uiTab;
+    GameObject* stagePanel = uiChild("PanelSelectStage", root, {960, 900}, {0, -60});
+    auto* stepper = stagePanel->addComponent<PanelSelectStageV2>();
+    Transform* at = stagePanel->transform();
+    stepper->textMapName = smallText(at, "MapName", "", {0, 340}, {900, 80}, 48);
+    stepper->mapPreviewContainer = uiChild("MapPreview", at, {600, 400}, {0, 80})->transform();
+    addPanelImage(uiChild("MapFrame", at, {620, 420}, {0, 80}), "ui/panels/frame", kWindowColor)->setRaycastTarget(false);
+    stepper->textStage = smallText(at, "StageNumber", "", {0, -180}, {600, 80}, 56);
+    stepper->buttonPrevStage = textButton("ButtonPrevStage", at, "<", {-400, 80}, {120, 160}, kNeutralColor)->gameObject();
+    stepper->buttonPrevStage->getComponent<engine::Button>()->onClick.addListener(call(stepper, &PanelSelectStageV2::onClickButtonPrevStage));
+    stepper->buttonNextStage = textButton("ButtonNextStage", at, ">", {400, 80}, {120, 160}, kNeutralColor)->gameObject();
+    stepper->buttonNextStage->getComponent<engine::Button>()->onClick.addListener(call(stepper, &PanelSelectStageV2::onClickButtonNextStage));
+    engine::Ref<PanelSelectStageV2> self(stepper);
+    auto withCost = [](ButtonText* button, const std::string& caption) {
+        button->m_Text->setText(caption);
+        // The second text is the stamina cost, the third the raid's.
+        GameObject* cost = GameObject::createUi("Cost", button->transform());
+        cost->rectTransform()->setSizeDelta({200, 40});
+        cost->rectTransform()->setAnchoredPosition({0, -45});
+        addText(cost, "", 30)->setRaycastTarget(false);
+        GameObject* third = GameObject::createUi("RaidCost", button->transform());
+        third->rectTransform()->setSizeDelta({200, 40});
+        third->rectTransform()->setAnchoredPosition({0, -45});
+        addText(third, "", 30)->setRaycastTarget(false);
+    };
+    stepper->buttonRaid = buttonText(at, "ButtonRaid", "", {-220, -340}, {380, 140}, kNeutralColor, [self] {
+        if (PanelSelectStageV2* p = self.get()) p->onClickButtonRaid();
+    });
+    withCost(stepper->buttonRaid.get(), text("stage.raid"));
+    stepper->buttonEnter = buttonText(at, "ButtonEnter", "", {220, -340}, {380, 140}, kAcceptColor, [self] {
+        if (PanelSelectStageV2* p = self.get()) p->onClickButtonEnter();
+    });
+    withCost(stepper->buttonEnter.get(), text("stage.enter"));
+    popup->panelSelectStage = stepper;
+    // The dungeons' own panel when the dungeon screens have registered it, else an empty page.
+    const engine::Template* dungeons = engine::Templates::find(kSelectDungeonPanelTemplate);
+    GameObject* dungeonPanel = dungeons ? engine::Object::instantiate(*dungeons, root) : uiChild("PanelSelectDungeon", root, {960, 900}, {0, -60});
+    popup->panelSelectDungeon = dungeonPanel;
+    popup->panelSelectMultiplayer = uiChild("PanelSelectMultiplayer", root, {960, 900}, {0, -60});
+    popup->hudStage = uiChild("HudStage", root, {10, 10}, {0, 0});
+    popup->hudDungeon = uiChild("HudDungeon", root, {10, 10}, {0, 0});
+    textButton("ButtonClose", root, text("popup.close"), {0, -590}, {300, 80}, kNeutralColor)->onClick.addListener(call<Popup>(popup, &Popup::Close));
+    return go;
+}
+
+GameObject* travelItem() {
+    GameObject* go = GameObject::createUi("TravelItem");
+    go->rectTransform()->setSizeDelta({280, 200});
+    auto* item = go->addComponent<ILvTravel>();
+    GameObject* country = uiChild("GroupCountry", go->transform(), {280, 200}, {0, 0});
+    addFlatImage(country, {0.35f, 0.28f, 0.15f, 1})->setRaycastTarget(false);
+    item->groupCountry = country;
+    item->textCountry = smallText(country->transform(), "Name", "", {0, 0}, {260, 100}, 36);
+    GameObject* unlocked = uiChild("GroupUnlocked", go->transform(), {280, 200}, {0, 0});
+    addPanelImage(unlocked, "ui/panels/slot", kRowColor)->setRaycastTarget(false);
+    item->imageStage = pictureBox("Picture", unlocked->transform(), {200, 140}, {0, 10}, "");
+    item->groupUnlocked = unlocked;
+    GameObject* locked = uiChild("GroupLocked", go->transform(), {280, 200}, {0, 0});
+    addFlatImage(locked, {0.1f, 0.1f, 0.12f, 1})->setRaycastTarget(false);
+    smallText(locked->transform(), "Lock", text("travel.locked"), {0, 10}, {260, 60}, 30);
+    item->groupLocked = locked;
+    item->textStageNumber = smallText(go->transform(), "StageNumber", "", {0, -75}, {260, 44}, 32);
+    auto marker = [&](const char* name, const char* key, Vector2 pos, Color color) {
+        GameObject* m = uiChild(name, go->transform(), {130, 40}, pos);
+        addFlatImage(m, color)->setRaycastTarget(false);
+        smallText(m->transform(), "Text", text(key), {0, 0}, {130, 40}, 24);
+        m->setActive(false);
+        return m;
+    };
+    item->markerCompleted = marker("MarkerCompleted", "travel.completed", {-70, 75}, kAcceptColor);
+    item->markerVip = marker("MarkerVip", "travel.vip", {70, 75}, {0.8f, 0.6f, 0.1f, 1});
+    item->markerSpecial = marker("MarkerSpecial", "travel.special", {70, 75}, {0.6f, 0.2f, 0.7f, 1});
+    return go;
+}
+
+GameObject* travelWindow() {
+    GameObject* go = windowFrame(std::string(PopupTravel::kTemplateName), {1000, 1600});
+    auto* popup = go->addComponent<PopupTravel>();
+    Transform* root = go->transform();
+    label("Title", root, text("travel.title"), {0, 740}, 56);
+    GameObject* grid = uiChild("Holders", root, {920, 1400}, {0, -30});
+    auto* layout = grid->addComponent<engine::GridLayoutGroup>();
+    layout->setCellSize({290, 165});
+    layout->setSpacing({10, 10});
+    layout->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->setConstraintCount(3);
+    layout->setChildAlignment(engine::TextAnchor::UpperCenter);
+    // A header for each map met plus the 20 stages.
+    for (int i = 0; i < 24; ++i) {
+        GameObject* holder = GameObject::createUi("Holder" + std::to_string(i), grid->transform());
+        holder->rectTransform()->setSizeDelta({290, 165});
+        holder->transform()->setLocalScale({0.95f, 0.8f, 1});
+        popup->listItemHolder.emplace_back(holder->transform());
+    }
+    textButton("ButtonClose", root, text("popup.close"), {0, -750}, {300, 80}, kNeutralColor)->onClick.addListener(call<Popup>(popup, &Popup::Close));
+    return go;
+}
+
 template <class T>
 void addWindow(GameObject* (*build)()) {
     engine::Templates::add(ResourcePaths::getPathPopup<T>(), build);
@@ -312,11 +436,22 @@ void registerLobbyDailyTemplates() {
     addWindow<PopupNewCard>(newCardWindow);
     engine::Templates::add(kSummonPanelTemplate, summonPanel);
     engine::Templates::add(kDailyShopTemplate, dailyShopPanel);
+    addWindow<PopupSelectStageV2>(selectStageWindow);
+    addWindow<PopupTravel>(travelWindow);
+    engine::Templates::add(PopupTravel::kItemTemplate, travelItem);
 }
 
 void registerLobbyDailyScenes() {
     engine::SceneManager::registerScene("Summon", [](engine::Scene&) { buildSummonScene(false); });
     engine::SceneManager::registerScene("SummonTenfold", [](engine::Scene&) { buildSummonScene(true); });
+    engine::SceneManager::registerScene("SelectStage", [](engine::Scene&) {
+        viewerStage("SelectStage");
+        CommonUtils::scheduledCallback(0.3f, [] { PopupSelectStageV2::show(); });
+    });
+    engine::SceneManager::registerScene("Travel", [](engine::Scene&) {
+        viewerStage("Travel");
+        CommonUtils::scheduledCallback(0.3f, [] { PopupTravel::show(); });
+    });
     engine::SceneManager::registerScene("DailyShop", [](engine::Scene&) { place(kDailyShopTemplate, viewerStage("DailyShop"), {0, 200}); });
 }
 
