@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -214,7 +215,7 @@ ItemPackageDailyShop* dailyOffer(Transform* parent, int index, PackageType type,
     row->packageType = type;
     row->frameItemPack = pictureBox("Frame", go->transform(), {220, 220}, {0, 60}, "");
     row->iconContainer = uiChild("Icons", go->transform(), {180, 180}, {0, 60})->transform();
-    row->listTextName.emplace_back(smallText(go->transform(), "Name", "", {0, -70}, {220, 70}, 26));
+    row->listTextName.emplace_back(smallText(go->transform(), "Name", "", {0, -70}, {220, 70}, 20));
     GameObject* free = nullptr;
     GameObject* ad = nullptr;
     GameObject* priced = nullptr;
@@ -422,10 +423,13 @@ void buildSummonScene(bool openTenfold) {
     engine::Button* chest = textButton("ButtonOpenChest", stage, text("chest.open"), {0, -300}, {460, 130}, kNeutralColor);
     chest->onClick.addListener([] { PopupOpenChest::show(PackageType::NormalChest, 1); });
     if (!openTenfold) return;
-    // Pays like a tap on the tenfold diamond button, a moment after the lobby has settled.
+    // A viewer: the window opens unpaid, a moment after the lobby has settled.
     engine::Ref<PanelSummonHero> panelRef(panelObject->getComponent<PanelSummonHero>());
-    CommonUtils::scheduledCallback(0.5f, [panelRef] {
-        if (PanelSummonHero* p = panelRef.get()) p->onClickButtonSummonX10(false);
+    engine::Tweens::delayedCall(0.5f, [panelRef] {
+        PopupSummonHero* popup = PopupSummonHero::show(10);
+        if (popup && panelRef) popup->setOnClosedListener([panelRef] {
+            if (PanelSummonHero* p = panelRef.get()) p->updateUi();
+        });
     });
 }
 
@@ -446,11 +450,11 @@ void registerLobbyDailyScenes() {
     engine::SceneManager::registerScene("SummonTenfold", [](engine::Scene&) { buildSummonScene(true); });
     engine::SceneManager::registerScene("SelectStage", [](engine::Scene&) {
         viewerStage("SelectStage");
-        CommonUtils::scheduledCallback(0.3f, [] { PopupSelectStageV2::show(); });
+        engine::Tweens::delayedCall(0.3f, [] { PopupSelectStageV2::show(); });
     });
     engine::SceneManager::registerScene("Travel", [](engine::Scene&) {
         viewerStage("Travel");
-        CommonUtils::scheduledCallback(0.3f, [] { PopupTravel::show(); });
+        engine::Tweens::delayedCall(0.3f, [] { PopupTravel::show(); });
     });
     engine::SceneManager::registerScene("DailyShop", [](engine::Scene&) { place(kDailyShopTemplate, viewerStage("DailyShop"), {0, 200}); });
 }

@@ -146,9 +146,11 @@ void ItemPackageDailyShop::updateUi() {
     const std::string name = displayName();
     for (const engine::Ref<engine::Text>& label : listTextName)
         if (engine::Text* text = label.get()) text->setText(name);
-    if (frameItemPack && isHeroOffer(packageType)) {
-        if (const HeroAsset* hero = HeroHelper::getHeroAsset(entityAffectedKey_))
-            frameItemPack->setSprite(LobbySprites::load(LobbySprites::heroCardGrade(hero->grade)));
+    if (frameItemPack) {
+        // Only a hero's offer has a grade to frame.
+        const HeroAsset* hero = isHeroOffer(packageType) ? HeroHelper::getHeroAsset(entityAffectedKey_) : nullptr;
+        if (hero) frameItemPack->setSprite(LobbySprites::load(LobbySprites::heroCardGrade(hero->grade)));
+        frameItemPack->gameObject()->setActive(hero != nullptr);
     }
     if (frameSoldOut) frameSoldOut->setActive(remainingCount < 1);
     if (buttonBuy) buttonBuy->setInteractable(hasOffer_ && remainingCount > 0);
