@@ -5,6 +5,8 @@
 #include "src/data/resources/RaidTicketResource.h"
 #include "src/data/resources/StaminaHelper.h"
 #include "src/data/stages/StageHelper.h"
+#include "src/data/resources/DiamondResource.h"
+#include "src/lobby/stages/ILvNodeStage.h"
 #include "src/lobby/stages/PopupSelectStageV2.h"
 #include "src/lobby/stages/PopupTravel.h"
 #include "tests/lobby/HeroScreensFixture.h"
@@ -98,6 +100,58 @@ TEST_F(StageSelect, TheTravelMapPutsAHeaderBeforeEachMap) {
     EXPECT_EQ(headers, 2);
     EXPECT_TRUE(popup->listItem.front()->isCountryHeader);
     EXPECT_TRUE(popup->listItem[static_cast<std::size_t>(StageHelper::listMap().front().stageCount) + 1]->isCountryHeader);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class StageNode : public testing::HeroScreensFixture {
+protected:
+    ILvNodeStage* node(int stageIndex) {
+        engine::GameObject* go = engine::GameObject::createUi("Node" + std::to_string(stageIndex), local->transform());
+        auto* n = go->addComponent<ILvNodeStage>();
+        engine::GameObject* chest = engine::GameObject::createUi("Chest", go->transform());
+        auto* states = chest->addComponent<ItemNode3>();
+        states->item1 = engine::GameObject::createUi("Locked", chest->transform());
+        states->item2 = engine::GameObject::createUi("Claimable", chest->transform());
+        states->item3 = engine::GameObject::createUi("Claimed", chest->transform());
+        n->nodeRewardChest = states;
+        n->markerSelected = engine::GameObject::createUi("Selected", go->transform());
+        n->setData(StageHelper::getStageInfo(stageIndex));
+        return n;
+    }
+};
+
+TEST_F(StageNode, TheChestPaysOnceAndOnlyForAClearedStage) {
+    StageHelper::setReached(3);
+    ILvNodeStage* third = node(2);
+    EXPECT_EQ(StageHelper::getRewardAmount(third->stageInfo), 300);
+    const int diamonds = DiamondResource::value();
+    EXPECT_TRUE(third->onClickToClaimReward());
+    EXPECT_EQ(DiamondResource::value(), diamonds + 300);
+    EXPECT_FALSE(third->onClickToClaimReward());
+    EXPECT_EQ(DiamondResource::value(), diamonds + 300);
+    EXPECT_TRUE(third->nodeRewardChest->item3->activeSelf());
+    // The reached stage and one beyond it are not cleared yet.
+    EXPECT_FALSE(node(3)->onClickToClaimReward());
+    EXPECT_FALSE(node(7)->onClickToClaimReward());
+    EXPECT_EQ(DiamondResource::value(), diamonds + 300);
+}
+
+TEST_F(StageNode, TappingTheSelectedNodeAgainClearsTheSelection) {
+    ILvNodeStage* a = node(0);
+    ILvNodeStage* b = node(1);
+    a->onClick();
+    EXPECT_EQ(ILvNodeStage::selectedNode(), a);
+    b->onClick();
+    EXPECT_EQ(ILvNodeStage::selectedNode(), b);
+    EXPECT_FALSE(a->markerSelected->activeSelf());
+    b->onClick();
+    EXPECT_EQ(ILvNodeStage::selectedNode(), nullptr);
+    EXPECT_FALSE(b->markerSelected->activeSelf());
 }
 
 }  // namespace
