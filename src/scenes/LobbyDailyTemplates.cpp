@@ -17,7 +17,10 @@
 #include "src/lobby/rewards/PopupOpenChest.h"
 #include "src/lobby/shop/PanelDailyShop.h"
 #include "src/lobby/stages/PopupSelectStageV2.h"
+#include "src/lobby/stages/PopupStory.h"
 #include "src/lobby/stages/PopupTravel.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RevealText.h"
 #include "src/lobby/shop/UiLobbyListItemShop.h"
 #include "src/lobby/summoning/PanelSummonHero.h"
 #include "src/lobby/summoning/PopupNewCard.h"
@@ -392,6 +395,37 @@ GameObject* travelWindow() {
     return go;
 }
 
+GameObject* storyWindow() {
+    GameObject* go = windowFrame(std::string(PopupStory::kTemplateName), {1000, 1300});
+    auto* popup = go->addComponent<PopupStory>();
+    Transform* root = go->transform();
+    popup->container = uiChild("Container", root, {960, 1100}, {0, 40})->transform();
+    for (int i = 1; i <= 3; ++i) {
+        GameObject* page = uiChild("Page" + std::to_string(i), popup->container.get(), {960, 1100}, {0, 0});
+        auto* story = page->addComponent<UiStory>();
+        story->canvasGroup = page->addComponent<engine::CanvasGroup>();
+        story->image = pictureBox("Picture", page->transform(), {600, 500}, {0, 220}, "ui/panels/frame")->transform();
+        GameObject* textObject = uiChild("Text", page->transform(), {880, 300}, {0, -180});
+        auto* reveal = textObject->addComponent<engine::RevealText>();
+        reveal->setFontSize(40);
+        reveal->setText(text("story.page" + std::to_string(i)));
+        story->text = reveal;
+        engine::Button* next = textButton("ButtonNext", page->transform(), text("story.next"), {300, -440}, {300, 110}, kNeutralColor);
+        next->onClick.addListener(call(popup, &PopupStory::onClickButtonNextStory));
+        story->buttonNext = next->gameObject();
+        next->gameObject()->setActive(false);
+        engine::Ref<UiStory> pageRef(story);
+        reveal->onAllFadedIn.addListener([pageRef] {
+            if (UiStory* p = pageRef.get()) p->onFadedInEntireText();
+        });
+        popup->listUiStory.emplace_back(story);
+    }
+    engine::Button* start = textButton("ButtonStart", root, text("story.start"), {0, -560}, {420, 120}, kAcceptColor);
+    start->onClick.addListener(call(popup, &PopupStory::onClickButtonStart));
+    popup->buttonStart = start->gameObject();
+    return go;
+}
+
 template <class T>
 void addWindow(GameObject* (*build)()) {
     engine::Templates::add(ResourcePaths::getPathPopup<T>(), build);
@@ -443,6 +477,7 @@ void registerLobbyDailyTemplates() {
     addWindow<PopupSelectStageV2>(selectStageWindow);
     addWindow<PopupTravel>(travelWindow);
     engine::Templates::add(PopupTravel::kItemTemplate, travelItem);
+    addWindow<PopupStory>(storyWindow);
 }
 
 void registerLobbyDailyScenes() {
@@ -455,6 +490,12 @@ void registerLobbyDailyScenes() {
     engine::SceneManager::registerScene("Travel", [](engine::Scene&) {
         viewerStage("Travel");
         engine::Tweens::delayedCall(0.3f, [] { PopupTravel::show(); });
+    });
+    engine::SceneManager::registerScene("Story", [](engine::Scene&) {
+        viewerStage("Story");
+        engine::Tweens::delayedCall(0.3f, [] {
+            if (CanvasGlobal* global = CanvasGlobal::instance()) global->showPopupStory();
+        });
     });
     engine::SceneManager::registerScene("DailyShop", [](engine::Scene&) { place(kDailyShopTemplate, viewerStage("DailyShop"), {0, 200}); });
 }

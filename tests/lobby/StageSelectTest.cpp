@@ -8,6 +8,7 @@
 #include "src/data/resources/DiamondResource.h"
 #include "src/lobby/stages/ILvNodeStage.h"
 #include "src/lobby/stages/PopupSelectStageV2.h"
+#include "src/lobby/stages/PopupStory.h"
 #include "src/lobby/stages/PopupTravel.h"
 #include "tests/lobby/HeroScreensFixture.h"
 
@@ -152,6 +153,36 @@ TEST_F(StageNode, TappingTheSelectedNodeAgainClearsTheSelection) {
     b->onClick();
     EXPECT_EQ(ILvNodeStage::selectedNode(), nullptr);
     EXPECT_FALSE(b->markerSelected->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class Story : public testing::HeroScreensFixture {};
+
+TEST_F(Story, PagesInTurnThenTheStartButton) {
+    global->showPopupStory();
+    step(2);
+    auto* popup = find("PopupStory")->getComponent<PopupStory>();
+    ASSERT_EQ(popup->listUiStory.size(), 3u);
+    EXPECT_FALSE(popup->onBackPress());
+    EXPECT_TRUE(popup->listUiStory[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->listUiStory[1]->gameObject()->activeSelf());
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_FALSE(popup->buttonStart->activeSelf());
+        popup->listUiStory[static_cast<std::size_t>(page)]->skipTextAnimation();
+        EXPECT_TRUE(popup->listUiStory[static_cast<std::size_t>(page)]->buttonNext->activeSelf());
+        popup->onClickButtonNextStory();
+        step(2);
+        if (page < 2) {
+            EXPECT_TRUE(popup->listUiStory[static_cast<std::size_t>(page + 1)]->gameObject()->activeSelf());
+        }
+    }
+    EXPECT_TRUE(popup->buttonStart->activeSelf());
+    EXPECT_EQ(popup->storyIndex, 3);
 }
 
 }  // namespace
