@@ -6,6 +6,7 @@
 #include "app/autoplay/PartyAutoplay.h"
 #include "app/autoplay/QuestAutoplay.h"
 #include "app/autoplay/RewardsAutoplay.h"
+#include "app/autoplay/SummonAutoplay.h"
 #include "app/autoplay/WheelAutoplay.h"
 #include "app/autoplay/DungeonAutoplay.h"
 
@@ -74,6 +75,15 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
         go->addComponent<QuestAutoplay>()->output = [self](const std::string& line) {
             if (Autoplay* a = self.get()) a->say(line);
         };
+    }
+    {
+        engine::Ref<Autoplay> self(autoplay);
+        engine::Ref<RewardsAutoplay> rewards(go->getComponent<RewardsAutoplay>());
+        auto* summon = go->addComponent<SummonAutoplay>();
+        summon->output = [self](const std::string& line) {
+            if (Autoplay* a = self.get()) a->say(line);
+        };
+        summon->mayStart = [rewards] { return !rewards.get() || rewards.get()->done(); };
     }
     if (playsBoard) go->addComponent<OfferAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<WheelAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };

@@ -21,6 +21,8 @@ std::string cardText(const game::MagicCardBuffEntry& entry) {
 void PartyAutoplay::update() {
     engine::GameObject* claim = engine::GameObject::find("ButtonClaim");
     if (!claim || !claim->activeInHierarchy()) return;
+    // The diamond claim window's button is its own, not the start heroes'.
+    if (engine::Transform* window = claim->transform()->parent(); window && window->gameObject()->name() == "PopupClaimReward") return;
     if (auto* button = claim->getComponent<engine::Button>()) {
         say("party: claim the start heroes");
         button->onClick.invoke();

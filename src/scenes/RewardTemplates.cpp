@@ -33,6 +33,8 @@
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ItemResource.h"
 #include "src/ui/widgets/ItemText.h"
+#include "src/ui/widgets/ItemNode.h"
+#include "src/ui/widgets/ItemNode3.h"
 
 namespace game::scenekit {
 namespace {
@@ -155,7 +157,25 @@ engine::GameObject* openChestWindow() {
     auto* popup = go->addComponent<PopupOpenChest>();
     label("Title", go->transform(), text("chest.opening"), {0, 290}, 56);
     popup->chest = box(go->transform(), "Chest", {0, 0}, {320, 320});
-    picture(popup->chest.get(), ResourcePaths::join(ResourcePaths::kRewardItems, "NormalChest"));
+    // The chest's models: hero chests or relic chests, each normal or special.
+    engine::GameObject* heroModels = box(popup->chest->transform(), "HeroChests", {0, 0}, {320, 320});
+    engine::GameObject* relicModels = box(popup->chest->transform(), "RelicChests", {0, 0}, {320, 320});
+    auto* models = heroModels->addComponent<ItemNode>();
+    models->itemPositive = heroModels;
+    models->itemNegative = relicModels;
+    popup->nodeChestModel = models;
+    auto modelNode = [](engine::GameObject* parent, const char* normal, const char* special) {
+        auto* node = parent->addComponent<ItemNode3>();
+        node->item1 = box(parent->transform(), normal, {0, 0}, {320, 320});
+        picture(node->item1, ResourcePaths::join(ResourcePaths::kRewardItems, normal));
+        node->item2 = box(parent->transform(), special, {0, 0}, {320, 320});
+        picture(node->item2, ResourcePaths::join(ResourcePaths::kRewardItems, special));
+        node->setState(TriState::State1);
+        return node;
+    };
+    popup->nodeTreasureChestModel = modelNode(heroModels, "NormalChest", "SpecialChest");
+    popup->nodeRelicChestModel = modelNode(relicModels, "NormalRelicChest", "SpecialRelicChest");
+    relicModels->setActive(false);
     popup->fxExplosion = label("Burst", go->transform(), text("chest.burst"), {0, 0}, 90);
     return go;
 }

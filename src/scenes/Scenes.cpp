@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "src/scenes/BattleDemoScene.h"
 #include "src/scenes/EngineDemoScene.h"
+#include "src/scenes/LobbyDailyTemplates.h"
 #include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/LobbyShellTemplates.h"
 #include "src/scenes/LobbyProgressTemplates.h"
@@ -59,6 +60,8 @@ void registerScenes() {
     registerDungeonViewerScenes();
     scenekit::registerLobbyProgressTemplates();
     scenekit::registerLobbyProgressScenes();
+    scenekit::registerLobbyDailyTemplates();
+    scenekit::registerLobbyDailyScenes();
 }
 
 const char* startSceneName() { return kStartScene; }

@@ -21,9 +21,29 @@ void PopupOpenChest::setData(PackageType type, int chestCount) {
     packageType = type;
     count = chestCount;
     listAdditionalItem.clear();
+    showModel();
     if (chest) chest->setActive(true);
     if (fxExplosion) fxExplosion->setActive(false);
     startRoutine(coroutineChestReward(this));
+}
+
+void PopupOpenChest::showModel() {
+    heroGradeRate = nullptr;
+    relicGradeRate = nullptr;
+    const bool hero = packageType == PackageType::NormalChest || packageType == PackageType::SpecialChest;
+    const bool relic = packageType == PackageType::NormalRelicChest || packageType == PackageType::SpecialRelicChest;
+    // Any other type leaves the models as they are.
+    if (!hero && !relic) return;
+    const bool special = packageType == PackageType::SpecialChest || packageType == PackageType::SpecialRelicChest;
+    const TriState state = special ? TriState::State2 : TriState::State1;
+    if (nodeChestModel) nodeChestModel->setPositive(hero);
+    if (hero) {
+        if (nodeTreasureChestModel) nodeTreasureChestModel->setState(state);
+        heroGradeRate = special ? &HeroHelper::specialChestGradeTable() : &HeroHelper::normalChestGradeTable();
+    } else {
+        if (nodeRelicChestModel) nodeRelicChestModel->setState(state);
+        relicGradeRate = special ? &RelicHelper::specialRelicChestGradeTable() : &RelicHelper::normalRelicChestGradeTable();
+    }
 }
 
 std::vector<PackageItem> PopupOpenChest::buildContents() const {
@@ -31,22 +51,10 @@ std::vector<PackageItem> PopupOpenChest::buildContents() const {
     // A chest inside a chest would open for ever (the shop's chest packages hold the chest itself).
     for (const PackageItem& item : ProductPackageHelper::buildListPackageItem(packageType, count))
         if (!PopupListPackageReward::isChestReward(item.rewardType)) contents.push_back(item);
+    // Our chest packages hold only the chest, so each chest adds one card drawn by its grade table.
     std::vector<PackageItem> cards;
-    switch (packageType) {
-        case PackageType::NormalChest:
-            cards = ProductPackageHelper::buildListPackageItem(HeroHelper::normalChestGradeTable(), count, ProductPackageHelper::getPackageItemHero);
-            break;
-        case PackageType::SpecialChest:
-            cards = ProductPackageHelper::buildListPackageItem(HeroHelper::specialChestGradeTable(), count, ProductPackageHelper::getPackageItemHero);
-            break;
-        case PackageType::NormalRelicChest:
-            cards = ProductPackageHelper::buildListPackageItem(RelicHelper::normalRelicChestGradeTable(), count, ProductPackageHelper::getPackageItemRelic);
-            break;
-        case PackageType::SpecialRelicChest:
-            cards = ProductPackageHelper::buildListPackageItem(RelicHelper::specialRelicChestGradeTable(), count, ProductPackageHelper::getPackageItemRelic);
-            break;
-        default: break;
-    }
+    if (heroGradeRate) cards = ProductPackageHelper::buildListPackageItem(*heroGradeRate, count, ProductPackageHelper::getPackageItemHero);
+    if (relicGradeRate) cards = ProductPackageHelper::buildListPackageItem(*relicGradeRate, count, ProductPackageHelper::getPackageItemRelic);
     contents.insert(contents.end(), cards.begin(), cards.end());
     contents.insert(contents.end(), listAdditionalItem.begin(), listAdditionalItem.end());
     return contents;

@@ -8,7 +8,11 @@
 #include "engine/routine/Routine.h"
 #include "src/core/events/PackageType.h"
 #include "src/data/design/RewardRecords.h"
+#include "src/core/utils/WeightedRandomizer.h"
+#include "src/data/design/UnitEnums.h"
 #include "src/ui/popups/Popup.h"
+#include "src/ui/widgets/ItemNode.h"
+#include "src/ui/widgets/ItemNode3.h"
 
 namespace game {
 
@@ -19,11 +23,18 @@ public:
     static constexpr double kOpeningSeconds = 2.0;
     static constexpr double kBurstSeconds = 0.2;
 
+    // Positive the hero chests, negative the relic chests; State1 the normal chest, State2 the special one.
+    engine::Ref<ItemNode> nodeChestModel;
+    engine::Ref<ItemNode3> nodeTreasureChestModel;
+    engine::Ref<ItemNode3> nodeRelicChestModel;
     engine::Ref<engine::GameObject> fxExplosion;
     engine::Ref<engine::GameObject> chest;
     PackageType packageType = PackageType::None;
     int count = 0;
     std::vector<PackageItem> listAdditionalItem;
+    // The grade table of the cards a chest adds; none for a type that is not a chest.
+    const WeightedRandomizer<Grade>* heroGradeRate = nullptr;
+    const WeightedRandomizer<Grade>* relicGradeRate = nullptr;
 
     static PopupOpenChest* show(PackageType packageType, int count);
 
@@ -35,6 +46,7 @@ public:
     std::vector<PackageItem> buildContents() const;
 
 private:
+    void showModel();
     static engine::Routine coroutineChestReward(PopupOpenChest* self);
 };
 

@@ -150,7 +150,11 @@ std::optional<PackageItem> BlackMarketHelper::tryToBuy(int index) {
     switch (static_cast<CurrencyType>(offer.priceCurrency)) {
         case CurrencyType::Diamond: paid = DiamondResource::tryToConsume(offer.price); break;
         case CurrencyType::Gold: paid = GoldResource::tryToConsume(offer.price); break;
-        default: break;
+        default:
+            // A stored offer in any other currency was not drawn by us: refused rather than given away.
+            engine::Debug::logError("BlackMarketHelper: offer " + std::to_string(index) + " has no price currency it can charge");
+            paid = false;
+            break;
     }
     if (!paid) return std::nullopt;
     setPurchasedIndex(index);

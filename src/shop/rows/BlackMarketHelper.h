@@ -55,7 +55,7 @@ public:
     static bool checkShowUp();
 
     // Charges offer index and marks it bought; the offer to grant, or none when it is already bought, out of
-    // range, the market is closed or the currency is short (whose toast is shown).
+    // range, the market is closed, the currency is short (whose toast is shown) or is neither diamonds nor gold.
     static std::optional<PackageItem> tryToBuy(int index);
 
 private:

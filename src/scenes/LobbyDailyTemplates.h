@@ -1,0 +1,16 @@
+#pragma once
+// The templates of the lobby's daily screens: the summon panel and its window, the card reveal, the daily
+// shop's offers, the stage window and the travel map; and the scenes that show each alone.
+#include <string_view>
+
+namespace game::scenekit {
+
+inline constexpr std::string_view kSummonPanelTemplate = "templates/lobby/SummonPanel";
+inline constexpr std::string_view kDailyShopTemplate = "templates/lobby/DailyShop";
+// The dungeon screens' selection panel, placed on the stage window's dungeon tab when registered.
+inline constexpr std::string_view kSelectDungeonPanelTemplate = "templates/lobby/PanelSelectDungeonV2";
+
+void registerLobbyDailyTemplates();
+void registerLobbyDailyScenes();
+
+}  // namespace game::scenekit
