@@ -55,6 +55,8 @@ void buildFight(engine::Engine& engine) {
     game::GcBattle::fight(1001, {}, false, game::GcBattle::BATTLE_DURATION, game::BattleType::None);
     for (int i = 0; i < 240 && !(game::GcBattle::instance() && game::GcBattle::instance()->isPlay()); ++i) engine.step(kFrame);
     game::GcBattle* battle = game::GcBattle::instance();
+    // The battle refills the party from its stats, which undoes the hp above: set it again now.
+    for (game::RHero* hero : battle->listHero()) hero->maxHp = hero->hp = 1e9f;
     // Enemies that do not fall either: the boss and 59 more.
     battle->mainEnemy()->maxHp = battle->mainEnemy()->hp = 1e12f;
     for (int i = 1; i < kEnemies; ++i)

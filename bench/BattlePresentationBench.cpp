@@ -59,6 +59,8 @@ void buildFight(engine::Engine& engine) {
     game::GcBattle::fight(1001, {}, false, kBattleSeconds, game::BattleType::None);
     for (int i = 0; i < 240 && !(game::GcBattle::instance() && game::GcBattle::instance()->isPlay()); ++i) engine.step(kFrame);
     game::GcBattle* battle = game::GcBattle::instance();
+    // The battle refills the party from its stats: heroes that do not fall are made so after that.
+    for (game::RHero* hero : battle->listHero()) hero->maxHp = hero->hp = 1e9f;
     battle->mainEnemy()->maxHp = battle->mainEnemy()->hp = 1e12f;
     for (int i = 1; i < kEnemies; ++i)
         if (game::Enemy* enemy = game::EnemyManager::instance()->spawnEnemy(
@@ -96,13 +98,21 @@ void BM_BattleFrame(benchmark::State& state) {
     presentation.numbers = game::DamageNumberDirector::instance();
     // The bare frame has no numbers at all, not even the fight's own.
     if (!presented) presentation.numbers->gameObject()->setActive(false);
+    int frames = 0;
     for (auto _ : state) {
         if (presented) presentation.topUp();
         engine.step(kFrame);
+        ++frames;
+        if (!game::GcBattle::instance() || game::GcBattle::instance()->isEnd()) {
+            state.SkipWithError(("the battle ended after " + std::to_string(frames) + " frames").c_str());
+            break;
+        }
     }
+    if (!game::EnemyManager::instance()) return;
     state.counters["numbers"] = static_cast<double>(presented ? presentation.numbers->liveCount() : 0);
     state.counters["flights"] = presented ? *presentation.flying : 0;
     state.counters["enemies"] = static_cast<double>(game::EnemyManager::instance()->listEnemy().size());
+    state.counters["heroes"] = static_cast<double>(game::GcBattle::instance()->listHero().size());
 }
 BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2);
 

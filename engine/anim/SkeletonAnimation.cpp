@@ -24,6 +24,9 @@ Vector3 SkeletonAnimation::halfSize() const {
 Bounds SkeletonAnimation::bounds() const { return {transform()->position(), halfSize()}; }
 
 void SkeletonAnimation::draw(DrawContext& context) {
+    // A figure drawn fully transparent adds no command, so it cannot split the batches of the sprites around it.
+    const Color tint = color * materialColor();
+    if (tint.a <= 0) return;
     const Vector3 half = halfSize();
     const Vector3 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
     const Vector3 centre = transform()->position();
@@ -32,7 +35,7 @@ void SkeletonAnimation::draw(DrawContext& context) {
         const Vector3 s = context.camera().worldToScreenPoint(centre + local[i]);
         c.corners[i] = {s.x, s.y};
     }
-    c.color = color * materialColor();
+    c.color = tint;
     c.ellipse = true;
     c.label = caption();
     context.add(std::move(c));

@@ -12,6 +12,7 @@
 #include "src/battle/hud/UiHeroCount.h"
 #include "src/battle/hud/UiInGameDiamond.h"
 #include "src/battle/hud/UiIngameCoin.h"
+#include "src/battle/hud/UiTextLoading.h"
 #include "src/board/player/RHero.h"
 #include "src/ui/widgets/ItemCurveTransition.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
@@ -110,6 +111,28 @@ TEST_F(RunHud, ThePartySizeShowsBesideTheCap) {
     count->textHeroCount = go->addComponent<engine::Text>();
     stepSeconds(0.15);
     EXPECT_NE(count->textHeroCount->text().find("2/6"), std::string::npos) << count->textHeroCount->text();
+}
+
+TEST_F(RunHud, TheLoadingDotsCycleOnTheRunClockAndHoldWhileItIsPaused) {
+    engine::GameObject* go = engine::GameObject::createUi("Loading");
+    engine::Text* label = go->addComponent<engine::Text>();
+    auto* loading = go->addComponent<UiTextLoading>();
+    stepSeconds(UiTextLoading::kDotSeconds / 2);  // read each look in the middle of its time
+    const std::string bare = engine::Texts::get("hud.loading");
+    const std::string dot = engine::Texts::get("hud.loadingDot");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 5; ++i) {
+        seen.push_back(label->text());
+        stepSeconds(UiTextLoading::kDotSeconds);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{bare, bare + dot, bare + dot + dot, bare + dot + dot + dot, bare}));
+    const int dots = loading->dotCount();
+    run->pause();
+    stepSeconds(1);
+    EXPECT_EQ(loading->dotCount(), dots);
+    run->resume();
+    stepSeconds(UiTextLoading::kDotSeconds + 0.02);
+    EXPECT_EQ(loading->dotCount(), (dots + 1) % 4);
 }
 
 class BattleCards : public testing::BoardFixture {
