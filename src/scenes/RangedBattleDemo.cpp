@@ -4,7 +4,10 @@
 #include "engine/tween/Tweens.h"
 #include "src/battle/GcBattle.h"
 #include "src/board/player/Player.h"
+#include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/events/claims/PopupClaimHeroAtStart.h"
+#include "src/ui/popups/CanvasGlobal.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/SceneKit.h"
 
@@ -12,12 +15,15 @@ namespace game {
 namespace {
 
 constexpr float kSettleSeconds = 2.0f;
-constexpr int kBossId = 1004;
+constexpr int kStage = 8;
+constexpr int kBossId = 1002;
 constexpr int kParty[] = {1, 4, 14, 45, 25, 42};
 
 void startBattle() {
     GcQuorl* run = GcQuorl::instance();
     if (!run || !run->player()) return;
+    // The party is chosen here, not by the run's start pick.
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->hidePopup<PopupClaimHeroAtStart>();
     for (int id : kParty)
         if (const HeroAsset* hero = PersistenceAsset::instance().getHero(id)) run->player()->addHero(hero, 3);
     GcBattle::fight(kBossId, {}, false, GcBattle::BATTLE_DURATION, BattleType::None);
@@ -27,6 +33,7 @@ void startBattle() {
 
 void registerRangedBattleDemo() {
     engine::SceneManager::registerScene("RangedBattle", [](engine::Scene& scene) {
+        GameHelper::setStageId(kStage);
         scenekit::buildGamePlay(scene);
         engine::Tweens::delayedCall(kSettleSeconds, [] { startBattle(); }, false);
     });

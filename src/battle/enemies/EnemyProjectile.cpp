@@ -1,0 +1,40 @@
+#include "src/battle/enemies/EnemyProjectile.h"
+
+#include "engine/core/GameObject.h"
+#include "src/board/run/GameHelper.h"
+#include "src/board/run/GcQuorl.h"
+
+namespace game {
+
+void EnemyProjectile::onEnable() {
+    if (GcQuorl* quorl = GcQuorl::instance()) {
+        engine::Ref<EnemyProjectile> self(this);
+        frameListener_ = quorl->onGameFrame().add([self] {
+            if (self) self->onFrame();
+        });
+    }
+}
+
+void EnemyProjectile::onDisable() {
+    if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
+    frameListener_ = 0;
+}
+
+void EnemyProjectile::onFrame() {
+    const float dt = GameHelper::deltaTime();
+    if (lifetimeLeft_ > 0) {
+        lifetimeLeft_ -= dt;
+        if (lifetimeLeft_ <= 0) deactivate();
+    }
+    elapsed_ += dt;
+    if (fxExplosion) fxExplosion->simulate(elapsed_);
+    onFrameExtra();
+}
+
+void EnemyProjectile::deactivate() {
+    gameObject()->setActive(false);
+    transform()->setLocalPosition({});
+    lifetimeLeft_ = 0;
+}
+
+}  // namespace game
