@@ -1,0 +1,32 @@
+#include "src/battle/projectiles/ProjectileRotor.h"
+
+#include "engine/core/Transform.h"
+#include "src/board/run/GameHelper.h"
+#include "src/board/run/GcQuorl.h"
+
+namespace game {
+
+void ProjectileRotor::rotateStep(engine::Transform* transform, engine::Vector3 perSecond, RotationSpace space) {
+    if (!transform) return;
+    const engine::Vector3 angle = perSecond * GameHelper::deltaTimeGetter()();
+    if (space == RotationSpace::World) transform->rotate(angle, true);
+    else if (space == RotationSpace::Self) transform->rotate(angle, false);
+}
+
+void ProjectileRotor::onFrame() { rotateStep(transform(), rotateVector, rotationSpace); }
+
+void ProjectileRotor::onEnable() {
+    if (GcQuorl* quorl = GcQuorl::instance()) {
+        engine::Ref<ProjectileRotor> self(this);
+        frameListener_ = quorl->onGameFrame().add([self] {
+            if (self) self->onFrame();
+        });
+    }
+}
+
+void ProjectileRotor::onDisable() {
+    if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
+    frameListener_ = 0;
+}
+
+}  // namespace game
