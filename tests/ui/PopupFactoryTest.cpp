@@ -107,8 +107,10 @@ TEST_F(PopupFactory, ClearingTheCacheDropsOnlyANamedEntry) {
 }
 
 TEST_F(PopupFactory, AWindowWithoutATemplateIsAClearErrorNotACrash) {
-    const char* later[] = {"PopupStory", "PopupResult", "PopupForge", "PopupBattleVictory"};
-    for (const char* name : later) EXPECT_EQ(global->showPopupNamed(name), nullptr) << name;
+    // Named and typed openers of windows whose templates are missing.
+    engine::Templates::clear();
+    for (const char* name : {"PopupStory", "PopupResult", "PopupNeverBuilt"})
+        EXPECT_EQ(global->showPopupNamed(name), nullptr) << name;
     EXPECT_EQ(global->showPopupDailyDeal(), nullptr);
     global->showPopupRaidTicket();
     EXPECT_EQ(global->showPopupBuyStarterPack(), nullptr);
