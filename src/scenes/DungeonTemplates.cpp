@@ -378,7 +378,7 @@ engine::GameObject* resultWindow() {
     popup->layoutReward = row("LayoutReward", t, {960, 260}, {0, -120}, 16)->transform();
     engine::GameObject* none = label("MarkerNoRewardObtained", t, text("dungeon.result.noReward"), {0, -120}, 40);
     popup->markerNoRewardObtained = none;
-    popup->buttonClaim = button(popup, "ButtonClaim", t, text("dungeon.result.claim"), {0, -520}, {420, 140}, kAcceptColor,
+    popup->buttonClaim = button(popup, "ButtonClaimDungeon", t, text("dungeon.result.claim"), {0, -520}, {420, 140}, kAcceptColor,
                                 &PopupResultDungeon::onClickButtonClaim);
     return go;
 }
@@ -523,7 +523,8 @@ void buildDungeonSelectors(engine::Transform* parent, engine::Vector2 top) {
 }
 
 void buildDungeonRun() {
-    // Lobby battles have no board run around them: the dungeon scene brings its own clock and player.
+    // A dungeon entered from the lobby has no board run around it: the scene brings its own clock and player.
+    if (GcQuorl::instance()) return;
     engine::GameObject* go = engine::GameObject::create("DungeonRun");
     go->setActive(false);
     auto* player = go->addComponent<PlayerMain>();
