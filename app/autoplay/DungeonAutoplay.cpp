@@ -14,6 +14,7 @@
 #include "src/events/dungeons/PopupExpeditionTeam.h"
 #include "src/events/dungeons/PopupResultDungeon.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/scenes/Scenes.h"
 #include "src/startup/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
@@ -31,20 +32,23 @@ P* popup(const char* name) {
     return go ? go->getComponent<P>() : nullptr;
 }
 
-// A window of the global canvas is up (its popup root holds an active popup).
+// A window of the global canvas other than the dark maze's entry is up.
 bool anyWindowUp() {
     game::CanvasGlobal* global = game::CanvasGlobal::instance();
     engine::Transform* root = global ? game::CanvasGlobal::instanceTransform() : nullptr;
     if (!root) return false;
     for (int i = 0; i < root->childCount(); ++i) {
         engine::GameObject* child = root->getChild(i)->gameObject();
-        if (child->activeSelf() && child->getComponent<game::Popup>()) return true;
+        if (child->activeSelf() && child->getComponent<game::Popup>() && !child->getComponent<game::PopupDarkMazeDungeon>())
+            return true;
     }
     return false;
 }
 
+// The lobby, or a scene standing in for it, with no run or dungeon over it.
 bool inLobbyOnly() {
-    return engine::SceneManager::getSceneByName(game::SceneTransition::SCENE_LOBBY) &&
+    const std::string lobby = game::DungeonFlow::lobbySceneName();
+    return engine::SceneManager::getSceneByName(lobby) && lobby != game::startSceneName() &&
            !engine::SceneManager::getSceneByName(game::SceneTransition::SCENE_BATTLE_DUNGEON) &&
            !engine::SceneManager::getSceneByName(game::SceneTransition::SCENE_GAME_PLAY);
 }
@@ -66,6 +70,12 @@ std::string ids(const std::vector<int>& list) {
 
 void DungeonAutoplay::update() {
     if (started_) return;
+    // An entry already open (a viewer's) is taken as it is.
+    if (inLobbyOnly() && popup<game::PopupDarkMazeDungeon>("PopupDungeonDarkMaze")) {
+        started_ = true;
+        startRoutine(play(this));
+        return;
+    }
     if (!inLobbyOnly() || anyWindowUp()) {
         quietSince_ = -1;
         return;
@@ -79,7 +89,8 @@ void DungeonAutoplay::update() {
 
 engine::Routine DungeonAutoplay::play(DungeonAutoplay* self) {
     using game::DungeonType;
-    auto* entry = dynamic_cast<game::PopupDarkMazeDungeon*>(game::DungeonFlow::openEntry(DungeonType::DarkMaze));
+    auto* entry = popup<game::PopupDarkMazeDungeon>("PopupDungeonDarkMaze");
+    if (!entry) entry = dynamic_cast<game::PopupDarkMazeDungeon*>(game::DungeonFlow::openEntry(DungeonType::DarkMaze));
     if (!entry) co_return;
     co_await engine::seconds(1.0);
     const int tickets = game::DungeonHelper::getValueDungeonTicket(DungeonType::DarkMaze);

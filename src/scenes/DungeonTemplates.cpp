@@ -10,7 +10,11 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "src/board/run/IngameResourceHolder.h"
 #include "src/battle/hud/ILvMagicCard.h"
 #include "src/board/player/ILvSelectMagicCard.h"
 #include "src/board/player/PlayerMain.h"
@@ -302,25 +306,43 @@ PanelListHeroCardShorten* heroList(PopupExpeditionTeam* popup, engine::Transform
     engine::GameObject* bar = row("SortBar", go->transform(), {1000, 90}, {0, 330}, 10);
     engine::Ref<PanelListHeroCardShorten> self(list);
     auto sortButton = [&](const std::string& name, const std::string& caption, std::function<void()> action) {
-        engine::Button* b = textButton(name, bar->transform(), caption, {0, 0}, {120, 80}, kNeutralColor);
+        engine::Button* b = textButton(name, bar->transform(), caption, {0, 0}, {caption.empty() ? 80.0f : 140.0f, 80}, kNeutralColor);
         b->onClick.addListener(std::move(action));
         return b;
     };
     sortButton("SortGrade", text("dungeon.sort.grade"), [self] { if (self) self->onClickSortingByGrade(); });
     sortButton("SortPower", text("dungeon.sort.power"), [self] { if (self) self->onClickSortingByPower(); });
     sortButton("ElementAll", text("dungeon.element.all"), [self] { if (self) self->onClickSortingByElemental(0); });
-    for (int e = 1; e <= static_cast<int>(Elemental::Shadow); ++e)
-        sortButton("Element" + enumName(static_cast<Elemental>(e)), text("dungeon.element." + enumName(static_cast<Elemental>(e))),
-                   [self, e] { if (self) self->onClickSortingByElemental(e); });
+    for (int e = 1; e <= static_cast<int>(Elemental::Shadow); ++e) {
+        const Elemental element = static_cast<Elemental>(e);
+        engine::Button* tab = sortButton("Element" + enumName(element), "", [self, e] { if (self) self->onClickSortingByElemental(e); });
+        pictureBox("Icon", tab->transform(), {64, 64}, {0, 0}, IngameResourceHolder::elementIconPath(element));
+    }
     list->nodeSortingGrade = itemNode("NodeSortingGrade", go->transform(), {20, 20}, {-480, 360}, kAcceptColor, kDeclineColor);
     list->nodeSortingPower = itemNode("NodeSortingPower", go->transform(), {20, 20}, {-480, 320}, kAcceptColor, kDeclineColor);
-    engine::GameObject* content = uiChild("Content", go->transform(), {980, 640}, {0, -50});
+    // The cards scroll inside the panel.
+    engine::GameObject* view = uiChild("Scroll", go->transform(), {980, 640}, {0, -50});
+    addFlatImage(view, {0, 0, 0, 0.01f});
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->setHorizontal(false);
+    engine::GameObject* viewport = engine::GameObject::createUi("Viewport", view->transform());
+    viewport->rectTransform()->stretchToParent();
+    viewport->addComponent<engine::RectMask2D>();
+    scroll->setViewport(viewport->rectTransform());
+    engine::GameObject* content = engine::GameObject::createUi("Content", viewport->transform());
+    engine::RectTransform* rect = content->rectTransform();
+    rect->setAnchorMin({0, 1});
+    rect->setAnchorMax({1, 1});
+    rect->setPivot({0.5f, 1});
+    rect->setSizeDelta({0, 0});
     auto* grid = content->addComponent<engine::GridLayoutGroup>();
     grid->setCellSize({180, 230});
     grid->setSpacing({14, 14});
     grid->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->setConstraintCount(5);
     grid->setChildAlignment(engine::TextAnchor::UpperCenter);
+    content->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->setContent(rect);
     list->layoutHeroOwnedContainer = content->transform();
     (void)popup;
     return list;
@@ -378,7 +400,7 @@ engine::GameObject* resultWindow() {
     popup->layoutReward = row("LayoutReward", t, {960, 260}, {0, -120}, 16)->transform();
     engine::GameObject* none = label("MarkerNoRewardObtained", t, text("dungeon.result.noReward"), {0, -120}, 40);
     popup->markerNoRewardObtained = none;
-    popup->buttonClaim = button(popup, "ButtonClaim", t, text("dungeon.result.claim"), {0, -520}, {420, 140}, kAcceptColor,
+    popup->buttonClaim = button(popup, "ButtonClaimDungeon", t, text("dungeon.result.claim"), {0, -520}, {420, 140}, kAcceptColor,
                                 &PopupResultDungeon::onClickButtonClaim);
     return go;
 }
@@ -523,7 +545,8 @@ void buildDungeonSelectors(engine::Transform* parent, engine::Vector2 top) {
 }
 
 void buildDungeonRun() {
-    // Lobby battles have no board run around them: the dungeon scene brings its own clock and player.
+    // A dungeon entered from the lobby has no board run around it: the scene brings its own clock and player.
+    if (GcQuorl::instance()) return;
     engine::GameObject* go = engine::GameObject::create("DungeonRun");
     go->setActive(false);
     auto* player = go->addComponent<PlayerMain>();
