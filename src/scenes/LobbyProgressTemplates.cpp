@@ -2,6 +2,8 @@
 // the research grid, the nickname and rating windows, their entrances and the scenes that show each alone.
 #include "src/scenes/LobbyProgressTemplates.h"
 
+#include "engine/ui/Text.h"
+
 #include <memory>
 #include <utility>
 #include <string>
@@ -498,8 +500,13 @@ void addWindow(GameObject* (*build)()) {
 
 // A lobby button with a red dot lit by its source.
 template <class Entrance>
-Entrance* entranceButton(Transform* parent, const std::string& name, std::string_view caption, Vector2 position) {
-    engine::Button* button = textButton(name, parent, text(caption), position, {300, 110}, kNeutralColor);
+Entrance* entranceButton(Transform* parent, const std::string& name, std::string_view caption, Vector2 position,
+                         Vector2 size = {300, 110}) {
+    engine::Button* button = textButton(name, parent, text(caption), position, size, kNeutralColor);
+    // Narrow buttons take a smaller caption, so that it stays inside them.
+    if (size.x < 300)
+        if (Transform* label = button->transform()->find(name + "Label"))
+            if (auto* t = label->gameObject()->getComponent<engine::Text>()) t->setFontSize(34);
     auto* entrance = button->gameObject()->addComponent<Entrance>();
     engine::Ref<Entrance> self(entrance);
     button->onClick.addListener([self] {
@@ -570,17 +577,22 @@ void registerLobbyProgressTemplates() {
 }
 
 void lobbyProgressEntrances(engine::Transform* parent) {
-    GameObject* bar = box(parent, "ProgressEntrances", {0, 100}, {1000, 260});
+    // One row under the play button, clear of the stage card and of the reward entrances.
+    GameObject* bar = box(parent, "ProgressEntrances", {0, -165}, {1040, 110});
     Transform* at = bar->transform();
-    entranceButton<MetaQuest>(at, "EntranceQuest", "quest.title", {-340, 60});
-    entranceButton<MetaAchievement>(at, "EntranceAchievement", "achievement.title", {0, 60});
-    entranceButton<MetaStageAchievement>(at, "EntranceStageAchievement", "stageAchievement.title", {340, 60});
-    entranceButton<MetaLuckySpin>(at, "EntranceLuckySpin", "luckySpin.entrance", {-340, -70});
-    pageButton(parent, "EntranceTalentTree", "talent.title", {0, 30}, kTalentTreeTemplate);
-    pageButton(parent, "EntranceResearch", "research.title", {340, 30}, kResearchGridTemplate);
+    const Vector2 size{250, 100};
+    entranceButton<MetaQuest>(at, "EntranceQuest", "quest.title", {-390, 0}, size);
+    entranceButton<MetaAchievement>(at, "EntranceAchievement", "achievement.title", {-130, 0}, size);
+    entranceButton<MetaStageAchievement>(at, "EntranceStageAchievement", "stageAchievement.title", {130, 0}, size);
+    entranceButton<MetaLuckySpin>(at, "EntranceLuckySpin", "luckySpin.entrance", {390, 0}, size);
     GameObject* helpers = GameObject::create("LobbyProgressHelpers");
     helpers->addComponent<PickNameMeta>();
     helpers->addComponent<ShowingRatingMeta>();
+}
+
+void lobbyTalentPages(engine::Transform* parent) {
+    pageButton(parent, "EntranceTalentTree", "talent.title", {-180, 0}, kTalentTreeTemplate);
+    pageButton(parent, "EntranceResearch", "research.title", {180, 0}, kResearchGridTemplate);
 }
 
 void registerLobbyProgressScenes() {

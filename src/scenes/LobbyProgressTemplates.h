@@ -17,9 +17,11 @@ inline constexpr std::string_view kStageAchievementRow = "templates/rows/ILvStag
 inline constexpr std::string_view kResearchCell = "templates/rows/ILvResearchAbility";
 
 void registerLobbyProgressTemplates();
-// The lobby's buttons to quests, achievements, stage chests, the lucky spin, talents and research, with the
-// start-up helpers that ask for a name and a rating.
+// The world page's buttons to quests, achievements, stage chests and the lucky spin, with the start-up
+// helpers that ask for a name and a rating.
 void lobbyProgressEntrances(engine::Transform* parent);
+// The talent tab's buttons to the talent tree and the research grid.
+void lobbyTalentPages(engine::Transform* parent);
 // "Quests", "Achievements", "StageAchievements", "TalentTree", "Research", "NickName", "Rating".
 void registerLobbyProgressScenes();
 

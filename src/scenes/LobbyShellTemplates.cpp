@@ -246,7 +246,7 @@ LobbyPageView* talentPage(Transform* content) {
     relics->rectTransform()->setAnchoredPosition({0, -120});
     page->panelListRelic = relics->getComponent<UiListRelic>();
     GameObject* talents = uiChild("PanelListTalent", go->transform(), kDesignResolution, {0, 0});
-    textAt(talents->transform(), "ShellLabel", {0, 0}, {900, 200}, 44, text("lobby.shell.comingTalents"));
+    lobbyTalentPages(talents->transform());
     page->panelListTalent = talents;
     auto* tabs = go->addComponent<UiButtonTab>();
     page->uiTab = tabs;
