@@ -5,6 +5,7 @@
 #include "app/autoplay/PartyAutoplay.h"
 #include "app/autoplay/RewardsAutoplay.h"
 #include "app/autoplay/WheelAutoplay.h"
+#include "app/autoplay/RunWindowsAutoplay.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +59,7 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
     }
     if (playsBoard) go->addComponent<OfferAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<WheelAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
+    if (playsBoard) go->addComponent<RunWindowsAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     return autoplay;
 }
 

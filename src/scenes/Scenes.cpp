@@ -9,6 +9,7 @@
 #include "src/scenes/VillageDemoScene.h"
 #include "src/scenes/ShopDemoScene.h"
 #include "src/scenes/WheelDemoScene.h"
+#include "src/scenes/RunWindowViewer.h"
 #include "src/sdk/demo/SdkDemoScene.h"
 #include "src/startup/SceneTransition.h"
 
@@ -47,6 +48,8 @@ void registerScenes() {
     registerSdkDemoScene();
     registerShopDemoScene();
     registerOfferViewerScenes();
+    scenekit::registerRunWindowTemplates();
+    registerRunWindowViewers();
 }
 
 const char* startSceneName() { return kStartScene; }

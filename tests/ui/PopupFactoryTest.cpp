@@ -107,7 +107,7 @@ TEST_F(PopupFactory, ClearingTheCacheDropsOnlyANamedEntry) {
 }
 
 TEST_F(PopupFactory, AWindowWithoutATemplateIsAClearErrorNotACrash) {
-    const char* later[] = {"PopupQuest", "PopupResult", "PopupForge", "PopupBattleVictory"};
+    const char* later[] = {"PopupQuest", "PopupResultDungeon", "PopupForge", "PopupLoadBattle"};
     for (const char* name : later) EXPECT_EQ(global->showPopupNamed(name), nullptr) << name;
     EXPECT_EQ(global->showPopupQuest(), nullptr);
     global->showPopupRaidTicket();
