@@ -157,7 +157,7 @@ engine::GameObject* resultWindow() {
     auto* popup = go->addComponent<PopupResult>();
     popup->preventCaching = true;
     engine::Transform* window = go->transform();
-    engine::Image* glow = pictureBox("Glow", window, {520, 520}, {0, 470}, "results/Glow");
+    engine::Image* glow = pictureBox("Glow", window, {400, 400}, {0, 420}, "results/Glow");
     popup->glow = glow->gameObject();
     engine::GameObject* win = label("Win", window, text("result.win"), {0, 560}, 84);
     engine::GameObject* lose = label("Defeat", window, text("result.lose"), {0, 560}, 84);

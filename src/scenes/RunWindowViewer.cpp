@@ -57,7 +57,7 @@ void RunWindowViewer::update() {
     ended_ = true;
     Player* player = run->player();
     if (player->listHero.empty()) fillParty(*player);
-    run->endGame(GameResult::Lose);
+    run->endGame(GameResult::Win);
 }
 
 void registerRunWindowViewers() {
