@@ -86,6 +86,13 @@ engine::GameObject* heroCell() {
     cell->auraEvolution->transform()->setSiblingIndex(0);
     cell->iconUp->gameObject()->setActive(false);
     cell->auraEvolution->gameObject()->setActive(false);
+    // A tap on the cell shows the hero's in-run information.
+    auto* tap = go->addComponent<engine::Button>();
+    tap->setTargetGraphic(addFlatImage(go, {0, 0, 0, 0.01f}));
+    engine::Ref<ILvHeroPreview> self(cell);
+    tap->onClick.addListener([self] {
+        if (ILvHeroPreview* c = self.get()) c->onClick();
+    });
     return go;
 }
 

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/utils/ResourcePaths.h"
+#include "src/events/popups/ILvAttribute.h"
+#include "src/events/popups/PopupHeroInfoInGame.h"
 #include "src/events/popups/PopupLoadRound.h"
 #include "src/events/results/ILvHeroPreview.h"
 #include "src/events/results/PanelResultReward.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr const char* kHeroCellPath = "templates/run/ILvHeroPreview";
 constexpr const char* kRewardRowPath = "templates/rows/ILvPackageReward";
+constexpr const char* kAttributeRowPath = "templates/run/ILvAttribute";
 constexpr int kRingTiles = 12;
 constexpr float kRingRadius = 330;
 constexpr engine::Vector2 kTileSize{150, 150};
@@ -190,6 +193,67 @@ engine::GameObject* resultWindow() {
     return go;
 }
 
+// --- in-run hero information ---
+
+engine::GameObject* attributeRow() {
+    engine::GameObject* go = engine::GameObject::createUi("ILvAttribute");
+    go->rectTransform()->setSizeDelta({860, 70});
+    auto* row = go->addComponent<ILvAttribute>();
+    engine::GameObject* light = panel("Light", go->transform(), {0.24f, 0.28f, 0.38f, 1});
+    engine::GameObject* dark = panel("Dark", go->transform(), {0.18f, 0.21f, 0.29f, 1});
+    auto* node = light->addComponent<ItemNode>();
+    node->itemPositive = light;
+    node->itemNegative = dark;
+    row->itemNodeFrame = node;
+    row->textDescription = windowText("Description", go->transform(), "", {-200, 0}, 36);
+    row->textDescription->rectTransform()->setSizeDelta({420, 70});
+    row->textValue = windowText("Value", go->transform(), "", {260, 0}, 36);
+    row->textValue->rectTransform()->setSizeDelta({320, 70});
+    return go;
+}
+
+engine::GameObject* heroInfoWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupHeroInfoInGame::kTemplateName), {1000, 1500});
+    auto* popup = go->addComponent<PopupHeroInfoInGame>();
+    popup->preventCaching = true;
+    engine::Transform* window = go->transform();
+    popup->textName = windowText("TextName", window, "", {0, 680}, 60);
+    popup->previewHolder = uiChild("PreviewHolder", window, {280, 280}, {-250, 450})->transform();
+    for (int i = 0; i < 3; ++i)
+        popup->listStar.emplace_back(pictureBox("Star" + std::to_string(i), window, {50, 50}, {-310.0f + 60 * i, 280}, "ui/inventory/Star"));
+    popup->iconElemental = pictureBox("IconElemental", window, {60, 60}, {60, 560}, "");
+    popup->textElemental = windowText("TextElemental", window, "", {260, 560}, 36);
+    popup->iconProfession = pictureBox("IconProfession", window, {60, 60}, {60, 480}, "");
+    popup->textProfession = windowText("TextProfession", window, "", {260, 480}, 36);
+    popup->textGrade = windowText("TextGrade", window, "", {260, 400}, 36);
+    const char* stats[] = {"atk", "def", "hp", "power"};
+    engine::Ref<engine::Text>* fields[] = {&popup->textAtk, &popup->textDef, &popup->textHp, &popup->textPower};
+    for (int i = 0; i < 4; ++i) {
+        const float y = 200 - 70.0f * static_cast<float>(i);
+        windowText(std::string("Label") + stats[i], window, text(std::string("heroInfoInGame.") + stats[i]), {-200, y}, 40);
+        *fields[i] = windowText(std::string("Text") + stats[i], window, "", {220, y}, 44);
+    }
+    windowButton(popup, window, "TabSkill", text("heroInfoInGame.tabSkill"), {-220, -120}, {400, 100}, kNeutralColor,
+                 &PopupHeroInfoInGame::onTabSkill);
+    windowButton(popup, window, "TabStats", text("heroInfoInGame.tabStats"), {220, -120}, {400, 100}, kNeutralColor,
+                 &PopupHeroInfoInGame::onTabStats);
+    engine::GameObject* skill = uiChild("PanelTalents", window, {900, 420}, {0, -400});
+    popup->panelTalentsRoot = skill;
+    popup->textSkillName = windowText("SkillName", skill->transform(), "", {0, 150}, 46);
+    popup->textSkillCooldown = windowText("SkillCooldown", skill->transform(), "", {0, 80}, 36);
+    popup->textSkillDescription = windowText("SkillDescription", skill->transform(), "", {0, -40}, 34);
+    engine::GameObject* attributes = uiChild("PanelAttribute", window, {900, 420}, {0, -400});
+    popup->panelAttributeRoot = attributes;
+    auto* layout = attributes->addComponent<engine::VerticalLayoutGroup>();
+    layout->setSpacing(4);
+    layout->setChildAlignment(engine::TextAnchor::UpperCenter);
+    popup->layoutAttribute = attributes->transform();
+    popup->iLvAttribute = ComponentTemplate<ILvAttribute>(engine::Resources::load<engine::Template>(kAttributeRowPath));
+    popup->buttonBlue = windowButton(popup, window, "ButtonEvolve", text("heroInfoInGame.evolve"), {0, -660}, {420, 110},
+                                     kAcceptColor, &PopupHeroInfoInGame::onClickButtonBlue);
+    return go;
+}
+
 }  // namespace
 
 void registerRunWindowTemplates() {
@@ -197,6 +261,8 @@ void registerRunWindowTemplates() {
     engine::Templates::add(ResourcePaths::getPathPopup<PopupPowerWheel>(), powerWheelWindow);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupBattleVictory>(), victoryWindow);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupResult>(), resultWindow);
+    engine::Templates::add(kAttributeRowPath, attributeRow);
+    engine::Templates::add(ResourcePaths::getPathPopup<PopupHeroInfoInGame>(), heroInfoWindow);
 }
 
 }  // namespace game::scenekit

@@ -15,7 +15,13 @@
 #include "src/data/resources/GoldResource.h"
 #include "src/data/stages/StageHelper.h"
 #include "src/events/claims/PopupClaimHeroAtStart.h"
+#include "src/events/popups/ILvAttribute.h"
+#include "src/events/popups/PopupHeroInfoInGame.h"
 #include "src/events/popups/PopupLoadRound.h"
+#include "src/events/results/ILvHeroPreview.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "src/data/heroes/HeroHelper.h"
 #include "src/events/results/PanelResultReward.h"
 #include "src/events/results/PopupBattleVictory.h"
 #include "src/events/results/PopupResult.h"
@@ -533,6 +539,94 @@ TEST_F(StartPick, TheLegendaryTryOutComesFromTheSecondRunOn) {
     RHero* legendary = player->getHero(testId);
     ASSERT_NE(legendary, nullptr);
     EXPECT_EQ(legendary->star, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class HeroInfo : public testing::RunWindowsFixture {
+protected:
+    void SetUp() override {
+        RunWindowsFixture::SetUp();
+        startWindows();
+        scenekit::registerOfferTemplates();
+    }
+    const HeroAsset* heroOf(Grade grade) {
+        for (const HeroAsset& asset : PersistenceAsset::instance().listHero)
+            if (asset.grade == grade) return &asset;
+        return nullptr;
+    }
+};
+
+TEST_F(HeroInfo, StarsAndTheEvolveButtonFollowTheHero) {
+    struct Row {
+        Grade grade;
+        int star;
+        bool evolve;
+    };
+    for (Row row : {Row{Grade::Epic, 3, true}, Row{Grade::Rare, 3, true}, Row{Grade::Legendary, 3, false}, Row{Grade::Epic, 2, false},
+                    Row{Grade::Common, 1, false}}) {
+        const HeroAsset* asset = heroOf(row.grade);
+        ASSERT_NE(asset, nullptr);
+        auto hero = std::make_shared<RHero>(asset, player, row.star);
+        PopupHeroInfoInGame* info = PopupHeroInfoInGame::show(hero);
+        ASSERT_NE(info, nullptr);
+        int stars = 0;
+        for (const auto& star : info->listStar) stars += star->gameObject()->activeSelf();
+        EXPECT_EQ(stars, row.star);
+        EXPECT_EQ(info->buttonBlue->gameObject()->activeSelf(), row.evolve) << static_cast<int>(row.grade) << " " << row.star;
+        EXPECT_EQ(info->selectedTab(), 0);
+        EXPECT_TRUE(info->panelTalentsRoot->activeSelf());
+        EXPECT_FALSE(info->panelAttributeRoot->activeSelf());
+        const int power = HeroHelper::getHeroPower(*hero);
+        EXPECT_EQ(info->textPower->text(), std::to_string(power));
+        info->closeWithoutAnimation();
+        step(2);
+    }
+}
+
+TEST_F(HeroInfo, TheStatsTabListsEachBaseStatOnAlternatingRows) {
+    auto hero = player->listHero.front();
+    PopupHeroInfoInGame* info = PopupHeroInfoInGame::show(hero);
+    ASSERT_NE(info, nullptr);
+    info->onTabStats();
+    EXPECT_TRUE(info->panelAttributeRoot->activeSelf());
+    EXPECT_FALSE(info->panelTalentsRoot->activeSelf());
+    engine::Transform* rows = info->layoutAttribute.get();
+    ASSERT_EQ(rows->childCount(), static_cast<int>(hero->heroAsset->mapBaseStat.size()));
+    for (int i = 0; i < rows->childCount(); ++i) {
+        auto* row = rows->getChild(i)->gameObject()->getComponent<ILvAttribute>();
+        EXPECT_EQ(row->itemNodeFrame->isPositive(), i % 2 == 0) << i;
+        EXPECT_FALSE(row->textValue->text().empty()) << i;
+    }
+    EXPECT_EQ(ILvAttribute::FormatString("AtkSpeed"), "Atk Speed");
+    EXPECT_EQ(ILvAttribute::FormatString("Hp"), "Hp");
+}
+
+TEST_F(HeroInfo, EvolveHidesThePreviewAtOnceAndClosesTheWindow) {
+    const HeroAsset* asset = heroOf(Grade::Epic);
+    auto hero = std::make_shared<RHero>(asset, player, 3);
+    PopupHeroInfoInGame* info = PopupHeroInfoInGame::show(hero);
+    ASSERT_NE(info, nullptr);
+    info->onClickButtonBlue();
+    EXPECT_FALSE(info->previewHolder->gameObject()->activeSelf());
+    EXPECT_FALSE(info->buttonBlue->interactable());
+    EXPECT_TRUE(info->isClosing());
+}
+
+TEST_F(HeroInfo, ATapOnAHeroCellOpensItsInformation) {
+    ComponentTemplate<ILvHeroPreview> cells(engine::Resources::load<engine::Template>("templates/run/ILvHeroPreview"));
+    ILvHeroPreview* cell = cells.instantiate(CanvasGlobal::instanceTransform());
+    ASSERT_NE(cell, nullptr);
+    cell->setData(player->listHero.front().get());
+    cell->onClick();
+    step();
+    auto* info = findPopup<PopupHeroInfoInGame>(PopupHeroInfoInGame::kTemplateName);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->hero(), player->listHero.front().get());
 }
 
 }  // namespace
