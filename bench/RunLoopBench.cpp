@@ -1,6 +1,6 @@
 // A whole first stage played by the autoplay, headless, from the loading screen through the start pick, the
 // rounds with their wheels and intros, the battles and the result, to the lobby it leads back to. Reported
-// as game seconds per wall second (the issue asks for at least 500 times real time). The floor steps an
+// as game seconds per wall second (the target is at least 500 times real time). The floor steps an
 // empty world for as many frames as the run took.
 #include <benchmark/benchmark.h>
 

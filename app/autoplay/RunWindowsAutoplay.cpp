@@ -21,6 +21,8 @@ T* openPopup(std::string_view name) {
 }  // namespace
 
 void RunWindowsAutoplay::update() {
+    // A look by name walks every object: a few looks a second are plenty for windows that stay up for seconds.
+    if (++frames_ % kLookEveryFrames != 0) return;
     if (auto* wheel = openPopup<game::PopupPowerWheel>(game::PopupPowerWheel::kTemplateName)) playWheel(*wheel);
     if (auto* intro = openPopup<game::PopupLoadRound>(game::PopupLoadRound::kTemplateName); intro && intro_.get() != intro) {
         intro_ = engine::Ref<game::PopupLoadRound>(intro);
@@ -65,7 +67,7 @@ void RunWindowsAutoplay::takeResult(game::PopupResult& result) {
         doubleAsked_ = false;
         return;
     }
-    resultSeconds_ += engine::Time::deltaTime();
+    resultSeconds_ += engine::Time::deltaTime() * kLookEveryFrames;
     if (!doubleAsked_) {
         doubleAsked_ = true;
         std::string rewards;

@@ -33,6 +33,7 @@ private:
     }
 
     static constexpr float kResultLookSeconds = 1.5f;
+    static constexpr int kLookEveryFrames = 6;
 
     engine::Ref<game::PopupPowerWheel> wheel_;
     bool wheelSpun_ = false;
@@ -41,6 +42,7 @@ private:
     engine::Ref<game::PopupResult> result_;
     float resultSeconds_ = 0;
     bool doubleAsked_ = false;
+    unsigned frames_ = 0;
 };
 
 }  // namespace app
