@@ -31,6 +31,7 @@
 #include "src/startup/SceneTransition.h"
 #include "src/ui/widgets/ButtonText.h"
 #include "src/ui/widgets/ItemNode.h"
+#include "src/ui/widgets/ItemResource.h"
 #include "tests/events/RunWindowsFixture.h"
 
 namespace game {
@@ -627,6 +628,48 @@ TEST_F(HeroInfo, ATapOnAHeroCellOpensItsInformation) {
     auto* info = findPopup<PopupHeroInfoInGame>(PopupHeroInfoInGame::kTemplateName);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->hero(), player->listHero.front().get());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class RewardCell : public testing::RunWindowsFixture {
+protected:
+    void SetUp() override {
+        RunWindowsFixture::SetUp();
+        startWindows();
+        ComponentTemplate<ILvPackageReward> rows(engine::Resources::load<engine::Template>("templates/rows/ILvPackageReward"));
+        cell = rows.instantiate(CanvasGlobal::instanceTransform());
+    }
+    std::vector<ItemResource*> icons() {
+        std::vector<ItemResource*> found;
+        engine::Transform* c = cell->iconContainer ? cell->iconContainer.get() : cell->transform();
+        for (int i = 0; i < c->childCount(); ++i)
+            if (engine::GameObject* go = c->getChild(i)->gameObject(); !go->isDestroyed())
+                if (auto* icon = go->getComponent<ItemResource>()) found.push_back(icon);
+        return found;
+    }
+    ILvPackageReward* cell = nullptr;
+};
+
+TEST_F(RewardCell, ASecondRewardReplacesTheIconAndTheDoubleIsTwiceTheReward) {
+    ASSERT_NE(cell, nullptr);
+    cell->hideTextAmount();  // no icon yet: nothing happens
+    cell->setData(PackageItem(RewardType::Gold, 10, 0), false, true);
+    cell->setData(PackageItem(RewardType::Diamond, 25, 0), false, true);
+    step();
+    ASSERT_EQ(icons().size(), 1u);
+    EXPECT_EQ(cell->packageReward.rewardType, RewardType::Diamond);
+    for (int tap = 0; tap < 2; ++tap) {
+        cell->onClaimOnceMore();
+        ASSERT_NE(icons().front()->textAmount, nullptr);
+        EXPECT_NE(icons().front()->textAmount->text().find("50"), std::string::npos) << "twice the reward, not twice the shown amount";
+    }
+    cell->hideTextAmount();
+    EXPECT_FALSE(icons().front()->textAmount->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ void ILvPackageReward::onClaimOnceMore() {
     playAppearAnimation();
 }
 
+void ILvPackageReward::hideTextAmount() {
+    engine::Transform* container = iconContainer ? iconContainer.get() : transform();
+    for (int i = 0; i < container->childCount(); ++i)
+        if (auto* icon = container->getChild(i)->gameObject()->getComponent<ItemResource>()) icon->hideTextAmount();
+}
+
 void ILvPackageReward::playAppearAnimation() {
     transform()->setLocalScale({0, 0, 0});
     engine::Tweens::kill(transform());

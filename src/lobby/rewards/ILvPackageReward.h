@@ -18,6 +18,8 @@ public:
     void setData(const PackageItem& reward, bool isAppearAnimation, bool isActiveFrameResource);
     // Shows twice the reward's own amount (not twice what is shown) and pops in again.
     void onClaimOnceMore();
+    // Nothing when no icon has been made yet.
+    void hideTextAmount();
 
 private:
     void playAppearAnimation();
