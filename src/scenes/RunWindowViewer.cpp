@@ -7,6 +7,7 @@
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/data/design/PersistenceAsset.h"
+#include "src/events/popups/PopupHeroInfoInGame.h"
 #include "src/events/popups/PopupLoadRound.h"
 #include "src/events/results/PopupBattleVictory.h"
 #include "src/events/wheels/PopupPowerWheel.h"
@@ -47,6 +48,8 @@ void RunWindowViewer::start() {
     if (window == "PowerWheel") canvas->showPopupPowerWheel({});
     if (window == "Victory") canvas->showPopupVictory({}, true, 1);
     if (window == "LoadRound") canvas->showPopupLoadRound({});
+    if (Player* player = window == "HeroInfo" ? PlayerMain::instance() : nullptr; player && !player->listHero.empty())
+        PopupHeroInfoInGame::show(player->listHero.front());
 }
 
 void RunWindowViewer::update() {
@@ -62,7 +65,7 @@ void RunWindowViewer::update() {
 
 void registerRunWindowViewers() {
     engine::SceneManager::registerScene("RunWindow.Result", buildResultViewer);
-    for (const char* window : {"PowerWheel", "Victory", "LoadRound"})
+    for (const char* window : {"PowerWheel", "Victory", "LoadRound", "HeroInfo"})
         engine::SceneManager::registerScene(std::string("RunWindow.") + window,
                                             [name = std::string(window)](engine::Scene&) { buildPlainViewer(name); });
 }

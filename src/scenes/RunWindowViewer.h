@@ -1,6 +1,6 @@
 #pragma once
-// "RunWindow.Result", "RunWindow.PowerWheel", "RunWindow.Victory", "RunWindow.LoadRound": the run's windows
-// to look at (`rollbound --scene ...`). The result ends a real stage-1 run with a party of three, so that it
+// "RunWindow.Result", "RunWindow.PowerWheel", "RunWindow.Victory", "RunWindow.LoadRound", "RunWindow.HeroInfo":
+// the run's windows to look at (`rollbound --scene ...`). The result ends a real stage-1 run with a party of three, so that it
 // shows the heroes, the scaled rewards and the records as a run leaves them; the others open over a plain
 // screen with a player holding heroes and cards.
 #include <string>

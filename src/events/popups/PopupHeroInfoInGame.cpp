@@ -89,7 +89,9 @@ void PopupHeroInfoInGame::initSkill(const HeroAsset& asset) {
     const HeroSkillAsset& skill = asset.listSkill.front();
     setText(textSkillName, engine::Texts::get(skill.skillNameDisplay));
     setText(textSkillCooldown, scenekit::text("heroInfoInGame.cooldown", asset.skillCD));
-    setText(textSkillDescription, skill.valueFormation.getFormattedContent());
+    StringFormation description = skill.valueFormation;
+    description.content = engine::Texts::get(description.content);
+    setText(textSkillDescription, description.getFormattedContent());
 }
 
 void PopupHeroInfoInGame::initAttributes() {
