@@ -9,6 +9,7 @@
 #include "app/autoplay/SummonAutoplay.h"
 #include "app/autoplay/WheelAutoplay.h"
 #include "app/autoplay/DungeonAutoplay.h"
+#include "app/autoplay/RunWindowsAutoplay.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -88,6 +89,7 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
     if (playsBoard) go->addComponent<OfferAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<WheelAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<DungeonAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
+    if (playsBoard) go->addComponent<RunWindowsAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     return autoplay;
 }
 

@@ -581,22 +581,20 @@ void GcBattle::switchBackToBoard(std::function<void()> onSwitch) {
     SceneTransition::backActiveToScene(boardSceneName(), SceneTransition::SCENE_BATTLE, std::move(onSwitch));
 }
 
-void GcBattle::queueVictory(int /*multiplier*/, bool /*isCanvasGlobal*/) {
+void GcBattle::queueVictory(int multiplier, bool isCanvasGlobal) {
     auto callback = callback_;
     MetaPopupQueueIngame* queue = MetaPopupQueueIngame::instance();
     if (!queue) {
         if (callback) callback();
         return;
     }
-    queue->addPopupToQueue([]() -> Popup* {
+    // The victory window runs the continuation, once, when its rewards are in (see showPopupVictory).
+    queue->addPopupToQueue([callback, multiplier, isCanvasGlobal]() -> Popup* {
         CanvasGlobal* canvas = CanvasGlobal::instance();
-        return canvas ? canvas->showPopupNamed("PopupBattleVictory") : nullptr;
-    }, false);
-    // The board goes on once the victory window is done with.
-    queue->addRunnerToQueue(std::make_shared<ActionRunner>([callback](ActionRunner::OnComplete done) {
+        if (canvas) return canvas->showPopupVictory(callback, isCanvasGlobal, multiplier);
         if (callback) callback();
-        if (done) done();
-    }));
+        return nullptr;
+    }, false);
 }
 
 void GcBattle::handlingBattleWin() {

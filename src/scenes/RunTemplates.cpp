@@ -27,6 +27,7 @@
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/PopupBonusCard.h"
 #include "src/ui/popups/PopupOrganizeItems.h"
+#include "src/ui/widgets/ItemNode.h"
 
 namespace game::scenekit {
 namespace {
@@ -85,6 +86,13 @@ engine::GameObject* heroCell() {
     cell->auraEvolution->transform()->setSiblingIndex(0);
     cell->iconUp->gameObject()->setActive(false);
     cell->auraEvolution->gameObject()->setActive(false);
+    // A tap on the cell shows the hero's in-run information.
+    auto* tap = go->addComponent<engine::Button>();
+    tap->setTargetGraphic(addFlatImage(go, {0, 0, 0, 0.01f}));
+    engine::Ref<ILvHeroPreview> self(cell);
+    tap->onClick.addListener([self] {
+        if (ILvHeroPreview* c = self.get()) c->onClick();
+    });
     return go;
 }
 
@@ -126,6 +134,32 @@ engine::GameObject* claimWindow() {
     });
     popup->buttonSwap = swap->gameObject();
     popup->textRemainingSwapFree = label("SwapsLeft", go->transform(), "", {220, -230}, 32)->getComponent<engine::Text>();
+    // The paid swap's marker, and the Legendary try-out below the deal, shown from the second run on.
+    engine::GameObject* free = label("SwapFree", swap->transform(), "", {150, 50}, 1);
+    engine::GameObject* ad = label("SwapAd", swap->transform(), text("party.claimStart.adMark"), {150, 50}, 34);
+    for (engine::GameObject* mark : {free, ad}) mark->rectTransform()->setSizeDelta({120, 50});
+    auto* swapAds = free->addComponent<ItemNode>();
+    swapAds->itemPositive = ad;
+    swapAds->itemNegative = free;
+    swapAds->setPositive(false);
+    popup->swapAds = swapAds;
+    go->rectTransform()->setSizeDelta({1000, 1500});
+    engine::GameObject* test = uiChild("GroupTestHero", go->transform(), {1000, 560}, {0, -680});
+    popup->groupTestHero = test;
+    popup->textHeroTest = label("TextHeroTest", test->transform(), "", {0, 230}, 38)->getComponent<engine::Text>();
+    engine::GameObject* testCards = uiChild("ContainerTestHero", test->transform(), {900, 260}, {0, 60});
+    row(testCards, 40);
+    popup->containerTestHero = testCards->rectTransform();
+    for (int i = 0; i < PopupClaimHeroAtStart::kDealCount; ++i) {
+        const float x = (static_cast<float>(i) - 1) * 300;
+        engine::Button* button = textButton("ButtonTest" + std::to_string(i), test->transform(), text("party.claimStart.tryOut"),
+                                            {x, -180}, {260, 100}, kNeutralColor);
+        button->onClick.addListener([self, i] {
+            if (PopupClaimHeroAtStart* p = self.get()) p->onClickTestHero(i);
+        });
+        button->gameObject()->setActive(false);
+        popup->listButtonTest.emplace_back(button->gameObject());
+    }
     return go;
 }
 

@@ -133,6 +133,9 @@ void registerRewardScenes();
 // With startupWindows the daily login opens by itself when its claim waits.
 void rewardEntrances(engine::Transform* parent, bool startupWindows = true);
 
+// The run's windows between rounds and at its end: round intro, power wheel, battle victory, run result.
+void registerRunWindowTemplates();
+
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);
 void buildLobby(engine::Scene& scene);

@@ -15,6 +15,7 @@
 #include "src/scenes/VillageDemoScene.h"
 #include "src/scenes/ShopDemoScene.h"
 #include "src/scenes/WheelDemoScene.h"
+#include "src/scenes/RunWindowViewer.h"
 #include "src/sdk/demo/SdkDemoScene.h"
 #include "src/startup/SceneTransition.h"
 
@@ -62,6 +63,8 @@ void registerScenes() {
     scenekit::registerLobbyProgressScenes();
     scenekit::registerLobbyDailyTemplates();
     scenekit::registerLobbyDailyScenes();
+    scenekit::registerRunWindowTemplates();
+    registerRunWindowViewers();
 }
 
 const char* startSceneName() { return kStartScene; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "src/ui/widgets/ItemNode.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
@@ -127,7 +129,10 @@ TEST_F(InventoryTest, TheStartPickDealsThreeSwapsOnceAndClaimsThemAll) {
     EXPECT_EQ(popup->swapLeft(), 1);
     EXPECT_EQ(popup->listHero().size(), 3u);
     stepSeconds(1.5);
-    EXPECT_FALSE(popup->buttonSwap->activeSelf());
+    // The second swap is offered for a rewarded ad.
+    EXPECT_TRUE(popup->buttonSwap->activeSelf());
+    ASSERT_NE(popup->swapAds.get(), nullptr);
+    EXPECT_TRUE(popup->swapAds->isPositive());
     EXPECT_TRUE(popup->buttonClaim->activeSelf());
     std::vector<int> dealt;
     for (const auto& h : popup->listHero()) dealt.push_back(h->id());

@@ -9,6 +9,10 @@
 #include "src/data/heroes/HeroHelper.h"
 #include "src/battle/hud/ILvHeroCard.h"
 #include "src/core/components/ComponentExtensions.h"
+#include "src/core/utils/ListUtils.h"
+#include "src/data/design/PersistenceAsset.h"
+#include "src/shop/ads/AdHelper.h"
+#include "src/ui/widgets/ItemNode.h"
 
 namespace game {
 
@@ -24,6 +28,9 @@ void PopupClaimHeroAtStart::Open() {
     Popup::Open();
     claimed_ = false;
     swapLeft_ = MAX_COUNT_SWAP;
+    Player* player = runPlayer();
+    showsTest_ = player && player->checkIsFirstGame();
+    spawnHeroTest();
     if (textTitle) textTitle->setText(engine::Texts::get("party.claimStart.title"));
     if (textDescription) textDescription->setText(engine::Texts::get("party.claimStart.description"));
     resetData();
@@ -53,9 +60,36 @@ void PopupClaimHeroAtStart::spawnHeroCards() {
         }
 }
 
+void PopupClaimHeroAtStart::spawnHeroTest() {
+    for (const auto& cell : listTestHeroCard)
+        if (cell) engine::Object::destroy(cell->gameObject());
+    listTestHeroCard.clear();
+    std::vector<const HeroAsset*> legendary;
+    for (const HeroAsset& asset : PersistenceAsset::instance().listHero)
+        if (asset.grade == Grade::Legendary) legendary.push_back(&asset);
+    // Design data without a Legendary hero: there is nothing to try out, and the group stays hidden.
+    const HeroAsset* asset = ListUtils::sampleOne(legendary);
+    testHero_ = asset ? std::make_shared<RHero>(asset, runPlayer(), 1) : nullptr;
+    if (!testHero_) showsTest_ = false;
+    if (groupTestHero) groupTestHero->setActive(showsTest_);
+    if (!showsTest_) return;
+    for (int i = 0; i < kDealCount; ++i)
+        if (ILvHeroCard* cell = heroCardTemplate.instantiate(containerTestHero.get())) {
+            cell->setData(testHero_.get(), false);
+            listTestHeroCard.emplace_back(cell);
+        }
+    if (textHeroTest) textHeroTest->setText(engine::Texts::get("party.claimStart.test"));
+}
+
+void PopupClaimHeroAtStart::showTestButtons(bool shown) {
+    for (const auto& button : listButtonTest)
+        if (button) button->setActive(shown && showsTest_);
+}
+
 void PopupClaimHeroAtStart::resetData() {
     if (buttonClaim) buttonClaim->setActive(false);
     if (buttonSwap) buttonSwap->setActive(false);
+    showTestButtons(false);
     spawnHeroCards();
     engine::Ref<PopupClaimHeroAtStart> self(this);
     ComponentExtensions::invokeDelayed(this, kFlipDelay, [self] {
@@ -68,6 +102,8 @@ void PopupClaimHeroAtStart::flipCards() {
     auto opened = [self] {
         if (PopupClaimHeroAtStart* popup = self.get()) popup->onCardsOpened();
     };
+    for (const auto& cell : listTestHeroCard)
+        if (cell) cell->open(nullptr);
     if (listHeroCard.empty()) {
         opened();
         return;
@@ -78,29 +114,73 @@ void PopupClaimHeroAtStart::flipCards() {
 
 void PopupClaimHeroAtStart::onCardsOpened() {
     if (buttonClaim) buttonClaim->setActive(true);
-    // Only the free swap is offered; the later ones need a rewarded ad.
-    const bool freeSwap = swapLeft_ == MAX_COUNT_SWAP;
-    if (buttonSwap) buttonSwap->setActive(freeSwap);
-    if (textRemainingSwapFree) textRemainingSwapFree->setText(CommonUtils::FormatString(engine::Texts::get("party.claimStart.swapsLeft"), swapLeft_ - 1));
+    if (buttonSwap) buttonSwap->setActive(swapLeft_ > 0);
+    if (swapAds) swapAds->setPositive(swapLeft_ == 1);
+    showTestButtons(true);
+    if (textRemainingSwapFree)
+        textRemainingSwapFree->setText(CommonUtils::FormatString(engine::Texts::get("party.claimStart.swapsLeft"), std::max(0, swapLeft_ - 1)));
 }
 
 void PopupClaimHeroAtStart::onClickSwap() {
-    if (swapLeft_ != MAX_COUNT_SWAP) return;
-    --swapLeft_;
-    resetData();
+    if (swapLeft_ <= 0 || claimed_) return;
+    if (swapLeft_ == MAX_COUNT_SWAP) {
+        --swapLeft_;
+        resetData();
+        return;
+    }
+    // The paid swap is used up by the ad's reward, not by the tap: a refused or missing ad keeps it, and a
+    // second answer finds no swap left.
+    engine::Ref<PopupClaimHeroAtStart> self(this);
+    AdHelper::showRewardedVideoValidated(
+        std::string(kSwapAdItemId),
+        [self] {
+            PopupClaimHeroAtStart* popup = self.get();
+            if (!popup || popup->claimed_ || popup->swapLeft_ <= 0) return;
+            --popup->swapLeft_;
+            popup->resetData();
+        },
+        nullptr);
+}
+
+void PopupClaimHeroAtStart::onClickTestHero(int index) {
+    if (claimed_ || !showsTest_ || !testHero_ || index < 0 || index >= static_cast<int>(listHero_.size())) return;
+    engine::Ref<PopupClaimHeroAtStart> self(this);
+    AdHelper::showRewardedVideoValidated(
+        std::string(kTestAdItemId),
+        [self, index] {
+            PopupClaimHeroAtStart* popup = self.get();
+            if (!popup || popup->claimed_ || index >= static_cast<int>(popup->listHero_.size())) return;
+            popup->claimed_ = true;
+            popup->listHero_.erase(popup->listHero_.begin() + index);
+            if (static_cast<std::size_t>(index) < popup->listHeroCard.size()) {
+                if (ILvHeroCard* cell = popup->listHeroCard[static_cast<std::size_t>(index)].get())
+                    engine::Object::destroy(cell->gameObject());
+                popup->listHeroCard.erase(popup->listHeroCard.begin() + index);
+            }
+            popup->listHero_.push_back(popup->testHero_);
+            if (static_cast<std::size_t>(index) < popup->listTestHeroCard.size())
+                popup->listHeroCard.push_back(popup->listTestHeroCard[static_cast<std::size_t>(index)]);
+            popup->claimDeal();
+        },
+        nullptr);
 }
 
 void PopupClaimHeroAtStart::onClickClaim() {
     if (claimed_) return;
     claimed_ = true;
+    claimDeal();
+    EventManager::TriggerEvent(StartHeroesClaimedEvent{});
+}
+
+void PopupClaimHeroAtStart::claimDeal() {
     if (buttonClaim) buttonClaim->setActive(false);
+    showTestButtons(false);
     Player* player = runPlayer();
     for (std::size_t i = 0; i < listHero_.size(); ++i) {
         if (i < listHeroCard.size() && listHeroCard[i]) listHeroCard[i]->gameObject()->setActive(false);
         if (player) player->onPurchasedHero(listHero_[i]);
     }
     Close();
-    EventManager::TriggerEvent(StartHeroesClaimedEvent{});
 }
 
 void PopupClaimHeroAtStart::onPopupAction(PopupAction action) {

@@ -2,8 +2,9 @@
 // The start-of-run hero pick: three heroes are dealt from the account's collection (or the run's test heroes)
 // and the player claims them or swaps the deal for a new one. Claimed heroes join the party at once; the
 // opener's callback runs once the window has closed. The cards are dealt face down and turn over a second
-// later; the buttons come with the last one. The one swap offered is the free one: the swaps that
-// cost a rewarded ad, and the legendary try-out, wait for the ad service.
+// later; the buttons come with the last one. The first swap is free, the second costs a rewarded ad, and a
+// swap is used up only when its ad has paid. From the second run on a Legendary hero can be tried out: after
+// an ad it takes the place of one dealt hero and the deal is claimed at once.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -19,6 +20,7 @@
 namespace game {
 
 class ILvHeroCard;
+class ItemNode;
 class Player;
 class RHero;
 
@@ -29,6 +31,8 @@ public:
     static constexpr int MAX_COUNT_SWAP = 2;
     static constexpr int kDealCount = 3;
     static constexpr float kFlipDelay = 1;
+    static constexpr std::string_view kSwapAdItemId = "start_hero_swap";
+    static constexpr std::string_view kTestAdItemId = "start_hero_test";
 
     engine::Ref<engine::Text> textTitle;
     engine::Ref<engine::Text> textDescription;
@@ -37,6 +41,12 @@ public:
     engine::Ref<engine::GameObject> buttonClaim;
     engine::Ref<engine::GameObject> buttonSwap;
     ComponentTemplate<ILvHeroCard> heroCardTemplate;
+    // Positive while the next swap needs an ad.
+    engine::Ref<ItemNode> swapAds;
+    engine::Ref<engine::GameObject> groupTestHero;
+    engine::Ref<engine::RectTransform> containerTestHero;
+    engine::Ref<engine::Text> textHeroTest;
+    std::vector<engine::Ref<engine::GameObject>> listButtonTest;
 
     void setData(std::function<void()> callback_);
     void Open() override;
@@ -45,22 +55,30 @@ public:
 
     void onClickClaim();
     void onClickSwap();
+    void onClickTestHero(int index);
     void resetData();
 
     int swapLeft() const { return swapLeft_; }
     const std::vector<std::shared_ptr<RHero>>& listHero() const { return listHero_; }
+    const std::shared_ptr<RHero>& testHero() const { return testHero_; }
 
 private:
     static Player* runPlayer();
     void spawnHeroCards();
     void flipCards();
     void onCardsOpened();
+    void spawnHeroTest();
+    void showTestButtons(bool shown);
+    void claimDeal();
 
     int swapLeft_ = MAX_COUNT_SWAP;
     std::function<void()> callback;
     std::vector<std::shared_ptr<RHero>> listHero_;
     std::vector<engine::Ref<ILvHeroCard>> listHeroCard;
     bool claimed_ = false;
+    bool showsTest_ = false;
+    std::shared_ptr<RHero> testHero_;
+    std::vector<engine::Ref<ILvHeroCard>> listTestHeroCard;
 };
 
 }  // namespace game

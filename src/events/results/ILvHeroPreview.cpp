@@ -1,5 +1,7 @@
 #include "src/events/results/ILvHeroPreview.h"
 
+#include "src/events/popups/PopupHeroInfoInGame.h"
+
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "src/board/player/RHero.h"
@@ -88,6 +90,10 @@ ILvHeroPreview& ILvHeroPreview::activateShadow(bool isActive) {
 
 void ILvHeroPreview::updateHpBar(const RHero* hero) {
     if (hero && hpBar && hero->maxHp > 0) hpBar->setValueWithoutNotify(hero->hpPercent());
+}
+
+void ILvHeroPreview::onClick() {
+    if (std::shared_ptr<RHero> hero = rHero_.lock()) PopupHeroInfoInGame::show(std::move(hero));
 }
 
 }  // namespace game

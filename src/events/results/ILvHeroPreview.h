@@ -47,6 +47,8 @@ public:
     ILvHeroPreview& activateShadow(bool isActive);
     void updateUi() { updateHpBar(rHero()); }
     void updateHpBar(const RHero* hero);
+    // The cell's tap: the hero's in-run information.
+    void onClick();
 
     RHero* rHero() const { return rHero_.lock().get(); }
     engine::Image* heroPreviewFigure() const { return figure_.get(); }

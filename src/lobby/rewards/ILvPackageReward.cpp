@@ -15,7 +15,23 @@ void ILvPackageReward::setData(const PackageItem& reward, bool isAppearAnimation
         icon->setData(reward);
         icon->activateFrame(isActiveFrameResource);
     }
-    if (!isAppearAnimation) return;
+    if (isAppearAnimation) playAppearAnimation();
+}
+
+void ILvPackageReward::onClaimOnceMore() {
+    engine::Transform* container = iconContainer ? iconContainer.get() : transform();
+    for (int i = 0; i < container->childCount(); ++i)
+        if (auto* icon = container->getChild(i)->gameObject()->getComponent<ItemResource>()) icon->setAmount(packageReward.amount * 2, "");
+    playAppearAnimation();
+}
+
+void ILvPackageReward::hideTextAmount() {
+    engine::Transform* container = iconContainer ? iconContainer.get() : transform();
+    for (int i = 0; i < container->childCount(); ++i)
+        if (auto* icon = container->getChild(i)->gameObject()->getComponent<ItemResource>()) icon->hideTextAmount();
+}
+
+void ILvPackageReward::playAppearAnimation() {
     transform()->setLocalScale({0, 0, 0});
     engine::Tweens::kill(transform());
     engine::Tweens::doScale(transform(), 1.0f, kAppearSeconds).setEase(engine::Ease::OutBack).setLink(gameObject());

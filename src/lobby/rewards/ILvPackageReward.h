@@ -16,6 +16,13 @@ public:
 
     // Replaces the icon with one for packageReward.
     void setData(const PackageItem& reward, bool isAppearAnimation, bool isActiveFrameResource);
+    // Shows twice the reward's own amount (not twice what is shown) and pops in again.
+    void onClaimOnceMore();
+    // Nothing when no icon has been made yet.
+    void hideTextAmount();
+
+private:
+    void playAppearAnimation();
 };
 
 }  // namespace game

@@ -24,6 +24,9 @@
 #include "src/events/village/PopupMagicCardShop.h"
 #include "src/events/village/PopupMercenaryCamp.h"
 #include "src/events/village/PopupVillage.h"
+#include "src/events/popups/PopupLoadRound.h"
+#include "src/events/results/PopupBattleVictory.h"
+#include "src/events/wheels/PopupPowerWheel.h"
 #include "src/ui/tutorial/TutorialDirector.h"
 #include "src/events/battles/PopupBossAppear.h"
 #include "src/events/claims/PopupClaimHeroAtStart.h"
@@ -236,6 +239,32 @@ Popup* CanvasGlobal::showPopupBuyStarterPack() { return openPopupInternal<Popup>
 Popup* CanvasGlobal::showPopupBuyRemoveAdPack() { return openPopupInternal<Popup>(kBuyRemoveAdPackId); }
 
 // ---- the village, its shops and the party's care ----
+
+PopupPowerWheel* CanvasGlobal::showPopupPowerWheel(std::function<void()> onComplete) {
+    PopupPowerWheel* popup = showPopup<PopupPowerWheel>();
+    if (popup) popup->setData(std::move(onComplete));
+    return popup;
+}
+
+PopupLoadRound* CanvasGlobal::showPopupLoadRound(std::function<void()> callback) {
+    PopupLoadRound* popup = showPopup<PopupLoadRound>();
+    if (popup) popup->callback = std::move(callback);
+    return popup;
+}
+
+Popup* CanvasGlobal::showPopupVictory(std::function<void()> callback, bool isCanvasGlobal, int multiplier) {
+    Popup* popup = showPopupNamed(PopupBattleVictory::kTemplateName);
+    if (auto* victory = dynamic_cast<PopupBattleVictory*>(popup))
+        victory->setData(std::move(callback), isCanvasGlobal, multiplier);
+    else if (popup)
+        // The queue that shows it keeps the on-closed listener for itself.
+        popup->setPopupListener([callback = std::move(callback)](PopupAction action) {
+            if (action == PopupAction::Closed && callback) callback();
+        });
+    else if (callback)
+        callback();
+    return popup;
+}
 
 PopupVillage* CanvasGlobal::showPopupVillage(std::function<void()> callback) {
     PopupVillage* popup = showPopup<PopupVillage>();

@@ -79,6 +79,9 @@ class PopupMagicCardShop;
 class PopupMecenaryRevival;
 class PopupMercenaryCamp;
 class PopupVillage;
+class PopupBattleVictory;
+class PopupLoadRound;
+class PopupPowerWheel;
 class RHero;
 struct MagicCardBuffEntry;
 class TutorialDirector;
@@ -245,6 +248,13 @@ public:
                                                        bool alsoSaveReward);
     PopupListPackageReward* showPopupListPackageReward(RewardType reward, int amount, const std::string& description,
                                                        bool alsoSaveReward);
+    // --- the run's windows between rounds and battles ---
+    PopupPowerWheel* showPopupPowerWheel(std::function<void()> onComplete);
+    // The callback is stored in the popup; it runs when the intro's own timer has closed it.
+    PopupLoadRound* showPopupLoadRound(std::function<void()> callback);
+    // The callback runs exactly once: from the victory window after its rewards are in; when another window
+    // stands under its name, once that has closed; when none opens, at once (and null is returned).
+    Popup* showPopupVictory(std::function<void()> callback, bool isCanvasGlobal, int multiplier);
 
     // --- windows that take no data (their classes come with their own screens) ---
     Popup* showPopupSetting() { return showPopupNamed("PopupSetting"); }

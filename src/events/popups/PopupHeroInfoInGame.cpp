@@ -1,0 +1,127 @@
+#include "src/events/popups/PopupHeroInfoInGame.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextTable.h"
+#include "engine/ui/RectTransform.h"
+#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/RHero.h"
+#include "src/board/run/IngameResourceHolder.h"
+#include "src/core/utils/EnumNames.h"
+#include "src/data/design/UnitAssets.h"
+#include "src/data/heroes/HeroHelper.h"
+#include "src/events/popups/ILvAttribute.h"
+#include "src/events/shops/PopupEvolution.h"
+#include "src/scenes/SceneKit.h"
+#include "src/ui/popups/CanvasGlobal.h"
+#include "src/ui/widgets/ButtonText.h"
+#include "src/ui/widgets/ItemNode.h"
+
+namespace game {
+namespace {
+
+std::shared_ptr<engine::Sprite> sprite(const std::string& path) { return engine::Resources::load<engine::Sprite>(path); }
+
+void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.get()) t->setText(value);
+}
+
+}  // namespace
+
+PopupHeroInfoInGame* PopupHeroInfoInGame::show(std::shared_ptr<RHero> hero) {
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    PopupHeroInfoInGame* popup = canvas && hero ? canvas->showPopup<PopupHeroInfoInGame>() : nullptr;
+    if (popup) popup->setData(std::move(hero));
+    return popup;
+}
+
+bool PopupHeroInfoInGame::showsEvolve(const RHero& hero) {
+    return hero.star >= 3 && hero.heroAsset && hero.heroAsset->grade < Grade::Legendary;
+}
+
+void PopupHeroInfoInGame::setData(std::shared_ptr<RHero> hero_) {
+    this->hero_ = std::move(hero_);
+    if (!this->hero_ || !this->hero_->heroAsset) return;
+    initUi(*this->hero_->heroAsset);
+    updateUi(*this->hero_->heroAsset);
+}
+
+void PopupHeroInfoInGame::initUi(const HeroAsset& asset) {
+    for (std::size_t i = 0; i < listStar.size(); ++i)
+        if (engine::Image* star = listStar[i].get()) star->gameObject()->setActive(static_cast<int>(i) < hero_->star);
+    if (ButtonText* button = buttonBlue.get()) {
+        button->gameObject()->setActive(showsEvolve(*hero_));
+        button->setInteractable(true);
+    }
+    onTabChanged(0);
+    initSkill(asset);
+    initAttributes();
+    if (engine::Transform* holder = previewHolder.get()) {
+        holder->gameObject()->setActive(true);
+        engine::GameObject* go = engine::GameObject::createUi("HeroFigure", holder);
+        go->rectTransform()->setSizeDelta({260, 260});
+        auto* figure = go->addComponent<engine::Image>();
+        figure->setPreserveAspect(true);
+        figure->setRaycastTarget(false);
+        figure->setSprite(sprite(asset.preview));
+    }
+    if (iconProfession) iconProfession->setSprite(sprite(IngameResourceHolder::professionIconPath(asset.profession)));
+    if (iconElemental) iconElemental->setSprite(sprite(IngameResourceHolder::elementIconPath(asset.elemental)));
+    setText(textName, engine::Texts::get(asset.displayName));
+    setText(textProfession, enumName(asset.profession));
+    setText(textElemental, enumName(asset.elemental));
+    setText(textGrade, enumName(asset.grade));
+}
+
+void PopupHeroInfoInGame::updateUi(const HeroAsset& asset) {
+    const HeroStatus* stat = hero_->battleStat();
+    const float atk = stat ? stat->atkDmg() : 0;
+    const float def = stat ? stat->def() : 0;
+    const float hp = stat ? stat->maxHp() : 0;
+    setText(textAtk, scenekit::text("heroInfoInGame.value", static_cast<int>(atk)));
+    setText(textDef, scenekit::text("heroInfoInGame.value", static_cast<int>(def)));
+    setText(textHp, scenekit::text("heroInfoInGame.value", static_cast<int>(hp)));
+    setText(textPower, scenekit::text("heroInfoInGame.value", HeroHelper::getHeroPower(asset.profession, atk, def, hp)));
+}
+
+void PopupHeroInfoInGame::initSkill(const HeroAsset& asset) {
+    if (asset.listSkill.empty()) return;
+    const HeroSkillAsset& skill = asset.listSkill.front();
+    setText(textSkillName, engine::Texts::get(skill.skillNameDisplay));
+    setText(textSkillCooldown, scenekit::text("heroInfoInGame.cooldown", asset.skillCD));
+    StringFormation description = skill.valueFormation;
+    description.content = engine::Texts::get(description.content);
+    setText(textSkillDescription, description.getFormattedContent());
+}
+
+void PopupHeroInfoInGame::initAttributes() {
+    const HeroStatus* stat = hero_->battleStat();
+    int i = 0;
+    for (const auto& [type, value] : hero_->heroAsset->mapBaseStat) {
+        ILvAttribute* row = iLvAttribute.instantiate(layoutAttribute.get());
+        if (!row) break;
+        row->setData(enumName(type), stat ? stat->getStringValueBuffStat(type) : std::string());
+        if (ItemNode* frame = row->itemNodeFrame.get()) frame->setPositive(i % 2 == 0);
+        ++i;
+    }
+}
+
+void PopupHeroInfoInGame::onTabChanged(int tab) {
+    tab_ = tab;
+    if (engine::GameObject* go = panelTalentsRoot.get()) go->setActive(tab == 0);
+    if (engine::GameObject* go = panelAttributeRoot.get()) go->setActive(tab == 1);
+}
+
+void PopupHeroInfoInGame::onClickButtonBlue() {
+    if (!hero_ || !showsEvolve(*hero_) || isClosing()) return;
+    PopupEvolution::show(hero_);
+    Close();
+}
+
+void PopupHeroInfoInGame::Close() {
+    if (engine::Transform* holder = previewHolder.get()) holder->gameObject()->setActive(false);
+    if (ButtonText* button = buttonBlue.get()) button->setInteractable(false);
+    Popup::Close();
+}
+
+}  // namespace game
