@@ -38,6 +38,8 @@
 #include "src/events/dungeons/PopupBossHuntDungeon.h"
 #include "src/events/dungeons/PopupDarkMazeDungeon.h"
 #include "src/events/dungeons/PopupExpeditionTeam.h"
+#include "src/events/dungeons/PopupRaidDungeon.h"
+#include "src/events/dungeons/PopupRaidTicket.h"
 #include "src/events/dungeons/PopupResultDungeon.h"
 #include "src/events/dungeons/PopupSelectMagicCard.h"
 #include "src/events/results/ILvPackageRewardWithMarker.h"
@@ -536,6 +538,41 @@ engine::GameObject* bossRewardWindow() {
     return go;
 }
 
+// --- raids ---
+
+engine::GameObject* raidTicketWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupRaidTicket::kTemplateName), {800, 700});
+    auto* popup = go->addComponent<PopupRaidTicket>();
+    engine::Transform* t = go->transform();
+    label("Title", t, text("raid.title"), {0, 290}, 52);
+    popup->textTicketValue = textOf(label("TicketValue", t, "", {0, 120}, 72));
+    popup->nodeCountdown_Full = itemNode("NodeCountdownFull", t, {760, 140}, {0, -60}, {0, 0, 0, 0}, {0, 0, 0, 0});
+    popup->textCountdownTime = textOf(label("CountdownTime", popup->nodeCountdown_Full->gameObject()->transform(), "", {0, 0}, 36));
+    label("Full", popup->nodeCountdown_Full->itemNegative->transform(), text("raid.full"), {0, 0}, 40);
+    closeButton(popup, t, {0, -260});
+    return go;
+}
+
+engine::GameObject* raidDungeonWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupRaidDungeon::kTemplateName), {900, 800});
+    auto* popup = go->addComponent<PopupRaidDungeon>();
+    engine::Transform* t = go->transform();
+    label("Title", t, text("raid.dungeon.title"), {0, 340}, 52);
+    popup->bestScore = textOf(label("BestScore", t, "", {0, 220}, 38));
+    popup->textTicketAmount = textOf(label("TicketAmount", t, "", {0, 60}, 72));
+    engine::Ref<PopupRaidDungeon> self(popup);
+    const std::pair<const char*, int> steps[] = {{"ButtonLess", -1}, {"ButtonMore", 1}};
+    for (const auto& [name, amount] : steps) {
+        const int step = amount;
+        textButton(name, t, step < 0 ? "-" : "+", {step * 250.0f, 60}, {140, 120}, kNeutralColor)->onClick.addListener([self, step] {
+            if (self) self->onClickButtonToUpdateTicket(step);
+        });
+    }
+    popup->buttonRaid = eventButton(popup, "ButtonRaid", t, text("raid.dungeon.raid"), {0, -170}, kAcceptColor, &PopupRaidDungeon::onClickButtonRaid);
+    closeButton(popup, t, {0, -320});
+    return go;
+}
+
 }  // namespace
 
 void buildDungeonSelectors(engine::Transform* parent, engine::Vector2 top) {
@@ -556,6 +593,10 @@ void buildDungeonRun() {
     go->setActive(true);
 }
 
+void registerRaidTicketTemplate() {
+    engine::Templates::add(CanvasGlobal::templatePath(PopupRaidTicket::kTemplateName), [] { return raidTicketWindow(); });
+}
+
 void registerDungeonTemplates() {
     engine::Templates::add(kRewardCellPath, [] { return rewardCell(); });
     engine::Templates::add(kHeroCardPath, [] { return heroCardShorten(); });
@@ -567,6 +608,7 @@ void registerDungeonTemplates() {
     engine::Templates::add(CanvasGlobal::templatePath(PopupDefensiveCombat::kTemplateName), [] { return defensiveWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupFightForSurvival::kTemplateName), [] { return survivalWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupBattleBossWorld::kTemplateName), [] { return bossWorldWindow(); });
+    engine::Templates::add(CanvasGlobal::templatePath(PopupRaidDungeon::kTemplateName), [] { return raidDungeonWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupRewardBattleBossWorld::kTemplateName), [] { return bossRewardWindow(); });
 }
 

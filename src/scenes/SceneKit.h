@@ -126,6 +126,8 @@ void registerRangedTemplates();
 void registerDungeonTemplates();
 void buildDungeonSelectors(engine::Transform* parent, engine::Vector2 top);
 void buildDungeonRun();
+// The raid-ticket window, kept apart while the factory's test of a missing window names it.
+void registerRaidTicketTemplate();
 
 // The reward windows and their rows; the lobby's reward entrances and the screens that show them alone.
 void registerRewardTemplates();
