@@ -4,6 +4,7 @@
 #include "app/autoplay/OfferAutoplay.h"
 #include "app/autoplay/PartyAutoplay.h"
 #include "app/autoplay/RewardsAutoplay.h"
+#include "app/autoplay/ShopAutoplay.h"
 #include "app/autoplay/WheelAutoplay.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
             if (Autoplay* a = self.get()) a->say(line);
         };
     }
+    go->addComponent<ShopAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<OfferAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<WheelAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     return autoplay;

@@ -116,6 +116,7 @@ engine::Routine RewardsAutoplay::play(RewardsAutoplay* self) {
 
     if (!game::BlackMarketHelper::checkShowUp()) {
         self->say("rewards: the black market is closed");
+        self->finished_ = true;
         co_return;
     }
     global->showPopupBlackMarket();
@@ -142,6 +143,7 @@ engine::Routine RewardsAutoplay::play(RewardsAutoplay* self) {
     close("PopupListPackageReward");
     close("PopupBlackMarket");
     self->say("rewards: done");
+    self->finished_ = true;
 }
 
 }  // namespace app

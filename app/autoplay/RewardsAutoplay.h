@@ -21,6 +21,8 @@ public:
     Output output;
 
     void update() override;
+    // Its round is over: later hands may use the lobby's windows.
+    bool finished() const { return finished_; }
 
 private:
     static engine::Routine play(RewardsAutoplay* self);
@@ -29,6 +31,7 @@ private:
     }
 
     bool started_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/VillageDemoScene.h"
 #include "src/scenes/ShopDemoScene.h"
+#include "src/scenes/ShopPage.h"
 #include "src/scenes/WheelDemoScene.h"
 #include "src/sdk/demo/SdkDemoScene.h"
 #include "src/startup/SceneTransition.h"
@@ -47,6 +48,8 @@ void registerScenes() {
     registerSdkDemoScene();
     registerShopDemoScene();
     registerOfferViewerScenes();
+    scenekit::registerShopPageTemplates();
+    scenekit::registerShopPageScene();
 }
 
 const char* startSceneName() { return kStartScene; }

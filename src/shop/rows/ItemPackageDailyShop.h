@@ -1,0 +1,60 @@
+#pragma once
+// A daily shop row: a package sold a number of times a day; hero-fragment and enhancement-stone rows roll
+// once a day which hero or profession they offer. The state is stored packed: key x 100 + left x 10 + 1.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "src/data/design/RewardRecords.h"
+#include "src/shop/rows/ItemPackageNonIap.h"
+
+namespace game {
+
+class PanelDailyShop;
+
+class ItemPackageDailyShop : public ItemPackageNonIap {
+public:
+    static constexpr std::string_view kKeyFormat = "DailyShop_{0}_{1}";
+    static constexpr const char* kNameFormat = "dailyShop.nameFormat";
+    // One decimal digit holds the purchases left.
+    static constexpr int kMaxStepLimit = 9;
+
+    std::vector<engine::Ref<engine::Text>> listTextName;
+    engine::Ref<engine::GameObject> frameSoldOut;
+    const DailyShopAsset* dailyShopAsset = nullptr;
+    PanelDailyShop* panelDailyShop = nullptr;
+    int index = 0;
+    int remainingCount = 0;
+    int finalPrice = 0;
+
+    int entityAffectedKey() const { return entityAffectedKey_; }
+    // The package's items with the rolled key in place; the design data stays untouched.
+    const std::vector<PackageItem>& listReward() const { return listReward_; }
+
+    void start() override {}
+    void setData(PanelDailyShop* panel, int rowIndex, bool isReloadData);
+    void loadData() override;
+    void updatePrice() override;
+    void updateUi() override;
+    void onClick() override;
+    void checkToBuyProduct(std::function<void()> onSuccessCallback) override;
+    void onRewarded() override;
+    bool hasNotification() const;
+
+    static int packState(int key, int remaining) { return key * 100 + remaining * 10 + 1; }
+
+private:
+    std::string storeKey() const;
+    int stepLimit() const;
+    void reloadEntityAffectedKey();
+    void storeState() const;
+    void loadState();
+    void rebuildContents();
+    void claimRow();
+
+    int entityAffectedKey_ = 0;
+    std::vector<PackageItem> listReward_;
+};
+
+}  // namespace game
