@@ -8,7 +8,8 @@ namespace game::scenekit {
 engine::GameObject* buildShopPage(engine::Transform* parent);
 // The battle pass, memberships and deposit gift windows.
 void registerShopPageTemplates();
-// "ShopPage": the page alone, with the store and the granting running.
+// "ShopPage": the page alone, with the store and the granting running; ShopBattlePass and ShopMembership
+// open that window over it.
 void registerShopPageScene();
 
 }  // namespace game::scenekit

@@ -1,11 +1,16 @@
-// "ShopPage": the shop page alone over a plain background, with what the start-up scene brings for it:
-// the data modules, the SDK, the store client and the granting.
+// "ShopPage": the shop page alone over a plain background, with what the start-up scene brings for it (the
+// data modules, the SDK, the store client and the granting); ShopBattlePass and ShopMembership open that window.
+#include <string>
+
 #include "engine/scene/SceneManager.h"
 #include "src/data/display/UiResourceDiamond.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/ShopPage.h"
+#include "src/scenes/ShopPageViewer.h"
 #include "src/sdk/bridge/HalvexSDK.h"
 #include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
+#include "src/shop/offers/PopupBattlePass.h"
+#include "src/shop/offers/PopupMembership.h"
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapMeta.h"
 #include "src/startup/InitScript.h"
@@ -14,7 +19,7 @@
 namespace game::scenekit {
 namespace {
 
-void buildShopPageScene(engine::Scene&) {
+void buildShopPageScene(const std::string& window) {
     if (!InitScript::instance()) {
         engine::GameObject* init = engine::GameObject::create("InitScript");
         init->addComponent<InitScript>();
@@ -32,10 +37,15 @@ void buildShopPageScene(engine::Scene&) {
     counter->textValue = diamonds->getComponent<engine::Text>();
     counter->refresh();
     engine::GameObject::create("ShopPopupQueue")->addComponent<PopupQueueMeta>();
+    engine::GameObject::create("ShopPageViewer")->addComponent<ShopPageViewer>()->window = window;
 }
 
 }  // namespace
 
-void registerShopPageScene() { engine::SceneManager::registerScene("ShopPage", buildShopPageScene); }
+void registerShopPageScene() {
+    engine::SceneManager::registerScene("ShopPage", [](engine::Scene&) { buildShopPageScene(""); });
+    engine::SceneManager::registerScene("ShopBattlePass", [](engine::Scene&) { buildShopPageScene(std::string(PopupBattlePass::kTemplateName)); });
+    engine::SceneManager::registerScene("ShopMembership", [](engine::Scene&) { buildShopPageScene(std::string(PopupMembership::kTemplateName)); });
+}
 
 }  // namespace game::scenekit

@@ -20,11 +20,16 @@
 #include "src/shop/offers/PopupBattlePass.h"
 #include "src/shop/offers/PopupDepositGift.h"
 #include "src/shop/offers/PopupMembership.h"
+#include "src/shop/offers/MetaPopupEntranceIapOnce.h"
+#include "src/shop/offers/MetaStopAd.h"
+#include "src/shop/offers/PanelRemoveAd.h"
+#include "src/shop/offers/PopupBuyIapPackage.h"
 #include "src/shop/offers/PopupStartnerPackVer2.h"
 #include "src/shop/rows/ItemPackageIapAdFree.h"
 #include "src/shop/rows/ItemPackageIapDiamondShop.h"
 #include "src/shop/rows/ItemPackageNonIapDailyLimit.h"
 #include "src/shop/rows/PanelDailyShop.h"
+#include "src/shop/store/IapHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ButtonText.h"
 
@@ -85,7 +90,7 @@ engine::Transform* rewardGrid(engine::Transform* parent, const std::string& name
 // --- the page
 
 void heading(engine::Transform* root, const std::string& key, float y) {
-    smallLabel("Heading", root, text(key), {-330, y}, {400, 60}, 40)->setColor({1, 0.85f, 0.4f, 1});
+    smallLabel("Heading", root, text(key), {0, y}, {400, 60}, 40)->setColor({1, 0.85f, 0.4f, 1});
 }
 
 constexpr engine::Vector2 kCardSize{250, 250};
@@ -114,7 +119,9 @@ engine::Button* buyButton(Row* row) {
 }
 
 void entrance(engine::Transform* root, const std::string& name, const std::string& key, float x, std::function<void()> open) {
-    textButton(name, root, text(key), {x, 790}, {250, 110}, kPremiumColor)->onClick.addListener(std::move(open));
+    engine::Button* button = textButton(name, root, text(key), {x, 790}, {250, 110}, kPremiumColor);
+    buttonText(button)->setFontSize(34);
+    button->onClick.addListener(std::move(open));
 }
 
 }  // namespace
@@ -136,6 +143,20 @@ engine::GameObject* buildShopPage(engine::Transform* parent) {
     entrance(root, "EntranceStarterPack", "shop.entrance.starterPack", column(3), [] {
         if (CanvasGlobal* c = CanvasGlobal::instance()) c->showPopupNamed(PopupStartnerPackVer2::kTemplateName);
     });
+
+    engine::GameObject* once = uiChild("MetaStarterPackOnce", root, {250, 70}, {column(0), 690});
+    auto* starter = once->addComponent<MetaPopupEntranceIapOnce>();
+    starter->packageType = PackageType::StarterPack;
+    starter->popupId = std::string(CanvasGlobal::kBuyStarterPackId);
+    engine::Button* starterButton = textButton("EntranceStarterOnce", once->transform(), text("starterPack.single"), {0, 0}, {250, 70},
+                                               kBannerColor);
+    buttonText(starterButton)->setFontSize(32);
+    starter->root = starterButton->gameObject();
+    bind(starterButton, starter, &MetaPopupEntranceIapOnce::onClick);
+    engine::GameObject* stopAd = uiChild("MetaStopAd", root, {250, 70}, {column(3), 690});
+    auto* meta = stopAd->addComponent<MetaStopAd>();
+    bind(textButton("EntranceRemoveAd", stopAd->transform(), text("removeAd.entrance"), {0, 0}, {250, 70}, kBannerColor), meta,
+         &MetaStopAd::onClick);
 
     heading(root, "shop.section.diamonds", 680);
     const PackageType diamonds[] = {PackageType::Diamond1, PackageType::Diamond2, PackageType::Diamond3, PackageType::Diamond4,
@@ -204,7 +225,7 @@ engine::GameObject* buildShopPage(engine::Transform* parent) {
         const engine::Vector2 at{i < 4 ? column(i) : column(0), i < 4 ? 140.0f : -125.0f};
         auto* row = card<ItemPackageDailyShop>(dailyGo->transform(), rows[i].type, at, byAd ? kNeutralColor : kAcceptColor,
                                                byAd ? text("shop.watchAd") : "", std::string("Daily") + rows[i].suffix);
-        row->listTextName.emplace_back(smallLabel("Name", row->transform(), "", {0, 100}, {240, 40}, 24));
+        row->listTextName.emplace_back(smallLabel("Name", row->transform(), "", {0, 102}, {240, 36}, 20));
         engine::GameObject* sold = uiChild("FrameSoldOut", row->transform(), kCardSize, {0, 0});
         addFlatImage(sold, {0, 0, 0, 0.6f});
         smallLabel("Text", sold->transform(), text("dailyShop.soldOut"), {0, 0}, {240, 60}, 36);
@@ -230,13 +251,15 @@ ItemBattlePass* passCell(engine::Transform* row, BattlePassTrack track, float x)
     auto* node = go->addComponent<ItemNode3>();
     node->item1 = uiChild("StateLocked", go->transform(), {150, 90}, {55, 0});
     if (track != BattlePassTrack::Free)
-        bind(textButton("ButtonUnlock", node->item1->transform(), text("battlePass.unlock"), {0, 0}, {150, 70}, kPremiumColor), cell,
-             &ItemBattlePass::onClickUnlockMembership);
+        buttonText(bind(textButton("ButtonUnlock", node->item1->transform(), text("battlePass.unlock"), {0, 0}, {150, 70}, kPremiumColor),
+                        cell, &ItemBattlePass::onClickUnlockMembership))
+            ->setFontSize(30);
     else
         smallLabel("Text", node->item1->transform(), text("battlePass.locked"), {0, 0}, {150, 70}, 28);
     node->item2 = uiChild("StateReady", go->transform(), {150, 90}, {55, 0});
-    bind(textButton("ButtonClaim", node->item2->transform(), text("battlePass.claim"), {0, 0}, {150, 70}, kAcceptColor), cell,
-         &ItemBattlePass::onClickClaimReward);
+    buttonText(bind(textButton("ButtonClaim", node->item2->transform(), text("battlePass.claim"), {0, 0}, {150, 70}, kAcceptColor), cell,
+                    &ItemBattlePass::onClickClaimReward))
+        ->setFontSize(30);
     node->item3 = uiChild("StateClaimed", go->transform(), {150, 90}, {55, 0});
     addFlatImage(node->item3, kMarkerColor)->setRaycastTarget(false);
     smallLabel("Text", node->item3->transform(), text("battlePass.claimed"), {0, 0}, {150, 70}, 28);
@@ -246,7 +269,7 @@ ItemBattlePass* passCell(engine::Transform* row, BattlePassTrack track, float x)
 
 ILvBattlePass* passRow(engine::Transform* parent) {
     const int index = parent->childCount();
-    engine::GameObject* go = uiChild("Level" + std::to_string(index + 1), parent, {960, 96}, {0, 640.0f - 100.0f * static_cast<float>(index)});
+    engine::GameObject* go = uiChild("Level" + std::to_string(index + 1), parent, {960, 96}, {0, 650.0f - 97.0f * static_cast<float>(index)});
     auto* row = go->addComponent<ILvBattlePass>();
     row->textLevelRequired = smallLabel("Level", go->transform(), "", {-410, 0}, {100, 80}, 40);
     row->itemRewardFree = passCell(go->transform(), BattlePassTrack::Free, -220);
@@ -281,7 +304,7 @@ engine::GameObject* battlePassWindow() {
     popup->layout = rows->transform();
     popup->prefabILvBattlePass = [](engine::Transform* parent) { return passRow(parent); };
     engine::Ref<Popup> self(popup);
-    textButton("ButtonClose", root, text("popup.close"), {0, -870}, {380, 90}, kNeutralColor)->onClick.addListener([self] {
+    textButton("ButtonClose", root, text("popup.close"), {0, -882}, {380, 70}, kNeutralColor)->onClick.addListener([self] {
         if (Popup* p = self.get()) p->Close();
     });
     return go;
@@ -403,9 +426,57 @@ engine::GameObject* starterPackWindow() {
     return go;
 }
 
+// --- one-product windows
+
+PopupBuyIapPackage* buyIapWindowFrame(engine::GameObject* go, PackageType type, const std::string& titleKey) {
+    auto* popup = go->addComponent<PopupBuyIapPackage>();
+    popup->packageType = type;
+    label("Title", go->transform(), text(titleKey), {0, 380}, 56);
+    engine::GameObject* contents = uiChild("Contents", go->transform(), {860, 300}, {0, 130});
+    engine::Transform* grid = rewardGrid(contents->transform(), "Rewards", {0, 0}, {860, 300}, 0.9f);
+    if (const ProductPackageAsset* asset = IapHelper::findPackage(type)) {
+        const auto rows = ComponentTemplate<ILvPackageReward>(engine::Resources::load<engine::Template>(kPackageRewardRow));
+        for (const PackageItem& item : asset->listPackage)
+            if (ILvPackageReward* row = rows.instantiate(grid)) row->setData(item, false, true);
+    }
+    engine::Ref<Popup> self(popup);
+    textButton("ButtonClose", go->transform(), text("popup.close"), {0, -380}, {380, 90}, kNeutralColor)->onClick.addListener([self] {
+        if (Popup* p = self.get()) p->Close();
+    });
+    return popup;
+}
+
+engine::GameObject* starterPackOfferWindow() {
+    engine::GameObject* go = windowFrame(std::string(CanvasGlobal::kBuyStarterPackId), {940, 900});
+    PopupBuyIapPackage* popup = buyIapWindowFrame(go, PackageType::StarterPack, "starterPack.single");
+    engine::Button* buy = bind(textButton("ButtonPurchase", go->transform(), IapHelper::getFormattedLocalizedPrice(PackageType::StarterPack),
+                                          {0, -200}, {420, 110}, kAcceptColor),
+                               popup, &PopupBuyIapPackage::onClickPurchase);
+    (void)buy;
+    return go;
+}
+
+engine::GameObject* removeAdWindow() {
+    engine::GameObject* go = windowFrame(std::string(CanvasGlobal::kBuyRemoveAdPackId), {940, 900});
+    buyIapWindowFrame(go, PackageType::AdFree, "removeAd.title");
+    auto* panel = go->addComponent<PanelRemoveAd>();
+    smallLabel("BonusCaption", go->transform(), text("removeAd.bonus"), {0, -40}, {860, 50}, 34);
+    panel->textDiamondAmount = smallLabel("Diamonds", go->transform(), "", {-200, -100}, {300, 60}, 40);
+    panel->textFreeAdTicketAmount = smallLabel("Tickets", go->transform(), "", {200, -100}, {300, 60}, 40);
+    engine::GameObject* button = uiChild("ButtonPurchase", go->transform(), {420, 110}, {0, -230});
+    addFlatImage(button, kAcceptColor);
+    auto* purchase = button->addComponent<ButtonText>();
+    purchase->m_Text = smallLabel("Text", button->transform(), "", {0, 0}, {400, 100}, 44);
+    bind(static_cast<engine::Button*>(purchase), panel, &PanelRemoveAd::onClickButtonPurchase);
+    panel->buttonPurchase = purchase;
+    return go;
+}
+
 }  // namespace
 
 void registerShopPageTemplates() {
+    engine::Templates::add(CanvasGlobal::templatePath(CanvasGlobal::kBuyStarterPackId), [] { return starterPackOfferWindow(); });
+    engine::Templates::add(CanvasGlobal::templatePath(CanvasGlobal::kBuyRemoveAdPackId), [] { return removeAdWindow(); });
     engine::Templates::add(kRewardRowWithMarker, rewardRowWithMarker);
     engine::Templates::add(CanvasGlobal::templatePath(PopupStartnerPackVer2::kTemplateName), [] { return starterPackWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupBattlePass::kTemplateName), [] { return battlePassWindow(); });

@@ -15,7 +15,11 @@
 #include "src/shop/offers/DepositGiftHelper.h"
 #include "src/shop/offers/ILvDepositGift.h"
 #include "src/shop/offers/ILvMembership.h"
+#include "src/data/resources/FreeAdTicketResource.h"
+#include "src/lobby/rewards/PanelBonusReward.h"
 #include "src/shop/offers/PopupBattlePass.h"
+#include "src/shop/offers/PopupStartnerPackVer2.h"
+#include "src/shop/offers/StarterPackHelper.h"
 #include "src/shop/pass/BattlePassHelper.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/store/CpsIap.h"
@@ -185,6 +189,89 @@ TEST_F(ShopPageTest, ADepositGiftTierIsClaimedOnce) {
     find("Tier1")->getComponent<ILvDepositGift>()->onClickClaimReward();
     step(2);
     EXPECT_EQ(DiamondResource::value(), diamonds + 100);
+}
+
+// The remove-ads pack bought from its window or from the page's row: the bonus comes with the purchase.
+class RemoveAds : public ShopPageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RemoveAds, TheBonusComesWithThePurchaseWhicheverScreenIsUp) {
+    const bool fromWindow = GetParam();
+    openPage();
+    const int diamonds = DiamondResource::value(), tickets = FreeAdTicketResource::value();
+    if (fromWindow) {
+        CanvasGlobal::instance()->showPopupBuyRemoveAdPack();
+        step(3);
+        ASSERT_TRUE(press(std::string(CanvasGlobal::kBuyRemoveAdPackId), "ButtonPurchase"));
+    } else {
+        ASSERT_TRUE(press("RowAdFree", "ButtonBuy"));
+    }
+    stepSeconds(1);
+    EXPECT_EQ(DiamondResource::value(), diamonds + 3500);
+    EXPECT_EQ(FreeAdTicketResource::value(), tickets + 10);
+    EXPECT_TRUE(IapHelper::isAdsFree());
+    closeRewards();
+    if (fromWindow) {
+        EXPECT_FALSE(shown(std::string(CanvasGlobal::kBuyRemoveAdPackId), "ButtonPurchase")) << "the window closes";
+    }
+    EXPECT_FALSE(shown("RowAdFree", "ButtonBuy")) << "the row shows the ad-free state as owned";
+    EXPECT_TRUE(shown("RowAdFree", "Owned"));
+    stepSeconds(1.5);
+    EXPECT_EQ(find("MetaStopAd"), nullptr) << "the remove-ads button is gone after the purchase";
+}
+
+INSTANTIATE_TEST_SUITE_P(FromWindowOrRow, RemoveAds, ::testing::Bool());
+
+TEST_F(ShopPageTest, StarterTiersSellOnceEachAndTheOneTimeEntranceGoes) {
+    openPage();
+    ASSERT_TRUE(shown("MetaStarterPackOnce", "EntranceStarterOnce"));
+    CanvasGlobal::instance()->showPopupNamed(PopupStartnerPackVer2::kTemplateName);
+    step(3);
+    auto* popup = find("PopupStartnerPackVer2")->getComponent<PopupStartnerPackVer2>();
+    EXPECT_EQ(popup->packageType, PackageType::StartnerPackBasic);
+    EXPECT_EQ(popup->buttonPurchase->uiText()->text(), IapHelper::getFormattedLocalizedPrice(PackageType::StartnerPackBasic));
+    ASSERT_TRUE(press("PopupStartnerPackVer2", "Tab1"));
+    EXPECT_EQ(popup->packageType, PackageType::StartnerPackAdvanced);
+    const int diamonds = DiamondResource::value();
+    ASSERT_TRUE(press("PopupStartnerPackVer2", "ButtonPurchase"));
+    stepSeconds(1);
+    closeRewards();
+    const int paid = DiamondResource::value() - diamonds;
+    EXPECT_GT(paid, 0);
+    EXPECT_FALSE(popup->buttonPurchase->interactable());
+    EXPECT_EQ(popup->buttonPurchase->uiText()->text(), engine::Texts::get(PopupStartnerPackVer2::kBoughtText));
+    const auto orders = native().consumedOrders().size();
+    popup->onClickPurchase();
+    stepSeconds(2);
+    EXPECT_EQ(native().consumedOrders().size(), orders) << "a bought tier is not sold twice";
+    EXPECT_EQ(DiamondResource::value() - diamonds, paid);
+    ASSERT_TRUE(press("PopupStartnerPackVer2", "Tab0"));
+    EXPECT_TRUE(popup->buttonPurchase->interactable()) << "the basic tier is still offered";
+
+    popup->Close();
+    stepSeconds(1);
+    ASSERT_TRUE(press("MetaStarterPackOnce", "EntranceStarterOnce"));
+    ASSERT_TRUE(press(std::string(CanvasGlobal::kBuyStarterPackId), "ButtonPurchase"));
+    stepSeconds(1);
+    closeRewards();
+    EXPECT_FALSE(shown("MetaStarterPackOnce", "EntranceStarterOnce")) << "gone once bought";
+    openPage();
+    EXPECT_FALSE(shown("MetaStarterPackOnce", "EntranceStarterOnce")) << "and hidden on a page made later";
+}
+
+TEST_F(ShopPageTest, ThePatrolBonusPanelShowsWhatEachMembershipAdds) {
+    MembershipHelper::purchasedMembership(MembershipType::Premium);
+    CanvasGlobal::instance()->showPopupPatrolReward();
+    step(3);
+    ASSERT_TRUE(press("PopupPatrolReward", "ButtonBonusReward"));
+    auto* panel = find("PanelBonusReward")->getComponent<PanelBonusReward>();
+    ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(panel->listTextMembership[0]->text(),
+              scenekit::text(PanelBonusReward::kInactiveFormat, MembershipHelper::getDisplayNameMembership(MembershipType::Standard), 10));
+    EXPECT_EQ(panel->listTextMembership[1]->text(),
+              scenekit::text(PanelBonusReward::kActiveFormat, MembershipHelper::getDisplayNameMembership(MembershipType::Premium), 20, 30));
+    ASSERT_TRUE(press("PanelBonusReward", "ButtonCloseBonus"));
+    EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(shown("PopupPatrolReward", "ButtonBonusReward")) << "the patrol window stays";
 }
 
 }  // namespace

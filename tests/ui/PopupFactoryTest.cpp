@@ -111,7 +111,7 @@ TEST_F(PopupFactory, AWindowWithoutATemplateIsAClearErrorNotACrash) {
     for (const char* name : later) EXPECT_EQ(global->showPopupNamed(name), nullptr) << name;
     EXPECT_EQ(global->showPopupQuest(), nullptr);
     global->showPopupRaidTicket();
-    EXPECT_EQ(global->showPopupBuyStarterPack(), nullptr);
+    EXPECT_EQ(global->showPopupExclusiveHeroPack(), nullptr);
     EXPECT_EQ(global->showPopup<RecordingPopup>("NoSuchWindow"), nullptr);
     EXPECT_TRUE(global->GOCache.empty());
     EXPECT_FALSE(blockerOn());

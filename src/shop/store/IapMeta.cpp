@@ -11,6 +11,7 @@
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/membership/MembershipHelper.h"
 #include "src/shop/offers/DepositGiftHelper.h"
+#include "src/shop/offers/PanelRemoveAd.h"
 #include "src/shop/offers/PassRewardHelper.h"
 #include "src/shop/offers/StarterPackHelper.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
@@ -91,7 +92,13 @@ bool IapMeta::grant(const PaidOrder& order) {
     } else {
         // The tier is known bought whichever screen is up when the store answers.
         if (StarterPackHelper::isStarterTier(type)) StarterPackHelper::setPurchasedStartnerPack(type);
-        grantPackageItems(package->listPackage);
+        std::vector<PackageItem> list = package->listPackage;
+        // The remove-ads bonus is part of the purchase, not of the window that happened to be open.
+        if (type == PackageType::AdFree) {
+            list.emplace_back(RewardType::Diamond, PanelRemoveAd::kBonusDiamond, 0);
+            list.emplace_back(RewardType::FreeAdTicket, PanelRemoveAd::kBonusFreeAdTicket, 0);
+        }
+        grantPackageItems(list);
     }
     DepositGiftHelper::updatePriceDeposited(package->packagePricing.price);
     return true;
