@@ -20,6 +20,8 @@
 #include "src/shop/offers/PopupBattlePass.h"
 #include "src/shop/offers/PopupDepositGift.h"
 #include "src/shop/offers/PopupMembership.h"
+#include "src/shop/offers/MetaDepositGift.h"
+#include "src/shop/offers/MetaMembership.h"
 #include "src/shop/offers/MetaPopupEntranceIapOnce.h"
 #include "src/shop/offers/MetaStopAd.h"
 #include "src/shop/offers/PanelRemoveAd.h"
@@ -118,10 +120,11 @@ engine::Button* buyButton(Row* row) {
     return row->gameObject()->transform()->find("ButtonBuy")->gameObject()->template getComponent<engine::Button>();
 }
 
-void entrance(engine::Transform* root, const std::string& name, const std::string& key, float x, std::function<void()> open) {
+engine::Button* entrance(engine::Transform* root, const std::string& name, const std::string& key, float x, std::function<void()> open) {
     engine::Button* button = textButton(name, root, text(key), {x, 790}, {250, 110}, kPremiumColor);
     buttonText(button)->setFontSize(34);
-    button->onClick.addListener(std::move(open));
+    if (open) button->onClick.addListener(std::move(open));
+    return button;
 }
 
 }  // namespace
@@ -134,12 +137,11 @@ engine::GameObject* buildShopPage(engine::Transform* parent) {
     entrance(root, "EntranceBattlePass", "shop.entrance.battlePass", column(0), [] {
         if (CanvasGlobal* c = CanvasGlobal::instance()) c->showPopupNamed(PopupBattlePass::kTemplateName);
     });
-    entrance(root, "EntranceMembership", "shop.entrance.membership", column(1), [] {
-        if (CanvasGlobal* c = CanvasGlobal::instance()) c->showPopupMembership();
-    });
-    entrance(root, "EntranceDepositGift", "shop.entrance.depositGift", column(2), [] {
-        if (CanvasGlobal* c = CanvasGlobal::instance()) c->showPopupDepositGift();
-    });
+    // The two entrances with a red-dot source of their own for the lobby's notification tree.
+    engine::Button* membership = entrance(root, "EntranceMembership", "shop.entrance.membership", column(1), {});
+    bind(membership, membership->gameObject()->addComponent<MetaMembership>(), &MetaMembership::onClick);
+    engine::Button* deposit = entrance(root, "EntranceDepositGift", "shop.entrance.depositGift", column(2), {});
+    bind(deposit, deposit->gameObject()->addComponent<MetaDepositGift>(), &MetaDepositGift::onClick);
     entrance(root, "EntranceStarterPack", "shop.entrance.starterPack", column(3), [] {
         if (CanvasGlobal* c = CanvasGlobal::instance()) c->showPopupNamed(PopupStartnerPackVer2::kTemplateName);
     });

@@ -17,6 +17,8 @@
 #include "src/shop/offers/ILvMembership.h"
 #include "src/data/resources/FreeAdTicketResource.h"
 #include "src/lobby/rewards/PanelBonusReward.h"
+#include "src/shop/offers/MetaDepositGift.h"
+#include "src/shop/offers/MetaMembership.h"
 #include "src/shop/offers/PopupBattlePass.h"
 #include "src/shop/offers/PopupStartnerPackVer2.h"
 #include "src/shop/offers/StarterPackHelper.h"
@@ -173,6 +175,30 @@ TEST_F(ShopPageTest, AMembershipBoughtInItsWindowThenClaimedDayByDayAndNotSoldTw
     EXPECT_EQ(DiamondResource::value(), day2 + 200) << "the daily reward only";
     closeRewards();
     EXPECT_FALSE(press("RowStandard", "NodePurchaseNegative/ButtonClaim"));
+}
+
+TEST_F(ShopPageTest, TheLobbyDotsOfMembershipsAndTheDepositGift) {
+    auto* go = engine::GameObject::create("Entrances");
+    auto* membership = go->addComponent<MetaMembership>();
+    auto* deposit = go->addComponent<MetaDepositGift>();
+    step();
+    EXPECT_FALSE(membership->hasNotification());
+    EXPECT_FALSE(deposit->hasNotification());
+    MembershipHelper::purchasedMembership(MembershipType::Standard);
+    EXPECT_TRUE(membership->hasNotification());
+    MembershipHelper::setClaimedRewardMembershipToday(MembershipType::Standard);
+    EXPECT_FALSE(membership->hasNotification());
+
+    DepositGiftHelper::updatePriceDeposited(3000);
+    deposit->refreshNotification();
+    EXPECT_EQ(deposit->countReadyToClaim, 6);
+    deposit->onClick();
+    step(3);
+    ASSERT_TRUE(press("Tier0", "ButtonClaim"));
+    closeRewards();
+    find("PopupDepositGift")->getComponent<Popup>()->Close();
+    stepSeconds(1);
+    EXPECT_EQ(deposit->countReadyToClaim, 5) << "counted again when the window closes";
 }
 
 TEST_F(ShopPageTest, ADepositGiftTierIsClaimedOnce) {
