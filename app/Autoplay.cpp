@@ -7,6 +7,7 @@
 #include "app/autoplay/QuestAutoplay.h"
 #include "app/autoplay/RewardsAutoplay.h"
 #include "app/autoplay/SummonAutoplay.h"
+#include "app/autoplay/ShopAutoplay.h"
 #include "app/autoplay/WheelAutoplay.h"
 #include "app/autoplay/DungeonAutoplay.h"
 #include "app/autoplay/RunWindowsAutoplay.h"
@@ -86,6 +87,7 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
         };
         summon->mayStart = [rewards] { return !rewards.get() || rewards.get()->done(); };
     }
+    go->addComponent<ShopAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<OfferAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<WheelAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<DungeonAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };

@@ -283,6 +283,24 @@ engine::GameObject* patrolRewardWindow() {
     popup->textDiamon = buy->gameObject()->getComponentInChildren<engine::Text>();
     picture(box(buy->transform(), "Diamond", {-120, 0}, {70, 70}), ResourcePaths::join(ResourcePaths::kRewardItems, "Diamond"));
     closeButtonFor(popup, root, {0, -640}, "popup.close")->rectTransform()->setSizeDelta({300, 70});
+
+    // The memberships' bonus, a panel over the window.
+    bind(textButton("ButtonBonusReward", root, text("patrol.bonus.button"), {370, 640}, {200, 70}, kNeutralColor), popup,
+         &PopupPatrolReward::OnClickButtonBonusReward);
+    engine::GameObject* bonus = box(root, "PanelBonusReward", {0, 150}, {900, 520});
+    addFlatImage(bonus, {0.1f, 0.12f, 0.2f, 0.97f});
+    auto* panel = bonus->addComponent<PanelBonusReward>();
+    panel->hasPrivateBackground = true;
+    smallLabel("Title", bonus->transform(), text("patrol.bonus.title"), {0, 200}, {860, 70}, 44);
+    for (int i = 0; i < 2; ++i)
+        panel->listTextMembership.emplace_back(
+            smallLabel("Membership" + std::to_string(i), bonus->transform(), "", {0, 90.0f - 90.0f * static_cast<float>(i)}, {860, 80}, 32));
+    bind(textButton("ButtonMemberships", bonus->transform(), text("patrol.bonus.open"), {-190, -180}, {340, 90}, kAcceptColor), panel,
+         &PanelBonusReward::onClickButtonBonusReward);
+    bind(textButton("ButtonCloseBonus", bonus->transform(), text("popup.close"), {190, -180}, {340, 90}, kNeutralColor), panel,
+         &PanelBonusReward::Close);
+    popup->panelBonusReward = panel;
+    bonus->setActive(false);
     return go;
 }
 

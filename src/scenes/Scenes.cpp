@@ -14,6 +14,7 @@
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/VillageDemoScene.h"
 #include "src/scenes/ShopDemoScene.h"
+#include "src/scenes/ShopPage.h"
 #include "src/scenes/WheelDemoScene.h"
 #include "src/scenes/RunWindowViewer.h"
 #include "src/sdk/demo/SdkDemoScene.h"
@@ -65,6 +66,8 @@ void registerScenes() {
     scenekit::registerLobbyDailyScenes();
     scenekit::registerRunWindowTemplates();
     registerRunWindowViewers();
+    scenekit::registerShopPageTemplates();
+    scenekit::registerShopPageScene();
 }
 
 const char* startSceneName() { return kStartScene; }

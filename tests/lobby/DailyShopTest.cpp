@@ -47,7 +47,7 @@ TEST_F(DailyShop, OffersTurnOverOnceACalendarDay) {
         ItemPackageDailyShop* chest = offerOf(panel, PackageType::NormalChest);
         ASSERT_NE(chest, nullptr);
         // A purchase made earlier in the day stays made; a new day restocks.
-        EXPECT_EQ(chest->remainingCount, c.redrawn ? chest->dailyShopAsset.stepLimit : chest->dailyShopAsset.stepLimit - sold)
+        EXPECT_EQ(chest->remainingCount, c.redrawn ? chest->dailyShopAsset->stepLimit : chest->dailyShopAsset->stepLimit - sold)
             << c.at.toString();
         EXPECT_NE(panel->textTimeLeft->text().find(c.timeLeft), std::string::npos) << c.at.toString() << " " << panel->textTimeLeft->text();
         setDiamonds(1000);
@@ -83,7 +83,7 @@ TEST_F(DailyShop, StoneOffersOfOnePackageNeverShareAProfession) {
     ItemPackageDailyShop* stones = offerOf(panel, PackageType::EquipmentEnhancementStone20);
     ASSERT_NE(stones, nullptr);
     EXPECT_GE(stones->entityAffectedKey(), 1);
-    EXPECT_EQ(stones->contents().front().itemId, stones->entityAffectedKey());
+    EXPECT_EQ(stones->listReward().front().itemId, stones->entityAffectedKey());
     const std::vector<int>* first = &panel->getListAffectedKeyExclusive(PackageType::EquipmentEnhancementStone20);
     const std::vector<int>* second = &panel->getListAffectedKeyExclusive(PackageType::NormalChest);
     EXPECT_EQ(first, second);

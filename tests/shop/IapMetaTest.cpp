@@ -3,6 +3,10 @@
 
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/resources/GoldResource.h"
+#include "src/shop/membership/MembershipHelper.h"
+#include "src/shop/offers/DepositGiftHelper.h"
+#include "src/shop/offers/PassRewardHelper.h"
+#include "src/shop/offers/StarterPackHelper.h"
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/shop/store/IapMeta.h"
@@ -37,7 +41,7 @@ TEST_F(IapMetaTest, ADiamondPackPaysTwiceOnItsFirstPurchaseOnly) {
     EXPECT_TRUE(native().unconsumed().empty()) << "both orders consumed once granted";
 }
 
-TEST_F(IapMetaTest, APackagePaysItsContentsAndAMembershipWaitsPaid) {
+TEST_F(IapMetaTest, APackagePaysItsContentsAndAMembershipStartsAndPaysItsFirstDay) {
     launch();
     const int diamonds = DiamondResource::value();
     const int gold = GoldResource::value();
@@ -46,10 +50,23 @@ TEST_F(IapMetaTest, APackagePaysItsContentsAndAMembershipWaitsPaid) {
     EXPECT_EQ(GoldResource::value(), gold + 20000);
     EXPECT_EQ(IapHelper::increasePurchasedCount(PackageType::StarterPack), 2) << "the purchase was counted";
 
+    const int beforeMembership = DiamondResource::value();
     buy(PackageType::MembershipPremium);
-    ASSERT_EQ(native().unconsumed().size(), 1u) << "kept at the store until its period can be kept";
-    const std::int64_t order = native().unconsumed()[0].value("gameOrderId", std::int64_t{0});
-    EXPECT_EQ(IapHelper::getPaidOrderState(order), PaidOrderState::Paid);
+    EXPECT_TRUE(native().unconsumed().empty()) << "granted, so consumed";
+    EXPECT_TRUE(MembershipHelper::isPurchasedMembership(MembershipType::Premium));
+    EXPECT_TRUE(MembershipHelper::isClaimedRewardMembershipToday(MembershipType::Premium));
+    EXPECT_EQ(DiamondResource::value(), beforeMembership + 5000 + 200) << "the one-time and the first day's diamonds";
+    EXPECT_EQ(DepositGiftHelper::getPriceDeposited(), 199 + 999) << "both prices count toward the deposit gift";
+}
+
+TEST_F(IapMetaTest, TheDailyLoginPassOpensItsPaidTrackAndAStarterTierIsKnownBoughtWithoutItsWindow) {
+    launch();
+    buy(PackageType::DailyLoginPass);
+    EXPECT_TRUE(native().unconsumed().empty());
+    EXPECT_TRUE(PassRewardHelper::isPassPurchased("DailyLoginPass"));
+    buy(PackageType::StartnerPackAdvanced);
+    EXPECT_TRUE(StarterPackHelper::getIsPurchasedStartnerPack(PackageType::StartnerPackAdvanced));
+    EXPECT_FALSE(StarterPackHelper::getIsPurchasedStartnerPack(PackageType::StartnerPackBasic));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(PopupFactory, AWindowWithoutATemplateIsAClearErrorNotACrash) {
         EXPECT_EQ(global->showPopupNamed(name), nullptr) << name;
     EXPECT_EQ(global->showPopupDailyDeal(), nullptr);
     global->showPopupRaidTicket();
-    EXPECT_EQ(global->showPopupBuyStarterPack(), nullptr);
+    EXPECT_EQ(global->showPopupExclusiveHeroPack(), nullptr);
     EXPECT_EQ(global->showPopup<RecordingPopup>("NoSuchWindow"), nullptr);
     EXPECT_TRUE(global->GOCache.empty());
     EXPECT_FALSE(blockerOn());

@@ -32,7 +32,11 @@ public:
     void restartCountdown();
     void stopCountdown();
 
-    void start() override { restartCountdown(); }
+    // A panel its page never set up (as when shown alone) sets itself up.
+    void start() override {
+        if (!isInitialized) init();
+        restartCountdown();
+    }
     void onEnable() override;
     void onApplicationFocus(bool focused) override;
     void onApplicationPause(bool paused) override;

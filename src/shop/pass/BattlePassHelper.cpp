@@ -4,7 +4,9 @@
 #include <string>
 
 #include "src/core/services/GameServices.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/data/keys/PrefsArrayStore.h"
+#include "src/shop/membership/MembershipHelper.h"
 
 namespace game {
 
@@ -40,6 +42,68 @@ int BattlePassHelper::xpToLevelRounded(std::int64_t xp) {
     int level = 1;
     while (level < 1000000 && xp >= getXpOfLevel(level + 1)) ++level;
     return level;
+}
+
+const PackageItem& BattlePassRewardInfo::reward(BattlePassTrack track) const {
+    switch (track) {
+        case BattlePassTrack::Standard: return packageRewardStandard;
+        case BattlePassTrack::Premium: return packageRewardPremium;
+        default: return packageRewardFree;
+    }
+}
+
+namespace {
+std::string claimedKey(BattlePassTrack type, int index) {
+    return CommonUtils::FormatString(std::string(BattlePassHelper::kClaimedKeyFormat), enumName(type), index);
+}
+}  // namespace
+
+const std::vector<BattlePassRewardInfo>& BattlePassHelper::listRewardInfo() {
+    using R = RewardType;
+    auto item = [](R type, int amount, int id = 0) { return PackageItem(type, amount, id); };
+    static const std::vector<BattlePassRewardInfo> list = {
+        {1, item(R::Gold, 300), item(R::Gold, 1500), item(R::Gold, 3000)},
+        {2, item(R::Diamond, 30), item(R::Gold, 2000), item(R::Diamond, 300)},
+        {3, item(R::Gold, 400), item(R::NormalChest, 1), item(R::SpecialChest, 1)},
+        {4, item(R::EquipmentAdvancementStone, 3), item(R::EquipmentAdvancementStone, 10), item(R::Diamond, 500)},
+        {5, item(R::Diamond, 50), item(R::Diamond, 200), item(R::Diamond, 800)},
+        {6, item(R::Gold, 500), item(R::NormalChest, 2), item(R::SpecialChest, 2)},
+        {7, item(R::EquipmentAdvancementStone, 5), item(R::Gold, 3000), item(R::EquipmentAdvancementStone, 20)},
+        {8, item(R::Diamond, 70), item(R::Diamond, 300), item(R::SpecialChest, 3)},
+        {9, item(R::Gold, 600), item(R::NormalChest, 3), item(R::Diamond, 1000)},
+        {10, item(R::Diamond, 100), item(R::Gold, 5000), item(R::EquipmentAdvancementStone, 30)},
+        {11, item(R::EquipmentAdvancementStone, 5), item(R::EquipmentAdvancementStone, 15), item(R::SpecialChest, 4)},
+        {12, item(R::Gold, 800), item(R::Diamond, 400), item(R::Diamond, 1500)},
+        {13, item(R::NormalChest, 1), item(R::NormalChest, 4), item(R::SpecialChest, 5)},
+        {14, item(R::Diamond, 120), item(R::Gold, 7000), item(R::EquipmentAdvancementStone, 40)},
+        {15, item(R::SpecialChest, 1), item(R::Diamond, 600), item(R::HeroFragment, 10, 9)},
+    };
+    return list;
+}
+
+bool BattlePassHelper::isClaimed(BattlePassTrack type, int index) { return PrefsArrayStore::GetBool(claimedKey(type, index), false); }
+
+void BattlePassHelper::setClaimed(BattlePassTrack type, int index) {
+    PrefsArrayStore::SetBool(claimedKey(type, index), true);
+    PrefsArrayStore::Save();
+}
+
+bool BattlePassHelper::isTrackUnlocked(BattlePassTrack type) {
+    switch (type) {
+        case BattlePassTrack::Standard: return MembershipHelper::isPurchasedMembership(MembershipType::Standard);
+        case BattlePassTrack::Premium: return MembershipHelper::isPurchasedMembership(MembershipType::Premium);
+        default: return true;
+    }
+}
+
+bool BattlePassHelper::isClaimable(BattlePassTrack type, int index) {
+    return index >= 1 && index <= maxLevel && levelRounded() >= index && isTrackUnlocked(type) && !isClaimed(type, index);
+}
+
+const PackageItem* BattlePassHelper::claim(BattlePassTrack type, int index) {
+    if (!isClaimable(type, index)) return nullptr;
+    setClaimed(type, index);
+    return &listRewardInfo()[static_cast<std::size_t>(index - 1)].reward(type);
 }
 
 }  // namespace game

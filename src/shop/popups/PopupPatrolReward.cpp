@@ -28,6 +28,14 @@ void PopupPatrolReward::Open() {
     restartCountdownClaimFreeTime();
     refreshAdAndBuyNodes();
     buildRewardPreview();
+    if (panelBonusReward) panelBonusReward->init();
+}
+
+void PopupPatrolReward::OnClickButtonBonusReward() {
+    if (!panelBonusReward) return;
+    // Shown and filled without the window's own opening: it is a panel over this window.
+    panelBonusReward->gameObject()->setActive(true);
+    panelBonusReward->init();
 }
 
 void PopupPatrolReward::grantAndRestart(const std::vector<PackageItem>& list) {

@@ -14,6 +14,7 @@
 #include "src/core/utils/ComponentTemplate.h"
 #include "src/data/design/RewardRecords.h"
 #include "src/lobby/rewards/ILvPackageReward.h"
+#include "src/lobby/rewards/PanelBonusReward.h"
 #include "src/ui/popups/Popup.h"
 #include "src/ui/widgets/ItemNode.h"
 
@@ -36,6 +37,7 @@ public:
     engine::Ref<engine::Transform> layout;
     engine::Ref<ItemNode> nodeButtonAds;
     std::vector<engine::Ref<ILvPackageReward>> listRewardRow;
+    engine::Ref<PanelBonusReward> panelBonusReward;
     PackagePricing buyPricing{CurrencyType::Diamond, kQuickPatrolPrice, ""};
 
     static int getQuickPatrolsLeft();
@@ -45,6 +47,7 @@ public:
     void OnClickButtonClaim();
     void OnClickButtonClaimAds();
     void onClickBuyPatrolReward();
+    void OnClickButtonBonusReward();
     void onWatchAdSuccess() { onQuickPatrol(); }
     void onBuySuccess() { onQuickPatrol(); }
 

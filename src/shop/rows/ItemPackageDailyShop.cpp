@@ -2,175 +2,196 @@
 
 #include <algorithm>
 
-#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Debug.h"
 #include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "src/core/events/EventManager.h"
+#include "src/core/events/EventPayloads.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/EnumNames.h"
-#include "src/core/utils/ListUtils.h"
 #include "src/core/utils/ResourcePaths.h"
+#include "src/data/design/PersistenceAsset.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/keys/PrefsArrayStore.h"
-#include "src/lobby/collections/LobbySprites.h"
-#include "src/lobby/shop/PanelDailyShop.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
+#include "src/lobby/shop/PanelDailyShop.h"
 #include "src/ui/widgets/ItemResource.h"
 
 namespace game {
 namespace {
-
-bool isStoneOffer(PackageType type) {
-    return type == PackageType::EquipmentEnhancementStone20 || type == PackageType::EquipmentEnhancementStone50;
-}
-bool isHeroOffer(PackageType type) { return type == PackageType::HeroFragment1 || type == PackageType::HeroFragment2; }
-
+bool isStoneRow(PackageType t) { return t == PackageType::EquipmentEnhancementStone20 || t == PackageType::EquipmentEnhancementStone50; }
+bool isHeroRow(PackageType t) { return t == PackageType::HeroFragment1 || t == PackageType::HeroFragment2; }
 }  // namespace
 
-std::string ItemPackageDailyShop::saveKey() const {
-    return CommonUtils::FormatString(kKeyFormat, index, enumName(dailyShopAsset.productPackageAsset.packageType));
+void ItemPackageDailyShop::loadData() {
+    dailyShopAsset = nullptr;
+    for (const DailyShopAsset& asset : PersistenceAsset::instance().listDailyShop)
+        if (asset.productPackageAsset.packageType == packageType) {
+            dailyShopAsset = &asset;
+            break;
+        }
+    packageAsset = dailyShopAsset ? &dailyShopAsset->productPackageAsset : nullptr;
+    if (overridePricing) pricing = newPricing;
+    else if (packageAsset) pricing = packageAsset->packagePricing;
 }
 
-void ItemPackageDailyShop::loadData() {
-    hasOffer_ = false;
-    for (const DailyShopAsset& asset : PersistenceAsset::instance().listDailyShop) {
-        if (asset.productPackageAsset.packageType != packageType) continue;
-        dailyShopAsset = asset;
-        hasOffer_ = true;
-        return;
+int ItemPackageDailyShop::stepLimit() const {
+    const int limit = dailyShopAsset ? dailyShopAsset->stepLimit : 0;
+    if (limit > kMaxStepLimit) {
+        engine::Debug::logError("ItemPackageDailyShop: a step limit of " + std::to_string(limit) + " does not fit the stored state");
+        return kMaxStepLimit;
     }
-    dailyShopAsset = DailyShopAsset{};
-    dailyShopAsset.productPackageAsset.packageType = packageType;
+    return std::max(0, limit);
+}
+
+std::string ItemPackageDailyShop::storeKey() const {
+    return CommonUtils::FormatString(kKeyFormat, index, enumName(packageAsset ? packageAsset->packageType : packageType));
+}
+
+void ItemPackageDailyShop::storeState() const {
+    engine::PlayerPrefs::setInt(storeKey(), packState(entityAffectedKey_, remainingCount));
+    PrefsArrayStore::Save();
+}
+
+void ItemPackageDailyShop::loadState() {
+    const int value = engine::PlayerPrefs::getInt(storeKey(), -1);
+    entityAffectedKey_ = value / 100;
+    remainingCount = value % 100 / 10;
 }
 
 void ItemPackageDailyShop::setData(PanelDailyShop* panel, int rowIndex, bool isReloadData) {
-    panelDailyShop = engine::Ref<PanelDailyShop>(panel);
+    panelDailyShop = panel;
     index = rowIndex;
     loadData();
-    if (isReloadData) {
+    if (!packageAsset) {
+        engine::Debug::logError("ItemPackageDailyShop: no daily shop entry of type " + enumName(packageType));
+        return;
+    }
+    // A row never stored (added after today's roll) rolls now rather than showing sold out all day.
+    if (isReloadData || !engine::PlayerPrefs::hasKey(storeKey())) {
         reloadEntityAffectedKey();
-        remainingCount = dailyShopAsset.stepLimit;
-        saveState();
+        remainingCount = stepLimit();
+        storeState();
     }
     loadState();
-    rebuildIcons();
-    finalPrice = dailyShopAsset.productPackageAsset.packagePricing.price;
-    if (isHeroOffer(packageType)) {
-        const HeroAsset* hero = HeroHelper::getHeroAsset(entityAffectedKey_);
-        const float multiplier = PanelDailyShop::getMultiplierPriceByGrade(hero ? hero->grade : Grade::None);
-        finalPrice = static_cast<int>(static_cast<float>(finalPrice) * multiplier);
-    }
+    listReward_ = packageAsset->listPackage;
+    if (!listReward_.empty()) listReward_.front().itemId = entityAffectedKey_;
+    rebuildContents();
+    finalPrice = pricing.price;
+    if (isHeroRow(packageType))
+        if (const HeroAsset* hero = HeroHelper::getHeroAsset(entityAffectedKey_))
+            finalPrice = static_cast<int>(static_cast<float>(pricing.price) * PanelDailyShop::getMultiplierPriceByGrade(hero->grade));
     updateUi();
 }
 
 void ItemPackageDailyShop::reloadEntityAffectedKey() {
     entityAffectedKey_ = 0;
-    PanelDailyShop* panel = panelDailyShop.get();
-    if (!panel) return;
-    if (isStoneOffer(packageType)) {
-        const std::vector<int>& excluded = panel->getListAffectedKeyExclusive(packageType);
-        const std::vector<int> taken = excluded;
-        entityAffectedKey_ = static_cast<int>(panel->getRandomProfessionWithFilter([&taken](Profession p) {
-            const int value = static_cast<int>(p);
-            return value >= 1 && std::find(taken.begin(), taken.end(), value) == taken.end();
-        }));
-    } else if (isHeroOffer(packageType)) {
-        const std::vector<int> taken = panel->getListAffectedKeyExclusive(packageType);
+    if (!panelDailyShop) return;
+    if (isStoneRow(packageType)) {
+        const std::vector<int> excluded = panelDailyShop->getListAffectedKeyExclusive(packageType);
+        Profession p = panelDailyShop->getRandomProfessionWithFilter([&](Profession candidate) {
+            return static_cast<int>(candidate) >= 1 && std::find(excluded.begin(), excluded.end(), static_cast<int>(candidate)) == excluded.end();
+        });
+        // More stone rows than professions: repeat one rather than offer none.
+        if (p == Profession::None) p = panelDailyShop->getRandomProfessionWithFilter([](Profession c) { return static_cast<int>(c) >= 1; });
+        entityAffectedKey_ = static_cast<int>(p);
+    } else if (isHeroRow(packageType)) {
+        const std::vector<int> excluded = panelDailyShop->getListAffectedKeyExclusive(packageType);
+        const auto& heroes = PersistenceAsset::instance().listHero;
         std::vector<int> candidates;
-        for (const HeroAsset& hero : PersistenceAsset::instance().listHero)
-            if (std::find(taken.begin(), taken.end(), hero.id) == taken.end()) candidates.push_back(hero.id);
-        entityAffectedKey_ = ListUtils::sampleOne(candidates);
+        for (const HeroAsset& hero : heroes)
+            if (std::find(excluded.begin(), excluded.end(), hero.id) == excluded.end()) candidates.push_back(hero.id);
+        // More hero rows than heroes: any hero, so the row still sells something real.
+        if (candidates.empty())
+            for (const HeroAsset& hero : heroes) candidates.push_back(hero.id);
+        if (!candidates.empty())
+            entityAffectedKey_ = candidates[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(candidates.size())))];
     }
 }
 
-void ItemPackageDailyShop::saveState() const {
-    engine::PlayerPrefs::setInt(saveKey(), entityAffectedKey_ * 100 + remainingCount * 10 + 1);
-    PrefsArrayStore::Save();
-}
-
-void ItemPackageDailyShop::loadState() {
-    const std::string key = saveKey();
-    if (!engine::PlayerPrefs::hasKey(key)) {
-        entityAffectedKey_ = 0;
-        remainingCount = dailyShopAsset.stepLimit;
-        return;
-    }
-    const int value = engine::PlayerPrefs::getInt(key, 0);
-    // A negative or garbled value reads as a sold-out offer about nothing rather than a free one.
-    entityAffectedKey_ = value > 0 ? value / 100 : 0;
-    remainingCount = value > 0 ? (value % 100) / 10 : 0;
-}
-
-std::vector<PackageItem> ItemPackageDailyShop::contents() const {
-    std::vector<PackageItem> items = dailyShopAsset.productPackageAsset.listPackage;
-    if (!items.empty() && (isStoneOffer(packageType) || isHeroOffer(packageType))) items.front().itemId = entityAffectedKey_;
-    return items;
-}
-
-void ItemPackageDailyShop::rebuildIcons() {
-    engine::Transform* container = iconContainer.get();
-    if (!container) return;
-    for (int i = container->childCount() - 1; i >= 0; --i) engine::Object::destroy(container->getChild(i)->gameObject());
-    for (const PackageItem& item : contents()) {
-        if (ItemResource* icon = ResourcePaths::getTemplateItemResource(item.rewardType).instantiate(container)) {
-            icon->alwaysAlignCenter = true;
-            icon->setData(item);
+void ItemPackageDailyShop::rebuildContents() {
+    for (const auto& icon : listItemResource)
+        if (icon) engine::Object::destroy(icon->gameObject());
+    listItemResource.clear();
+    for (std::size_t i = 0; i < listReward_.size(); ++i) {
+        const PackageItem& item = listReward_[i];
+        ItemResource* icon = nullptr;
+        if (useItemResource && i < listIconContainer.size() && listIconContainer[i]) {
+            icon = ResourcePaths::getTemplateItemResource(item.rewardType).instantiate(listIconContainer[i].get());
+            if (icon) {
+                icon->alwaysAlignCenter = true;
+                icon->setData(item);
+                listItemResource.emplace_back(icon);
+            }
+        }
+        if (i < listTextAmount.size() && listTextAmount[i]) {
+            listTextAmount[i]->setText(display::NumberFormat::formatNumber(item.amount, amountPrefix, display::NumberFormat::kEmptyAffix));
+            if (icon) icon->hideTextAmount();
         }
     }
 }
 
-std::string ItemPackageDailyShop::displayName() const {
-    const std::vector<PackageItem>& items = dailyShopAsset.productPackageAsset.listPackage;
-    const std::string kind = items.empty() ? std::string() : ProductPackageHelper::getStringPackageRewardType(items.front().rewardType);
-    if (isStoneOffer(packageType))
-        return CommonUtils::FormatString(engine::Texts::get("dailyShop.name"), HeroHelper::getStringProfession(static_cast<Profession>(entityAffectedKey_)),
-                                         kind);
-    if (isHeroOffer(packageType)) {
-        const HeroAsset* hero = HeroHelper::getHeroAsset(entityAffectedKey_);
-        return CommonUtils::FormatString(engine::Texts::get("dailyShop.name"), hero ? engine::Texts::get(hero->displayName) : std::string(),
-                                         kind);
-    }
-    if (packageType == PackageType::NormalRelicChestKey) return engine::Texts::get("dailyShop.normalKey");
-    if (packageType == PackageType::SpecialRelicChestKey) return engine::Texts::get("dailyShop.specialKey");
-    return kind;
+void ItemPackageDailyShop::updatePrice() {
+    if (pricing.priceCurrency == CurrencyType::Free || pricing.priceCurrency == CurrencyType::Ad || !textPrice) return;
+    textPrice->setText(display::NumberFormat::formatNumber(finalPrice));
 }
 
 void ItemPackageDailyShop::updateUi() {
-    const CurrencyType currency = dailyShopAsset.productPackageAsset.packagePricing.priceCurrency;
-    if (nodePrice) {
-        nodePrice->setState(currency == CurrencyType::Free ? TriState::State1 : currency == CurrencyType::Ad ? TriState::State2 : TriState::State3);
+    updatePrice();
+    std::string name;
+    if (!listReward_.empty()) {
+        const std::string type = ProductPackageHelper::getStringPackageRewardType(listReward_.front().rewardType);
+        name = type;
+        if (isStoneRow(packageType))
+            name = CommonUtils::FormatString(engine::Texts::get(kNameFormat),
+                                             HeroHelper::getStringProfession(static_cast<Profession>(entityAffectedKey_)), type);
+        else if (isHeroRow(packageType))
+            if (const HeroAsset* hero = HeroHelper::getHeroAsset(entityAffectedKey_))
+                name = CommonUtils::FormatString(engine::Texts::get(kNameFormat), hero->displayName, type);
     }
-    if (nodeCurrency) nodeCurrency->setPositive(currency == CurrencyType::Diamond);
-    if (textPrice) textPrice->setText(display::NumberFormat::formatNumber(finalPrice));
-    const std::string name = displayName();
-    for (const engine::Ref<engine::Text>& label : listTextName)
-        if (engine::Text* text = label.get()) text->setText(name);
-    if (frameItemPack) {
-        // Only a hero's offer has a grade to frame.
-        const HeroAsset* hero = isHeroOffer(packageType) ? HeroHelper::getHeroAsset(entityAffectedKey_) : nullptr;
-        if (hero) frameItemPack->setSprite(LobbySprites::load(LobbySprites::heroCardGrade(hero->grade)));
-        frameItemPack->gameObject()->setActive(hero != nullptr);
-    }
+    for (const auto& label : listTextName)
+        if (label) label->setText(name);
     if (frameSoldOut) frameSoldOut->setActive(remainingCount < 1);
-    if (buttonBuy) buttonBuy->setInteractable(hasOffer_ && remainingCount > 0);
 }
 
 void ItemPackageDailyShop::onClick() {
-    if (!hasOffer_ || remainingCount < 1) return;
-    PackagePricing pricing = dailyShopAsset.productPackageAsset.packagePricing;
-    pricing.price = finalPrice;
+    if (remainingCount <= 0 || !packageAsset) return;
     engine::Ref<ItemPackageDailyShop> self(this);
-    const std::vector<PackageItem> items = contents();
-    ProductPackageHelper::checkToBuyWithPricingNonIap(pricing, [self, items] {
-        ItemPackageDailyShop* row = self.get();
-        // An ad that ends after the shop has gone grants nothing it can no longer count down.
-        if (!row || row->remainingCount < 1) return;
-        --row->remainingCount;
-        row->saveState();
-        row->updateUi();
-        PopupListPackageReward::show(items, engine::Texts::get("reward.claimed"), true);
+    checkToBuyProduct([self] {
+        if (ItemPackageDailyShop* row = self.get()) row->claimRow();
     });
+}
+
+void ItemPackageDailyShop::claimRow() {
+    // Sold out meanwhile (another tap while an ad played): nothing more.
+    if (remainingCount <= 0) return;
+    std::vector<PackageItem> list;
+    for (int i = 0; i < std::max(1, stackCount); ++i) list.insert(list.end(), listReward_.begin(), listReward_.end());
+    PopupListPackageReward::show(ProductPackageHelper::validateListPackageItem(list, 1.0f), engine::Texts::get(kRewardDescription), true);
+    onRewarded();
+}
+
+void ItemPackageDailyShop::checkToBuyProduct(std::function<void()> onSuccessCallback) {
+    PackagePricing charged = pricing;
+    charged.price = finalPrice;
+    const PackagePricing kept = pricing;
+    pricing = charged;
+    ItemPackageNonIap::checkToBuyProduct(std::move(onSuccessCallback));
+    pricing = kept;
+}
+
+void ItemPackageDailyShop::onRewarded() {
+    EventManager::TriggerEvent(OnProductPackageRewarded{});
+    remainingCount = std::max(0, remainingCount - 1);
+    storeState();
+    updateUi();
+}
+
+bool ItemPackageDailyShop::hasNotification() const {
+    return packageAsset && (pricing.priceCurrency == CurrencyType::Free || pricing.priceCurrency == CurrencyType::Ad) && remainingCount > 0;
 }
 
 }  // namespace game

@@ -9,6 +9,11 @@
 #include "src/data/timed/DateTimeHelper.h"
 #include "src/data/timed/PackageRewardPeriod.h"
 #include "src/data/timed/TimedRewardLimits.h"
+#include "src/shop/membership/MembershipHelper.h"
+#include "src/shop/offers/DepositGiftHelper.h"
+#include "src/shop/offers/PanelRemoveAd.h"
+#include "src/shop/offers/PassRewardHelper.h"
+#include "src/shop/offers/StarterPackHelper.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -44,16 +49,14 @@ bool IapMeta::grant(const PaidOrder& order) {
         engine::Debug::logError("IapMeta: no package of type " + enumName(type) + " for order " + order.pid);
         return true;
     }
-    if (type == PackageType::MembershipStandard || type == PackageType::MembershipPremium ||
-        type == PackageType::DailyLoginPass) {
-        engine::Debug::logWarning("IapMeta: " + enumName(type) + " waits for its period to be kept; the order stays paid");
-        return false;
-    }
     QuestHelper::countStepForQuest(TimedRewardId::QdMakeIap, 1);
     AchievementHelper::increasingValue(AchievementType::MakeInAppPurchase, 1);
     const std::string& pid = package->pid();
     if (IapHelper::isOneTimeProduct(pid)) {
+        // The flag alone would leave the buyer with nothing: the contents come with the first purchase.
+        const bool before = IapHelper::isOneTimeProductPurchased(pid);
         IapHelper::setPurchasedOneTimeProduct(pid);
+        if (!before) grantPackageItems(package->listPackage);
         return true;
     }
     if (IapHelper::isSubscriptionProduct(pid)) {
@@ -75,11 +78,29 @@ bool IapMeta::grant(const PaidOrder& order) {
             list.insert(list.end(), once.begin(), once.end());
         }
         grantPackageItems(list);
+    } else if (type == PackageType::MembershipStandard || type == PackageType::MembershipPremium) {
+        const MembershipType membership = type == PackageType::MembershipPremium ? MembershipType::Premium : MembershipType::Standard;
+        MembershipHelper::purchasedMembership(membership);
+        // Built before today is marked, while the one-time rewards still belong to it.
+        std::vector<PackageItem> today = MembershipHelper::buildListPackageItemRewardToday(membership);
+        MembershipHelper::setClaimedRewardMembershipToday(membership);
+        grantPackageItems(today);
+    } else if (type == PackageType::DailyLoginPass) {
+        PassRewardHelper::onPassPurchased(enumName(type));
     } else if (type == PackageType::LightBlessing || type == PackageType::ShadowBlessing || type == PackageType::MythicSale) {
         PackageRewardPeriod::startPackageRewardPeriod(enumName(type), false);
     } else {
-        grantPackageItems(package->listPackage);
+        // The tier is known bought whichever screen is up when the store answers.
+        if (StarterPackHelper::isStarterTier(type)) StarterPackHelper::setPurchasedStartnerPack(type);
+        std::vector<PackageItem> list = package->listPackage;
+        // The remove-ads bonus is part of the purchase, not of the window that happened to be open.
+        if (type == PackageType::AdFree) {
+            list.emplace_back(RewardType::Diamond, PanelRemoveAd::kBonusDiamond, 0);
+            list.emplace_back(RewardType::FreeAdTicket, PanelRemoveAd::kBonusFreeAdTicket, 0);
+        }
+        grantPackageItems(list);
     }
+    DepositGiftHelper::updatePriceDeposited(package->packagePricing.price);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Turns a paid, verified store order into what it buys: it records the purchase, counts it for quests and
 // achievements, and grants the package (through the reward list; diamond packs doubled on their first
-// purchase; the blessings and the mythic sale start their reward periods). It is the store's granting call
+// purchase; memberships start and pay their first day; the blessings and the mythic sale start their reward
+// periods; the daily login pass opens its paid track) and adds the price to the deposit-gift total. It is the store's granting call
 // while it is enabled, so each order is granted once and consumed only after that.
 #include <vector>
 
@@ -21,8 +22,6 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    // False leaves the order paid and waiting for a later start: for packages whose own periods are not
-    // kept yet (memberships and the daily login pass).
     bool grant(const PaidOrder& order);
 
 private:

@@ -1,0 +1,51 @@
+// "ShopPage": the shop page alone over a plain background, with what the start-up scene brings for it (the
+// data modules, the SDK, the store client and the granting); ShopBattlePass and ShopMembership open that window.
+#include <string>
+
+#include "engine/scene/SceneManager.h"
+#include "src/data/display/UiResourceDiamond.h"
+#include "src/scenes/SceneKit.h"
+#include "src/scenes/ShopPage.h"
+#include "src/scenes/ShopPageViewer.h"
+#include "src/sdk/bridge/HalvexSDK.h"
+#include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
+#include "src/shop/offers/PopupBattlePass.h"
+#include "src/shop/offers/PopupMembership.h"
+#include "src/shop/store/CpsIap.h"
+#include "src/shop/store/IapMeta.h"
+#include "src/startup/InitScript.h"
+#include "src/ui/popups/PopupQueueMeta.h"
+
+namespace game::scenekit {
+namespace {
+
+void buildShopPageScene(const std::string& window) {
+    if (!InitScript::instance()) {
+        engine::GameObject* init = engine::GameObject::create("InitScript");
+        init->addComponent<InitScript>();
+        init->addComponent<CpsIap>();
+        init->addComponent<IapMeta>();
+        init->addComponent<FreeAdTicketBehaviour>();
+        engine::GameObject::create("HalvexSDK")->addComponent<HalvexSDK>();
+    }
+    buildCanvasGlobal();
+    engine::GameObject* canvas = localCanvas("ShopPageCanvas", 0);
+    panel("Background", canvas->transform(), {0.10f, 0.12f, 0.19f, 1});
+    buildShopPage(canvas->transform());
+    engine::GameObject* diamonds = label("CounterDiamond", canvas->transform(), "", {0, -860}, 44);
+    auto* counter = diamonds->addComponent<UiResourceDiamond>();
+    counter->textValue = diamonds->getComponent<engine::Text>();
+    counter->refresh();
+    engine::GameObject::create("ShopPopupQueue")->addComponent<PopupQueueMeta>();
+    engine::GameObject::create("ShopPageViewer")->addComponent<ShopPageViewer>()->window = window;
+}
+
+}  // namespace
+
+void registerShopPageScene() {
+    engine::SceneManager::registerScene("ShopPage", [](engine::Scene&) { buildShopPageScene(""); });
+    engine::SceneManager::registerScene("ShopBattlePass", [](engine::Scene&) { buildShopPageScene(std::string(PopupBattlePass::kTemplateName)); });
+    engine::SceneManager::registerScene("ShopMembership", [](engine::Scene&) { buildShopPageScene(std::string(PopupMembership::kTemplateName)); });
+}
+
+}  // namespace game::scenekit

@@ -1,0 +1,304 @@
+// The shop page and its offer windows, bought through the store road and the simulated store, on a set clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "src/data/resources/DiamondResource.h"
+#include "src/data/resources/GoldResource.h"
+#include "src/data/timed/TimedRewardLimits.h"
+#include "src/scenes/SceneKit.h"
+#include "src/scenes/Scenes.h"
+#include "src/scenes/ShopPage.h"
+#include "src/shop/membership/MembershipHelper.h"
+#include "src/shop/offers/DepositGiftHelper.h"
+#include "src/shop/offers/ILvDepositGift.h"
+#include "src/shop/offers/ILvMembership.h"
+#include "src/data/resources/FreeAdTicketResource.h"
+#include "src/lobby/rewards/PanelBonusReward.h"
+#include "src/shop/offers/MetaDepositGift.h"
+#include "src/shop/offers/MetaMembership.h"
+#include "src/shop/offers/PopupBattlePass.h"
+#include "src/shop/offers/PopupStartnerPackVer2.h"
+#include "src/shop/offers/StarterPackHelper.h"
+#include "src/shop/pass/BattlePassHelper.h"
+#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/shop/store/CpsIap.h"
+#include "src/shop/store/IapHelper.h"
+#include "src/shop/store/IapMeta.h"
+#include "src/shop/store/ProductPackageHelper.h"
+#include "src/ui/popups/CanvasGlobal.h"
+#include "src/ui/toast/Toast.h"
+#include "tests/data/DataFixture.h"
+#include "tests/shop/ShopFixture.h"
+
+namespace game::testing {
+namespace {
+
+class ShopPageTest : public ShopFixture {
+protected:
+    ShopPageTest() {
+        engine::Screen::setSize(1080, 1920);
+        engine::Texts::load(engine::Texts::defaultFile());
+        datatest::startModules();
+        BattlePassHelper::init();
+        registerScenes();
+        scenekit::buildCanvasGlobal();
+        auto* store = engine::GameObject::create("Store");
+        store->addComponent<CpsIap>();
+        store->addComponent<IapMeta>();
+        startShop();
+        step(4);
+        Toast::clearRecent();
+    }
+    void openPage() {
+        engine::GameObject* canvas = scenekit::localCanvas("PageCanvas", 0);
+        scenekit::buildShopPage(canvas->transform());
+        step(2);
+    }
+    // Presses the button at path under the named object; false when it is not there or takes no presses.
+    bool press(const std::string& owner, const std::string& path) {
+        engine::GameObject* go = find(owner);
+        engine::Transform* at = go ? go->transform()->find(path) : nullptr;
+        engine::Button* button = at ? at->gameObject()->getComponent<engine::Button>() : nullptr;
+        if (!button || !button->interactable() || !button->gameObject()->activeInHierarchy()) return false;
+        button->press();
+        stepSeconds(1);
+        return true;
+    }
+    bool shown(const std::string& owner, const std::string& path) {
+        engine::GameObject* go = find(owner);
+        engine::Transform* at = go ? go->transform()->find(path) : nullptr;
+        return at && at->gameObject()->activeInHierarchy();
+    }
+    void closeRewards() {
+        for (int i = 0; i < 4; ++i) {
+            engine::GameObject* go = find("PopupListPackageReward");
+            if (!go || go->isDestroyed() || !go->activeInHierarchy()) break;
+            go->getComponent<Popup>()->Close();
+            stepSeconds(1);
+        }
+    }
+    static void setNow(int y, int mo, int d, int h = 10) { engine::Clock::setNow(engine::DateTime(y, mo, d, h)); }
+};
+
+TEST_F(ShopPageTest, ADiamondPackFromItsRowPaysTwiceOnceAndLosesItsBanner) {
+    openPage();
+    EXPECT_TRUE(shown("RowDiamond1", "BannerDouble"));
+    EXPECT_EQ(find("RowDiamond1")->transform()->find("ButtonBuy")->gameObject()->getComponentInChildren<engine::Text>()->text(),
+              IapHelper::getFormattedLocalizedPrice(PackageType::Diamond1));
+    const int before = DiamondResource::value();
+    ASSERT_TRUE(press("RowDiamond1", "ButtonBuy"));
+    stepSeconds(1);
+    EXPECT_TRUE(native().unconsumed().empty());
+    const int pack = ProductPackageHelper::getDiamondAmount(*ProductPackageHelper::getPackageAsset(PackageType::Diamond1));
+    EXPECT_EQ(DiamondResource::value(), before + 2 * pack);
+    EXPECT_FALSE(shown("RowDiamond1", "BannerDouble"));
+    EXPECT_EQ(DepositGiftHelper::getPriceDeposited(), 99);
+}
+
+TEST_F(ShopPageTest, AGoldRowSellsItsDailyLimitThenWaitsForTheNextDay) {
+    DiamondResource::update(10'000, true, true);
+    openPage();
+    const int price = ProductPackageHelper::getPackageAsset(PackageType::Gold1)->packagePricing.price;
+    struct Step {
+        bool nextDay;
+        bool pays;
+    };
+    // Three a day, then the limit toast and no charge; the next calendar day brings three again.
+    for (const Step s : {Step{false, true}, Step{false, true}, Step{false, true}, Step{false, false}, Step{true, true}}) {
+        if (s.nextDay) {
+            setNow(2026, 6, 2, 9);
+            step();
+        }
+        const int diamonds = DiamondResource::value(), gold = GoldResource::value();
+        Toast::clearRecent();
+        ASSERT_TRUE(press("RowGold1", "ButtonBuy"));
+        closeRewards();
+        EXPECT_EQ(DiamondResource::value(), s.pays ? diamonds - price : diamonds);
+        EXPECT_EQ(GoldResource::value() > gold, s.pays);
+        EXPECT_EQ(!Toast::recent().empty() && Toast::recent().back().text == engine::Texts::get("shop.limitReached"), !s.pays);
+    }
+}
+
+TEST_F(ShopPageTest, BattlePassCellsFollowLevelAndMembershipAndPayOnce) {
+    BattlePassHelper::setXp(41);
+    MembershipHelper::purchasedMembership(MembershipType::Premium);
+    CanvasGlobal::instance()->showPopupNamed(PopupBattlePass::kTemplateName);
+    step(3);
+    auto state = [&](int level, const char* cell) {
+        const std::string row = "Level" + std::to_string(level);
+        for (const char* s : {"StateLocked", "StateReady", "StateClaimed"})
+            if (shown(row, std::string(cell) + "/" + s)) return std::string(s);
+        return std::string("none");
+    };
+    EXPECT_EQ(state(1, "CellFree"), "StateReady");
+    EXPECT_EQ(state(2, "CellPremium"), "StateReady");
+    EXPECT_EQ(state(2, "CellStandard"), "StateLocked");
+    EXPECT_EQ(state(3, "CellFree"), "StateLocked");
+    const int diamonds = DiamondResource::value();
+    ASSERT_TRUE(press("Level2", "CellPremium/StateReady/ButtonClaim"));
+    EXPECT_EQ(DiamondResource::value(), diamonds + 300);
+    EXPECT_EQ(state(2, "CellPremium"), "StateClaimed");
+    closeRewards();
+    // A handler reached again pays nothing more.
+    find("Level2")->transform()->find("CellPremium")->gameObject()->getComponent<ItemBattlePass>()->onClickClaimReward();
+    step(2);
+    EXPECT_EQ(DiamondResource::value(), diamonds + 300);
+    ASSERT_TRUE(press("Level2", "CellStandard/StateLocked/ButtonUnlock"));
+    EXPECT_TRUE(shown("PopupMembership", "RowStandard"));
+}
+
+TEST_F(ShopPageTest, AMembershipBoughtInItsWindowThenClaimedDayByDayAndNotSoldTwice) {
+    setNow(2026, 1, 25);
+    CanvasGlobal::instance()->showPopupMembership();
+    step(3);
+    const int diamonds = DiamondResource::value();
+    ASSERT_TRUE(press("RowStandard", "NodePurchasePositive/ButtonPurchase"));
+    stepSeconds(1);
+    EXPECT_EQ(DiamondResource::value(), diamonds + 3000 + 200);
+    closeRewards();
+    EXPECT_TRUE(shown("RowStandard", "NodePurchaseNegative"));
+    EXPECT_FALSE(press("RowStandard", "NodePurchaseNegative/ButtonClaim")) << "today came with the purchase";
+    const auto paymentsBefore = native().consumedOrders().size();
+    find("RowStandard")->getComponent<ILvMembership>()->onClickPurchase();
+    stepSeconds(2);
+    EXPECT_EQ(native().consumedOrders().size(), paymentsBefore) << "a running membership is not sold again";
+
+    setNow(2026, 1, 26);
+    CanvasGlobal::instance()->showPopupMembership();
+    step(3);
+    find("RowStandard")->getComponent<ILvMembership>()->refresh();
+    const int day2 = DiamondResource::value();
+    ASSERT_TRUE(press("RowStandard", "NodePurchaseNegative/ButtonClaim"));
+    EXPECT_EQ(DiamondResource::value(), day2 + 200) << "the daily reward only";
+    closeRewards();
+    EXPECT_FALSE(press("RowStandard", "NodePurchaseNegative/ButtonClaim"));
+}
+
+TEST_F(ShopPageTest, TheLobbyDotsOfMembershipsAndTheDepositGift) {
+    auto* go = engine::GameObject::create("Entrances");
+    auto* membership = go->addComponent<MetaMembership>();
+    auto* deposit = go->addComponent<MetaDepositGift>();
+    step();
+    EXPECT_FALSE(membership->hasNotification());
+    EXPECT_FALSE(deposit->hasNotification());
+    MembershipHelper::purchasedMembership(MembershipType::Standard);
+    EXPECT_TRUE(membership->hasNotification());
+    MembershipHelper::setClaimedRewardMembershipToday(MembershipType::Standard);
+    EXPECT_FALSE(membership->hasNotification());
+
+    DepositGiftHelper::updatePriceDeposited(3000);
+    deposit->refreshNotification();
+    EXPECT_EQ(deposit->countReadyToClaim, 6);
+    deposit->onClick();
+    step(3);
+    ASSERT_TRUE(press("Tier0", "ButtonClaim"));
+    closeRewards();
+    find("PopupDepositGift")->getComponent<Popup>()->Close();
+    stepSeconds(1);
+    EXPECT_EQ(deposit->countReadyToClaim, 5) << "counted again when the window closes";
+}
+
+TEST_F(ShopPageTest, ADepositGiftTierIsClaimedOnce) {
+    DepositGiftHelper::updatePriceDeposited(650);
+    CanvasGlobal::instance()->showPopupDepositGift();
+    step(3);
+    EXPECT_FALSE(press("Tier2", "ButtonClaim")) << "999 not reached";
+    const int diamonds = DiamondResource::value();
+    ASSERT_TRUE(press("Tier1", "ButtonClaim"));
+    EXPECT_EQ(DiamondResource::value(), diamonds + 100);
+    closeRewards();
+    EXPECT_TRUE(shown("Tier1", "MarkerSoldOut"));
+    EXPECT_FALSE(press("Tier1", "ButtonClaim"));
+    find("Tier1")->getComponent<ILvDepositGift>()->onClickClaimReward();
+    step(2);
+    EXPECT_EQ(DiamondResource::value(), diamonds + 100);
+}
+
+// The remove-ads pack bought from its window or from the page's row: the bonus comes with the purchase.
+class RemoveAds : public ShopPageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RemoveAds, TheBonusComesWithThePurchaseWhicheverScreenIsUp) {
+    const bool fromWindow = GetParam();
+    openPage();
+    const int diamonds = DiamondResource::value(), tickets = FreeAdTicketResource::value();
+    if (fromWindow) {
+        CanvasGlobal::instance()->showPopupBuyRemoveAdPack();
+        step(3);
+        ASSERT_TRUE(press(std::string(CanvasGlobal::kBuyRemoveAdPackId), "ButtonPurchase"));
+    } else {
+        ASSERT_TRUE(press("RowAdFree", "ButtonBuy"));
+    }
+    stepSeconds(1);
+    EXPECT_EQ(DiamondResource::value(), diamonds + 3500);
+    EXPECT_EQ(FreeAdTicketResource::value(), tickets + 10);
+    EXPECT_TRUE(IapHelper::isAdsFree());
+    closeRewards();
+    if (fromWindow) {
+        EXPECT_FALSE(shown(std::string(CanvasGlobal::kBuyRemoveAdPackId), "ButtonPurchase")) << "the window closes";
+    }
+    EXPECT_FALSE(shown("RowAdFree", "ButtonBuy")) << "the row shows the ad-free state as owned";
+    EXPECT_TRUE(shown("RowAdFree", "Owned"));
+    stepSeconds(1.5);
+    EXPECT_EQ(find("MetaStopAd"), nullptr) << "the remove-ads button is gone after the purchase";
+}
+
+INSTANTIATE_TEST_SUITE_P(FromWindowOrRow, RemoveAds, ::testing::Bool());
+
+TEST_F(ShopPageTest, StarterTiersSellOnceEachAndTheOneTimeEntranceGoes) {
+    openPage();
+    ASSERT_TRUE(shown("MetaStarterPackOnce", "EntranceStarterOnce"));
+    CanvasGlobal::instance()->showPopupNamed(PopupStartnerPackVer2::kTemplateName);
+    step(3);
+    auto* popup = find("PopupStartnerPackVer2")->getComponent<PopupStartnerPackVer2>();
+    EXPECT_EQ(popup->packageType, PackageType::StartnerPackBasic);
+    EXPECT_EQ(popup->buttonPurchase->uiText()->text(), IapHelper::getFormattedLocalizedPrice(PackageType::StartnerPackBasic));
+    ASSERT_TRUE(press("PopupStartnerPackVer2", "Tab1"));
+    EXPECT_EQ(popup->packageType, PackageType::StartnerPackAdvanced);
+    const int diamonds = DiamondResource::value();
+    ASSERT_TRUE(press("PopupStartnerPackVer2", "ButtonPurchase"));
+    stepSeconds(1);
+    closeRewards();
+    const int paid = DiamondResource::value() - diamonds;
+    EXPECT_GT(paid, 0);
+    EXPECT_FALSE(popup->buttonPurchase->interactable());
+    EXPECT_EQ(popup->buttonPurchase->uiText()->text(), engine::Texts::get(PopupStartnerPackVer2::kBoughtText));
+    const auto orders = native().consumedOrders().size();
+    popup->onClickPurchase();
+    stepSeconds(2);
+    EXPECT_EQ(native().consumedOrders().size(), orders) << "a bought tier is not sold twice";
+    EXPECT_EQ(DiamondResource::value() - diamonds, paid);
+    ASSERT_TRUE(press("PopupStartnerPackVer2", "Tab0"));
+    EXPECT_TRUE(popup->buttonPurchase->interactable()) << "the basic tier is still offered";
+
+    popup->Close();
+    stepSeconds(1);
+    ASSERT_TRUE(press("MetaStarterPackOnce", "EntranceStarterOnce"));
+    ASSERT_TRUE(press(std::string(CanvasGlobal::kBuyStarterPackId), "ButtonPurchase"));
+    stepSeconds(1);
+    closeRewards();
+    EXPECT_FALSE(shown("MetaStarterPackOnce", "EntranceStarterOnce")) << "gone once bought";
+    openPage();
+    EXPECT_FALSE(shown("MetaStarterPackOnce", "EntranceStarterOnce")) << "and hidden on a page made later";
+}
+
+TEST_F(ShopPageTest, ThePatrolBonusPanelShowsWhatEachMembershipAdds) {
+    MembershipHelper::purchasedMembership(MembershipType::Premium);
+    CanvasGlobal::instance()->showPopupPatrolReward();
+    step(3);
+    ASSERT_TRUE(press("PopupPatrolReward", "ButtonBonusReward"));
+    auto* panel = find("PanelBonusReward")->getComponent<PanelBonusReward>();
+    ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(panel->listTextMembership[0]->text(),
+              scenekit::text(PanelBonusReward::kInactiveFormat, MembershipHelper::getDisplayNameMembership(MembershipType::Standard), 10));
+    EXPECT_EQ(panel->listTextMembership[1]->text(),
+              scenekit::text(PanelBonusReward::kActiveFormat, MembershipHelper::getDisplayNameMembership(MembershipType::Premium), 20, 30));
+    ASSERT_TRUE(press("PanelBonusReward", "ButtonCloseBonus"));
+    EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(shown("PopupPatrolReward", "ButtonBonusReward")) << "the patrol window stays";
+}
+
+}  // namespace
+}  // namespace game::testing
