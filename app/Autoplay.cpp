@@ -70,7 +70,15 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
             if (Autoplay* a = self.get()) a->say(line);
         };
         lobby->rewardsDone = [rewards] { return !rewards.get() || rewards->done(); };
-        lobby->othersDone = [self, rewards] { return self.get() && self->lobbyHeroes_.done() && (!rewards.get() || rewards->done()); };
+        // Play is pressed once every other lobby hand has had its round.
+        lobby->othersDone = [self, rewards] {
+            Autoplay* a = self.get();
+            if (!a || !a->lobbyHeroes_.done() || (rewards.get() && !rewards->done())) return false;
+            engine::GameObject* hands = a->gameObject();
+            auto over = [hands](auto* hand) { return !hand || hand->done(); };
+            return over(hands->getComponent<SummonAutoplay>()) && over(hands->getComponent<ShopAutoplay>()) &&
+                   over(hands->getComponent<QuestAutoplay>()) && over(hands->getComponent<DungeonAutoplay>());
+        };
     }
     {
         engine::Ref<Autoplay> self(autoplay);
@@ -85,7 +93,12 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
         summon->output = [self](const std::string& line) {
             if (Autoplay* a = self.get()) a->say(line);
         };
-        summon->mayStart = [rewards] { return !rewards.get() || rewards.get()->done(); };
+        // After the shop, whose diamonds it may spend.
+        engine::Ref<engine::GameObject> hands(go);
+        summon->mayStart = [rewards, hands] {
+            const ShopAutoplay* shop = hands.get() ? hands->getComponent<ShopAutoplay>() : nullptr;
+            return (!rewards.get() || rewards.get()->done()) && (!shop || shop->done());
+        };
     }
     go->addComponent<ShopAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<OfferAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };

@@ -1,4 +1,5 @@
 #include "app/autoplay/DungeonAutoplay.h"
+#include "app/autoplay/HandDone.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/scenes/Scenes.h"
 #include "src/startup/SceneTransition.h"
+#include "src/lobby/entrances/PopupNickName.h"
+#include "src/lobby/entrances/PopupRating.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace app {
@@ -39,6 +42,8 @@ bool anyWindowUp() {
     if (!root) return false;
     for (int i = 0; i < root->childCount(); ++i) {
         engine::GameObject* child = root->getChild(i)->gameObject();
+        // The name and rating windows wait for the player and may stay up.
+        if (child->getComponent<game::PopupNickName>() || child->getComponent<game::PopupRating>()) continue;
         if (child->activeSelf() && child->getComponent<game::Popup>() && !child->getComponent<game::PopupDarkMazeDungeon>())
             return true;
     }
@@ -73,7 +78,7 @@ void DungeonAutoplay::update() {
     // An entry already open (a viewer's) is taken as it is.
     if (inLobbyOnly() && popup<game::PopupDarkMazeDungeon>("PopupDungeonDarkMaze")) {
         started_ = true;
-        startRoutine(play(this));
+        startRoutine(runToDone(play(this), this));
         return;
     }
     if (!inLobbyOnly() || anyWindowUp()) {
@@ -84,7 +89,7 @@ void DungeonAutoplay::update() {
     if (quietSince_ < 0) quietSince_ = now;
     if (now - quietSince_ < kQuietSeconds) return;
     started_ = true;
-    startRoutine(play(this));
+    startRoutine(runToDone(play(this), this));
 }
 
 engine::Routine DungeonAutoplay::play(DungeonAutoplay* self) {

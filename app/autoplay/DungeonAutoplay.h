@@ -20,6 +20,9 @@ public:
     Output output;
 
     void update() override;
+    // Its round in the lobby is over (or had nothing to do).
+    bool done() const { return done_; }
+    void markDone() { done_ = true; }
 
 private:
     static engine::Routine play(DungeonAutoplay* self);
@@ -28,6 +31,7 @@ private:
     }
 
     bool started_ = false;
+    bool done_ = false;
     double quietSince_ = -1;
 };
 

@@ -22,6 +22,8 @@ public:
     Output output;
 
     void update() override;
+    // This lobby visit's claim is over.
+    bool done() const { return played_ && !busy_; }
 
 private:
     static engine::Routine claim(QuestAutoplay* self);

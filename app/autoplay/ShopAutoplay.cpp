@@ -1,4 +1,5 @@
 #include "app/autoplay/ShopAutoplay.h"
+#include "app/autoplay/HandDone.h"
 
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ void ShopAutoplay::update() {
     // The reward round owns the lobby's windows until it is over.
     if (rewards && !rewards->done()) return;
     started_ = true;
-    startRoutine(play(this));
+    startRoutine(runToDone(play(this), this));
 }
 
 engine::Routine ShopAutoplay::play(ShopAutoplay* self) {

@@ -1,4 +1,5 @@
 #include "app/autoplay/SummonAutoplay.h"
+#include "app/autoplay/HandDone.h"
 
 #include <memory>
 #include <vector>
@@ -80,7 +81,7 @@ std::string SummonAutoplay::adsText() const {
 void SummonAutoplay::update() {
     if (started_ || !game::CanvasGlobal::instance() || !inLobby() || (mayStart && !mayStart())) return;
     started_ = true;
-    startRoutine(play(this));
+    startRoutine(runToDone(play(this), this));
 }
 
 engine::Routine SummonAutoplay::play(SummonAutoplay* self) {

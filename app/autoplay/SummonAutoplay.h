@@ -25,6 +25,9 @@ public:
     std::function<bool()> mayStart;
 
     void update() override;
+    // Its round in the lobby is over (or had nothing to do).
+    bool done() const { return done_; }
+    void markDone() { done_ = true; }
 
 private:
     static engine::Routine play(SummonAutoplay* self);
@@ -36,6 +39,7 @@ private:
     }
 
     bool started_ = false;
+    bool done_ = false;
     int adsWatched_ = 0;
 };
 

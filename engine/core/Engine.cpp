@@ -193,6 +193,7 @@ GameObject* Engine::createObject(std::string name, bool rect, Transform* parent)
     GameObject* go = owned.get();
     go->ownerIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
+    objectsByName_[go->name_].push_back(go);
     Scene* scene = scenes_->sceneForNewObjects();
     go->scene_ = scene;
     scene->roots_.push_back(go);
@@ -499,6 +500,7 @@ void Engine::freeObject(GameObject& go) {
         if (it != roots.end()) roots.erase(it);
     }
     pendingFree_.erase(std::remove(pendingFree_.begin(), pendingFree_.end(), &go), pendingFree_.end());
+    forgetName(go);
     std::size_t index = go.ownerIndex_;
     std::unique_ptr<GameObject> owned = std::move(objects_[index]);
     if (index + 1 != objects_.size()) {
@@ -507,6 +509,59 @@ void Engine::freeObject(GameObject& go) {
     }
     objects_.pop_back();
     // owned goes out of scope here: components, then the object.
+}
+
+void Engine::forgetName(GameObject& go) {
+    auto it = objectsByName_.find(go.name_);
+    if (it == objectsByName_.end()) return;
+    std::erase(it->second, &go);
+    if (it->second.empty()) objectsByName_.erase(it);
+}
+
+void Engine::renameObject(GameObject& go, std::string name) {
+    if (go.name_ == name) return;
+    forgetName(go);
+    go.name_ = std::move(name);
+    objectsByName_[go.name_].push_back(&go);
+}
+
+GameObject* Engine::findObject(std::string_view name) const {
+    auto it = objectsByName_.find(name);
+    if (it == objectsByName_.end()) return nullptr;
+    // Where an object stands in the walk the find used to make: its scene's place, its root's place, then
+    // its place among its siblings at each level down.
+    const std::vector<Scene*> scenes = scenes_->allScenes();
+    auto walkKey = [&scenes](GameObject* go) {
+        std::vector<std::size_t> key;
+        Transform* t = go->transform_;
+        while (t->parent_) {
+            const auto& siblings = t->parent_->children_;
+            key.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
+            t = t->parent_;
+        }
+        GameObject* root = t->gameObject();
+        const auto scene = std::find(scenes.begin(), scenes.end(), root->scene_);
+        if (scene == scenes.end()) return std::vector<std::size_t>{};
+        const auto& roots = (*scene)->roots_;
+        const auto at = std::find(roots.begin(), roots.end(), root);
+        if (at == roots.end()) return std::vector<std::size_t>{};
+        key.push_back(static_cast<std::size_t>(at - roots.begin()));
+        key.push_back(static_cast<std::size_t>(scene - scenes.begin()));
+        std::reverse(key.begin(), key.end());
+        return key;
+    };
+    GameObject* best = nullptr;
+    std::vector<std::size_t> bestKey;
+    for (GameObject* go : it->second) {
+        if (!go->activeInHierarchy()) continue;
+        std::vector<std::size_t> key = walkKey(go);
+        if (key.empty()) continue;  // not under a loaded scene
+        if (!best || key < bestKey) {
+            best = go;
+            bestKey = std::move(key);
+        }
+    }
+    return best;
 }
 
 void Engine::destroyScene(Scene& scene) {

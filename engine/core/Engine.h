@@ -13,7 +13,11 @@
 //  11. end-of-frame waits
 //  12. freeing of objects destroyed during the frame
 // Application pause, focus and quit reach every active behaviour between frames.
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -117,6 +121,9 @@ public:
     GameObject* instantiate(const TemplateBuilder& build, Transform* parent, const Vector3* position,
                             const Quaternion* rotation);
     void moveToPersistentScene(GameObject* go);
+    void renameObject(GameObject& go, std::string name);
+    // The first active object of that name in tree order: scenes in order, then depth first.
+    GameObject* findObject(std::string_view name) const;
     // While held, new objects and components fire no hooks; release wakes them all in tree order.
     void holdHooks();
     void releaseHooks();
@@ -145,6 +152,7 @@ private:
     void compactUpdateList();
     void freeDestroyed();
     void freeObject(GameObject& go);
+    void forgetName(GameObject& go);
 
     std::unique_ptr<Backend> backend_;
     FrameTime time_;
@@ -152,6 +160,12 @@ private:
     std::unique_ptr<SceneManager> scenes_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Live objects by name, so that a find looks at the few of that name, not the whole tree.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> objectsByName_;
     std::vector<GameObject*> pendingFree_;
     std::vector<Component*> pendingFreeComponents_;
     std::vector<Behaviour*> updateList_;

@@ -34,18 +34,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Engine::current().attachComponent(*this, std::move(component));
 }
 
-GameObject* GameObject::find(std::string_view name) {
-    auto search = [&](auto&& self, GameObject* go) -> GameObject* {
-        if (!go->activeInHierarchy()) return nullptr;
-        if (go->name() == name) return go;
-        for (Transform* c : go->transform()->children())
-            if (GameObject* hit = self(self, c->gameObject())) return hit;
-        return nullptr;
-    };
-    for (Scene* scene : Engine::current().scenes().allScenes())
-        for (GameObject* root : scene->rootGameObjects())
-            if (GameObject* hit = search(search, root)) return hit;
-    return nullptr;
-}
+GameObject* GameObject::find(std::string_view name) { return Engine::current().findObject(name); }
+
+void GameObject::setName(std::string name) { Engine::current().renameObject(*this, std::move(name)); }
 
 }  // namespace engine

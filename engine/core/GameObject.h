@@ -26,7 +26,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     Transform* transform() const { return transform_; }
     RectTransform* rectTransform() const;
 
