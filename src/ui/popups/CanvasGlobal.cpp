@@ -28,6 +28,16 @@
 #include "src/events/results/PopupBattleVictory.h"
 #include "src/events/wheels/PopupPowerWheel.h"
 #include "src/ui/tutorial/TutorialDirector.h"
+#include "src/events/battles/PopupBattleBossWorld.h"
+#include "src/events/battles/PopupBossInfoIngame.h"
+#include "src/events/battles/PopupDefensiveCombat.h"
+#include "src/events/battles/PopupFightForSurvival.h"
+#include "src/events/battles/PopupRewardBattleBossWorld.h"
+#include "src/events/dungeons/PopupExpeditionTeam.h"
+#include "src/events/dungeons/PopupRaidDungeon.h"
+#include "src/events/dungeons/PopupResultDungeon.h"
+#include "src/events/popups/PopupHeroInfoInGame.h"
+#include "src/lobby/summoning/PopupSummonHero.h"
 #include "src/events/battles/PopupBossAppear.h"
 #include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/events/minigames/MiniGameCanvas.h"
@@ -479,5 +489,58 @@ PopupListPackageReward* CanvasGlobal::showPopupListPackageReward(RewardType rewa
                                                                  const std::string& description, bool alsoSaveReward) {
     return PopupListPackageReward::show(reward, amount, description, alsoSaveReward);
 }
+
+}  // namespace game
+
+namespace game {
+
+PopupDefensiveCombat* CanvasGlobal::showPopupDefensiveCombat(std::function<void()> callback) {
+    PopupDefensiveCombat* popup = showPopup<PopupDefensiveCombat>();
+    if (popup) popup->setData(std::move(callback));
+    return popup;
+}
+
+PopupFightForSurvival* CanvasGlobal::showPopupFightForSurvival(std::function<void()> callback) {
+    PopupFightForSurvival* popup = showPopup<PopupFightForSurvival>();
+    if (popup) popup->setData(std::move(callback));
+    return popup;
+}
+
+PopupBattleBossWorld* CanvasGlobal::showPopupBattleBossWorld(int id, std::function<void()> callback) {
+    PopupBattleBossWorld* popup = showPopup<PopupBattleBossWorld>();
+    if (popup) popup->setData(id, std::move(callback));
+    return popup;
+}
+
+PopupRewardBattleBossWorld* CanvasGlobal::showPopupRewardBattleBossWorld(std::function<void()> onComplete) {
+    PopupRewardBattleBossWorld* popup = showPopup<PopupRewardBattleBossWorld>();
+    if (popup) popup->setData(std::move(onComplete));
+    return popup;
+}
+
+PopupBossInfoIngame* CanvasGlobal::showPopupBossInfoIngame(const Enemy& boss) {
+    PopupBossInfoIngame* popup = showPopup<PopupBossInfoIngame>();
+    if (popup) popup->setData(boss);
+    return popup;
+}
+
+PopupExpeditionTeam* CanvasGlobal::showPopupExpeditionTeam(int level, DungeonType dungeonType,
+                                                           std::optional<std::vector<MagicCardBuffEntry>> listMagicCardStarHolderBuff,
+                                                           std::function<void()> joinBattleAction) {
+    return PopupExpeditionTeam::show(level, dungeonType, std::move(listMagicCardStarHolderBuff), std::move(joinBattleAction));
+}
+
+void CanvasGlobal::showPopupRaidDungeon(DungeonType dungeonType) { PopupRaidDungeon::show(dungeonType); }
+
+PopupResultDungeon* CanvasGlobal::showPopupResultDungeon(int level, DungeonType dungeonType, bool isWin,
+                                                         std::vector<std::shared_ptr<RHero>> listHeroesAlive) {
+    return PopupResultDungeon::show(level, dungeonType, isWin, std::move(listHeroesAlive));
+}
+
+PopupHeroInfoInGame* CanvasGlobal::showPopupHeroInfoInGame(std::shared_ptr<RHero> hero) {
+    return PopupHeroInfoInGame::show(std::move(hero));
+}
+
+PopupSummonHero* CanvasGlobal::showPopupSummonHero(int amount) { return PopupSummonHero::show(amount); }
 
 }  // namespace game

@@ -32,6 +32,18 @@
 namespace game {
 
 class BonusCardAsset;
+class PopupBattleBossWorld;
+class PopupBossInfoIngame;
+class PopupDefensiveCombat;
+class PopupExpeditionTeam;
+class PopupFightForSurvival;
+class PopupHeroInfoInGame;
+class PopupRaidDungeon;
+class PopupResultDungeon;
+class PopupRewardBattleBossWorld;
+class PopupSummonHero;
+class Enemy;
+enum class DungeonType : int;
 class PopupAskMoreRoulette;
 class PopupBlackMarketRacingDice;
 class PopupBossAppear;
@@ -255,6 +267,21 @@ public:
     // The callback runs exactly once: from the victory window after its rewards are in; when another window
     // stands under its name, once that has closed; when none opens, at once (and null is returned).
     Popup* showPopupVictory(std::function<void()> callback, bool isCanvasGlobal, int multiplier);
+
+    // Battle events, dungeons and the run's hero information.
+    PopupDefensiveCombat* showPopupDefensiveCombat(std::function<void()> callback);
+    PopupFightForSurvival* showPopupFightForSurvival(std::function<void()> callback);
+    PopupBattleBossWorld* showPopupBattleBossWorld(int id, std::function<void()> callback);
+    PopupRewardBattleBossWorld* showPopupRewardBattleBossWorld(std::function<void()> onComplete);
+    PopupBossInfoIngame* showPopupBossInfoIngame(const Enemy& boss);
+    PopupExpeditionTeam* showPopupExpeditionTeam(int level, DungeonType dungeonType,
+                                                 std::optional<std::vector<MagicCardBuffEntry>> listMagicCardStarHolderBuff,
+                                                 std::function<void()> joinBattleAction);
+    void showPopupRaidDungeon(DungeonType dungeonType);
+    PopupResultDungeon* showPopupResultDungeon(int level, DungeonType dungeonType, bool isWin,
+                                               std::vector<std::shared_ptr<RHero>> listHeroesAlive);
+    PopupHeroInfoInGame* showPopupHeroInfoInGame(std::shared_ptr<RHero> hero);
+    PopupSummonHero* showPopupSummonHero(int amount);
 
     // --- windows that take no data (their classes come with their own screens) ---
     Popup* showPopupSetting() { return showPopupNamed("PopupSetting"); }
