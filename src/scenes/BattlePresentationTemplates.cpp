@@ -23,9 +23,21 @@
 #include "src/battle/hud/UiBattleCard.h"
 #include "src/battle/hud/UiHeroCount.h"
 #include "src/battle/hud/UiInGameDiamond.h"
+#include "src/battle/hud/UiTitleGamePlay.h"
 #include "src/battle/hud/UiIngameCoin.h"
 #include "src/battle/presentation/DamageNumberDirector.h"
+#include "src/battle/presentation/FxAutoReturn.h"
+#include "src/battle/presentation/MetaChangeHp.h"
+#include "src/battle/presentation/MetaFxDie.h"
+#include "src/battle/presentation/MetaShowVfxReward.h"
+#include "src/battle/presentation/PanelNotifyTurnRollDice.h"
+#include "src/battle/presentation/PoolerHit.h"
+#include "src/battle/presentation/VfxBonusCard.h"
+#include "src/battle/presentation/VfxHeroCard.h"
+#include "src/battle/presentation/VfxMagicCard.h"
+#include "src/core/registries/ObjectPoolerInactive.h"
 #include "src/board/run/MetaBattleground.h"
+#include "src/board/run/MetaNotifyTurnRollDice.h"
 #include "src/core/registries/ObjectPooler.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/PersistenceAsset.h"
@@ -211,7 +223,94 @@ ILvHeroCardBattle* battleCard(engine::Transform* parent, int index) {
     return card;
 }
 
+// The run's feedback effects: a spark where a blow lands, a burst where a unit falls.
+struct Burst {
+    const char* picture;
+    float lifetime;
+    float from;
+    float to;
+    int initSize;
+};
+constexpr Burst kHitSpark{"battle/effects/Hit", 0.25f, 0.5f, 1.1f, 8};
+constexpr Burst kDieBurst{"battle/effects/Die", 0.6f, 0.6f, 1.6f, 4};
+constexpr Burst kDieBossBurst{"battle/effects/DieBoss", 0.9f, 1.0f, 3.0f, 1};
+constexpr int kEffectOrder = 380;
+
+engine::GameObject* buildBurst(const Burst& b) {
+    engine::GameObject* go = engine::GameObject::create("Fx");
+    auto* renderer = go->addComponent<engine::SpriteRenderer>();
+    renderer->setSprite(engine::Resources::load<engine::Sprite>(b.picture));
+    renderer->setSortingOrder(kEffectOrder);
+    auto* fx = go->addComponent<FxAutoReturn>();
+    fx->lifetime = b.lifetime;
+    fx->startScale = b.from;
+    fx->endScale = b.to;
+    fx->sprite = renderer;
+    return go;
+}
+
+ObjectPooler* burstPool(engine::Transform* parent, const std::string& name, const Burst& b) {
+    engine::GameObject* go = engine::GameObject::create(name, parent);
+    auto* pooler = go->addComponent<ObjectPoolerInactive>();
+    pooler->objectTemplate = [&b] { return buildBurst(b); };
+    pooler->initSize = b.initSize;
+    return pooler;
+}
+
+// A reward card: the object grows in place, its Move child travels, Move's Jump child hops and holds the face.
+template <class Effect>
+Effect* rewardCard(engine::Transform* canvas, const std::string& name, engine::Transform*& face) {
+    engine::GameObject* go = uiChild(name, canvas, kCardSize, {0, 0});
+    engine::GameObject* move = uiChild("Move", go->transform(), kCardSize, {0, 0});
+    engine::GameObject* jump = uiChild("Jump", move->transform(), kCardSize, {0, 0});
+    face = jump->transform();
+    go->setActive(false);
+    auto* effect = go->addComponent<Effect>();
+    effect->move = move->transform();
+    effect->jump = jump->transform();
+    return effect;
+}
+
+std::vector<engine::Image*> rewardStars(engine::Transform* face) {
+    std::vector<engine::Image*> stars;
+    for (int i = 0; i < kCardStars; ++i)
+        stars.push_back(pictureBox("Star" + std::to_string(i), face, {22, 22}, {-44.0f + 22 * i, 94}, "ui/inventory/Star"));
+    return stars;
+}
+
+engine::Text* cardLabel(engine::Transform* face, const std::string& name, float y, int size) {
+    engine::GameObject* go = label(name, face, "", {0, y}, size);
+    go->rectTransform()->setSizeDelta({kCardSize.x - 10, 40});
+    return go->getComponent<engine::Text>();
+}
+
 }  // namespace
+
+void buildRewardEffects(MetaShowVfxReward* rewards) {
+    engine::GameObject* canvas = screenCanvas("RewardEffects", 80);
+    engine::Transform* face = nullptr;
+    auto* hero = rewardCard<VfxHeroCard>(canvas->transform(), "VfxHeroCard", face);
+    hero->imageFrame = addPanelImage(face->gameObject(), "ui/panels/frame", {0.2f, 0.2f, 0.26f, 0.95f});
+    hero->icon = pictureBox("Icon", face, {110, 110}, {0, 20}, "");
+    hero->elemental = pictureBox("Elemental", face, {36, 36}, {-52, 72}, "");
+    hero->profession = pictureBox("Profession", face, {36, 36}, {52, 72}, "");
+    hero->textName = cardLabel(face, "Name", -60, 22);
+    hero->listStar = rewardStars(face);
+    auto* magic = rewardCard<VfxMagicCard>(canvas->transform(), "VfxMagicCard", face);
+    magic->imageFrame = addPanelImage(face->gameObject(), "ui/panels/frame", {0.2f, 0.2f, 0.26f, 0.95f});
+    magic->icon = pictureBox("Icon", face, {100, 100}, {0, 30}, "");
+    magic->textName = cardLabel(face, "Name", -35, 22);
+    magic->textContent = cardLabel(face, "Content", -75, 16);
+    magic->listStar = rewardStars(face);
+    auto* bonus = rewardCard<VfxBonusCard>(canvas->transform(), "VfxBonusCard", face);
+    addPanelImage(face->gameObject(), "ui/panels/frame", {0.2f, 0.2f, 0.26f, 0.95f});
+    bonus->icon = pictureBox("Icon", face, {100, 100}, {0, 30}, "");
+    bonus->textName = cardLabel(face, "Name", -35, 22);
+    bonus->textDescription = cardLabel(face, "Description", -75, 16);
+    rewards->heroCard = hero;
+    rewards->magicCard = magic;
+    rewards->bonusCard = bonus;
+}
 
 engine::GameObject* buildBattleCards(engine::Transform* canvas) {
     engine::GameObject* go = engine::GameObject::createUi("UiBattleCard", canvas);
@@ -263,6 +362,47 @@ void buildBattlePresentation(engine::Camera* camera) {
         {EffectType::Frozen, {0.5f, 0.85f, 1, 1}},     {EffectType::Paralyze, {0.8f, 0.6f, 1, 1}},
         {EffectType::AtkBuff, {1, 0.45f, 0.35f, 1}},   {EffectType::AtkSpeedBuff, {1, 0.8f, 0.4f, 1}},
     };
+    buildBattleFeedback();
+}
+
+void buildBattleFeedback() {
+    engine::GameObject* effects = engine::GameObject::create("BattleFeedback");
+    engine::GameObject* die = engine::GameObject::create("MetaFxDie", effects->transform());
+    die->setActive(false);
+    auto* bursts = die->addComponent<MetaFxDie>();
+    bursts->diePoolerN = burstPool(die->transform(), "DiePoolerN", kDieBurst);
+    bursts->diePoolerBoss = burstPool(die->transform(), "DiePoolerBoss", kDieBossBurst);
+    die->setActive(true);
+    engine::GameObject* hit = engine::GameObject::create("PoolerHit", effects->transform());
+    hit->setActive(false);
+    hit->addComponent<PoolerHit>()->pooler = burstPool(hit->transform(), "HitPooler", kHitSpark);
+    hit->setActive(true);
+}
+
+void buildRunFeedback() {
+    engine::GameObject* canvas = screenCanvas("RunFeedbackCanvas", 90);
+    engine::GameObject* frame = engine::GameObject::createUi("FrameChangeHp", canvas->transform());
+    frame->rectTransform()->stretchToParent();
+    engine::Image* image = addPanelImage(frame, "ui/frames/ChangeHp", {1, 1, 1, 1});
+    image->setRaycastTarget(false);
+    frame->setActive(false);
+    engine::GameObject::create("MetaChangeHp", canvas->transform())->addComponent<MetaChangeHp>()->frameChangeHp = image;
+    engine::GameObject* notice = uiChild("PanelNotifyTurnRollDice", canvas->transform(), {640, 110}, {0, 300});
+    addPanelImage(notice, "ui/panels/frame", {0.1f, 0.1f, 0.14f, 0.9f})->setRaycastTarget(false);
+    engine::GameObject* text = label("Text", notice->transform(), "", {0, 0}, 44);
+    text->rectTransform()->setSizeDelta({600, 100});
+    notice->addComponent<PanelNotifyTurnRollDice>()->textNotification = text->getComponent<engine::Text>();
+    engine::GameObject::create("MetaNotifyTurnRollDice", canvas->transform())->addComponent<MetaNotifyTurnRollDice>();
+    // The round banner's parts rest off screen, the frame to the left and the title to the right.
+    engine::GameObject* banner = uiChild("UiTitleGamePlay", canvas->transform(), {900, 160}, {0, 450});
+    engine::GameObject* bannerFrame = uiChild("Frame", banner->transform(), {900, 140}, {-UiTitleGamePlay::kOffset, 0});
+    engine::Image* frameImage = addPanelImage(bannerFrame, "ui/panels/frame", {0.1f, 0.1f, 0.14f, 0.9f});
+    frameImage->setRaycastTarget(false);
+    engine::GameObject* bannerTitle = label("Title", banner->transform(), "", {UiTitleGamePlay::kOffset, 0}, 64);
+    bannerTitle->rectTransform()->setSizeDelta({860, 120});
+    auto* roundTitle = banner->addComponent<UiTitleGamePlay>();
+    roundTitle->title = bannerTitle->getComponent<engine::Text>();
+    roundTitle->frame = frameImage;
 }
 
 }  // namespace game::scenekit

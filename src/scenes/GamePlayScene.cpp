@@ -110,7 +110,7 @@ void buildGamePlay(engine::Scene&) {
     controller->mainPlayer = player;
     run->addComponent<MetaPopupQueueIngame>();
     run->addComponent<EventsPool>();
-    run->addComponent<MetaShowVfxReward>();
+    buildRewardEffects(run->addComponent<MetaShowVfxReward>());
     run->addComponent<MetaBattleEvent>();
     buildDice(run, hud->transform());
     buildSpeedSwitch(run, hud->transform());
@@ -135,6 +135,7 @@ void buildGamePlay(engine::Scene&) {
     engine::GameObject::create("MetaTileInfo")->addComponent<MetaTileInfo>();
     engine::GameObject::create("MetaTutorialGameplay")->addComponent<MetaTutorialGameplay>();
     engine::GameObject::create("MetaMapDragging")->addComponent<MetaMapDragging>();
+    buildRunFeedback();
 }
 
 }  // namespace game::scenekit

@@ -19,6 +19,7 @@ class Scene;
 
 namespace game {
 class IngameResourceHolder;
+class MetaShowVfxReward;
 }  // namespace game
 
 namespace game::scenekit {
@@ -114,6 +115,13 @@ void registerBattleTemplates();
 // The damage numbers, the camera's follower and the backdrop of the battle scene.
 void registerBattlePresentationTemplates();
 void buildBattlePresentation(engine::Camera* camera);
+// The battle's hit sparks and death bursts, from their pools.
+void buildBattleFeedback();
+// The run's hp flash (a full-screen frame) and roll notice, above the head-up display and seen also during a
+// battle.
+void buildRunFeedback();
+// The run's flying reward cards, handed to the reward display.
+void buildRewardEffects(MetaShowVfxReward* rewards);
 // The battle's card row, one card per party hero with live hp and skill bars.
 engine::GameObject* buildBattleCards(engine::Transform* canvas);
 // The run's coin and diamond counters, where reward flights land, and the party's size and power.

@@ -10,15 +10,25 @@
 
 namespace game {
 
+// Heard from creation on, so purchases made while the board is hidden (a battle) are kept for later.
+void UiInGameHole::awake() { EventManager::AddListener<OnPurchaseBonusCard>(this); }
+
+void UiInGameHole::onDestroy() { EventManager::RemoveListener<OnPurchaseBonusCard>(this); }
+
 void UiInGameHole::onEnable() {
     InstanceStack<UiInGameHole>::onEnable();
-    EventManager::AddListener<OnPurchaseBonusCard>(this);
+    std::vector<OnPurchaseBonusCard> waiting;
+    waiting.swap(pending_);
+    for (OnPurchaseBonusCard& e : waiting) {
+        if (!isActiveAndEnabled()) {
+            pending_.push_back(std::move(e));
+            continue;
+        }
+        receive(std::move(e));
+    }
 }
 
-void UiInGameHole::onDisable() {
-    InstanceStack<UiInGameHole>::onDisable();
-    EventManager::RemoveListener<OnPurchaseBonusCard>(this);
-}
+void UiInGameHole::onDisable() { InstanceStack<UiInGameHole>::onDisable(); }
 
 bool UiInGameHole::hasFullItem() const {
     for (const auto& hole : listHoleItem)
@@ -54,13 +64,35 @@ const BonusCardAsset* UiInGameHole::getBonusCard(BonusCardId bonusCardId) const 
 bool UiInGameHole::hasBonusCard(BonusCardId bonusCardId) const { return getBonusCard(bonusCardId) != nullptr; }
 
 void UiInGameHole::OnEvent(OnPurchaseBonusCard e) {
+    if (isActiveAndEnabled()) {
+        receive(std::move(e));
+        return;
+    }
+    // A shown bar takes it; only without one does a hidden bar keep it.
+    if (UiInGameHole* shown = instance(); shown && shown != this) return;
+    pending_.push_back(std::move(e));
+}
+
+void UiInGameHole::land(const BonusCardAsset* asset, std::function<void()> onComplete) {
+    if (hasFullItem() && !listHoleItem.empty()) {
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
+            canvas->showPopupOrganizeItems(asset, std::move(onComplete));
+            return;
+        }
+    }
+    spawnBonusCard(asset);
+    if (onComplete) onComplete();
+}
+
+void UiInGameHole::receive(OnPurchaseBonusCard e) {
     if (hasFullItem()) {
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupOrganizeItems(e.asset, e.onComplete);
         return;
     }
     IlvHoleItem* target = getEmptyHole();
     MetaShowVfxReward* vfx = MetaShowVfxReward::instance();
-    if (!e.checkVfx || !vfx || !target) {
+    // A hidden effect would never land, and its card with it.
+    if (!e.checkVfx || !vfx || !vfx->isActiveAndEnabled() || !target) {
         spawnBonusCard(e.asset);
         if (e.onComplete) e.onComplete();
         return;
@@ -69,8 +101,8 @@ void UiInGameHole::OnEvent(OnPurchaseBonusCard e) {
     engine::Ref<UiInGameHole> self(this);
     vfx->showReward(VfxRewardType::BonusCard, e.asset ? e.asset->id : 0, canvas ? canvas->position() : engine::Vector3{},
                     target->transform()->position(), [self, asset = e.asset, onComplete = e.onComplete] {
-                        if (UiInGameHole* bar = self.get()) bar->spawnBonusCard(asset);
-                        if (onComplete) onComplete();
+                        if (UiInGameHole* bar = self.get()) bar->land(asset, onComplete);
+                        else if (onComplete) onComplete();
                     });
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The run's bonus-card bar: its holes hold the cards the player carries. It takes a card when a bonus-card
 // purchase is announced (flying it in, or handing over to the organize window when every hole is taken),
-// and gives one up when it is used, discarded or spent.
+// and gives one up when it is used, discarded or spent. A purchase announced while the bar is hidden waits
+// for it to show again, so a paid card is never lost.
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -17,8 +20,10 @@ class UiInGameHole : public InstanceStack<UiInGameHole>, public IEventListener<O
 public:
     std::vector<engine::Ref<IlvHoleItem>> listHoleItem;
 
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
     void OnEvent(OnPurchaseBonusCard e) override;
 
     // True also for a bar without holes.
@@ -36,6 +41,15 @@ public:
     }
     // The asset of the first hole holding a card of that id, or null.
     const BonusCardAsset* getBonusCard(BonusCardId bonusCardId) const;
+
+    std::size_t pendingCount() const { return pending_.size(); }
+
+private:
+    void receive(OnPurchaseBonusCard e);
+    // A flown card that finds every hole taken goes to the organize window rather than over a held card.
+    void land(const BonusCardAsset* asset, std::function<void()> onComplete);
+
+    std::vector<OnPurchaseBonusCard> pending_;
 };
 
 }  // namespace game

@@ -9,7 +9,21 @@
 
 namespace game {
 
-void MetaShowVfxReward::showReward(VfxRewardType typeReward, int id, engine::Vector3 fromPos, engine::Vector3,
+VfxReward* MetaShowVfxReward::cardEffect(VfxRewardType typeReward) const {
+    switch (typeReward) {
+    case VfxRewardType::Coin:
+    case VfxRewardType::Diamond:
+        return nullptr;
+    case VfxRewardType::HeroCard:
+        return heroCard.get();
+    case VfxRewardType::MagicCard:
+        return magicCard.get();
+    default:
+        return bonusCard.get();
+    }
+}
+
+void MetaShowVfxReward::showReward(VfxRewardType typeReward, int id, engine::Vector3 fromPos, engine::Vector3 toPos,
                                    std::function<void()> callback) {
     GcQuorl* run = GcQuorl::instance();
     Player* player = run ? run->player() : nullptr;
@@ -33,6 +47,11 @@ void MetaShowVfxReward::showReward(VfxRewardType typeReward, int id, engine::Vec
             counter->showEffectGetDiamondVisually(fromPos, nullptr, std::move(callback));
             return;
         }
+    }
+    if (VfxReward* effect = cardEffect(typeReward)) {
+        effect->setData(id);
+        effect->showVfx(fromPos, toPos, std::move(callback));
+        return;
     }
     ComponentExtensions::invokeDelayed(this, kFlightSeconds, [callback = std::move(callback)] {
         if (callback) callback();

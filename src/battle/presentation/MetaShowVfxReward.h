@@ -1,9 +1,12 @@
 #pragma once
 // The run display's reward flights: coins and diamonds are credited to the main run player as they start
-// and fly to their run counter, calling back when the icons land; without a counter, after a short wait.
+// and fly to their run counter, calling back when the icons land; cards fly their card effect to their
+// target; without a counter or an effect, the callback comes after a short wait.
 #include <functional>
 
 #include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
+#include "src/battle/presentation/VfxReward.h"
 #include "src/core/registries/SingletonBehaviour.h"
 
 namespace game {
@@ -25,9 +28,17 @@ class MetaShowVfxReward : public SingletonBehaviour<MetaShowVfxReward> {
 public:
     static constexpr float kFlightSeconds = 0.6f;
 
+    // Set by the scene; one effect a kind, reused. Kinds past the magic card show the bonus card.
+    engine::Ref<VfxReward> heroCard;
+    engine::Ref<VfxReward> magicCard;
+    engine::Ref<VfxReward> bonusCard;
+
     // Coin and Diamond: id is the amount. The callback (may be empty) runs when the flight ends, in engine time.
     void showReward(VfxRewardType typeReward, int id, engine::Vector3 fromPos, engine::Vector3 toPos,
                     std::function<void()> callback);
+
+private:
+    VfxReward* cardEffect(VfxRewardType typeReward) const;
 };
 
 }  // namespace game

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "src/battle/presentation/MetaShowVfxReward.h"
+#include "src/battle/presentation/VfxBonusCard.h"
+#include "src/battle/presentation/VfxHeroCard.h"
+#include "src/battle/presentation/VfxMagicCard.h"
+#include "src/data/design/CardAssets.h"
+#include "tests/board/BoardFixture.h"
+
+namespace game {
+namespace {
+
+class RewardEffects : public testing::BoardFixture {
+protected:
+    void SetUp() override {
+        startAndSettle();
+        rewards = MetaShowVfxReward::instance();
+        ASSERT_NE(rewards, nullptr);
+        scenekit::buildRewardEffects(rewards);
+    }
+    VfxHeroCard* hero() { return dynamic_cast<VfxHeroCard*>(rewards->heroCard.get()); }
+    VfxMagicCard* magic() { return dynamic_cast<VfxMagicCard*>(rewards->magicCard.get()); }
+    VfxBonusCard* bonus() { return dynamic_cast<VfxBonusCard*>(rewards->bonusCard.get()); }
+    const BonusCardAsset* card(BonusCardId id) { return PersistenceAsset::instance().getBonusCard(id); }
+
+    MetaShowVfxReward* rewards = nullptr;
+};
+
+TEST_F(RewardEffects, ACardLandsAtItsTargetAfterItsFlightAndAPauseHoldsIt) {
+    int landed = 0;
+    const engine::Vector3 to{300, -200, 0};
+    rewards->showReward(VfxRewardType::BonusCard, card(BonusCardId::Gold)->id, {0, 0, 0}, to, [&] { ++landed; });
+    ASSERT_TRUE(bonus()->isFlying());
+    stepSeconds(0.8);
+    run->pause();
+    stepSeconds(3);
+    EXPECT_EQ(landed, 0);
+    run->resume();
+    stepSeconds(VfxReward::kFlightSeconds - 0.8 - 0.1);
+    EXPECT_EQ(landed, 0);
+    EXPECT_NEAR(bonus()->move->position().x, to.x, to.x * 0.3f);
+    stepSeconds(0.15);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FALSE(bonus()->gameObject()->activeSelf());
+}
+
+TEST_F(RewardEffects, EachKindShowsItsOwnCardAndEveryKindPastTheMagicCardTheBonusCard) {
+    const int bonusId = card(BonusCardId::Healing)->id;
+    struct Case {
+        VfxRewardType type;
+        int kind;  // 0 hero, 1 magic, 2 bonus
+    };
+    for (const Case& c : {Case{VfxRewardType::HeroCard, 0}, Case{VfxRewardType::MagicCard, 1},
+                          Case{VfxRewardType::BonusCard, 2}, Case{VfxRewardType::Skeleton, 2},
+                          Case{VfxRewardType::Chest, 2}, Case{VfxRewardType::Trap, 2},
+                          Case{VfxRewardType::TicketBossWorld, 2}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const int id = c.kind == 0   ? PersistenceAsset::instance().listHero.back().id
+                       : c.kind == 1 ? PersistenceAsset::instance().listMagicCard.front().id
+                                     : bonusId;
+        rewards->showReward(c.type, id, {0, 0, 0}, {0, 0, 0}, nullptr);
+        EXPECT_EQ(hero()->isFlying(), c.kind == 0);
+        EXPECT_EQ(magic()->isFlying(), c.kind == 1);
+        EXPECT_EQ(bonus()->isFlying(), c.kind == 2);
+        if (c.kind == 2) {
+            EXPECT_EQ(bonus()->cardAsset(), card(BonusCardId::Healing));
+        }
+        stepSeconds(VfxReward::kFlightSeconds + 0.1);
+    }
+}
+
+TEST_F(RewardEffects, AHeroCardShowsTheStarsOfTheRunsHeroAndOneForAStranger) {
+    const RHero& member = *player->listHero.front();
+    rewards->showReward(VfxRewardType::HeroCard, member.id(), {}, {}, nullptr);
+    EXPECT_EQ(hero()->stars(), member.star);
+    int stranger = 0;
+    for (const HeroAsset& asset : PersistenceAsset::instance().listHero) {
+        bool held = false;
+        for (const auto& h : player->listHero) held = held || h->id() == asset.id;
+        if (!held) stranger = asset.id;
+    }
+    rewards->showReward(VfxRewardType::HeroCard, stranger, {}, {}, nullptr);
+    EXPECT_EQ(hero()->stars(), 1);
+    ASSERT_GE(hero()->listStar.size(), 2u);
+    EXPECT_TRUE(hero()->listStar[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(hero()->listStar[1]->gameObject()->activeSelf());
+}
+
+TEST_F(RewardEffects, NoRewardIsDroppedByAReusedOrHiddenEffect) {
+    int first = 0, second = 0;
+    rewards->showReward(VfxRewardType::BonusCard, card(BonusCardId::Gold)->id, {}, {}, [&] { ++first; });
+    stepSeconds(0.5);
+    rewards->showReward(VfxRewardType::Trap, card(BonusCardId::Revival)->id, {}, {}, [&] { ++second; });
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    bonus()->gameObject()->setActive(false);
+    EXPECT_EQ(second, 1);
+    stepSeconds(VfxReward::kFlightSeconds + 0.1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+}  // namespace game
