@@ -20,8 +20,16 @@ public:
     engine::Ref<engine::Text> textLevel;
     engine::Ref<SliderText> sliderLevel;
 
-    void start() override { startRoutine(firstUpdate(this)); }
-    void onEnable() override { EventManager::AddListener<UsernameUpdatedEvent>(this); }
+    void start() override {
+        started_ = true;
+        startRoutine(firstUpdate(this));
+    }
+    // Hidden before its first update ran (as on a lobby page that hides itself at set-up), it catches up
+    // when shown again.
+    void onEnable() override {
+        EventManager::AddListener<UsernameUpdatedEvent>(this);
+        if (started_) updateUi();
+    }
     void onDisable() override { EventManager::RemoveListener<UsernameUpdatedEvent>(this); }
     void OnEvent(UsernameUpdatedEvent) override { updateUi(); }
     void updateUi();
@@ -31,6 +39,8 @@ public:
 
 private:
     static engine::Routine firstUpdate(UiUserProfile* self);
+
+    bool started_ = false;
 };
 
 }  // namespace game
