@@ -42,8 +42,6 @@
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/lobby/shell/PopupListStage.h"
 #include "src/lobby/shell/UiLobbyListStage.h"
-#include "src/lobby/settings/UiUserProfile.h"
-#include "src/ui/widgets/SliderText.h"
 #include "src/scenes/LobbyDailyTemplates.h"
 #include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/SceneKit.h"
@@ -261,33 +259,9 @@ LobbyPageView* heroPage(Transform* content) {
     return page;
 }
 
-// The player's name and account level, where the world page's title would be.
-void userProfile(Transform* page) {
-    GameObject* go = uiChild("UiUserProfile", page, {520, 100}, {0, 728});
-    addFlatImage(go, kBarColor)->setRaycastTarget(false);
-    auto* profile = go->addComponent<UiUserProfile>();
-    GameObject* badge = uiChild("LevelBadge", go->transform(), {90, 90}, {-205, 0});
-    addFlatImage(badge, {0.33f, 0.45f, 0.70f, 1})->setRaycastTarget(false);
-    profile->textLevel = textAt(badge->transform(), "TextLevel", {0, 0}, {90, 90}, 44);
-    profile->textName = textAt(go->transform(), "TextName", {45, 18}, {380, 50}, 36);
-    GameObject* bar = uiChild("SliderLevel", go->transform(), {380, 20}, {45, -28});
-    addFlatImage(bar, {0.1f, 0.1f, 0.14f, 1})->setRaycastTarget(false);
-    auto* slider = bar->addComponent<engine::Slider>();
-    slider->setInteractable(false);
-    GameObject* fill = GameObject::createUi("Fill", bar->transform());
-    fill->rectTransform()->stretchToParent();
-    auto* sliderText = bar->addComponent<SliderText>();
-    sliderText->imageFill = addFlatImage(fill, {1, 0.78f, 0.24f, 1});
-    sliderText->imageFill->setRaycastTarget(false);
-    slider->setFillRect(fill->rectTransform());
-    sliderText->slider = slider;
-    profile->sliderLevel = sliderText;
-}
-
 LobbyPageView* worldPage(Transform* content) {
-    GameObject* go = pageCell(content, LobbyMainPanel::PAGE_WORLD_INDEX, false);
+    GameObject* go = pageCell(content, LobbyMainPanel::PAGE_WORLD_INDEX);
     auto* page = go->addComponent<PageWorld>();
-    userProfile(go->transform());
     GameObject* card = uiChild("StageCard", go->transform(), {760, 420}, {0, 260});
     addFlatImage(card, kCardColor);
     auto* stage = card->addComponent<UiLobbyListStage>();

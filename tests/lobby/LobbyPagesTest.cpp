@@ -2,17 +2,12 @@
 // and research on the talent page, and the tabs of a two-group page.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "src/events/dungeons/PopupDarkMazeDungeon.h"
 #include "src/lobby/shell/PageResearch.h"
 #include "src/lobby/shell/PageShop.h"
 #include "src/lobby/shell/PageTalent.h"
 #include "src/lobby/shell/PageWorld.h"
-#include "src/lobby/settings/UiUserProfile.h"
-#include "src/data/settings/PlayerLevelCurve.h"
-#include "src/data/settings/UserAccount.h"
 #include "src/lobby/talents/UiListTalent.h"
 #include "tests/lobby/LobbyShellFixture.h"
 
@@ -86,18 +81,6 @@ TEST_F(LobbyPages, TheTalentTabHoldsTheTreeAndOpensResearch) {
     EXPECT_NE(find("ResearchGrid"), nullptr);
     ASSERT_TRUE(tap("TabRelics"));
     EXPECT_EQ(find("ResearchGrid"), nullptr);
-}
-
-TEST_F(LobbyPages, TheWorldPageShowsTheAccount) {
-    panel = openLobby();
-    ASSERT_NE(panel, nullptr);
-    UiUserProfile* profile = UiUserProfile::instance();
-    ASSERT_NE(profile, nullptr);
-    const UserAccount* user = UserAccount::mainUser();
-    ASSERT_NE(user, nullptr);
-    EXPECT_EQ(profile->textName->text(), user->userName);
-    EXPECT_EQ(profile->textLevel->text(), std::to_string(PlayerLevelCurve::xpToLevelRounded(user->experience)));
-    EXPECT_NE(find("UiUserProfile"), nullptr);
 }
 
 TEST_F(LobbyPages, TheResearchPageShowsOneGroupPerTab) {

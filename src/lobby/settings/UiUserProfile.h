@@ -20,16 +20,8 @@ public:
     engine::Ref<engine::Text> textLevel;
     engine::Ref<SliderText> sliderLevel;
 
-    void start() override {
-        started_ = true;
-        startRoutine(firstUpdate(this));
-    }
-    // Hidden before its first update ran (as on a lobby page that hides itself at set-up), it catches up
-    // when shown again.
-    void onEnable() override {
-        EventManager::AddListener<UsernameUpdatedEvent>(this);
-        if (started_) updateUi();
-    }
+    void start() override { startRoutine(firstUpdate(this)); }
+    void onEnable() override { EventManager::AddListener<UsernameUpdatedEvent>(this); }
     void onDisable() override { EventManager::RemoveListener<UsernameUpdatedEvent>(this); }
     void OnEvent(UsernameUpdatedEvent) override { updateUi(); }
     void updateUi();
@@ -39,8 +31,6 @@ public:
 
 private:
     static engine::Routine firstUpdate(UiUserProfile* self);
-
-    bool started_ = false;
 };
 
 }  // namespace game
