@@ -595,6 +595,10 @@ void lobbyTalentPages(engine::Transform* parent) {
     pageButton(parent, "EntranceResearch", "research.title", {180, 0}, kResearchGridTemplate);
 }
 
+void lobbyResearchEntrance(engine::Transform* parent, engine::Vector2 position) {
+    pageButton(parent, "EntranceResearch", "research.title", position, kResearchGridTemplate);
+}
+
 void registerLobbyProgressScenes() {
     for (const char* which : {"Quests", "Achievements", "StageAchievements", "TalentTree", "Research", "NickName", "Rating"})
         engine::SceneManager::registerScene(which, [name = std::string(which)](engine::Scene&) { buildViewer(name); });

@@ -3,6 +3,8 @@
 // talent tree, the research grid, the nickname and rating windows, and the entrances that open them.
 #include <string_view>
 
+#include "engine/core/MathTypes.h"
+
 namespace engine {
 class Transform;
 }
@@ -22,6 +24,8 @@ void registerLobbyProgressTemplates();
 void lobbyProgressEntrances(engine::Transform* parent);
 // The talent tab's buttons to the talent tree and the research grid.
 void lobbyTalentPages(engine::Transform* parent);
+// The talent tree's button to the research grid, which opens over parent.
+void lobbyResearchEntrance(engine::Transform* parent, engine::Vector2 position);
 // "Quests", "Achievements", "StageAchievements", "TalentTree", "Research", "NickName", "Rating".
 void registerLobbyProgressScenes();
 

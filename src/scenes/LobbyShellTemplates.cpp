@@ -2,11 +2,16 @@
 #include "src/scenes/LobbyShellTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "src/data/keys/SaveKeys.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -26,11 +31,21 @@
 #include "src/lobby/shell/LobbyResourceHolder.h"
 #include "src/lobby/shell/PageHero.h"
 #include "src/lobby/shell/PageHeroSubHero.h"
+#include "src/lobby/shell/PageShop.h"
 #include "src/lobby/shell/PageTalent.h"
+#include "src/lobby/shell/PageWorld.h"
+#include "src/lobby/shop/UiLobbyListItemShop.h"
+#include "src/lobby/summoning/PanelSummonHero.h"
+#include "src/lobby/talents/UiListTalent.h"
+#include "src/data/stages/StageHelper.h"
+#include "src/startup/InitScript.h"
+#include "src/ui/popups/CanvasGlobal.h"
 #include "src/lobby/shell/PopupListStage.h"
 #include "src/lobby/shell/UiLobbyListStage.h"
+#include "src/scenes/LobbyDailyTemplates.h"
 #include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/SceneKit.h"
+#include "src/scenes/ShopPage.h"
 
 namespace game::scenekit {
 namespace {
@@ -43,6 +58,8 @@ constexpr engine::Color kPageColor{0.10f, 0.16f, 0.24f, 1};
 constexpr engine::Color kBarColor{0.05f, 0.06f, 0.09f, 0.95f};
 constexpr engine::Color kCardColor{0.20f, 0.26f, 0.38f, 1};
 constexpr float kBarHeight = 200;
+// The collection bar across the top of every page.
+constexpr float kTopRowHeight = 180;
 const char* const kPageNames[] = {"PageShop", "PageHero", "PageWorld", "PageTalent", "PageDungeon"};
 const char* const kPageIcons[] = {"lobby/pages/Shop", "lobby/pages/Hero", "lobby/pages/World", "lobby/pages/Talent",
                                   "lobby/pages/Dungeon"};
@@ -73,7 +90,7 @@ ItemNode* twoStates(Transform* parent, const std::string& name, GameObject*& pos
 }
 
 // A page cell of the pager's row, as wide as the screen.
-GameObject* pageCell(Transform* content, int index) {
+GameObject* pageCell(Transform* content, int index, bool titled = true) {
     GameObject* go = GameObject::createUi(kPageNames[index], content);
     engine::RectTransform* rect = go->rectTransform();
     rect->setAnchorMin({0, 0.5f});
@@ -81,14 +98,59 @@ GameObject* pageCell(Transform* content, int index) {
     rect->setSizeDelta(kDesignResolution);
     rect->setAnchoredPosition({LobbyMainPanel::DESIGN_WIDTH * (static_cast<float>(index) + 0.5f), 0});
     addFlatImage(go, kPageColor)->setRaycastTarget(false);
-    textAt(go->transform(), "Title", {0, 720}, {800, 90}, 56, text("lobby.shell.page." + std::to_string(index)));
+    if (titled) textAt(go->transform(), "Title", {0, 720}, {800, 90}, 56, text("lobby.shell.page." + std::to_string(index)));
     return go;
 }
 
-// A page that a later screen fills: its name and what will be here.
-LobbyPageView* shellPage(Transform* content, int index, const char* labelKey) {
-    GameObject* go = pageCell(content, index);
-    textAt(go->transform(), "ShellLabel", {0, 0}, {900, 200}, 44, text(labelKey));
+// A vertical scroll view between the page bar and the profile row; returns its content, top-anchored and
+// height tall.
+Transform* pageScroll(Transform* page, float height) {
+    const float visible = kDesignResolution.y - kBarHeight - kTopRowHeight;
+    GameObject* view = uiChild("Scroll", page, {kDesignResolution.x, visible}, {0, (kBarHeight - kTopRowHeight) / 2});
+    addFlatImage(view, {0, 0, 0, 0.01f});
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->setHorizontal(false);
+    GameObject* viewport = GameObject::createUi("Viewport", view->transform());
+    viewport->rectTransform()->stretchToParent();
+    viewport->addComponent<engine::RectMask2D>();
+    scroll->setViewport(viewport->rectTransform());
+    GameObject* content = GameObject::createUi("Content", viewport->transform());
+    engine::RectTransform* rect = content->rectTransform();
+    rect->setAnchorMin({0, 1});
+    rect->setAnchorMax({1, 1});
+    rect->setPivot({0.5f, 1});
+    rect->setSizeDelta({0, height});
+    rect->setAnchoredPosition({0, 0});
+    scroll->setContent(rect);
+    return content->transform();
+}
+
+// The shop's own page with the summon panel under it, in one scroll.
+LobbyPageView* shopPage(Transform* content) {
+    GameObject* go = pageCell(content, LobbyMainPanel::PAGE_SHOP_INDEX, false);
+    auto* page = go->addComponent<PageShop>();
+    constexpr float kSummonHeight = 800;
+    const float height = kDesignResolution.y + kSummonHeight;
+    Transform* column = pageScroll(go->transform(), height);
+    GameObject* holder = uiChild("ShopHolder", column, kDesignResolution, {0, height / 2 - kDesignResolution.y / 2});
+    GameObject* shop = buildShopPage(holder->transform());
+    if (Transform* daily = shop->transform()->find("PanelDailyShop")) {
+        auto* list = daily->gameObject()->addComponent<UiLobbyListItemShop>();
+        list->panelDailyShop = daily->gameObject()->getComponent<PanelDailyShop>();
+        page->panelShop = list;
+    }
+    if (const engine::Template* summon = engine::Templates::find(kSummonPanelTemplate)) {
+        GameObject* panelSummon = engine::Object::instantiate(*summon, column);
+        panelSummon->rectTransform()->setAnchoredPosition({0, kSummonHeight / 2 - height / 2});
+        page->panelSummon = panelSummon->getComponent<PanelSummonHero>();
+    }
+    return page;
+}
+
+// The dungeons the player can enter, each opening its entry window.
+LobbyPageView* dungeonPage(Transform* content) {
+    GameObject* go = pageCell(content, LobbyMainPanel::PAGE_DUNGEON_INDEX);
+    buildDungeonSelectors(go->transform(), {0, 400});
     return go->addComponent<LobbyPageView>();
 }
 
@@ -199,7 +261,7 @@ LobbyPageView* heroPage(Transform* content) {
 
 LobbyPageView* worldPage(Transform* content) {
     GameObject* go = pageCell(content, LobbyMainPanel::PAGE_WORLD_INDEX);
-    auto* page = go->addComponent<LobbyPageView>();
+    auto* page = go->addComponent<PageWorld>();
     GameObject* card = uiChild("StageCard", go->transform(), {760, 420}, {0, 260});
     addFlatImage(card, kCardColor);
     auto* stage = card->addComponent<UiLobbyListStage>();
@@ -236,7 +298,8 @@ LobbyPageView* worldPage(Transform* content) {
 }
 
 LobbyPageView* talentPage(Transform* content) {
-    GameObject* go = pageCell(content, LobbyMainPanel::PAGE_RELIC_INDEX);
+    // Its tabs name the page.
+    GameObject* go = pageCell(content, LobbyMainPanel::PAGE_RELIC_INDEX, false);
     auto* page = go->addComponent<PageTalent>();
     GameObject* relics = engine::Object::instantiate(*engine::Templates::find(kRelicCollectionTemplate), go->transform());
     relics->setName("PanelListRelic");
@@ -245,9 +308,12 @@ LobbyPageView* talentPage(Transform* content) {
     relics->rectTransform()->setLocalScale({0.86f, 0.86f, 1});
     relics->rectTransform()->setAnchoredPosition({0, -120});
     page->panelListRelic = relics->getComponent<UiListRelic>();
-    GameObject* talents = uiChild("PanelListTalent", go->transform(), kDesignResolution, {0, 0});
-    lobbyTalentPages(talents->transform());
-    page->panelListTalent = talents;
+    GameObject* talents = engine::Object::instantiate(*engine::Templates::find(kTalentTreeTemplate), go->transform());
+    talents->setName("PanelListTalent");
+    talents->rectTransform()->setLocalScale({0.9f, 0.9f, 1});
+    talents->rectTransform()->setAnchoredPosition({0, -40});
+    lobbyResearchEntrance(talents->transform(), {0, -700});
+    page->panelListTalent = talents->getComponent<UiListTalent>();
     auto* tabs = go->addComponent<UiButtonTab>();
     page->uiTab = tabs;
     const char* keys[] = {"lobby.shell.tabRelics", "lobby.shell.tabTalents"};
@@ -359,9 +425,7 @@ void buildLobbyShell(Transform* canvas) {
     pager->setContent(content);
     panel->scrollView = pager;
     panel->cellMatch = root->rectTransform();
-    panel->pageViews = {shellPage(content, LobbyMainPanel::PAGE_SHOP_INDEX, "lobby.shell.comingShop"), heroPage(content),
-                        worldPage(content), talentPage(content),
-                        shellPage(content, LobbyMainPanel::PAGE_DUNGEON_INDEX, "lobby.shell.comingDungeon")};
+    panel->pageViews = {shopPage(content), heroPage(content), worldPage(content), talentPage(content), dungeonPage(content)};
     GameObject* bar = uiChild("PageBar", root->transform(), {LobbyMainPanel::DESIGN_WIDTH, kBarHeight}, {0, (kBarHeight - 1920) / 2});
     addFlatImage(bar, kBarColor);
     const float width = LobbyMainPanel::DESIGN_WIDTH / 5;
@@ -369,6 +433,28 @@ void buildLobbyShell(Transform* canvas) {
     addFlatImage(hand, {0.33f, 0.45f, 0.70f, 0.6f})->setRaycastTarget(false);
     panel->scrollBarHand = hand->rectTransform();
     for (int i = 0; i < 5; ++i) panel->scrollBarItems.push_back(pageButton(bar->transform(), i, width));
+}
+
+void registerLobbyShellScenes() {
+    const std::pair<const char*, int> pages[] = {{"Lobby.Shop", LobbyMainPanel::PAGE_SHOP_INDEX},
+                                                 {"Lobby.World", LobbyMainPanel::PAGE_WORLD_INDEX},
+                                                 {"Lobby.Hero", LobbyMainPanel::PAGE_HERO_INDEX},
+                                                 {"Lobby.Talent", LobbyMainPanel::PAGE_RELIC_INDEX},
+                                                 {"Lobby.Dungeon", LobbyMainPanel::PAGE_DUNGEON_INDEX}};
+    for (const auto& [name, index] : pages)
+        engine::SceneManager::registerScene(name, [page = index](engine::Scene& scene) {
+            if (!InitScript::instance()) GameObject::create("InitScript")->addComponent<InitScript>();
+            if (!CanvasGlobal::instance()) buildCanvasGlobal();
+            // Every page open, as after the fifth stage, and a name so the lobby does not ask for one.
+            if (engine::PlayerPrefs::getString(std::string(SaveKeys::kUserName), "").empty())
+                engine::PlayerPrefs::setString(std::string(SaveKeys::kUserName), text("lobby.viewer.name"));
+            while (StageHelper::getCompleteGameCount() < 2) StageHelper::increaseCompleteGameCount();
+            if (StageHelper::reachedNumber() <= 5) StageHelper::setReached(5);
+            buildLobby(scene);
+            engine::Tweens::delayedCall(1.5f, [page] {
+                if (LobbyMainPanel* panel = LobbyMainPanel::instance()) panel->goToPage(page);
+            });
+        });
 }
 
 }  // namespace game::scenekit

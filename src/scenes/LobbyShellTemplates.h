@@ -10,5 +10,8 @@ namespace game::scenekit {
 void registerLobbyShellTemplates();
 // Builds the pages under the lobby canvas; the world page carries the reward entrances.
 void buildLobbyShell(engine::Transform* canvas);
+// "Lobby.Shop", "Lobby.World", "Lobby.Hero", "Lobby.Talent", "Lobby.Dungeon": the lobby turned to that
+// page, with the progress that opens it; meant for a scratch data directory.
+void registerLobbyShellScenes();
 
 }  // namespace game::scenekit

@@ -42,6 +42,7 @@ void registerScenes() {
     scenekit::registerGameWindowTemplates();
     scenekit::registerLobbyHeroTemplates();
     scenekit::registerLobbyShellTemplates();
+    scenekit::registerLobbyShellScenes();
     scenekit::registerBattleScenes();
     scenekit::registerRewardTemplates();
     scenekit::registerRewardScenes();

@@ -6,6 +6,7 @@ namespace game {
 
 engine::Routine PageTalent::init(int pageIndex, UnlockChecker stageToUnlockGetter) {
     if (panelListRelic) panelListRelic->init();
+    if (panelListTalent) panelListTalent->init();
     if (uiTab) uiTab->setData(0, [this] { onTabChanged(); });
     return LobbyPageView::init(pageIndex, std::move(stageToUnlockGetter));
 }
@@ -13,7 +14,7 @@ engine::Routine PageTalent::init(int pageIndex, UnlockChecker stageToUnlockGette
 void PageTalent::onTabChanged() {
     const int tab = uiTab ? uiTab->tabIndex() : 0;
     if (panelListRelic) panelListRelic->gameObject()->setActive(tab == 0);
-    if (panelListTalent) panelListTalent->setActive(tab == 1);
+    if (panelListTalent) panelListTalent->gameObject()->setActive(tab == 1);
 }
 
 }  // namespace game

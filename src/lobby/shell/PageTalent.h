@@ -1,7 +1,8 @@
 #pragma once
-// The lobby's relic and talent page: the relic list under tab 0, the talent tree's place under tab 1.
+// The lobby's relic and talent page: the relic list under tab 0, the talent tree under tab 1.
 #include "src/lobby/collections/UiListRelic.h"
 #include "src/lobby/shell/LobbyPageView.h"
+#include "src/lobby/talents/UiListTalent.h"
 #include "src/ui/scrolling/UiButtonTab.h"
 
 namespace game {
@@ -10,8 +11,7 @@ class PageTalent : public LobbyPageView {
 public:
     UiButtonTab* uiTab = nullptr;
     UiListRelic* panelListRelic = nullptr;
-    // The talent tree comes with its own screen; until then its panel holds a label.
-    engine::GameObject* panelListTalent = nullptr;
+    UiListTalent* panelListTalent = nullptr;
 
     engine::Routine init(int pageIndex, UnlockChecker stageToUnlockGetter) override;
     void onTabChanged();
