@@ -169,10 +169,6 @@ engine::GameObject* buildShopPage(engine::Transform* parent) {
     bind(textButton("EntranceRemoveAd", stopAd->transform(), text("removeAd.entrance"), {0, 0}, {250, 70}, kBannerColor), meta,
          &MetaStopAd::onClick);
 
-    engine::GameObject* dealGo = uiChild("DailyDealMeta", root, {250, 70}, {column(1), 690});
-    auto* deal = dealGo->addComponent<DailyDealMeta>();
-    bind(textButton("EntranceDailyDeal", dealGo->transform(), text("dailyDeal.entrance"), {0, 0}, {250, 70}, kBannerColor), deal,
-         &DailyDealMeta::onClick);
 
     heading(root, "shop.section.diamonds", 680);
     const PackageType diamonds[] = {PackageType::Diamond1, PackageType::Diamond2, PackageType::Diamond3, PackageType::Diamond4,
@@ -225,6 +221,12 @@ engine::GameObject* buildShopPage(engine::Transform* parent) {
     bind(buyButton(normalChest), normalChest, &ItemPackageNonIap::onClick);
 
     heading(root, "shop.section.daily", -250);
+    // Beside the daily heading: the entrance row above leaves no room clear of the diamonds heading.
+    engine::GameObject* dealGo = uiChild("DailyDealMeta", root, {250, 60}, {column(3), -250});
+    auto* deal = dealGo->addComponent<DailyDealMeta>();
+    buttonText(bind(textButton("EntranceDailyDeal", dealGo->transform(), text("dailyDeal.entrance"), {0, 0}, {250, 60}, kBannerColor),
+                    deal, &DailyDealMeta::onClick))
+        ->setFontSize(32);
     engine::GameObject* dailyGo = uiChild("PanelDailyShop", root, {1080, 560}, {0, -560});
     auto* daily = dailyGo->addComponent<PanelDailyShop>();
     struct Daily {
