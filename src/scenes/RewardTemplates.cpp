@@ -19,6 +19,10 @@
 #include "src/lobby/rewards/ILvSource.h"
 #include "src/lobby/rewards/PopupOpenChest.h"
 #include "src/scenes/SceneKit.h"
+#include "src/shop/rows/ItemResourceEquipmentEnhancementStone.h"
+#include "src/shop/rows/ItemResourceHeroFragment.h"
+#include "src/shop/rows/ItemResourceHeroSkin.h"
+#include "src/shop/rows/ItemResourceRelicFragment.h"
 #include "src/shop/ads/PopupFreeDiamond.h"
 #include "src/shop/ads/PopupGameSpeedBoost.h"
 #include "src/shop/ads/PopupGetDiamond.h"
@@ -84,8 +88,32 @@ engine::GameObject* rewardItem(RewardType type) {
     const std::string name(enumName(type));
     engine::GameObject* go = engine::GameObject::createUi("Item" + name);
     go->rectTransform()->setSizeDelta({180, 180});
-    auto* item = go->addComponent<ItemResource>();
-    item->primaryIcon = picture(box(go->transform(), "Icon", {0, 10}, {150, 150}), ResourcePaths::join(ResourcePaths::kRewardItems, name));
+    ItemResource* item = nullptr;
+    // Fragments, stones and skins show the hero, relic or profession their item names.
+    engine::Image* frame = nullptr;
+    if (type == RewardType::HeroFragment || type == RewardType::RelicFragment)
+        frame = picture(box(go->transform(), "Frame", {0, 10}, {160, 160}), "ui/frames/Common");
+    engine::Image* icon = picture(box(go->transform(), "Icon", {0, 10}, {150, 150}), ResourcePaths::join(ResourcePaths::kRewardItems, name));
+    if (type == RewardType::HeroFragment) {
+        auto* hero = go->addComponent<ItemResourceHeroFragment>();
+        hero->icon = icon;
+        hero->frame = frame;
+        item = hero;
+    } else if (type == RewardType::RelicFragment) {
+        auto* relic = go->addComponent<ItemResourceRelicFragment>();
+        relic->icon = icon;
+        relic->frame = frame;
+        item = relic;
+    } else if (type == RewardType::EquipmentEnhancementStone) {
+        auto* stone = go->addComponent<ItemResourceEquipmentEnhancementStone>();
+        stone->icon = icon;
+        item = stone;
+    } else if (type == RewardType::HeroSkin) {
+        item = go->addComponent<ItemResourceHeroSkin>();
+    } else {
+        item = go->addComponent<ItemResource>();
+    }
+    item->primaryIcon = icon;
     item->textAmount = smallLabel("Amount", go->transform(), "", {0, -80}, {180, 50}, 34);
     engine::GameObject* description = box(go->transform(), "Description", {0, 140}, {420, 110});
     addFlatImage(description, {0.05f, 0.06f, 0.1f, 0.9f})->setRaycastTarget(false);

@@ -1,5 +1,6 @@
 // "ShopPage": the shop page alone over a plain background, with what the start-up scene brings for it (the
-// data modules, the SDK, the store client and the granting); ShopBattlePass and ShopMembership open that window.
+// data modules, the SDK, the store client and the granting); ShopBattlePass, ShopMembership, ShopWindow and
+// ShopDailyDeal open that window.
 #include <string>
 
 #include "engine/scene/SceneManager.h"
@@ -10,7 +11,9 @@
 #include "src/sdk/bridge/HalvexSDK.h"
 #include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
 #include "src/shop/offers/PopupBattlePass.h"
+#include "src/shop/offers/PopupDailyDeal.h"
 #include "src/shop/offers/PopupMembership.h"
+#include "src/shop/offers/PopupShop.h"
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapMeta.h"
 #include "src/startup/InitScript.h"
@@ -46,6 +49,8 @@ void registerShopPageScene() {
     engine::SceneManager::registerScene("ShopPage", [](engine::Scene&) { buildShopPageScene(""); });
     engine::SceneManager::registerScene("ShopBattlePass", [](engine::Scene&) { buildShopPageScene(std::string(PopupBattlePass::kTemplateName)); });
     engine::SceneManager::registerScene("ShopMembership", [](engine::Scene&) { buildShopPageScene(std::string(PopupMembership::kTemplateName)); });
+    engine::SceneManager::registerScene("ShopWindow", [](engine::Scene&) { buildShopPageScene(std::string(PopupShop::kTemplateName)); });
+    engine::SceneManager::registerScene("ShopDailyDeal", [](engine::Scene&) { buildShopPageScene(std::string(PopupDailyDeal::kTemplateName)); });
 }
 
 }  // namespace game::scenekit

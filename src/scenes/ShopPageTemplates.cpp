@@ -26,6 +26,15 @@
 #include "src/shop/offers/MetaStopAd.h"
 #include "src/shop/offers/PanelRemoveAd.h"
 #include "src/shop/offers/PopupBuyIapPackage.h"
+#include "src/shop/offers/DailyDealMeta.h"
+#include "src/shop/offers/ILvShopAdFree.h"
+#include "src/shop/offers/PanelDailyDeal.h"
+#include "src/shop/offers/PopupDailyDeal.h"
+#include "src/shop/offers/PopupPurchaseItem.h"
+#include "src/shop/offers/PopupShop.h"
+#include "src/ui/widgets/ButtonPrice.h"
+#include "src/ui/widgets/ItemResource.h"
+#include "src/shop/rows/ItemPackageIap.h"
 #include "src/shop/offers/PopupStartnerPackVer2.h"
 #include "src/shop/rows/ItemPackageIapAdFree.h"
 #include "src/shop/rows/ItemPackageIapDiamondShop.h"
@@ -160,6 +169,7 @@ engine::GameObject* buildShopPage(engine::Transform* parent) {
     bind(textButton("EntranceRemoveAd", stopAd->transform(), text("removeAd.entrance"), {0, 0}, {250, 70}, kBannerColor), meta,
          &MetaStopAd::onClick);
 
+
     heading(root, "shop.section.diamonds", 680);
     const PackageType diamonds[] = {PackageType::Diamond1, PackageType::Diamond2, PackageType::Diamond3, PackageType::Diamond4,
                                     PackageType::Diamond5};
@@ -211,6 +221,12 @@ engine::GameObject* buildShopPage(engine::Transform* parent) {
     bind(buyButton(normalChest), normalChest, &ItemPackageNonIap::onClick);
 
     heading(root, "shop.section.daily", -250);
+    // Beside the daily heading: the entrance row above leaves no room clear of the diamonds heading.
+    engine::GameObject* dealGo = uiChild("DailyDealMeta", root, {250, 60}, {column(3), -250});
+    auto* deal = dealGo->addComponent<DailyDealMeta>();
+    buttonText(bind(textButton("EntranceDailyDeal", dealGo->transform(), text("dailyDeal.entrance"), {0, 0}, {250, 60}, kBannerColor),
+                    deal, &DailyDealMeta::onClick))
+        ->setFontSize(32);
     engine::GameObject* dailyGo = uiChild("PanelDailyShop", root, {1080, 560}, {0, -560});
     auto* daily = dailyGo->addComponent<PanelDailyShop>();
     struct Daily {
@@ -474,6 +490,99 @@ engine::GameObject* removeAdWindow() {
     return go;
 }
 
+
+// --- the shop as a window, with its ad-free offers under the page
+
+engine::GameObject* shopWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupShop::kTemplateName), {1080, 1920});
+    auto* popup = go->addComponent<PopupShop>();
+    engine::Transform* root = go->transform();
+    engine::GameObject* pageHolder = uiChild("Page", root, kDesignResolution, {0, 130});
+    pageHolder->transform()->setLocalScale({0.84f, 0.84f, 1});
+    buildShopPage(pageHolder->transform());
+
+    engine::GameObject* adFreeGo = uiChild("ILvShopAdFree", root, {500, 150}, {-270, -760});
+    addPanelImage(adFreeGo, "ui/panels/slot", kCardColor)->setRaycastTarget(false);
+    auto* adFree = adFreeGo->addComponent<ILvShopAdFree>();
+    smallLabel("Caption", adFreeGo->transform(), text("shop.adFree"), {-120, 0}, {240, 60}, 36);
+    engine::Button* buyAdFree = bind(textButton("ButtonBuy", adFreeGo->transform(), "", {110, 0}, {240, 90}, kAcceptColor), adFree,
+                                     &ILvShopAdFree::onClickButtonBuyAdFreePack);
+    adFree->textAdFreePackPrice = buttonText(buyAdFree);
+    popup->itemAdFree = adFreeGo;
+
+    engine::GameObject* bundleGo = uiChild("RowAdFreeBundle", root, {500, 150}, {270, -760});
+    addPanelImage(bundleGo, "ui/panels/slot", kCardColor)->setRaycastTarget(false);
+    auto* bundle = bundleGo->addComponent<ItemPackageIap>();
+    bundle->packageType = PackageType::AdFreeBundle;
+    smallLabel("Caption", bundleGo->transform(), text("adFree.bundle"), {-120, 0}, {240, 60}, 30);
+    engine::Button* buyBundle = bind(textButton("ButtonBuy", bundleGo->transform(), "", {110, 0}, {240, 90}, kAcceptColor), bundle,
+                                     &ItemPackageIap::onClickButtonPurchase);
+    bundle->textPrice = buttonText(buyBundle);
+    popup->itemAdFreeBundle = bundleGo;
+
+    engine::Ref<Popup> self(popup);
+    textButton("ButtonClose", root, text("popup.close"), {0, -890}, {380, 80}, kNeutralColor)->onClick.addListener([self] {
+        if (Popup* p = self.get()) p->Close();
+    });
+    return go;
+}
+
+// --- one item for a game currency or an ad
+
+engine::GameObject* purchaseItemWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupPurchaseItem::kTemplateName), {760, 760});
+    auto* popup = go->addComponent<PopupPurchaseItem>();
+    engine::Transform* root = go->transform();
+    label("Title", root, text("purchaseItem.title"), {0, 300}, 52);
+    popup->itemResourceContainer = uiChild("ItemResourceContainer", root, {180, 180}, {0, 90})->transform();
+    engine::GameObject* button = uiChild("ButtonPrice", root, {360, 110}, {0, -120});
+    addFlatImage(button, kAcceptColor);
+    auto* price = button->addComponent<ButtonPrice>();
+    price->m_Text = smallLabel("Text", button->transform(), "", {30, 0}, {260, 100}, 44);
+    engine::GameObject* currency = uiChild("IconCurrencyContainer", button->transform(), {80, 80}, {-120, 0});
+    currency->transform()->setLocalScale({0.45f, 0.45f, 1});
+    price->iconCurrencyContainer = currency->transform();
+    popup->iconCurrencyContainer = currency->transform();
+    bind(static_cast<engine::Button*>(price), popup, &PopupPurchaseItem::onClickButtonPurchase);
+    popup->buttonPrice = price;
+    engine::Ref<Popup> self(popup);
+    textButton("ButtonClose", root, text("popup.close"), {0, -300}, {340, 90}, kNeutralColor)->onClick.addListener([self] {
+        if (Popup* p = self.get()) p->Close();
+    });
+    return go;
+}
+
+// --- the day's deal
+
+engine::GameObject* dailyDealWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupDailyDeal::kTemplateName), {900, 900});
+    auto* popup = go->addComponent<PopupDailyDeal>();
+    engine::Transform* root = go->transform();
+    label("Title", root, text("dailyDeal.title"), {0, 380}, 56);
+    engine::GameObject* panelGo = uiChild("PanelDailyDeal", root, {860, 640}, {0, 0});
+    auto* panel = panelGo->addComponent<PanelDailyDeal>();
+    const RewardType rewards[] = {RewardType::Diamond, RewardType::Stamina, RewardType::FreeAdTicket};
+    engine::Ref<engine::Text>* amounts[] = {&panel->textDiamondAmount, &panel->textHeartAmount, &panel->textFreeAdTicketAmount};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -270.0f + 270.0f * static_cast<float>(i);
+        engine::GameObject* icon = uiChild("Icon" + enumName(rewards[i]), panelGo->transform(), {180, 180}, {x, 150});
+        icon->transform()->setLocalScale({0.8f, 0.8f, 1});
+        if (ItemResource* item = ResourcePaths::getTemplateItemResource(rewards[i]).instantiate(icon->transform())) item->hideTextAmount();
+        *amounts[i] = smallLabel("Amount" + enumName(rewards[i]), panelGo->transform(), "", {x, 20}, {240, 60}, 40);
+    }
+    panel->textBuyCount = smallLabel("BuyCount", panelGo->transform(), "", {0, -80}, {600, 50}, 32);
+    engine::Button* buy = bind(textButton("ButtonBuy", panelGo->transform(), "", {0, -200}, {360, 110}, kAcceptColor), panel,
+                               &PanelDailyDeal::onClickButtonPurchase);
+    panel->buttonBuy = buy;
+    panel->textPrice = buttonText(buy);
+    popup->panelDailyDeal = panel;
+    engine::Ref<Popup> self(popup);
+    textButton("ButtonClose", root, text("popup.close"), {0, -380}, {340, 90}, kNeutralColor)->onClick.addListener([self] {
+        if (Popup* p = self.get()) p->Close();
+    });
+    return go;
+}
+
 }  // namespace
 
 void registerShopPageTemplates() {
@@ -484,6 +593,9 @@ void registerShopPageTemplates() {
     engine::Templates::add(CanvasGlobal::templatePath(PopupBattlePass::kTemplateName), [] { return battlePassWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupMembership::kTemplateName), [] { return membershipWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupDepositGift::kTemplateName), [] { return depositGiftWindow(); });
+    engine::Templates::add(CanvasGlobal::templatePath(PopupShop::kTemplateName), [] { return shopWindow(); });
+    engine::Templates::add(CanvasGlobal::templatePath(PopupPurchaseItem::kTemplateName), [] { return purchaseItemWindow(); });
+    engine::Templates::add(CanvasGlobal::templatePath(PopupDailyDeal::kTemplateName), [] { return dailyDealWindow(); });
 }
 
 }  // namespace game::scenekit

@@ -59,6 +59,7 @@
 #include "src/shop/popups/PopupSource.h"
 #include "src/shop/rewards/PopupClaimReward.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/shop/offers/PopupPurchaseItem.h"
 
 namespace game {
 
@@ -473,6 +474,12 @@ PopupSource* CanvasGlobal::showPopupSource(RewardType rewardType) { return Popup
 
 PopupClaimReward* CanvasGlobal::showPopupClaimReward(ClaimRewardType reward, int amount) {
     return PopupClaimReward::show(reward, amount);
+}
+
+PopupPurchaseItem* CanvasGlobal::showPopupPurchaseItem(const PackageItem& packageItem, const PackagePricing& pricing) {
+    PopupPurchaseItem* popup = showPopup<PopupPurchaseItem>();
+    if (popup) popup->setData(packageItem, pricing);
+    return popup;
 }
 
 PopupListPackageReward* CanvasGlobal::showPopupListPackageReward(const std::vector<PackageItem>& listReward,

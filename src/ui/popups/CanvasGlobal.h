@@ -59,6 +59,7 @@ class PopupInfoNewHero;
 class PopupInfoRelic;
 class PopupListPackageReward;
 class PopupOpenChest;
+class PopupPurchaseItem;
 class PopupRacingDice;
 class PopupRescue;
 class PopupRps;
@@ -75,6 +76,7 @@ class PopupWheelGoldSpin;
 struct HeroAsset;
 struct HeroTalentAsset;
 struct PackageItem;
+struct PackagePricing;
 struct RelicAsset;
 enum class ClaimRewardType : int;
 enum class PackageType : int;
@@ -254,6 +256,7 @@ public:
     // Rewards and their sources.
     PopupSource* showPopupSource(RewardType rewardType);
     PopupClaimReward* showPopupClaimReward(ClaimRewardType reward, int amount);
+    PopupPurchaseItem* showPopupPurchaseItem(const PackageItem& packageItem, const PackagePricing& pricing);
     PopupListPackageReward* showPopupListPackageReward(const std::vector<PackageItem>& listReward,
                                                        const std::string& description, bool alsoSaveReward);
     PopupListPackageReward* showPopupListPackageReward(const PackageItem& reward, const std::string& description,

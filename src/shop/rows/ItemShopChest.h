@@ -1,0 +1,30 @@
+#pragma once
+// A chest on the shop page bought once per step of its row's interval counter: the row while a step is
+// there, the countdown to the next one otherwise. Bought chests open one after the other.
+#include <optional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "src/data/timed/TimedRewardValue.h"
+#include "src/data/timed/UiCountdownTimedReward.h"
+#include "src/shop/rows/ItemPackageNonIapTimedInterval.h"
+#include "src/ui/widgets/INotificationSource.h"
+
+namespace game {
+
+class ItemShopChest : public engine::Behaviour, public INotificationSource {
+public:
+    engine::Ref<ItemPackageNonIapTimedInterval> itemPackageNonIapTimedInterval;
+    engine::Ref<UiCountdownTimedReward> uiCountdownTimedReward;
+    std::optional<TimedRewardValue> timedValue;
+
+    void start() override;
+    void refreshChest();
+    void onClickButtonPurchase(ItemPackageNonIapTimedInterval* item);
+
+    void refreshNotification() override {}
+    bool hasNotification() const override;
+    bool isNotificationEnabled() const override { return true; }
+};
+
+}  // namespace game
