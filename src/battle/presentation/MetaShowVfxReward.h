@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
+#include "src/battle/presentation/VfxReward.h"
 #include "src/core/registries/SingletonBehaviour.h"
 
 namespace game {
@@ -24,6 +26,9 @@ enum class VfxRewardType : int {
 class MetaShowVfxReward : public SingletonBehaviour<MetaShowVfxReward> {
 public:
     static constexpr float kFlightSeconds = 0.6f;
+
+    // The run's diamond effect; with it, diamonds are credited when its icons land.
+    engine::Ref<VfxReward> vfxDiamond;
 
     // Coin and Diamond: id is the amount. The callback (may be empty) runs when the flight ends, in engine time.
     void showReward(VfxRewardType typeReward, int id, engine::Vector3 fromPos, engine::Vector3 toPos,
