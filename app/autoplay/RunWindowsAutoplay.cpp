@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "src/core/utils/EnumNames.h"
+#include "engine/ui/Text.h"
+#include "src/events/popups/PopupIngameToast.h"
 #include "src/events/popups/PopupLoadRound.h"
 #include "src/events/results/PopupBattleVictory.h"
 #include "src/events/results/PopupResult.h"
@@ -28,6 +30,9 @@ void RunWindowsAutoplay::update() {
         intro_ = engine::Ref<game::PopupLoadRound>(intro);
         say("round intro: the next round loads when it closes");
     }
+    auto* toast = openPopup<game::PopupIngameToast>(game::PopupIngameToast::kTemplateName);
+    if (toast && !toastSeen_ && toast->textContent) say("toast: " + toast->textContent->text());
+    toastSeen_ = toast != nullptr;
     if (auto* victory = openPopup<game::PopupBattleVictory>(game::PopupBattleVictory::kTemplateName)) claimVictory(*victory);
     if (auto* result = openPopup<game::PopupResult>(game::PopupResult::kTemplateName)) takeResult(*result);
 }

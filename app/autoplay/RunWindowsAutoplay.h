@@ -1,7 +1,8 @@
 #pragma once
 // The autoplay's part for the run's windows between rounds and at its end: it spins the power wheel and
 // takes its winnings, waits out the round intro, claims a battle victory, and at the run's result asks
-// for the ad double once, reports the rewards and the records, and goes back to the lobby.
+// for the ad double once, reports the rewards and the records, and goes back to the lobby. The run's toasts
+// are reported as they come.
 #include <functional>
 #include <string>
 
@@ -42,6 +43,7 @@ private:
     engine::Ref<game::PopupResult> result_;
     float resultSeconds_ = 0;
     bool doubleAsked_ = false;
+    bool toastSeen_ = false;
     unsigned frames_ = 0;
 };
 

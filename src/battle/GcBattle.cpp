@@ -28,6 +28,7 @@
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/board/run/IngameResourceHolder.h"
+#include "src/core/events/EventManager.h"
 #include "src/core/events/EventRegister.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/PersistenceAsset.h"
@@ -269,6 +270,8 @@ Enemy* GcBattle::spawnEnemyById(int id) {
     if (!manager) return nullptr;
     Enemy* enemy = manager->spawnEnemy(player(), enemyLevel, id, enemyContainer ? enemyContainer : transform(), {p.x, y, 0});
     if (enemy) setFigureOrder(enemy, enemySortingOrder(y));
+    // The run's toast announces a boss.
+    if (enemy && id > 1000) EventManager::TriggerEvent(OnBossSpawnedEvent{});
     return enemy;
 }
 

@@ -11,6 +11,7 @@
 #include "src/battle/hud/UiInGameHole.h"
 #include "src/battle/core/MetaBattleEvent.h"
 #include "src/battle/presentation/MetaMapDragging.h"
+#include "src/battle/presentation/MetaIngameToast.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/battle/presentation/MetaTutorialGameplay.h"
 #include "src/board/map/EventsPool.h"
@@ -110,7 +111,10 @@ void buildGamePlay(engine::Scene&) {
     controller->mainPlayer = player;
     run->addComponent<MetaPopupQueueIngame>();
     run->addComponent<EventsPool>();
-    buildRewardEffects(run->addComponent<MetaShowVfxReward>());
+    auto* rewardEffects = run->addComponent<MetaShowVfxReward>();
+    buildRewardEffects(rewardEffects);
+    buildDiamondEffect(*rewardEffects, hud->transform());
+    run->addComponent<MetaIngameToast>();
     run->addComponent<MetaBattleEvent>();
     buildDice(run, hud->transform());
     buildSpeedSwitch(run, hud->transform());

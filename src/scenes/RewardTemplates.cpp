@@ -127,8 +127,10 @@ engine::GameObject* rewardItem(RewardType type) {
 engine::GameObject* packageRewardRow() {
     engine::GameObject* go = engine::GameObject::createUi("ILvPackageReward");
     go->rectTransform()->setSizeDelta({190, 230});
-    addPanelImage(go, "ui/panels/slot", kCellColor)->setRaycastTarget(false);
+    engine::Image* frame = addPanelImage(go, "ui/panels/slot", kCellColor);
+    frame->setRaycastTarget(false);
     auto* row = go->addComponent<ILvPackageReward>();
+    row->frame = frame;
     row->iconContainer = box(go->transform(), "IconContainer", {0, 0}, {180, 180})->transform();
     return go;
 }

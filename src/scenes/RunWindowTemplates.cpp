@@ -13,14 +13,22 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/events/popups/ILvAttribute.h"
+#include "src/events/popups/PopupGameOver.h"
 #include "src/events/popups/PopupHeroInfoInGame.h"
+#include "src/events/popups/PopupIngameToast.h"
+#include "src/events/popups/PopupLoadBattle.h"
 #include "src/events/popups/PopupLoadRound.h"
+#include "src/events/popups/PopupLoading.h"
+#include "src/events/popups/PopupRoundWarning.h"
 #include "src/events/results/ILvHeroPreview.h"
 #include "src/events/results/PanelResultReward.h"
 #include "src/events/results/PopupBattleVictory.h"
 #include "src/events/results/PopupResult.h"
+#include "src/events/results/VfxDiamond.h"
+#include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/events/wheels/ILvWheel.h"
 #include "src/events/wheels/PopupPowerWheel.h"
+#include "src/lobby/progression/IlvHeroTalent.h"
 #include "src/lobby/rewards/ILvPackageReward.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/widgets/ButtonText.h"
@@ -76,6 +84,50 @@ engine::GameObject* loadRoundWindow() {
     windowText("Title", go->transform(), text("loadRound.title"), {0, 250}, 64);
     popup->heroHolder = uiChild("HeroHolder", go->transform(), {220, 220}, {0, -30})->transform();
     windowText("Hint", go->transform(), text("loadRound.hint"), {0, -260}, 40);
+    return go;
+}
+
+// --- the small windows of the run ---
+
+engine::GameObject* roundWarningWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupRoundWarning::kTemplateName), {860, 360});
+    auto* popup = go->addComponent<PopupRoundWarning>();
+    popup->textRound = windowText("TextRound", go->transform(), text("roundWarning.text"), {0, 0}, 60);
+    return go;
+}
+
+engine::GameObject* loadBattleWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupLoadBattle::kTemplateName), {860, 360});
+    go->addComponent<PopupLoadBattle>();
+    windowText("Title", go->transform(), text("loadBattle.title"), {0, 0}, 60);
+    return go;
+}
+
+engine::GameObject* loadingWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupLoading::kTemplateName), {860, 300});
+    auto* popup = go->addComponent<PopupLoading>();
+    popup->textContent = windowText("TextContent", go->transform(), "", {0, 0}, 48);
+    return go;
+}
+
+engine::GameObject* ingameToastWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupIngameToast::kTemplateName), {900, 200});
+    auto* popup = go->addComponent<PopupIngameToast>();
+    // A toast leaves the board in view.
+    popup->backgroundColor = {0, 0, 0, 0};
+    go->rectTransform()->setAnchoredPosition({0, 500});
+    popup->textContent = windowText("TextContent", go->transform(), "", {0, 0}, 48);
+    return go;
+}
+
+engine::GameObject* gameOverWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupGameOver::kTemplateName), {900, 600});
+    auto* popup = go->addComponent<PopupGameOver>();
+    windowText("Title", go->transform(), text("gameOver.title"), {0, 180}, 64);
+    windowButton(popup, go->transform(), "ButtonRestart", text("gameOver.restart"), {-200, -150}, {360, 110}, kAcceptColor,
+                 &PopupGameOver::onClickButtonRestart);
+    windowButton(popup, go->transform(), "ButtonHome", text("gameOver.home"), {200, -150}, {360, 110}, kNeutralColor,
+                 &PopupGameOver::onClickButtonHome);
     return go;
 }
 
@@ -241,7 +293,17 @@ engine::GameObject* heroInfoWindow() {
     popup->panelTalentsRoot = skill;
     popup->textSkillName = windowText("SkillName", skill->transform(), "", {0, 150}, 46);
     popup->textSkillCooldown = windowText("SkillCooldown", skill->transform(), "", {0, 80}, 36);
-    popup->textSkillDescription = windowText("SkillDescription", skill->transform(), "", {0, -40}, 34);
+    popup->textSkillDescription = windowText("SkillDescription", skill->transform(), "", {0, 10}, 34);
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* row = uiChild("Talent" + std::to_string(i), skill->transform(), {860, 30}, {0, -60.0f - 32.0f * static_cast<float>(i)});
+        auto* talent = row->addComponent<IlvHeroTalent>();
+        talent->textLevel = windowText("TextLevel", row->transform(), "", {-340, 0}, 26);
+        talent->textLevel->rectTransform()->setSizeDelta({140, 30});
+        talent->TextInforTalent = windowText("TextInforTalent", row->transform(), "", {80, 0}, 24);
+        talent->TextInforTalent->rectTransform()->setSizeDelta({660, 30});
+        talent->makerLocked = pictureBox("MarkerLocked", row->transform(), {28, 28}, {-410, 0}, "ui/buttons/Lock")->gameObject();
+        popup->listItemTalent.emplace_back(talent);
+    }
     engine::GameObject* attributes = uiChild("PanelAttribute", window, {900, 420}, {0, -400});
     popup->panelAttributeRoot = attributes;
     auto* layout = attributes->addComponent<engine::VerticalLayoutGroup>();
@@ -258,11 +320,27 @@ engine::GameObject* heroInfoWindow() {
 
 void registerRunWindowTemplates() {
     engine::Templates::add(ResourcePaths::getPathPopup<PopupLoadRound>(), loadRoundWindow);
+    engine::Templates::add(ResourcePaths::getPathPopup<PopupRoundWarning>(), roundWarningWindow);
+    engine::Templates::add(ResourcePaths::getPathPopup<PopupLoadBattle>(), loadBattleWindow);
+    engine::Templates::add(ResourcePaths::getPathPopup<PopupLoading>(), loadingWindow);
+    engine::Templates::add(ResourcePaths::getPathPopup<PopupIngameToast>(), ingameToastWindow);
+    engine::Templates::add(ResourcePaths::getPathPopup<PopupGameOver>(), gameOverWindow);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupPowerWheel>(), powerWheelWindow);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupBattleVictory>(), victoryWindow);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupResult>(), resultWindow);
     engine::Templates::add(kAttributeRowPath, attributeRow);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupHeroInfoInGame>(), heroInfoWindow);
+}
+
+void buildDiamondEffect(MetaShowVfxReward& rewards, engine::Transform* parent) {
+    engine::GameObject* go = uiChild("VfxDiamond", parent, {300, 100}, {0, 0});
+    auto* effect = go->addComponent<VfxDiamond>();
+    engine::GameObject* rising = uiChild("Move", go->transform(), {300, 100}, {0, 0});
+    effect->move = rising->transform();
+    effect->jump = rising->transform();
+    effect->textCoinValue = windowText("TextCoinValue", rising->transform(), "", {0, 0}, 56);
+    go->setActive(false);
+    rewards.vfxDiamond = effect;
 }
 
 }  // namespace game::scenekit

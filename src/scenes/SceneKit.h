@@ -145,6 +145,8 @@ void rewardEntrances(engine::Transform* parent, bool startupWindows = true);
 
 // The run's windows between rounds and at its end: round intro, power wheel, battle victory, run result.
 void registerRunWindowTemplates();
+// The run's diamond flight under parent, handed to the reward flights; it waits switched off.
+void buildDiamondEffect(MetaShowVfxReward& rewards, engine::Transform* parent);
 
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);

@@ -18,6 +18,11 @@
 #include "src/events/popups/ILvAttribute.h"
 #include "src/events/popups/PopupHeroInfoInGame.h"
 #include "src/events/popups/PopupLoadRound.h"
+#include "src/data/quests/AchievementHelper.h"
+#include "engine/render/Sprite.h"
+#include "src/battle/hud/CardLook.h"
+#include "src/data/quests/QuestHelper.h"
+#include "src/lobby/progression/IlvHeroTalent.h"
 #include "src/events/results/ILvHeroPreview.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -607,6 +612,34 @@ TEST_F(HeroInfo, TheStatsTabListsEachBaseStatOnAlternatingRows) {
     EXPECT_EQ(ILvAttribute::FormatString("Hp"), "Hp");
 }
 
+TEST_F(HeroInfo, TheSkillTabListsTheTalentsWithTheirLocksByTheHerosLevel) {
+    auto hero = player->listHero.front();
+    const HeroAsset& asset = *hero->heroAsset;
+    PopupHeroInfoInGame* info = PopupHeroInfoInGame::show(hero);
+    ASSERT_NE(info, nullptr);
+    ASSERT_FALSE(info->listItemTalent.empty());
+    const int level = HeroHelper::heroLevels().getLevel(asset.id, 0);
+    for (std::size_t i = 0; i < info->listItemTalent.size(); ++i) {
+        IlvHeroTalent* row = info->listItemTalent[i].get();
+        const bool hasText = i + 1 < asset.skillUpgrade.size();
+        EXPECT_EQ(row->gameObject()->activeSelf(), hasText) << i;
+        if (!hasText) continue;
+        EXPECT_EQ(row->levelToUnlock, HeroHelper::getUnlockLevelForTalent(static_cast<int>(i)));
+        EXPECT_FALSE(row->TextInforTalent->text().empty()) << i;
+        EXPECT_EQ(row->makerLocked->activeSelf(), level < row->levelToUnlock) << i;
+    }
+}
+
+TEST_F(HeroInfo, TheUpgradeTapCountsNoQuestOrAchievementStep) {
+    PopupHeroInfoInGame* info = PopupHeroInfoInGame::show(player->listHero.front());
+    ASSERT_NE(info, nullptr);
+    const float achieved = AchievementHelper::getCurrentValue(AchievementType::UpgradeHero);
+    const TimedRewardSnapshot quest = QuestHelper::getRewardSnapshot(TimedRewardId::QdEnhanceHero);
+    for (int i = 0; i < 20; ++i) info->onClickUpgrade();
+    EXPECT_EQ(AchievementHelper::getCurrentValue(AchievementType::UpgradeHero), achieved);
+    EXPECT_EQ(QuestHelper::getRewardSnapshot(TimedRewardId::QdEnhanceHero).availableCount, quest.availableCount);
+}
+
 TEST_F(HeroInfo, EvolveHidesThePreviewAtOnceAndClosesTheWindow) {
     const HeroAsset* asset = heroOf(Grade::Epic);
     auto hero = std::make_shared<RHero>(asset, player, 3);
@@ -654,6 +687,22 @@ protected:
     }
     ILvPackageReward* cell = nullptr;
 };
+
+TEST_F(RewardCell, TheFrameTakesTheGradesPicture) {
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->frame);
+    std::string last = cell->frame->sprite() ? cell->frame->sprite()->name : "";
+    for (Grade grade : {Grade::Common, Grade::Rare, Grade::Epic, Grade::Legendary}) {
+        cell->setFrameByGrade(grade);
+        ASSERT_NE(cell->frame->sprite(), nullptr);
+        EXPECT_NE(cell->frame->sprite()->name, last) << "each grade has its own frame";
+        last = cell->frame->sprite()->name;
+        const auto expected = engine::Resources::load<engine::Sprite>(CardLook::framePath(grade));
+        ASSERT_NE(expected, nullptr) << static_cast<int>(grade);
+        ASSERT_NE(cell->frame->sprite(), nullptr);
+        EXPECT_EQ(cell->frame->sprite()->name, expected->name) << static_cast<int>(grade);
+    }
+}
 
 TEST_F(RewardCell, ASecondRewardReplacesTheIconAndTheDoubleIsTwiceTheReward) {
     ASSERT_NE(cell, nullptr);

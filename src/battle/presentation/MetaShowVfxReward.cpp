@@ -37,6 +37,12 @@ void MetaShowVfxReward::showReward(VfxRewardType typeReward, int id, engine::Vec
         }
     }
     if (typeReward == VfxRewardType::Diamond) {
+        if (VfxReward* effect = vfxDiamond.get()) {
+            effect->gameObject()->setActive(true);
+            effect->setData(id);
+            effect->showVfx(fromPos, toPos, std::move(callback));
+            return;
+        }
         if (player) player->updateGem(static_cast<float>(id), false);
         // Those who follow the diamond total hear of it when the icons land, as before.
         callback = [callback = std::move(callback)] {

@@ -10,7 +10,9 @@
 #include "src/core/utils/EnumNames.h"
 #include "src/data/design/UnitAssets.h"
 #include "src/data/heroes/HeroHelper.h"
+#include "src/battle/hud/UiIngameCoin.h"
 #include "src/events/popups/ILvAttribute.h"
+#include "src/lobby/progression/IlvHeroTalent.h"
 #include "src/events/shops/PopupEvolution.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -85,6 +87,8 @@ void PopupHeroInfoInGame::updateUi(const HeroAsset& asset) {
 }
 
 void PopupHeroInfoInGame::initSkill(const HeroAsset& asset) {
+    for (std::size_t i = 0; i < listItemTalent.size(); ++i)
+        if (IlvHeroTalent* row = listItemTalent[i].get()) row->setData(asset, static_cast<int>(i));
     if (asset.listSkill.empty()) return;
     const HeroSkillAsset& skill = asset.listSkill.front();
     setText(textSkillName, engine::Texts::get(skill.skillNameDisplay));
@@ -93,6 +97,8 @@ void PopupHeroInfoInGame::initSkill(const HeroAsset& asset) {
     description.content = engine::Texts::get(description.content);
     setText(textSkillDescription, description.getFormattedContent());
 }
+
+void PopupHeroInfoInGame::onClickUpgrade() { InstanceStack<UiIngameCoin>::refreshAll(); }
 
 void PopupHeroInfoInGame::initAttributes() {
     const HeroStatus* stat = hero_->battleStat();

@@ -19,6 +19,7 @@ namespace game {
 class ButtonText;
 struct HeroAsset;
 class ILvAttribute;
+class IlvHeroTalent;
 class RHero;
 
 class PopupHeroInfoInGame : public Popup {
@@ -35,6 +36,8 @@ public:
     // Tab 0: the skill; tab 1: the stats.
     engine::Ref<engine::GameObject> panelTalentsRoot;
     engine::Ref<engine::Text> textSkillName, textSkillCooldown, textSkillDescription;
+    // Row i shows the hero's talent i with its unlock level.
+    std::vector<engine::Ref<IlvHeroTalent>> listItemTalent;
     engine::Ref<engine::GameObject> panelAttributeRoot;
     engine::Ref<engine::Transform> layoutAttribute;
     ComponentTemplate<ILvAttribute> iLvAttribute;
@@ -47,6 +50,9 @@ public:
     void onTabSkill() { onTabChanged(0); }
     void onTabStats() { onTabChanged(1); }
     void onClickButtonBlue();
+    // Nothing is upgraded in a run, so no quest or achievement step is counted: the on-screen coin
+    // counters are brought up to date, nothing more.
+    void onClickUpgrade();
     void Close() override;
 
     int selectedTab() const { return tab_; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/hud/CardLook.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/ui/widgets/ItemResource.h"
 
@@ -29,6 +30,14 @@ void ILvPackageReward::hideTextAmount() {
     engine::Transform* container = iconContainer ? iconContainer.get() : transform();
     for (int i = 0; i < container->childCount(); ++i)
         if (auto* icon = container->getChild(i)->gameObject()->getComponent<ItemResource>()) icon->hideTextAmount();
+}
+
+void ILvPackageReward::setFrameByGrade(Grade grade) {
+    engine::Image* image = frame.get();
+    if (!image) return;
+    CardLook::setPicture(image, CardLook::framePath(grade));
+    // The frame's own colours, not the plain cell's tint.
+    image->setColor({1, 1, 1, 1});
 }
 
 void ILvPackageReward::playAppearAnimation() {

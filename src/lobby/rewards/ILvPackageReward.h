@@ -3,7 +3,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "src/data/design/RewardRecords.h"
+#include "src/data/design/UnitEnums.h"
 
 namespace game {
 
@@ -12,6 +14,8 @@ public:
     static constexpr float kAppearSeconds = 0.25f;
 
     engine::Ref<engine::Transform> iconContainer;
+    // The cell's background; setFrameByGrade dresses it in the grade's frame.
+    engine::Ref<engine::Image> frame;
     PackageItem packageReward;
 
     // Replaces the icon with one for packageReward.
@@ -20,6 +24,7 @@ public:
     void onClaimOnceMore();
     // Nothing when no icon has been made yet.
     void hideTextAmount();
+    void setFrameByGrade(Grade grade);
 
 private:
     void playAppearAnimation();

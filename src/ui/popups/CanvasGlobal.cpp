@@ -25,6 +25,8 @@
 #include "src/events/village/PopupMercenaryCamp.h"
 #include "src/events/village/PopupVillage.h"
 #include "src/events/popups/PopupLoadRound.h"
+#include "src/events/popups/PopupIngameToast.h"
+#include "src/events/popups/PopupLoading.h"
 #include "src/events/results/PopupBattleVictory.h"
 #include "src/events/wheels/PopupPowerWheel.h"
 #include "src/ui/tutorial/TutorialDirector.h"
@@ -275,6 +277,16 @@ Popup* CanvasGlobal::showPopupVictory(std::function<void()> callback, bool isCan
     else if (callback)
         callback();
     return popup;
+}
+
+PopupLoading* CanvasGlobal::showPopupLoading(const std::string& loadingText) {
+    PopupLoading* popup = showPopup<PopupLoading>();
+    if (popup) popup->setText(loadingText);
+    return popup;
+}
+
+void CanvasGlobal::showPopupIngameToast(const std::string& message) {
+    if (PopupIngameToast* popup = showPopup<PopupIngameToast>()) popup->setData(message);
 }
 
 PopupVillage* CanvasGlobal::showPopupVillage(std::function<void()> callback) {

@@ -96,6 +96,7 @@ class PopupVillage;
 class PopupBattleVictory;
 class PopupLoadRound;
 class PopupPowerWheel;
+class PopupLoading;
 class RHero;
 struct MagicCardBuffEntry;
 class TutorialDirector;
@@ -270,6 +271,9 @@ public:
     // The callback runs exactly once: from the victory window after its rewards are in; when another window
     // stands under its name, once that has closed; when none opens, at once (and null is returned).
     Popup* showPopupVictory(std::function<void()> callback, bool isCanvasGlobal, int multiplier);
+    // Stays up until the caller closes it.
+    PopupLoading* showPopupLoading(const std::string& loadingText);
+    void showPopupIngameToast(const std::string& message);
 
     // Battle events, dungeons and the run's hero information.
     PopupDefensiveCombat* showPopupDefensiveCombat(std::function<void()> callback);
