@@ -211,6 +211,7 @@ void Engine::attachComponent(GameObject& go, std::unique_ptr<Component> componen
     component->gameObject_ = &go;
     Component* raw = component.get();
     go.components_.push_back(std::move(component));
+    go.lookups_.clear();
     if (auto* b = dynamic_cast<Behaviour*>(raw); b && !go.hooksHeld_) refresh(*b);
 }
 
@@ -447,12 +448,15 @@ void Engine::destroyTree(GameObject& go) {
                 Debug::guarded([&] { b->onDisable(); });
             }
         }
+        g->lookups_.clear();
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             c->destroyed_ = true;
             auto* b = dynamic_cast<Behaviour*>(c);
             if (b && b->awoken_) Debug::guarded([&] { b->onDestroy(); });
         }
+        // A hook above may have asked while its siblings were still standing.
+        g->lookups_.clear();
         g->activeInHierarchy_ = false;
     }
     if (!go.pendingFree_) {
@@ -465,6 +469,7 @@ void Engine::destroyComponent(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     ++lifeEpoch_;
     c.destroyed_ = true;
+    if (GameObject* owner = c.gameObject()) owner->lookups_.clear();
     if (b && b->live_) {
         goDead(*b);
         Debug::guarded([&] { b->onDisable(); });

@@ -57,13 +57,23 @@ public:
     }
 
     // Look-ups skip destroyed components. T may be any class, including an interface a component implements.
+    // Answers are remembered until the object's components change, so that asking every frame costs a
+    // pointer compare rather than a cast per component.
     template <class T>
     T* getComponent() const {
         static_assert(std::is_polymorphic_v<T>, "look-ups take a polymorphic (component or interface) type");
+        const void* key = lookupKey<T>();
+        for (const Lookup& l : lookups_)
+            if (l.key == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : components_)
             if (!c->isDestroyed())
-                if (T* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (T* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    break;
+                }
+        lookups_.push_back({key, found});
+        return found;
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -101,6 +111,17 @@ private:
     GameObject(std::string name, bool rect);
 
     void attach(std::unique_ptr<Component> component);
+    // One key per looked-up type: the address of a constant of its own.
+    template <class T>
+    static const void* lookupKey() {
+        static const char key = 0;
+        return &key;
+    }
+    struct Lookup {
+        const void* key;
+        void* found;  // the T* the look-up answered, or null
+    };
+    mutable std::vector<Lookup> lookups_;
     template <class T>
     void collect(std::vector<T*>& out) const {
         for (const auto& c : components_)
