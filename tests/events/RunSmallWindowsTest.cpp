@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -66,8 +68,10 @@ TEST_F(RunSmallWindows, TimedWindowsCloseOnlyByTheirOwnTimer) {
         stepSeconds(c.seconds - 0.2);
         EXPECT_FALSE(popup->isClosing());
         EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+        // A window may be destroyed when it hides: only a weak handle may look at it now.
+        engine::Ref<Popup> held(popup);
         stepSeconds(0.3 + Popup::kCloseWaitSeconds + 0.1);
-        EXPECT_FALSE(popup->gameObject() && popup->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(held && held->gameObject()->activeInHierarchy());
     }
 }
 
