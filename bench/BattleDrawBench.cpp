@@ -8,63 +8,31 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/BattleWorld.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/platform/Screen.h"
-#include "engine/resources/TextTable.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "src/battle/GcBattle.h"
-#include "src/battle/core/EnemyManager.h"
-#include "src/battle/enemies/Enemy.h"
 #include "src/battle/heroes/HeroBattleToon.h"
 #include "src/battle/projectiles/ProjectilePooler.h"
-#include "src/board/player/Player.h"
-#include "src/board/player/RHero.h"
-#include "src/board/run/GcQuorl.h"
-#include "src/data/design/PersistenceAsset.h"
-#include "src/scenes/Scenes.h"
-#include "src/startup/SceneTransition.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 120.0;
-constexpr int kHeroes = 6;
+using battleworld::kFrame;
+using battleworld::Prefs;
 constexpr int kEnemies = 60;
 constexpr int kBlasts = 200;
 
-struct Prefs {
-    Prefs() { engine::PlayerPrefs::openInMemory(); }
-    ~Prefs() { engine::PlayerPrefs::close(); }
-};
-
 // Builds the fight in the running engine; the caller steps it.
 void buildFight(engine::Engine& engine) {
-    engine::Random::initState(5);
-    engine::Screen::setSize(1080, 1920);
-    engine::Texts::load(engine::Texts::defaultFile());
-    game::registerScenes();
-    engine::SceneManager::loadScene(game::SceneTransition::SCENE_GAME_PLAY);
-    for (int i = 0; i < 240; ++i) engine.step(kFrame);
-    game::GcQuorl* run = game::GcQuorl::instance();
-    for (int i = 0; i < kHeroes; ++i) run->player()->addHero(game::PersistenceAsset::instance().getHero(i % 2 ? 8 : 6), 1);
-    // Heroes that neither fall nor win: the frame stays a full one.
-    for (const auto& hero : run->player()->listHero) hero->maxHp = hero->hp = 1e9f;
-    game::GcBattle::fight(1001, {}, false, game::GcBattle::BATTLE_DURATION, game::BattleType::None);
-    for (int i = 0; i < 240 && !(game::GcBattle::instance() && game::GcBattle::instance()->isPlay()); ++i) engine.step(kFrame);
-    game::GcBattle* battle = game::GcBattle::instance();
-    // The battle refills the party from its stats, which undoes the hp above: set it again now.
-    for (game::RHero* hero : battle->listHero()) hero->maxHp = hero->hp = 1e9f;
+    // Six different heroes: the party keeps one of each, so the same hero twice would be one.
+    const std::vector<int> heroes{6, 8, 2, 3, 7, 10};
+    game::GcBattle* battle = battleworld::startBossBattle(engine, heroes, game::GcBattle::BATTLE_DURATION);
     // Enemies that do not fall either: the boss and 59 more.
     battle->mainEnemy()->maxHp = battle->mainEnemy()->hp = 1e12f;
-    for (int i = 1; i < kEnemies; ++i)
-        if (game::Enemy* enemy = game::EnemyManager::instance()->spawnEnemy(
-                run->player(), 1, 1 + i % 3, battle->enemyContainer,
-                {engine::Random::range(-1.0f, 5.0f), engine::Random::range(-4.0f, -2.0f), 0}))
-            enemy->maxHp = enemy->hp = 1e12f;
-    game::HeroBattleToon* caster = run->player()->listHero.front()->heroBattleToon();
+    battleworld::spawnEnemies(
+        battle, kEnemies - 1, [](int i) { return 1 + (i + 1) % 3; },
+        [](int) { return engine::Vector3{engine::Random::range(-1.0f, 5.0f), engine::Random::range(-4.0f, -2.0f), 0}; },
+        1e12f);
+    game::HeroBattleToon* caster = game::GcQuorl::instance()->player()->listHero.front()->heroBattleToon();
     for (int i = 0; i < kBlasts; ++i)
         if (auto* blast = game::ProjectilePooler::instance()->pullExplosion(
                 caster, 1, {engine::Random::range(-5.0f, 5.0f), engine::Random::range(-5.0f, 1.0f), 0}))

@@ -9,72 +9,37 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BattleWorld.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/platform/Screen.h"
-#include "engine/resources/TextTable.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "src/battle/GcBattle.h"
-#include "src/battle/core/EnemyManager.h"
-#include "src/battle/enemies/Enemy.h"
 #include "src/battle/heroes/HeroBattleToon.h"
 #include "src/battle/projectiles/ProjectilePooler.h"
-#include "src/board/player/Player.h"
-#include "src/board/player/RHero.h"
-#include "src/board/run/GcQuorl.h"
-#include "src/data/design/PersistenceAsset.h"
-#include "src/scenes/Scenes.h"
-#include "src/startup/SceneTransition.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 120.0;
+using battleworld::kFrame;
 constexpr int kEnemies = 40;
 constexpr int kProjectiles = 300;
 constexpr float kEndless = 1e9f;
 
-struct Prefs {
-    Prefs() { engine::PlayerPrefs::openInMemory(); }
-    ~Prefs() { engine::PlayerPrefs::close(); }
-};
-
 struct BossBattle {
-    Prefs prefs;
+    battleworld::Prefs prefs;
     std::unique_ptr<engine::Engine> engine =
         std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(kFrame));
     game::GcBattle* battle = nullptr;
     std::vector<game::Enemy*> enemies;
 
     BossBattle() {
-        engine::Random::initState(5);
-        engine::Screen::setSize(1080, 1920);
-        engine::Texts::load(engine::Texts::defaultFile());
-        game::registerScenes();
-        engine::SceneManager::loadScene(game::SceneTransition::SCENE_GAME_PLAY);
-        for (int i = 0; i < 240; ++i) engine->step(kFrame);
-        game::GcQuorl* run = game::GcQuorl::instance();
         // Six heroes that shoot: four of their own class, two plain ranged ones.
-        for (int id : {1, 4, 6, 9, 15, 18}) run->player()->addHero(game::PersistenceAsset::instance().getHero(id), 1);
-        game::GcBattle::fight(1001, {}, false, game::GcBattle::BATTLE_DURATION, game::BattleType::None);
-        for (int i = 0; i < 600 && !(game::GcBattle::instance() && game::GcBattle::instance()->isPlay()); ++i)
-            engine->step(kFrame);
-        battle = game::GcBattle::instance();
-        // Set after the battle's own stat refresh, so that nobody falls while measured.
-        for (const auto& hero : run->player()->listHero) {
-            hero->maxHp = kEndless;
-            hero->hp = kEndless;
-        }
-        auto* manager = game::EnemyManager::instance();
-        for (int i = 0; i < kEnemies; ++i)
-            enemies.push_back(manager->spawnEnemy(run->player(), 1, 1 + i % 16, battle->enemyContainer,
-                                                  {4.0f + static_cast<float>(i % 8) * 0.5f, -2.0f + static_cast<float>(i / 8) * 0.8f, 0}));
+        battle = battleworld::startBossBattle(*engine, {1, 4, 6, 9, 15, 18}, game::GcBattle::BATTLE_DURATION);
+        enemies = battleworld::spawnEnemies(
+            battle, kEnemies, [](int i) { return 1 + i % 16; },
+            [](int i) {
+                return engine::Vector3{4.0f + static_cast<float>(i % 8) * 0.5f, -2.0f + static_cast<float>(i / 8) * 0.8f, 0};
+            },
+            kEndless);
         enemies.push_back(battle->mainEnemy());
-        for (game::Enemy* e : enemies) {
-            e->maxHp = kEndless;
-            e->hp = kEndless;
-        }
+        battle->mainEnemy()->maxHp = battle->mainEnemy()->hp = kEndless;
+        game::GcQuorl* run = game::GcQuorl::instance();
         // Bullets crossing the field high over the units, so that they stay in flight.
         game::HeroBattleToon* shooter = run->player()->listHero.front()->heroBattleToon();
         for (int i = 0; i < kProjectiles; ++i) {

@@ -1,32 +1,21 @@
 #pragma once
 // The magic-card shop: three cards for run coins, from the village's offers or drawn by itself when a board
-// tile opens it. The cards flip after a second, then the prices show; one purchase closes the shop and the
-// card is added when the window has closed, exactly once. The back key does not close it.
+// tile opens it; the bought card is added when the window has closed.
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "engine/ui/CanvasGroup.h"
 #include "src/core/events/MagicCardBuffEntry.h"
-#include "src/ui/popups/Popup.h"
-#include "src/ui/widgets/ButtonText.h"
+#include "src/events/village/CardOfferPopup.h"
 
 namespace game {
 
 class ILvMagicCard;
 
-class PopupMagicCardShop : public Popup {
+class PopupMagicCardShop : public CardOfferPopup {
 public:
     static constexpr std::string_view kCacheKey = "game::PopupMagicCardShop";
     static constexpr std::string_view kTemplateName = "PopupMagicCardShop";
-    static constexpr int kOfferCount = 3;
-    static constexpr float kFlipDelay = 1.0f;
-    static constexpr float kPriceFadeSeconds = 0.3f;
-
-    // Set by the template builder.
-    engine::Transform* layoutCard = nullptr;
-    std::vector<ButtonText*> listButtonBuy;
-    engine::CanvasGroup* buttonBuyContainer = nullptr;
 
     void setData(std::optional<std::vector<MagicCardBuffEntry>> listCardStarHolder, std::function<void()> action);
     void onClickButtonBuy(int index);
@@ -37,26 +26,17 @@ public:
 
     const std::vector<MagicCardBuffEntry>& listCardStarHolder() const { return listCardStarHolder_; }
     const std::vector<ILvMagicCard*>& listMagicCard() const { return listMagicCard_; }
-    bool checkRunVfx() const { return checkRunVfx_; }
-    int pendingPurchase() const { return pending_; }
-    bool isSetUp() const { return isSetUp_; }
-
-    void Open() override;
-    bool onBackPress() override { return false; }
-    void onPopupAction(PopupAction action) override;
 
 private:
-    void flipCards();
-    void showPrices();
-    void purchase(int index);
+    std::size_t cardCount() const override { return listMagicCard_.size(); }
+    void openCard(std::size_t index, std::function<void()> onOpened) override;
+    Grade offerGrade(std::size_t index) const override;
+    bool canAfford(float price, int coins) const override { return isAffordable(price, coins); }
+    void drawOwnOffers() override { setData(std::nullopt, {}); }
+    void purchase(int index) override;
 
     std::vector<ILvMagicCard*> listMagicCard_;
     std::vector<MagicCardBuffEntry> listCardStarHolder_;
-    std::vector<float> prices_;
-    std::function<void()> callback_;
-    bool checkRunVfx_ = false;
-    bool isSetUp_ = false;
-    int pending_ = -1;
 };
 
 }  // namespace game

@@ -1,12 +1,9 @@
 #include "src/events/village/PopupMercenaryCamp.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "src/battle/hud/ILvHeroCard.h"
 #include "src/battle/hud/UiInGameHole.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
-#include "src/core/components/ComponentExtensions.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/core/utils/TransformExtensions.h"
@@ -33,16 +30,9 @@ std::vector<std::shared_ptr<RHero>> PopupMercenaryCamp::copyOffers(const std::ve
     return copies;
 }
 
-void PopupMercenaryCamp::Open() {
-    isSetUp_ = false;
-    Popup::Open();
-}
-
 void PopupMercenaryCamp::setData(std::optional<std::vector<std::shared_ptr<RHero>>> listHero,
                                  std::function<void()> callback) {
-    isSetUp_ = true;
-    pending_ = -1;
-    callback_ = std::move(callback);
+    beginOffer(std::move(callback));
     if (listHero) {
         listHero_ = std::move(*listHero);
         checkRunVfx_ = false;
@@ -55,69 +45,29 @@ void PopupMercenaryCamp::setData(std::optional<std::vector<std::shared_ptr<RHero
     }
     if (layoutCard) TransformExtensions::clearAllChildren(layoutCard);
     listHeroCard_.clear();
-    prices_.clear();
     for (const auto& offer : listHero_) {
         ILvHeroCard* card = ResourcePaths::getHeroCardTemplate().instantiate(layoutCard);
         if (!card) continue;
         card->setData(offer.get(), false);
         listHeroCard_.push_back(card);
     }
-    for (ButtonText* button : listButtonBuy) {
-        button->setActive(false);
-        button->setInteractable(false);
-    }
-    if (buttonBuyContainer) buttonBuyContainer->setAlpha(0);
+    presentCards();
     if (UiInGameHole::runHasBonusCard(BonusCardId::Discount)) MetaDiscountCard::showDiscountCard({});
-    engine::Ref<PopupMercenaryCamp> self(this);
-    ComponentExtensions::invokeDelayed(this, kFlipDelay, [self] {
-        if (PopupMercenaryCamp* camp = self.get()) camp->flipCards();
-    });
 }
 
-void PopupMercenaryCamp::flipCards() {
-    if (listHeroCard_.empty()) {
-        showPrices();
-        return;
-    }
-    engine::Ref<PopupMercenaryCamp> self(this);
-    for (std::size_t i = 0; i < listHeroCard_.size(); ++i) {
-        const bool last = i + 1 == listHeroCard_.size();
-        listHeroCard_[i]->open(last ? std::function<void()>([self] {
-            if (PopupMercenaryCamp* camp = self.get()) camp->showPrices();
-        })
-                                    : std::function<void()>{});
-    }
+void PopupMercenaryCamp::openCard(std::size_t index, std::function<void()> onOpened) {
+    listHeroCard_[index]->open(std::move(onOpened));
 }
 
-void PopupMercenaryCamp::showPrices() {
-    Player* player = runPlayer();
-    const int coins = player ? player->coin() : 0;
-    prices_.clear();
-    for (std::size_t i = 0; i < listButtonBuy.size(); ++i) {
-        ButtonText* button = listButtonBuy[i];
-        if (i >= listHeroCard_.size()) continue;
-        const float price = OfferPrice::getPrice(listHero_[i]->heroAsset->grade);
-        prices_.push_back(price);
-        button->setActive(true);
-        OfferPrice::showOnButton(button, price, pending_ < 0 && !isClosing() && isAffordable(price, coins));
-    }
-    if (buttonBuyContainer) engine::Tweens::doFade(buttonBuyContainer, 1, kPriceFadeSeconds).setLink(gameObject());
-}
+Grade PopupMercenaryCamp::offerGrade(std::size_t index) const { return listHero_[index]->heroAsset->grade; }
 
 void PopupMercenaryCamp::onClickButtonBuy(int index) {
-    // The first tap decides; taps after it, or during a close, buy nothing.
-    if (pending_ >= 0 || isClosing() || index < 0 || index >= static_cast<int>(prices_.size())) return;
-    ButtonText* button = index < static_cast<int>(listButtonBuy.size()) ? listButtonBuy[static_cast<std::size_t>(index)] : nullptr;
-    if (!button || !button->interactable()) return;
-    pending_ = index;
+    if (!acceptPurchase(index)) return;
     OnPurchaseHeroEvent::trigger(listHero_[static_cast<std::size_t>(index)].get());
     closeExit();
 }
 
-void PopupMercenaryCamp::closeExit() {
-    for (ButtonText* button : listButtonBuy) button->setInteractable(false);
-    Close();
-}
+void PopupMercenaryCamp::closeExit() { closeOffer(); }
 
 void PopupMercenaryCamp::purchase(int index) {
     Player* player = runPlayer();
@@ -133,16 +83,6 @@ void PopupMercenaryCamp::purchase(int index) {
     player->updateCoin(-OfferPrice::charge(price), true);
     QuestHelper::countStepForQuest(TimedRewardId::QdBuyHeroMercenaryCamp, 1);
     AchievementHelper::increasingValue(AchievementType::BuyHero, 1);
-}
-
-void PopupMercenaryCamp::onPopupAction(PopupAction action) {
-    // Opened by name from a board tile, the camp draws its own offers.
-    if (action == PopupAction::PreOpen && !isSetUp_) setData(std::nullopt, {});
-    if (action == PopupAction::Closed) {
-        if (const int index = std::exchange(pending_, -1); index >= 0) purchase(index);
-        if (auto callback = std::exchange(callback_, {})) callback();
-    }
-    Popup::onPopupAction(action);
 }
 
 }  // namespace game

@@ -1,34 +1,22 @@
 #pragma once
 // The mercenary camp: three heroes for run coins. Opened from the village with the visit's offers, or from
-// a board tile, where it draws its own. The cards flip after a second, then the prices show; one purchase
-// closes the camp, and the hero joins when the window has closed: exactly once, whatever is tapped while
-// it closes. The back key does not close it.
+// a board tile, where it draws its own; the bought hero joins when the window has closed.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "engine/ui/CanvasGroup.h"
 #include "src/board/player/RHero.h"
-#include "src/ui/popups/Popup.h"
-#include "src/ui/widgets/ButtonText.h"
+#include "src/events/village/CardOfferPopup.h"
 
 namespace game {
 
 class ILvHeroCard;
 
-class PopupMercenaryCamp : public Popup {
+class PopupMercenaryCamp : public CardOfferPopup {
 public:
     static constexpr std::string_view kCacheKey = "game::PopupMercenaryCamp";
     static constexpr std::string_view kTemplateName = "PopupMercenaryCamp";
-    static constexpr int kOfferCount = 3;
-    static constexpr float kFlipDelay = 1.0f;
-    static constexpr float kPriceFadeSeconds = 0.3f;
-
-    // Set by the template builder.
-    engine::Transform* layoutCard = nullptr;
-    std::vector<ButtonText*> listButtonBuy;
-    engine::CanvasGroup* buttonBuyContainer = nullptr;
 
     // Without offers the camp draws its own and the bought hero flies to the party.
     void setData(std::optional<std::vector<std::shared_ptr<RHero>>> listHero, std::function<void()> callback);
@@ -43,28 +31,19 @@ public:
 
     const std::vector<std::shared_ptr<RHero>>& listHero() const { return listHero_; }
     const std::vector<ILvHeroCard*>& listHeroCard() const { return listHeroCard_; }
-    bool checkRunVfx() const { return checkRunVfx_; }
     bool instantlyFairwell() const { return instantlyFairwell_; }
-    int pendingPurchase() const { return pending_; }
-    bool isSetUp() const { return isSetUp_; }
-
-    void Open() override;
-    bool onBackPress() override { return false; }
-    void onPopupAction(PopupAction action) override;
 
 private:
-    void flipCards();
-    void showPrices();
-    void purchase(int index);
+    std::size_t cardCount() const override { return listHeroCard_.size(); }
+    void openCard(std::size_t index, std::function<void()> onOpened) override;
+    Grade offerGrade(std::size_t index) const override;
+    bool canAfford(float price, int coins) const override { return isAffordable(price, coins); }
+    void drawOwnOffers() override { setData(std::nullopt, {}); }
+    void purchase(int index) override;
 
     std::vector<ILvHeroCard*> listHeroCard_;
     std::vector<std::shared_ptr<RHero>> listHero_;
-    std::vector<float> prices_;
-    std::function<void()> callback_;
-    bool checkRunVfx_ = false;
     bool instantlyFairwell_ = false;
-    bool isSetUp_ = false;
-    int pending_ = -1;
 };
 
 }  // namespace game
