@@ -31,56 +31,19 @@
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/toast/Toast.h"
 #include "tests/data/DataFixture.h"
-#include "tests/shop/ShopFixture.h"
+#include "tests/shop/ShopWindowsFixture.h"
 
 namespace game::testing {
 namespace {
 
-class ShopPageTest : public ShopFixture {
+class ShopPageTest : public ShopWindows {
 protected:
-    ShopPageTest() {
-        engine::Screen::setSize(1080, 1920);
-        engine::Texts::load(engine::Texts::defaultFile());
-        datatest::startModules();
-        BattlePassHelper::init();
-        registerScenes();
-        scenekit::buildCanvasGlobal();
-        auto* store = engine::GameObject::create("Store");
-        store->addComponent<CpsIap>();
-        store->addComponent<IapMeta>();
-        startShop();
-        step(4);
-        Toast::clearRecent();
-    }
     void openPage() {
         engine::GameObject* canvas = scenekit::localCanvas("PageCanvas", 0);
         scenekit::buildShopPage(canvas->transform());
         step(2);
     }
-    // Presses the button at path under the named object; false when it is not there or takes no presses.
-    bool press(const std::string& owner, const std::string& path) {
-        engine::GameObject* go = find(owner);
-        engine::Transform* at = go ? go->transform()->find(path) : nullptr;
-        engine::Button* button = at ? at->gameObject()->getComponent<engine::Button>() : nullptr;
-        if (!button || !button->interactable() || !button->gameObject()->activeInHierarchy()) return false;
-        button->press();
-        stepSeconds(1);
-        return true;
-    }
-    bool shown(const std::string& owner, const std::string& path) {
-        engine::GameObject* go = find(owner);
-        engine::Transform* at = go ? go->transform()->find(path) : nullptr;
-        return at && at->gameObject()->activeInHierarchy();
-    }
-    void closeRewards() {
-        for (int i = 0; i < 4; ++i) {
-            engine::GameObject* go = find("PopupListPackageReward");
-            if (!go || go->isDestroyed() || !go->activeInHierarchy()) break;
-            go->getComponent<Popup>()->Close();
-            stepSeconds(1);
-        }
-    }
-    static void setNow(int y, int mo, int d, int h = 10) { engine::Clock::setNow(engine::DateTime(y, mo, d, h)); }
+    void closeRewards() { closeAll("PopupListPackageReward"); }
 };
 
 TEST_F(ShopPageTest, ADiamondPackFromItsRowPaysTwiceOnceAndLosesItsBanner) {
