@@ -1,5 +1,6 @@
 #include "src/shop/rows/ItemPackage.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/core/utils/ResourcePaths.h"
@@ -27,9 +28,15 @@ void ItemPackage::loadData() {
 }
 
 void ItemPackage::buildContents() {
-    if (!packageAsset) return;
-    for (std::size_t i = 0; i < packageAsset->listPackage.size(); ++i) {
-        const PackageItem& item = packageAsset->listPackage[i];
+    if (packageAsset) buildContents(packageAsset->listPackage);
+}
+
+void ItemPackage::buildContents(const std::vector<PackageItem>& items) {
+    for (const auto& icon : listItemResource)
+        if (icon) engine::Object::destroy(icon->gameObject());
+    listItemResource.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const PackageItem& item = items[i];
         ItemResource* icon = nullptr;
         if (useItemResource && i < listIconContainer.size() && listIconContainer[i]) {
             icon = ResourcePaths::getTemplateItemResource(item.rewardType).instantiate(listIconContainer[i].get());

@@ -35,6 +35,8 @@ public:
 protected:
     // The icons and amount labels of the package's items; items past the containers get none.
     void buildContents();
+    // The same for any list of items, over the icons built before.
+    void buildContents(const std::vector<PackageItem>& items);
 };
 
 }  // namespace game

@@ -112,27 +112,7 @@ void ItemPackageDailyShop::reloadEntityAffectedKey() {
     }
 }
 
-void ItemPackageDailyShop::rebuildContents() {
-    for (const auto& icon : listItemResource)
-        if (icon) engine::Object::destroy(icon->gameObject());
-    listItemResource.clear();
-    for (std::size_t i = 0; i < listReward_.size(); ++i) {
-        const PackageItem& item = listReward_[i];
-        ItemResource* icon = nullptr;
-        if (useItemResource && i < listIconContainer.size() && listIconContainer[i]) {
-            icon = ResourcePaths::getTemplateItemResource(item.rewardType).instantiate(listIconContainer[i].get());
-            if (icon) {
-                icon->alwaysAlignCenter = true;
-                icon->setData(item);
-                listItemResource.emplace_back(icon);
-            }
-        }
-        if (i < listTextAmount.size() && listTextAmount[i]) {
-            listTextAmount[i]->setText(display::NumberFormat::formatNumber(item.amount, amountPrefix, display::NumberFormat::kEmptyAffix));
-            if (icon) icon->hideTextAmount();
-        }
-    }
-}
+void ItemPackageDailyShop::rebuildContents() { buildContents(listReward_); }
 
 void ItemPackageDailyShop::updatePrice() {
     if (pricing.priceCurrency == CurrencyType::Free || pricing.priceCurrency == CurrencyType::Ad || !textPrice) return;
