@@ -3,14 +3,8 @@
 
 #include <memory>
 
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
-#include "engine/platform/Screen.h"
 #include "engine/resources/Template.h"
-#include "engine/resources/TextTable.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/testing/TempFolder.h"
 #include "src/data/equipment/EquipmentHelper.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/relics/RelicHelper.h"
@@ -24,43 +18,13 @@
 #include "src/lobby/progression/PopupInfoRelic.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
 #include "src/scenes/LobbyHeroTemplates.h"
-#include "src/scenes/SceneKit.h"
-#include "src/scenes/Scenes.h"
-#include "tests/data/DataFixture.h"
+#include "tests/lobby/RelaunchFixture.h"
 
 namespace game {
 namespace {
 
-class LobbyRestart : public ::testing::Test {
+class LobbyRestart : public testing::LobbyRelaunch {
 protected:
-    engine::testing::TempFolder folder;
-    std::unique_ptr<engine::Engine> engine_;
-    engine::GameObject* canvas = nullptr;
-
-    void launch() {
-        engine::Debug::setEnabled(false);
-        engine::PlayerPrefs::open((folder / "prefs.db").string());
-        engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(1.0 / 120));
-        engine::Screen::setSize(1080, 1920);
-        engine::Texts::load(engine::Texts::defaultFile());
-        registerScenes();
-        scenekit::buildCanvasGlobal();
-        canvas = scenekit::localCanvas("SceneCanvas", 0);
-        datatest::startModules();
-        for (IHelperInit* module : startupModules()) module->lateInit();
-        step(2);
-    }
-    void quit() {
-        engine_.reset();
-        engine::PlayerPrefs::close();
-    }
-    void step(int frames) {
-        for (int i = 0; i < frames; ++i) engine_->step(1.0 / 120);
-    }
-    ~LobbyRestart() override {
-        if (engine::PlayerPrefs::isOpen()) engine::PlayerPrefs::close();
-        engine::Debug::setEnabled(true);
-    }
     static const HeroAsset& hero(int id) { return *HeroHelper::getHeroAsset(id); }
     static const RelicAsset& relic(int id) { return *RelicHelper::getRelicAsset(id); }
 };

@@ -19,6 +19,7 @@
 #include "src/lobby/summoning/PopupSummonHero.h"
 #include "src/scenes/LobbyDailyTemplates.h"
 #include "tests/lobby/HeroScreensFixture.h"
+#include "tests/lobby/RelaunchFixture.h"
 
 namespace game {
 namespace {
@@ -186,36 +187,7 @@ TEST_F(Summon, TheRevealShowsTheNameOnlyAfterOpening) {
 }
 
 // The pity count is in the store file: a relaunch after 24 opened cards deals a Legendary first.
-class SummonRestart : public ::testing::Test {
-protected:
-    engine::testing::TempFolder folder;
-    std::unique_ptr<engine::Engine> engine_;
-
-    void launch() {
-        engine::Debug::setEnabled(false);
-        engine::PlayerPrefs::open((folder / "prefs.db").string());
-        engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(1.0 / 120));
-        engine::Screen::setSize(1080, 1920);
-        engine::Texts::load(engine::Texts::defaultFile());
-        registerScenes();
-        scenekit::buildCanvasGlobal();
-        scenekit::localCanvas("SceneCanvas", 0);
-        datatest::startModules();
-        for (IHelperInit* module : startupModules()) module->lateInit();
-        step(2);
-    }
-    void quit() {
-        engine_.reset();
-        engine::PlayerPrefs::close();
-    }
-    void step(int frames) {
-        for (int i = 0; i < frames; ++i) engine_->step(1.0 / 120);
-    }
-    ~SummonRestart() override {
-        if (engine::PlayerPrefs::isOpen()) engine::PlayerPrefs::close();
-        engine::Debug::setEnabled(true);
-    }
-};
+class SummonRestart : public testing::LobbyRelaunch {};
 
 TEST_F(SummonRestart, ThePityCountSurvivesARelaunch) {
     launch();
