@@ -6,65 +6,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "engine/platform/native/NativeWidgets.h"
 #include "engine/resources/TextTable.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace engine::native {
 namespace {
 
 using Kind = HalvexNativeSdk::Sheet::Kind;
-
-Image* flat(GameObject* go, Color color) {
-    auto* image = go->addComponent<Image>();
-    image->setSprite(Sprite::white());
-    image->setColor(color);
-    return image;
-}
-
-GameObject* box(const char* name, Transform* parent, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::createUi(name, parent);
-    go->rectTransform()->setSizeDelta(size);
-    go->rectTransform()->setAnchoredPosition(position);
-    return go;
-}
-
-Text* caption(GameObject* go, const std::string& text, int fontSize, Color color) {
-    auto* label = go->addComponent<Text>();
-    label->setText(text);
-    label->setFontSize(fontSize);
-    label->setColor(color);
-    label->setAlignment(TextAnchor::MiddleCenter);
-    label->setRaycastTarget(false);
-    return label;
-}
-
-Button* button(const char* name, Transform* parent, const std::string& text, Vector2 position, Vector2 size, Color color) {
-    GameObject* go = box(name, parent, position, size);
-    auto* b = go->addComponent<Button>();
-    b->setTargetGraphic(flat(go, color));
-    GameObject* label = GameObject::createUi(std::string(name) + "Label", go->transform());
-    label->rectTransform()->stretchToParent();
-    caption(label, text, 44, Color{0.1f, 0.1f, 0.12f, 1});
-    return b;
-}
+using namespace widgets;
 
 GameObject* sheetRoot(const char* name, Color shade) {
-    GameObject* sheet = GameObject::createUi(name);
+    GameObject* root = widgets::sheet(name, HalvexSheetWindow::kSortingOrder, shade);
     // A scene switch under the sheet must not take it, and the player's choice, away.
-    Object::dontDestroyOnLoad(sheet);
-    sheet->addComponent<Canvas>()->setSortingOrder(HalvexSheetWindow::kSortingOrder);
-    sheet->addComponent<CanvasScaler>()->setReferenceResolution({1080, 1920});
-    GameObject* back = GameObject::createUi("Shade", sheet->transform());
-    back->rectTransform()->stretchToParent();
-    flat(back, shade);  // takes every touch meant for the game below
-    return sheet;
+    Object::dontDestroyOnLoad(root);
+    return root;
 }
 
 // The game below stands still and hears it is paused until the choice; then the choice is reported.
