@@ -192,13 +192,7 @@ Counter* runCounter(engine::Transform* hud, const std::string& name, const std::
 
 engine::Slider* cardBar(engine::Transform* parent, const std::string& name, float y, engine::Color color) {
     engine::GameObject* go = uiChild(name, parent, {140, 14}, {0, y});
-    addFlatImage(go, {0.08f, 0.08f, 0.1f, 0.85f});
-    engine::GameObject* area = engine::GameObject::createUi("FillArea", go->transform());
-    area->rectTransform()->stretchToParent();
-    engine::GameObject* fill = panel("Fill", area->transform(), color);
-    auto* slider = go->addComponent<engine::Slider>();
-    slider->setFillRect(fill->rectTransform());
-    slider->setInteractable(false);
+    engine::Slider* slider = addValueBar(go, {0.08f, 0.08f, 0.1f, 0.85f}, color);
     slider->setValueWithoutNotify(1);
     return slider;
 }

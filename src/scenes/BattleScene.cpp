@@ -51,13 +51,7 @@ void buildGround() {
 
 engine::Slider* sideBar(engine::Transform* parent, const std::string& name, engine::Vector2 centre, engine::Color color) {
     engine::GameObject* go = uiBox(parent, name, centre, {440, 44});
-    addFlatImage(go, {0.08f, 0.08f, 0.1f, 0.85f});
-    engine::GameObject* area = engine::GameObject::createUi("FillArea", go->transform());
-    area->rectTransform()->stretchToParent();
-    engine::GameObject* fill = panel("Fill", area->transform(), color);
-    auto* slider = go->addComponent<engine::Slider>();
-    slider->setFillRect(fill->rectTransform());
-    slider->setInteractable(false);
+    engine::Slider* slider = addValueBar(go, {0.08f, 0.08f, 0.1f, 0.85f}, color);
     slider->setValueWithoutNotify(1);
     return slider;
 }

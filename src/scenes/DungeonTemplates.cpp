@@ -428,13 +428,7 @@ ButtonText* eventButton(P* popup, const std::string& name, engine::Transform* pa
 
 engine::Slider* bar(engine::Transform* parent, const std::string& name, engine::Vector2 position, engine::Color color) {
     engine::GameObject* go = uiChild(name, parent, {360, 40}, position);
-    addFlatImage(go, {0.08f, 0.08f, 0.1f, 0.85f});
-    engine::GameObject* area = engine::GameObject::createUi("FillArea", go->transform());
-    area->rectTransform()->stretchToParent();
-    engine::GameObject* fill = panel("Fill", area->transform(), color);
-    auto* slider = go->addComponent<engine::Slider>();
-    slider->setFillRect(fill->rectTransform());
-    slider->setInteractable(false);
+    engine::Slider* slider = addValueBar(go, {0.08f, 0.08f, 0.1f, 0.85f}, color);
     slider->setValueWithoutNotify(1);
     return slider;
 }

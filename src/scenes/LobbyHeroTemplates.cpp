@@ -119,15 +119,7 @@ ButtonText* buttonText(Transform* parent, const std::string& name, const std::st
 // A thin bar with a label: the spare-card bar of hero and relic screens.
 UiSliderReservedCard* cardBar(Transform* parent, Vector2 pos, Vector2 size) {
     GameObject* go = box(parent, "SliderReservedCard", pos, size);
-    addFlatImage(go, kBarBack)->setRaycastTarget(false);
-    auto* slider = go->addComponent<engine::Slider>();
-    slider->setInteractable(false);
-    GameObject* area = GameObject::createUi("FillArea", go->transform());
-    area->rectTransform()->stretchToParent();
-    GameObject* fill = GameObject::createUi("Fill", area->transform());
-    fill->rectTransform()->stretchToParent();
-    addFlatImage(fill, kBarFill)->setRaycastTarget(false);
-    slider->setFillRect(fill->rectTransform());
+    addValueBar(go, kBarBack, kBarFill);
     GameObject* label = GameObject::createUi("Label", go->transform());
     label->rectTransform()->stretchToParent();
     addText(label, "", static_cast<int>(size.y * 0.7f))->setRaycastTarget(false);

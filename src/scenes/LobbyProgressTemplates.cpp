@@ -96,15 +96,7 @@ engine::Image* picture(Transform* parent, const std::string& name, Vector2 posit
 // A bar that shows a value and a text over it.
 SliderText* bar(Transform* parent, const std::string& name, Vector2 position, Vector2 size) {
     GameObject* go = box(parent, name, position, size);
-    addFlatImage(go, kBarBack)->setRaycastTarget(false);
-    auto* slider = go->addComponent<engine::Slider>();
-    slider->setInteractable(false);
-    GameObject* area = GameObject::createUi("FillArea", go->transform());
-    area->rectTransform()->stretchToParent();
-    GameObject* fill = GameObject::createUi("Fill", area->transform());
-    fill->rectTransform()->stretchToParent();
-    addFlatImage(fill, kBarFill)->setRaycastTarget(false);
-    slider->setFillRect(fill->rectTransform());
+    addValueBar(go, kBarBack, kBarFill);
     GameObject* caption = GameObject::createUi("Label", go->transform());
     caption->rectTransform()->stretchToParent();
     addText(caption, "", static_cast<int>(size.y * 0.6f))->setRaycastTarget(false);

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "src/ui/audio/ButtonSoundAgent.h"
 #include "src/ui/popups/CanvasLocal.h"
 
@@ -46,6 +47,18 @@ std::string_view buttonPanel(engine::Color color) {
     return {};
 }
 }  // namespace
+
+engine::Slider* addValueBar(engine::GameObject* go, engine::Color back, engine::Color fill) {
+    addFlatImage(go, back)->setRaycastTarget(false);
+    engine::GameObject* area = engine::GameObject::createUi("FillArea", go->transform());
+    area->rectTransform()->stretchToParent();
+    engine::GameObject* bar = panel("Fill", area->transform(), fill);
+    bar->getComponent<engine::Image>()->setRaycastTarget(false);
+    auto* slider = go->addComponent<engine::Slider>();
+    slider->setFillRect(bar->rectTransform());
+    slider->setInteractable(false);
+    return slider;
+}
 
 engine::GameObject* panel(const std::string& name, engine::Transform* parent, engine::Color color) {
     engine::GameObject* go = engine::GameObject::createUi(name, parent);

@@ -15,6 +15,7 @@ class Button;
 class Camera;
 class Image;
 class Scene;
+class Slider;
 }  // namespace engine
 
 namespace game {
@@ -31,6 +32,9 @@ inline constexpr engine::Vector2 kDesignResolution{1080, 1920};
 engine::GameObject* screenCanvas(const std::string& name, int sortingOrder);
 // A flat-coloured image on go.
 engine::Image* addFlatImage(engine::GameObject* go, engine::Color color);
+// Makes the box a bar that only shows a value: a flat back, and a fill over a stretched fill area; neither
+// takes touches.
+engine::Slider* addValueBar(engine::GameObject* go, engine::Color back, engine::Color fill);
 // A flat-coloured UI object filling its parent.
 engine::GameObject* panel(const std::string& name, engine::Transform* parent, engine::Color color);
 // A centred text of one line on go.

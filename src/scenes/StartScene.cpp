@@ -25,14 +25,7 @@ engine::Slider* loadingBar(engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::createUi("LoadingBar", parent);
     go->rectTransform()->setSizeDelta({800, 40});
     go->rectTransform()->setAnchoredPosition({0, -600});
-    addFlatImage(go, {0.15f, 0.15f, 0.2f, 1});
-    engine::GameObject* area = engine::GameObject::createUi("FillArea", go->transform());
-    area->rectTransform()->stretchToParent();
-    engine::GameObject* fill = panel("Fill", area->transform(), {0.95f, 0.75f, 0.2f, 1});
-    auto* slider = go->addComponent<engine::Slider>();
-    slider->setFillRect(fill->rectTransform());
-    slider->setInteractable(false);
-    return slider;
+    return addValueBar(go, {0.15f, 0.15f, 0.2f, 1}, {0.95f, 0.75f, 0.2f, 1});
 }
 
 constexpr int kOneShotSources = 4;
