@@ -91,6 +91,8 @@ Round* buildRound(engine::Transform* parent, const RoundAsset& design, int index
     round->doorNextRound = door;
     engine::GameObject* boss = engine::GameObject::create("BossContainer", go->transform());
     round->bossContainer = boss->transform();
+    // Every round counts its rolls on the one counter of the head-up display, when the scene has one.
+    if (engine::GameObject* counter = engine::GameObject::find(kRollCounterName)) round->textRoll = counter->getComponent<engine::Text>();
     return round;
 }
 

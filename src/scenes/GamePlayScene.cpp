@@ -116,7 +116,7 @@ void buildGamePlay(engine::Scene&) {
     buildDiamondEffect(*rewardEffects, hud->transform());
     run->addComponent<MetaIngameToast>();
     run->addComponent<MetaBattleEvent>();
-    buildDice(run, hud->transform());
+    buildBoardPresentation(run, hud->transform(), buildDice(run, hud->transform()));
     buildSpeedSwitch(run, hud->transform());
     buildInventoryBar(run, hud->transform(), holder);
     buildBonusCardBar(hud->transform());

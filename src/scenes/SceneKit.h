@@ -19,6 +19,7 @@ class Slider;
 }  // namespace engine
 
 namespace game {
+class UiRollingDice;
 class IngameResourceHolder;
 class MetaShowVfxReward;
 }  // namespace game
@@ -82,6 +83,10 @@ void registerPopupTemplates();
 void registerDialogTemplates();
 // The board: stage maps, the token and the tile-event objects.
 void registerBoardTemplates();
+// The board's presentation around the die and the token: the roll counter (the label every round writes,
+// named kRollCounterName), the die's animation, sounds, effect pool, small panels and card showings.
+inline constexpr const char* kRollCounterName = "TextRoll";
+void buildBoardPresentation(engine::GameObject* run, engine::Transform* hud, UiRollingDice* dice);
 // The village and its shops, the run's card views, farewells, reward claim, revival and card information.
 void registerVillageTemplates();
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/GcBattle.h"
+#include "src/battle/presentation/MetaSoundInGame.h"
 #include "src/board/map/Round.h"
 #include "src/board/map/StageMap.h"
 #include "src/board/map/Tile.h"
@@ -139,6 +140,7 @@ void HeroMapController::runStep(int index, Tile* target, ActionRunner::OnComplet
         HeroMapController* token = self.get();
         Tile* t = tile.get();
         if (!token || !t) return;
+        if (MetaSoundInGame* sound = MetaSoundInGame::instance()) sound->playJumpSound();
         t->jumpAction();
         if (isLast) {
             token->onReachedTile(t, {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "src/battle/hud/UiTitleGamePlay.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/board/map/HeroMapController.h"
 #include "src/board/map/HeroSpinePreview.h"
@@ -49,6 +50,7 @@ void StageMap::loadStage(const StageAsset* stageAsset) {
         if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance())
             vfx->showReward(VfxRewardType::Coin, kStartCoins, {}, {}, {});
         if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
+        if (UiTitleGamePlay* banner = UiTitleGamePlay::instance()) banner->setTitleRound({});
     });
 }
 
@@ -153,6 +155,7 @@ void StageMap::loadRound() {
         dice->holdForRoundChange(false);
         dice->activeRaycatDice(true);
     }
+    if (UiTitleGamePlay* banner = UiTitleGamePlay::instance()) banner->setTitleRound({});
 }
 
 HeroMapController* StageMap::heroInMap() const { return heroInMap_.get(); }

@@ -8,6 +8,8 @@
 #include "engine/platform/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/GcBattle.h"
+#include "src/battle/presentation/MetaPooler.h"
+#include "src/battle/presentation/MetaSoundInGame.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/board/map/EventsPool.h"
 #include "src/board/map/HeroMapController.h"
@@ -233,6 +235,7 @@ void Tile::knockTile(std::function<void()> onComplete, int step) {
         return;
     }
     if (HeroSpinePreview* preview = token->heroPreview()) preview->showAnimKnocBack();
+    if (MetaSoundInGame* sound = MetaSoundInGame::instance()) sound->playJumpKnockSound();
     engine::Ref<HeroMapController> hero(token);
     engine::Ref<Tile> to(target);
     engine::Tweens::doJump(token->transform(), target->transform()->position(), kKnockJumpHeight, 1, kKnockJumpSeconds)
@@ -259,6 +262,8 @@ void Tile::jumpAction() {
 void Tile::setTileBroken() {
     engine::Transform* broken = tileBroken.get();
     if (!broken) return;
+    if (MetaPooler* pooler = MetaPooler::instance(); pooler && pooler->fxTileBrokend)
+        pooler->pull(pooler->fxTileBrokend, transform()->position());
     if (engine::Transform* container = eventContainer.get()) container->gameObject()->setActive(false);
     broken->gameObject()->setActive(true);
 }

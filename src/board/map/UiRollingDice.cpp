@@ -42,6 +42,8 @@ void UiRollingDice::onClickRoll() {
 
 void UiRollingDice::rollDice(std::function<void()> onComplete) {
     activeRaycatDice(false);
+    // Every roll is announced, the tutorial's too; the board has one player, the main one.
+    if (GcQuorl* run = GcQuorl::instance()) OnPlayerRollDice::trigger(engine::Ref<Player>(run->player()));
     showRolling(true);
     rollSequence_.kill();
     engine::GameObject* flying = diceAnimation.get();

@@ -72,6 +72,11 @@ void Player::updateGem(float amount, bool willAlsoUpdateUi) {
     if (willAlsoUpdateUi) EventManager::TriggerEvent(UpdateUiInGameDiamond{});
 }
 
+void Player::updateFateCard(int amount) {
+    currencyFateCard_ = std::max(0, currencyFateCard_ + amount);
+    EventManager::TriggerEvent(OnIngameFateCardUpdatedEvent{});
+}
+
 bool Player::takeSpentSinceLastGrant() { return std::exchange(spentSinceLastGrant_, false); }
 
 // --- roster ---

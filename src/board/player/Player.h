@@ -70,6 +70,8 @@ public:
     int currencyDiamondInt() const { return currencyDiamondInt_; }
     int coin() const { return currencyCoinInt_; }
     int currencyFateCard() const { return currencyFateCard_; }
+    // Never below 0; the fate displays are told.
+    void updateFateCard(int amount);
     virtual void onResourceUpdated() {}
     void updateCoinEndedRound() {}
     void onEnemyMiniDie() {}
