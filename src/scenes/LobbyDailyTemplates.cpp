@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/display/UiResourceDiamond.h"
+#include "src/data/stages/StageHelper.h"
+#include "engine/resources/Resources.h"
 #include "src/lobby/rewards/PopupOpenChest.h"
 #include "src/lobby/shop/PanelDailyShop.h"
 #include "src/lobby/stages/PopupSelectStageV2.h"
@@ -43,6 +45,7 @@ constexpr Color kCardBack{0.30f, 0.22f, 0.45f, 1};
 constexpr Color kCardFace{0.20f, 0.23f, 0.32f, 1};
 constexpr Color kRowColor{0.20f, 0.23f, 0.32f, 1};
 constexpr Color kSoldOut{0, 0, 0, 0.65f};
+constexpr std::string_view kMapPreviewPictures = "maps/preview";
 
 engine::Text* smallText(Transform* parent, const std::string& name, const std::string& caption, Vector2 pos, Vector2 size, int fontSize) {
     GameObject* go = uiChild(name, parent, size, pos);
@@ -281,8 +284,9 @@ GameObject* selectStageWindow() {
     auto* stepper = stagePanel->addComponent<PanelSelectStageV2>();
     Transform* at = stagePanel->transform();
     stepper->textMapName = smallText(at, "MapName", "", {0, 340}, {900, 80}, 48);
-    stepper->mapPreviewContainer = uiChild("MapPreview", at, {600, 400}, {0, 80})->transform();
+    // The frame first, so that the preview is drawn inside it, not under it.
     addPanelImage(uiChild("MapFrame", at, {620, 420}, {0, 80}), "ui/panels/frame", kWindowColor)->setRaycastTarget(false);
+    stepper->mapPreviewContainer = uiChild("MapPreview", at, {600, 400}, {0, 80})->transform();
     stepper->textStage = smallText(at, "StageNumber", "", {0, -180}, {600, 80}, 56);
     stepper->buttonPrevStage = textButton("ButtonPrevStage", at, "<", {-400, 80}, {120, 160}, kNeutralColor)->gameObject();
     stepper->buttonPrevStage->getComponent<engine::Button>()->onClick.addListener(call(stepper, &PanelSelectStageV2::onClickButtonPrevStage));
@@ -446,9 +450,24 @@ void buildSummonScene(bool openTenfold) {
     });
 }
 
+// A map's picture, filling the stepper's preview box.
+GameObject* mapPreview(int mapId) {
+    GameObject* go = GameObject::createUi("MapPreview" + std::to_string(mapId));
+    go->rectTransform()->stretchToParent();
+    auto* image = go->addComponent<engine::Image>();
+    image->setSprite(engine::Resources::load<engine::Sprite>(ResourcePaths::join(kMapPreviewPictures, std::to_string(mapId))));
+    image->setPreserveAspect(true);
+    image->setRaycastTarget(false);
+    return go;
+}
+
 }  // namespace
 
 void registerLobbyDailyTemplates() {
+    // The map list is fixed by the game's rules, so its length is known before the design data are read.
+    const int maps = static_cast<int>(StageHelper::listMap().size());
+    for (int id = 1; id <= maps; ++id)
+        engine::Templates::add(ResourcePaths::join(ResourcePaths::kMapPreviews, std::to_string(id)), [id] { return mapPreview(id); });
     addWindow<PopupSummonHero>(summonWindow);
     addWindow<PopupNewCard>(newCardWindow);
     engine::Templates::add(kSummonPanelTemplate, summonPanel);

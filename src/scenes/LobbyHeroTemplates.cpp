@@ -710,11 +710,12 @@ GameObject* collectionBar() {
     // Hangs from the top edge; collapsing lifts it out of view by its own height.
     GameObject* bar = GameObject::createUi("LayoutButton", go->transform());
     RectTransform* barRect = bar->rectTransform();
-    barRect->setAnchorMin({0, 1});
-    barRect->setAnchorMax({1, 1});
+    // The middle of the lobby's top row, between the profile and the settings button.
+    barRect->setAnchorMin({0.5f, 1});
+    barRect->setAnchorMax({0.5f, 1});
     barRect->setPivot({0.5f, 1});
-    barRect->setSizeDelta({0, 180});
-    barRect->setAnchoredPosition({0, 0});
+    barRect->setSizeDelta({380, 180});
+    barRect->setAnchoredPosition({60, 0});
     addFlatImage(bar, {0.05f, 0.06f, 0.09f, 0.9f});
     auto* slide = go->addComponent<UiSlideBar>();
     slide->layoutButton = barRect;
@@ -728,12 +729,13 @@ GameObject* collectionBar() {
                 if (child->gameObject()->name() == name) child->gameObject()->setActive(true);
         };
     };
-    button(bar->transform(), "ButtonHeroes", text("lobbyHeroes.heroes.title"), {-240, 0}, {420, 130}, kNeutralColor,
+    button(bar->transform(), "ButtonHeroes", text("lobbyHeroes.heroes.title"), {-95, 0}, {180, 120}, kNeutralColor,
            openPage("HeroCollection"));
-    button(bar->transform(), "ButtonRelics", text("lobbyHeroes.relics.title"), {240, 0}, {420, 130}, kNeutralColor,
+    button(bar->transform(), "ButtonRelics", text("lobbyHeroes.relics.title"), {95, 0}, {180, 120}, kNeutralColor,
            openPage("RelicCollection"));
     engine::Ref<UiSlideBar> slider(slide);
-    button(go->transform(), "ButtonSlideBar", text("lobbyHeroes.bar.toggle"), {480, 730}, {110, 90}, kAcceptColor, [slider] {
+    // Beside the bar, in view when the bar is not.
+    button(go->transform(), "ButtonSlideBar", text("lobbyHeroes.bar.toggle"), {285, 870}, {60, 110}, kAcceptColor, [slider] {
         if (UiSlideBar* s = slider.get()) s->onClickButtonSlideBar();
     });
     return go;

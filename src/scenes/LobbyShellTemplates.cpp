@@ -130,10 +130,12 @@ LobbyPageView* shopPage(Transform* content) {
     GameObject* go = pageCell(content, LobbyMainPanel::PAGE_SHOP_INDEX, false);
     auto* page = go->addComponent<PageShop>();
     constexpr float kSummonHeight = 800;
-    const float height = kDesignResolution.y + kSummonHeight;
+    const float height = kDesignResolution.y + kShopChestsHeight + kSummonHeight;
     Transform* column = pageScroll(go->transform(), height);
     GameObject* holder = uiChild("ShopHolder", column, kDesignResolution, {0, height / 2 - kDesignResolution.y / 2});
     GameObject* shop = buildShopPage(holder->transform());
+    GameObject* chests = buildShopChests(column);
+    chests->rectTransform()->setAnchoredPosition({0, height / 2 - kDesignResolution.y - kShopChestsHeight / 2});
     if (Transform* daily = shop->transform()->find("PanelDailyShop")) {
         auto* list = daily->gameObject()->addComponent<UiLobbyListItemShop>();
         list->panelDailyShop = daily->gameObject()->getComponent<PanelDailyShop>();

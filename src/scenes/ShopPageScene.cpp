@@ -1,6 +1,6 @@
 // "ShopPage": the shop page alone over a plain background, with what the start-up scene brings for it (the
 // data modules, the SDK, the store client and the granting); ShopBattlePass, ShopMembership, ShopWindow and
-// ShopDailyDeal open that window.
+// ShopDailyDeal open that window; ShopChests shows the chests and limited offers below the page instead.
 #include <string>
 
 #include "engine/scene/SceneManager.h"
@@ -22,7 +22,7 @@
 namespace game::scenekit {
 namespace {
 
-void buildShopPageScene(const std::string& window) {
+void buildShopPageScene(const std::string& window, bool chests = false) {
     if (!InitScript::instance()) {
         engine::GameObject* init = engine::GameObject::create("InitScript");
         init->addComponent<InitScript>();
@@ -34,7 +34,10 @@ void buildShopPageScene(const std::string& window) {
     buildCanvasGlobal();
     engine::GameObject* canvas = localCanvas("ShopPageCanvas", 0);
     panel("Background", canvas->transform(), {0.10f, 0.12f, 0.19f, 1});
-    buildShopPage(canvas->transform());
+    if (chests)
+        buildShopChests(canvas->transform());
+    else
+        buildShopPage(canvas->transform());
     engine::GameObject* diamonds = label("CounterDiamond", canvas->transform(), "", {0, -860}, 44);
     auto* counter = diamonds->addComponent<UiResourceDiamond>();
     counter->textValue = diamonds->getComponent<engine::Text>();
@@ -50,6 +53,7 @@ void registerShopPageScene() {
     engine::SceneManager::registerScene("ShopBattlePass", [](engine::Scene&) { buildShopPageScene(std::string(PopupBattlePass::kTemplateName)); });
     engine::SceneManager::registerScene("ShopMembership", [](engine::Scene&) { buildShopPageScene(std::string(PopupMembership::kTemplateName)); });
     engine::SceneManager::registerScene("ShopWindow", [](engine::Scene&) { buildShopPageScene(std::string(PopupShop::kTemplateName)); });
+    engine::SceneManager::registerScene("ShopChests", [](engine::Scene&) { buildShopPageScene("", true); });
     engine::SceneManager::registerScene("ShopDailyDeal", [](engine::Scene&) { buildShopPageScene(std::string(PopupDailyDeal::kTemplateName)); });
 }
 

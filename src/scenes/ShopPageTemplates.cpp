@@ -39,6 +39,15 @@
 #include "src/shop/rows/ItemPackageIapAdFree.h"
 #include "src/shop/rows/ItemPackageIapDiamondShop.h"
 #include "src/shop/rows/ItemPackageNonIapDailyLimit.h"
+#include "src/data/timed/UiCountdownTimedReward.h"
+#include "src/shop/rows/ItemPackagageNonIapFreeOnce.h"
+#include "src/shop/rows/ItemPackageIapDailyLimit.h"
+#include "src/shop/rows/ItemPackageNidlFreeOnce.h"
+#include "src/shop/rows/ItemPackageNonIapArtifact.h"
+#include "src/shop/rows/ItemPackageNonIapTimedInterval.h"
+#include "src/shop/rows/ItemShopChest.h"
+#include "src/shop/store/IapPurchaseLimits.h"
+#include "src/ui/widgets/ItemText.h"
 #include "src/lobby/shop/PanelDailyShop.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -55,7 +64,8 @@ constexpr engine::Color kPremiumColor{0.62f, 0.42f, 0.78f, 1};
 constexpr engine::Color kMarkerColor{0.18f, 0.45f, 0.25f, 0.85f};
 
 engine::Text* textOf(engine::GameObject* go) { return go->getComponent<engine::Text>(); }
-engine::Text* buttonText(engine::Button* button) { return button->gameObject()->getComponentInChildren<engine::Text>(); }
+// Also while the row is laid out inactive.
+engine::Text* buttonText(engine::Button* button) { return button->gameObject()->getComponentInChildren<engine::Text>(true); }
 
 engine::Text* smallLabel(const std::string& name, engine::Transform* parent, const std::string& content, engine::Vector2 position,
                          engine::Vector2 size, int fontSize) {
@@ -253,6 +263,95 @@ engine::GameObject* buildShopPage(engine::Transform* parent) {
         daily->listItemPackageDailyShop.emplace_back(row);
     }
     return page;
+}
+
+namespace {
+
+// A two-state node on a row: the badge while positive, nothing otherwise.
+ItemNode* badge(engine::Transform* row, const std::string& key) {
+    engine::GameObject* on = uiChild("BadgeFree", row, {110, 46}, {-62, 100});
+    addFlatImage(on, kBannerColor)->setRaycastTarget(false);
+    smallLabel("Text", on->transform(), text(key), {0, 0}, {110, 46}, 30);
+    engine::GameObject* off = uiChild("BadgeNone", row, {1, 1}, {-62, 100});
+    auto* node = on->addComponent<ItemNode>();
+    node->itemPositive = on;
+    node->itemNegative = off;
+    return node;
+}
+
+engine::Text* limitLabel(engine::Transform* row) { return smallLabel("Limit", row, "", {60, 100}, {130, 40}, 26); }
+
+// A chest given once per step of its counter for an ad; while no step is there its countdown shows in its place.
+void adChest(engine::Transform* root, PackageType type, TimedRewardId counter, engine::Vector2 at) {
+    engine::GameObject* holder = uiChild("Chest" + enumName(type), root, kCardSize, at);
+    auto* row = card<ItemPackageNonIapTimedInterval>(holder->transform(), type, {0, 0}, kNeutralColor, text("shop.watchAd"), "Ad");
+    row->timedRewardId = counter;
+    row->overridePricing = true;
+    row->newPricing = PackagePricing(CurrencyType::Ad, 0, "");
+    engine::GameObject* wait = uiChild("Countdown", holder->transform(), kCardSize, {0, 0});
+    addPanelImage(wait, "ui/panels/slot", kCardColor)->setRaycastTarget(false);
+    smallLabel("Caption", wait->transform(), text("shop.chestNext"), {0, 40}, {240, 46}, 30);
+    engine::GameObject* timeGo = uiChild("Time", wait->transform(), {240, 50}, {0, -30});
+    auto* time = timeGo->addComponent<ItemText>();
+    time->textContent = addText(timeGo, "", 36);
+    auto* countdown = wait->addComponent<UiCountdownTimedReward>();
+    countdown->groupUi = time;
+    auto* chest = holder->addComponent<ItemShopChest>();
+    chest->itemPackageNonIapTimedInterval = row;
+    chest->uiCountdownTimedReward = countdown;
+    engine::Ref<ItemShopChest> self(chest);
+    engine::Ref<ItemPackageNonIapTimedInterval> item(row);
+    buyButton(row)->onClick.addListener([self, item] {
+        if (ItemShopChest* c = self.get()) c->onClickButtonPurchase(item.get());
+    });
+}
+
+}  // namespace
+
+engine::GameObject* buildShopChests(engine::Transform* parent) {
+    engine::GameObject* section = uiChild("ShopChests", parent, {kDesignResolution.x, kShopChestsHeight}, {0, 0});
+    // The rows are laid out before they wake: their enable hooks read the package and counter set here.
+    section->setActive(false);
+    engine::Transform* root = section->transform();
+    const float top = kShopChestsHeight / 2;
+    heading(root, "shop.section.chests", top - 50);
+    struct Free {
+        PackageType type;
+        TimedRewardId counter;
+    };
+    const Free chests[] = {{PackageType::NormalChest, TimedRewardId::NormalChestAdFree},
+                           {PackageType::SpecialChest, TimedRewardId::SpecialChestAdFree},
+                           {PackageType::NormalRelicChest, TimedRewardId::NormalRelicChestAdFree},
+                           {PackageType::SpecialRelicChest, TimedRewardId::SpecialRelicChestAdFree}};
+    for (int i = 0; i < 4; ++i) adChest(root, chests[i].type, chests[i].counter, {column(i), top - 225});
+
+    // Relic chests for their keys; a key short opens where to get one.
+    for (int i = 0; i < 2; ++i) {
+        const PackageType type = i == 0 ? PackageType::NormalRelicChest : PackageType::SpecialRelicChest;
+        auto* row = card<ItemPackageNonIapArtifact>(root, type, {column(i), top - 500}, kAcceptColor, "", "Keys");
+        bind(buyButton(row), row, &ItemPackageNonIapArtifact::onClick);
+    }
+    // The first of the day free: stamina then at its price as often as wanted, gold then twice more.
+    auto* stamina = card<ItemPackagageNonIapFreeOnce>(root, PackageType::Stamina, {column(2), top - 500}, kAcceptColor);
+    stamina->timedRewardId = TimedRewardId::HeartPack1;
+    stamina->nodeFreeOnce = badge(stamina->transform(), "shop.free");
+    bind(buyButton(stamina), stamina, &ItemPackagageNonIapFreeOnce::onClick);
+    auto* gold = card<ItemPackageNidlFreeOnce>(root, PackageType::Gold4, {column(3), top - 500}, kAcceptColor);
+    gold->timedRewardId = TimedRewardId::GoldPack1;
+    gold->textLimit = limitLabel(gold->transform());
+    gold->nodeFreeOnce = badge(gold->transform(), "shop.free");
+    bind(buyButton(gold), gold, &ItemPackageNidlFreeOnce::onClick);
+
+    heading(root, "shop.section.limited", top - 680);
+    const PackageType limited[] = {PackageType::HeartBundle, PackageType::LegendaryRelic1};
+    for (int i = 0; i < 2; ++i) {
+        auto* row = card<ItemPackageIapDailyLimit>(root, limited[i], {column(i + 1), top - 855}, kAcceptColor);
+        row->timedRewardId = IapPurchaseLimits::counterOf(limited[i]);
+        row->textLimit = smallLabel("Limit", row->transform(), "", {0, 100}, {240, 40}, 24);
+        bind(buyButton(row), row, &ItemPackageIapDailyLimit::onClickButtonPurchase);
+    }
+    section->setActive(true);
+    return section;
 }
 
 namespace {

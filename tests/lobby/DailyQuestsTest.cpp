@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/TextTable.h"
 #include "engine/time/Clock.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/quests/AchievementHelper.h"
@@ -214,6 +215,39 @@ TEST_F(AchievementsTest, TargetsRiseWithEachClaimUntilTheLastLevel) {
     }
     row->onClickButtonClaim();
     EXPECT_EQ(AchievementHelper::getLevel(AchievementType::EarnGold), asset->maxLevel);
+}
+
+// A title reads as words, not as the id inside its key ("quest.QdLogin.title"), and a description carries
+// its target.
+TEST_F(AchievementsTest, QuestAndAchievementTextsAreWordsWithTheirTargets) {
+    auto idOf = [](const std::string& key) { return key.substr(key.find('.') + 1, key.rfind('.') - key.find('.') - 1); };
+    std::vector<std::string> keys;
+    for (const QuestAsset& q : PersistenceAsset::instance().listQuest) keys.insert(keys.end(), {q.title, q.description});
+    for (const AchievementAsset& a : PersistenceAsset::instance().listAchievement) keys.insert(keys.end(), {a.title, a.description});
+    for (const std::string& key : keys) {
+        const std::string& words = engine::Texts::get(key);
+        EXPECT_FALSE(words.empty()) << key;
+        EXPECT_NE(words, key) << key;
+        EXPECT_EQ(words.find(idOf(key)), std::string::npos) << key;
+    }
+
+    PopupQuest* quests = openQuests();
+    ASSERT_NE(quests, nullptr);
+    ASSERT_FALSE(quests->panelDaily->listItemQuest.empty());
+    for (const auto& row : quests->panelDaily->listItemQuest) {
+        const std::string& description = row->textDescription->text();
+        EXPECT_NE(description.find(std::to_string(row->questAsset->questValue())), std::string::npos) << description;
+        EXPECT_EQ(description.find('{'), std::string::npos) << description;
+    }
+    PopupAchievement* achievements = openAchievements();
+    ASSERT_NE(achievements, nullptr);
+    ASSERT_FALSE(achievements->listItem.empty());
+    for (const auto& row : achievements->listItem) {
+        const std::string& description = row->textDescription->text();
+        const auto target = static_cast<long long>(AchievementHelper::getValueRequired(*row->achievementAsset));
+        EXPECT_NE(description.find(std::to_string(target)), std::string::npos) << description;
+        EXPECT_EQ(description.find('{'), std::string::npos) << description;
+    }
 }
 
 TEST_F(AchievementsTest, WaveChestsOpenAtTheirWaveAndGrantOnce) {

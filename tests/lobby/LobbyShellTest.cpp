@@ -2,6 +2,8 @@
 // HUD kind and music group of each turn, and drags that end on a locked page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +15,10 @@
 #include "src/lobby/shell/LobbyResourceHolder.h"
 #include "src/lobby/shell/LobbyPageView.h"
 #include "src/lobby/shell/PageHeroSubHero.h"
+#include "src/lobby/settings/UiUserProfile.h"
+#include "src/data/settings/PlayerLevelCurve.h"
+#include "src/data/settings/UserAccount.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/lobby/LobbyShellFixture.h"
 
 namespace game {
@@ -213,6 +219,65 @@ TEST_F(LobbyShell, TheResourceHolderHasAPictureForEveryGradeAndProfession) {
         ASSERT_EQ(grades->size(), 4u);
         for (const auto& [grade, sprite] : *grades) EXPECT_TRUE(sprite) << enumName(grade);
     }
+}
+
+// The row above the pages: the profile, the collections' bar with its toggle and the settings, clear of one
+// another and above every page's title.
+TEST_F(LobbyShell, TheTopRowsPiecesSitSideBySideAboveThePageTitles) {
+    LobbyMainPanel* lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    struct Box {
+        std::string name;
+        float left, bottom, right, top;
+    };
+    auto boxOf = [](engine::GameObject* go) {
+        engine::Vector3 c[4];
+        go->rectTransform()->getWorldCorners(c);
+        return Box{go->name(), c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    std::vector<Box> row;
+    for (const char* name : {"UiUserProfile", "LayoutButton", "ButtonSlideBar", "ButtonSetting"}) {
+        engine::GameObject* go = engine::GameObject::find(name);
+        ASSERT_NE(go, nullptr) << name;
+        EXPECT_TRUE(go->activeInHierarchy()) << name;
+        row.push_back(boxOf(go));
+    }
+    for (std::size_t i = 0; i < row.size(); ++i)
+        for (std::size_t j = i + 1; j < row.size(); ++j) {
+            const Box& a = row[i];
+            const Box& b = row[j];
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top) << a.name << " over " << b.name;
+        }
+    float rowBottom = row.front().bottom;
+    for (const Box& b : row) rowBottom = std::min(rowBottom, b.bottom);
+    int titles = 0;
+    for (LobbyPageView* page : lobby->pageViews) {
+        engine::Transform* title = page->transform()->find("Title");
+        if (!title) continue;
+        ++titles;
+        EXPECT_LE(boxOf(title->gameObject()).top, rowBottom) << page->gameObject()->name();
+    }
+    EXPECT_GT(titles, 0);
+}
+
+TEST_F(LobbyShell, TheProfileShowsTheNameAndLevelAndFollowsARename) {
+    ASSERT_NE(openLobby(), nullptr);
+    stepSeconds(UiUserProfile::kFirstUpdateSeconds + 0.1);
+    UiUserProfile* profile = UiUserProfile::instance();
+    ASSERT_NE(profile, nullptr);
+    const UserAccount* user = UserAccount::mainUser();
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(profile->textName->text(), user->userName);
+    EXPECT_EQ(profile->textLevel->text(), std::to_string(PlayerLevelCurve::xpToLevelRounded(user->experience)));
+    UserAccount::saveUsername("Renamed");
+    EventManager::TriggerEvent(UsernameUpdatedEvent{});
+    step();
+    EXPECT_EQ(profile->textName->text(), "Renamed");
+    UserAccount::addXp(PlayerLevelCurve::getXpOfLevel(3));
+    EventManager::TriggerEvent(UsernameUpdatedEvent{});
+    step();
+    EXPECT_EQ(profile->textLevel->text(), std::to_string(PlayerLevelCurve::xpToLevelRounded(user->experience)));
+    EXPECT_FLOAT_EQ(profile->sliderLevel->value(), UiUserProfile::progressOf(user->experience));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The stage window's stepper and raid, and the travel map's cards.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+
 #include "src/data/resources/GoldResource.h"
 #include "src/data/resources/RaidTicketResource.h"
 #include "src/data/resources/StaminaHelper.h"
@@ -46,6 +51,37 @@ TEST_F(StageSelect, TheStepperStaysBetweenStageOneAndTheReachedStage) {
         EXPECT_EQ(panel->buttonRaid->gameObject()->activeSelf(), c.raid) << c.reached << " " << c.steps;
         PopupSelectStageV2::instance()->closeWithoutAnimation();
         step(2);
+    }
+}
+
+TEST_F(StageSelect, TheMapPreviewIsTheShownStagesMapAndChangesOnlyWithTheMap) {
+    StageHelper::setReached(19);
+    PanelSelectStageV2* panel = open();
+    ASSERT_NE(panel, nullptr);
+    engine::Transform* container = panel->mapPreviewContainer.get();
+    ASSERT_NE(container, nullptr);
+    auto picture = [&] {
+        EXPECT_EQ(container->childCount(), 1);
+        const engine::Image* image = container->childCount() ? container->getChild(0)->gameObject()->getComponent<engine::Image>() : nullptr;
+        return image && image->sprite() ? image->sprite()->name : std::string();
+    };
+    // Stages 14 and 15 are the end of the first map, 16 the start of the second.
+    struct Case {
+        int stageIndex;
+        int mapId;
+        bool rebuilt;
+    };
+    int before = 0;
+    for (const Case c : {Case{13, 1, true}, Case{14, 1, false}, Case{15, 2, true}, Case{14, 1, true}}) {
+        panel->showStage(c.stageIndex);
+        step();
+        const std::string shown = picture();
+        EXPECT_EQ(shown, engine::Resources::load<engine::Sprite>("maps/preview/" + std::to_string(c.mapId))->name) << c.stageIndex;
+        const int now = container->childCount() ? container->getChild(0)->gameObject()->instanceId() : 0;
+        if (before) {
+            EXPECT_EQ(now != before, c.rebuilt) << c.stageIndex;
+        }
+        before = now;
     }
 }
 

@@ -21,6 +21,8 @@
 #include "src/shop/rows/ItemResourceEquipmentEnhancementStone.h"
 #include "src/shop/rows/ItemShopChest.h"
 #include "src/shop/store/IapHelper.h"
+#include "src/shop/store/IapPurchaseLimits.h"
+#include "src/scenes/ShopPage.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "tests/shop/ShopWindowsFixture.h"
 
@@ -127,6 +129,98 @@ TEST_F(ShopRows, AStoreRowWithADailyLimitCountsItsOwnPurchasesEvenWhileHidden) {
     stepSeconds(2);
     EXPECT_EQ(native().consumedOrders().size(), orders) << "none left today: the store is not asked";
     EXPECT_TRUE(toasted(ItemPackageIapDailyLimit::kLimitReachedToast));
+}
+
+// The store may answer while no row of the pack is alive (another scene, a report after a restart).
+TEST_F(ShopRows, ALimitedStorePackUsesOneStepPerPurchaseWhetherItsRowIsThereOrNot) {
+    const TimedRewardId counter = IapPurchaseLimits::counterOf(PackageType::HeartBundle);
+    ASSERT_NE(counter, TimedRewardId::None);
+    enum class Where { NoRow, RowShown, RowHidden };
+    int week = 0;
+    for (const Where where : {Where::NoRow, Where::RowShown, Where::RowHidden}) {
+        engine::Clock::advance(engine::TimeSpan::fromHours(24 * 7));
+        const int full = TimedRewardLimits::getRewardSnapshot(counter, false).availableCount;
+        ASSERT_GT(full, 1) << week;
+        ItemPackageIapDailyLimit* r = nullptr;
+        if (where != Where::NoRow) {
+            r = row<ItemPackageIapDailyLimit>(PackageType::HeartBundle, "Heart" + std::to_string(week));
+            r->timedRewardId = counter;
+            wake(r);
+            step(2);
+            if (where == Where::RowHidden) r->gameObject()->setActive(false);
+        }
+        IapHelper::buyProduct(PackageType::HeartBundle);
+        stepSeconds(2);
+        closeLists();
+        EXPECT_EQ(TimedRewardLimits::getRewardSnapshot(counter, false).availableCount, full - 1) << week;
+        if (r) engine::Object::destroy(r->gameObject());
+        step();
+        ++week;
+    }
+}
+
+TEST_F(ShopRows, TheChestsSectionSellsEachRowByItsOwnRule) {
+    DiamondResource::setValue(10'000, true);
+    NormalRelicChestKeyResource::setValue(1, true);
+    answerAds(true);
+    engine::GameObject* canvas = scenekit::localCanvas("ChestsCanvas", 0);
+    scenekit::buildShopChests(canvas->transform());
+    step(2);
+    for (const char* name : {"RowNormalRelicChestKeys", "RowSpecialRelicChestKeys", "RowStamina", "RowGold4", "RowHeartBundle", "RowLegendaryRelic1"}) {
+        engine::GameObject* go = live(name);
+        ASSERT_NE(go, nullptr) << name;
+        EXPECT_FALSE(go->transform()->find("ButtonBuy")->gameObject()->getComponentInChildren<engine::Text>()->text().empty())
+            << name << " shows its price";
+    }
+
+    // A chest for an ad, then its countdown in its place until the next step.
+    ASSERT_TRUE(press("ChestSpecialChest", "RowSpecialChestAd/ButtonBuy"));
+    EXPECT_EQ(DiamondResource::value(), 10'000);
+    EXPECT_TRUE(live("PopupOpenChest"));
+    EXPECT_FALSE(shown("ChestSpecialChest", "RowSpecialChestAd"));
+    EXPECT_TRUE(shown("ChestSpecialChest", "Countdown"));
+    closeChests();
+
+    const int stamina = ProductPackageHelper::getPackageAsset(PackageType::Stamina)->packagePricing.price;
+    const int gold = ProductPackageHelper::getPackageAsset(PackageType::Gold4)->packagePricing.price;
+    struct Press {
+        const char* row;
+        int paid;
+        bool refused;
+    };
+    const Press presses[] = {{"RowStamina", 0, false},    {"RowStamina", stamina, false}, {"RowStamina", stamina, false},
+                             {"RowGold4", 0, false},      {"RowGold4", gold, false},      {"RowGold4", gold, false},
+                             {"RowGold4", 0, true}};
+    int i = 0;
+    for (const Press& p : presses) {
+        const int before = DiamondResource::value();
+        const bool freeShown = shown(p.row, "BadgeFree");
+        Toast::clearRecent();
+        ASSERT_TRUE(press(p.row, "ButtonBuy")) << i;
+        closeLists();
+        EXPECT_EQ(before - DiamondResource::value(), p.paid) << i;
+        EXPECT_EQ(freeShown, p.paid == 0 && !p.refused) << i;
+        EXPECT_EQ(toasted(ItemPackageNonIapDailyLimit::kLimitReachedToast), p.refused) << i;
+        ++i;
+    }
+
+    ASSERT_TRUE(press("RowNormalRelicChestKeys", "ButtonBuy"));
+    closeChests();
+    EXPECT_EQ(NormalRelicChestKeyResource::value(), 0);
+    ASSERT_TRUE(press("RowNormalRelicChestKeys", "ButtonBuy"));
+    EXPECT_TRUE(live("PopupSource")) << "a key short shows where to get one";
+    closeAll("PopupSource");
+
+    // Twice a week from the store: the row and the grant use one step between them.
+    for (int n = 0; n < 3; ++n) {
+        const auto orders = native().consumedOrders().size();
+        Toast::clearRecent();
+        ASSERT_TRUE(press("RowHeartBundle", "ButtonBuy")) << n;
+        stepSeconds(2);
+        closeLists();
+        EXPECT_EQ(native().consumedOrders().size() - orders, n < 2 ? 1u : 0u) << n;
+        EXPECT_EQ(toasted(ItemPackageIapDailyLimit::kLimitReachedToast), n == 2) << n;
+    }
 }
 
 TEST_F(ShopRows, ARelicChestRowCountsTheKeysOfItsOwnChest) {

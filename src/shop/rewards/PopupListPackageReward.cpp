@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "src/data/DataEvents.h"
 #include "src/lobby/rewards/PopupOpenChest.h"
+#include "src/lobby/settings/UiUserProfile.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/audio/SoundManager.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -115,6 +116,8 @@ void PopupListPackageReward::onPopupAction(PopupAction action) {
     for (CounterWidget widget : {CounterWidget::UiResourceDiamond, CounterWidget::UiResourceCoin, CounterWidget::UiResourceGoldenKey,
                                  CounterWidget::UiResourceStamina})
         DataEvents::refreshAll(widget);
+    // Rewards may have brought account experience.
+    if (UiUserProfile* profile = UiUserProfile::instance()) profile->updateUi();
     // Chests not reached yet are opened now; their contents come back in a fresh window.
     if (!listChestReward.empty()) {
         const PackageItem chest = listChestReward.front();

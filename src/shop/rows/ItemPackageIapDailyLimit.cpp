@@ -5,12 +5,20 @@
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/store/IapHelper.h"
+#include "src/shop/store/IapPurchaseLimits.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
-void ItemPackageIapDailyLimit::awake() { EventRegister::StartEventListener<PurchaseSuccessEvent>(this); }
-void ItemPackageIapDailyLimit::onDestroy() { EventRegister::StopEventListener<PurchaseSuccessEvent>(this); }
+void ItemPackageIapDailyLimit::awake() {
+    EventRegister::StartEventListener<PurchaseSuccessEvent>(this);
+    IapPurchaseLimits::addRow(this);
+}
+
+void ItemPackageIapDailyLimit::onDestroy() {
+    EventRegister::StopEventListener<PurchaseSuccessEvent>(this);
+    IapPurchaseLimits::removeRow(this);
+}
 
 void ItemPackageIapDailyLimit::onEnable() {
     reloadLimit();

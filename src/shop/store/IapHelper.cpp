@@ -15,6 +15,7 @@
 #include "src/sdk/analytics/AnalyticsHelper.h"
 #include "src/shop/membership/MembershipHelper.h"
 #include "src/shop/store/CpsIap.h"
+#include "src/shop/store/IapPurchaseLimits.h"
 
 namespace game {
 namespace {
@@ -208,6 +209,7 @@ bool IapHelper::grantPaidOrder(const PaidOrder& order) {
     engine::PlayerPrefs::save();
     // The event names the order's package, whatever purchase was started last.
     cachePurchasingGood(order.packageType);
+    IapPurchaseLimits::countUnheardPurchase(order.packageType);
     PurchaseSuccessEvent::trigger();
     return true;
 }

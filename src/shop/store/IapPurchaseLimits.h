@@ -1,0 +1,28 @@
+#pragma once
+// Store packages sold a number of times per period. A purchase uses its step exactly once, whether or not
+// a row showing that package's limit is alive when the store answers: a live row counts its own package's
+// purchases, the grant counts those that no row hears.
+#include <vector>
+
+#include "src/core/events/PackageType.h"
+#include "src/data/timed/TimedRewardId.h"
+
+namespace game {
+
+class ItemPackageIapDailyLimit;
+
+class IapPurchaseLimits {
+public:
+    // The counter of a store package sold with a limit; None for one sold without.
+    static TimedRewardId counterOf(PackageType type);
+    static void addRow(const ItemPackageIapDailyLimit* row);
+    static void removeRow(const ItemPackageIapDailyLimit* row);
+    // At the grant, before the purchase event: counts the step of a limited package that no live row
+    // of that package will count. Returns whether it counted.
+    static bool countUnheardPurchase(PackageType type);
+
+private:
+    static std::vector<const ItemPackageIapDailyLimit*>& rows();
+};
+
+}  // namespace game
