@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/board/map/MarkerEffectMeteorDestroy.h"
+#include "src/board/map/SingleCooker.h"
 #include "src/board/tables/SkeletonAnimationHelper.h"
 #include "src/core/registries/ObjectPooler.h"
 
@@ -61,6 +62,18 @@ TEST_F(PresentationObjects, AnAnimationPlaysOnceAtItsSpeedThenTheIdleLoopsAtItsO
     EXPECT_TRUE(current->loop());
     EXPECT_FLOAT_EQ(current->timeScale(), 0.5f);
     SkeletonAnimationHelper::playAnimationOnceThenIdle(nullptr, {"cheer", 1}, {"idle", 1});  // no figure: nothing
+}
+
+TEST_F(PresentationObjects, TheCookFinishesItsPlaysAtOnceAndTakesTheFigureOfItsOwnObject) {
+    auto* go = engine::GameObject::create("Cook");
+    auto* figure = go->addComponent<engine::SkeletonAnimation>();
+    auto* cook = go->addComponent<SingleCooker>();
+    EXPECT_EQ(cook->skeleton.get(), figure);
+    int done = 0;
+    cook->playCookerAnimation([&] { ++done; });
+    cook->playCookerAnimation({});
+    cook->playPose();
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace
