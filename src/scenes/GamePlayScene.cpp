@@ -130,6 +130,7 @@ void buildGamePlay(engine::Scene&) {
                     return global ? global->showPopupSettingInGame() : nullptr;
                 }, true);
         });
+    buildRunStatus(run, hud->transform(), *rewardEffects);
     run->setActive(true);
     // The board's touch surface, the whole screen behind the head-up display, and the tile info on it.
     engine::GameObject* touch = engine::GameObject::create("TouchReceiver");

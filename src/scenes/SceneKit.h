@@ -157,6 +157,11 @@ void registerRunWindowTemplates();
 // The run's diamond flight under parent, handed to the reward flights; it waits switched off.
 void buildDiamondEffect(MetaShowVfxReward& rewards, engine::Transform* parent);
 
+// The run's round label, coin and wheel-winnings effects, wave-bonus history and end-of-run hooks; after
+// the run's menu button is on the hud.
+void registerRunStatusTemplates();
+void buildRunStatus(engine::GameObject* run, engine::Transform* hud, MetaShowVfxReward& rewards);
+
 // The scenes of the game, one file each.
 void buildStart(engine::Scene& scene);
 void buildLobby(engine::Scene& scene);

@@ -17,6 +17,7 @@
 #include "src/scenes/ShopPage.h"
 #include "src/scenes/WheelDemoScene.h"
 #include "src/scenes/RunWindowViewer.h"
+#include "src/scenes/RunStatusViewer.h"
 #include "src/sdk/demo/SdkDemoScene.h"
 #include "src/startup/SceneTransition.h"
 
@@ -67,6 +68,7 @@ void registerScenes() {
     scenekit::registerLobbyDailyScenes();
     scenekit::registerRunWindowTemplates();
     registerRunWindowViewers();
+    registerRunStatusViewers();
     scenekit::registerShopPageTemplates();
     scenekit::registerShopPageScene();
 }

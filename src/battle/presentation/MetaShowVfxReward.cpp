@@ -30,6 +30,12 @@ void MetaShowVfxReward::showReward(VfxRewardType typeReward, int id, engine::Vec
     // Both currencies are credited as the flight starts, so a flight cut short (no counter, the scene left)
     // loses nothing, and each flight credits exactly once.
     if (typeReward == VfxRewardType::Coin) {
+        if (VfxReward* effect = vfxCoin.get()) {
+            effect->gameObject()->setActive(true);
+            effect->setData(id);
+            effect->showVfx(fromPos, toPos, std::move(callback));
+            return;
+        }
         if (player) player->updateCoin(static_cast<float>(id), false);
         if (UiIngameCoin* counter = UiIngameCoin::instance()) {
             counter->showEffectGetCoinVisually(fromPos, nullptr, std::move(callback));

@@ -34,6 +34,8 @@ public:
     engine::Ref<VfxReward> bonusCard;
     // The run's diamond effect; with it, diamonds are credited when its icons land.
     engine::Ref<VfxReward> vfxDiamond;
+    // The run's coin effect, which credits the coins itself as it starts.
+    engine::Ref<VfxReward> vfxCoin;
 
     // Coin and Diamond: id is the amount. The callback (may be empty) runs when the flight ends, in engine time.
     void showReward(VfxRewardType typeReward, int id, engine::Vector3 fromPos, engine::Vector3 toPos,

@@ -215,6 +215,8 @@ void HeroMapController::nextRound() {
             TileEventOpener::queue("PopupLoadRound", [mapRef] {
                 if (StageMap* sm = mapRef.get()) sm->loadRound();
                 EventManager::TriggerEvent(OnUpdateTicketFightLeft{1});
+                // The round's own widgets (its label) follow the round from here.
+                EventManager::TriggerEvent(OnNewRoundStart{});
             });
         });
     });

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/resources/TextTable.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/presentation/MetaVfxIngameCurrency.h"
 #include "src/board/player/Player.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/events/wheels/GoldSpinRewardTable.h"
@@ -177,8 +179,22 @@ void PopupWheelGoldSpin::grantReward(int index) {
     Player* player = WheelStars::runPlayer();
     if (!item || !player) return;
     switch (item->reward) {
-        case RewardTypeInGame::Diamond: player->updateGem(static_cast<float>(item->value), true); break;
-        case RewardTypeInGame::Gold: player->updateCoin(static_cast<float>(item->value), true); break;
+        case RewardTypeInGame::Diamond:
+        case RewardTypeInGame::Gold: {
+            // Shown flying from the won slot into its counter where the run has the effect; credited at once either way.
+            const bool gold = item->reward == RewardTypeInGame::Gold;
+            if (MetaVfxIngameCurrency* currency = MetaVfxIngameCurrency::instance()) {
+                const engine::Vector3 at = item->transform()->position();
+                const std::string& prefix = engine::Texts::get("vfxCoin.prefix");
+                if (gold) currency->updateCoinUi(at, item->value, nullptr, prefix);
+                else currency->updateDiamondUi(at, item->value, nullptr, prefix);
+            } else if (gold) {
+                player->updateCoin(static_cast<float>(item->value), true);
+            } else {
+                player->updateGem(static_cast<float>(item->value), true);
+            }
+            break;
+        }
         case RewardTypeInGame::Hero:
             if (auto* hero = dynamic_cast<ItemHero*>(item); hero && hero->hero) player->checkToAddToListHero(hero->hero, false, false);
             break;

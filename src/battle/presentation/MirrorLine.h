@@ -1,0 +1,34 @@
+#pragma once
+// A line between two points, reaching offset past each end, whose texture repeats every textureLengthScale
+// units and scrolls to the left. The scroll runs on the run clock, so it holds while the run is paused.
+#include "engine/core/Behaviour.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
+#include "engine/render/LineRenderer.h"
+#include "src/battle/presentation/RunFrameStep.h"
+
+namespace game {
+
+class MirrorLine : public engine::Behaviour {
+public:
+    static constexpr float kSamePoint = 1e-5f;
+
+    // Set by the scene.
+    engine::Ref<engine::LineRenderer> line;
+    float textureScrollSpeed = 8;
+    float textureLengthScale = 3;
+    float offset = 0;
+
+    void onEnable() override { step_.start([this](float dt) { scroll(dt); }); }
+    void onDisable() override { step_.stop(); }
+    void update() override { step_.tickWithoutRun(); }
+
+    void show(engine::Vector3 start, engine::Vector3 end);
+
+private:
+    void scroll(float dt);
+
+    RunFrameStep step_;
+};
+
+}  // namespace game
