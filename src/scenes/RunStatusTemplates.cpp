@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/battle/hud/UiIngamePause.h"
 #include "src/battle/hud/UiStageWave.h"
 #include "src/battle/presentation/FxAutoReturn.h"
 #include "src/battle/presentation/ILvWaveBonusHistory.h"
@@ -132,6 +133,11 @@ void buildRunStatus(engine::GameObject* run, engine::Transform* hud, MetaShowVfx
     buildCoinEffect(rewards, hud);
     buildWheelWinnings(run, hud);
     buildWaveBonusHistory(hud);
+    engine::Button* pause = textButton("ButtonPause", hud, text("gamePaused.button"), {250, 880}, {180, 90}, kNeutralColor);
+    engine::Ref<UiIngamePause> pauser(pause->gameObject()->addComponent<UiIngamePause>());
+    pause->onClick.addListener([pauser] {
+        if (UiIngamePause* p = pauser.get()) p->onClick();
+    });
     auto* win = run->addComponent<MetaWinEffect>();
     if (engine::GameObject* board = engine::GameObject::find("Board")) win->backgroudGame = board;
     for (engine::Transform* child : hud->children())

@@ -19,6 +19,7 @@
 #include "src/events/popups/PopupLoadBattle.h"
 #include "src/events/popups/PopupLoadRound.h"
 #include "src/events/popups/PopupLoading.h"
+#include "src/events/popups/PopupGamePaused.h"
 #include "src/events/popups/PopupRoundWarning.h"
 #include "src/events/results/ILvHeroPreview.h"
 #include "src/events/results/PanelResultReward.h"
@@ -128,6 +129,15 @@ engine::GameObject* gameOverWindow() {
                  &PopupGameOver::onClickButtonRestart);
     windowButton(popup, go->transform(), "ButtonHome", text("gameOver.home"), {200, -150}, {360, 110}, kNeutralColor,
                  &PopupGameOver::onClickButtonHome);
+    return go;
+}
+
+engine::GameObject* gamePausedWindow() {
+    engine::GameObject* go = windowFrame(std::string(PopupGamePaused::kTemplateName), {860, 460});
+    auto* popup = go->addComponent<PopupGamePaused>();
+    windowText("Title", go->transform(), text("gamePaused.title"), {0, 100}, 64);
+    windowButton(popup, go->transform(), "ButtonResume", text("gamePaused.resume"), {0, -110}, {360, 110}, kAcceptColor,
+                 &PopupGamePaused::onClickButtonResume);
     return go;
 }
 
@@ -325,6 +335,7 @@ void registerRunWindowTemplates() {
     engine::Templates::add(ResourcePaths::getPathPopup<PopupLoading>(), loadingWindow);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupIngameToast>(), ingameToastWindow);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupGameOver>(), gameOverWindow);
+    engine::Templates::add(ResourcePaths::getPathPopup<PopupGamePaused>(), gamePausedWindow);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupPowerWheel>(), powerWheelWindow);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupBattleVictory>(), victoryWindow);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupResult>(), resultWindow);

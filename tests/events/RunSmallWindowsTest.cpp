@@ -10,6 +10,7 @@
 #include "src/core/events/EventManager.h"
 #include "src/events/popups/PanelBattle.h"
 #include "src/events/popups/PopupGameOver.h"
+#include "src/events/popups/PopupGamePaused.h"
 #include "src/events/popups/PopupIngameToast.h"
 #include "src/events/popups/PopupLoadBattle.h"
 #include "src/events/popups/PopupLoading.h"
@@ -140,6 +141,28 @@ TEST_F(RunSmallWindows, GameOverButtonsDoNothing) {
     tap("ButtonHome");
     stepSeconds(1);
     EXPECT_NE(shown<PopupGameOver>(), nullptr);
+}
+
+// The pause window holds the run until it closes, by its button or the back key, and lifts only its own pause.
+TEST_F(RunSmallWindows, ThePauseWindowHoldsTheRunUntilItCloses) {
+    for (const bool byBackKey : {false, true}) {
+        CanvasGlobal::instance()->showPopupGamePaused();
+        step();
+        PopupGamePaused* paused = shown<PopupGamePaused>();
+        ASSERT_NE(paused, nullptr);
+        EXPECT_TRUE(run->isPaused());
+        if (byBackKey) paused->onBackPress();
+        else tap("ButtonResume");
+        stepSeconds(1);
+        EXPECT_EQ(shown<PopupGamePaused>(), nullptr) << byBackKey;
+        EXPECT_FALSE(run->isPaused()) << byBackKey;
+    }
+    run->pause();
+    CanvasGlobal::instance()->showPopupGamePaused();
+    step();
+    tap("ButtonResume");
+    stepSeconds(1);
+    EXPECT_TRUE(run->isPaused());
 }
 
 TEST_F(RunSmallWindows, TheBattlePanelClosesItselfOnceAndCountsTheTilesEnemies) {

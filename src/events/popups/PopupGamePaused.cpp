@@ -1,0 +1,22 @@
+#include "src/events/popups/PopupGamePaused.h"
+
+#include <utility>
+
+#include "src/board/run/GcQuorl.h"
+
+namespace game {
+
+void PopupGamePaused::Open() {
+    Popup::Open();
+    GcQuorl* run = GcQuorl::instance();
+    pausedRun_ = run && !run->isPaused();
+    if (pausedRun_) run->pause();
+}
+
+void PopupGamePaused::onPopupAction(PopupAction action) {
+    if (action == PopupAction::Closed && std::exchange(pausedRun_, false))
+        if (GcQuorl* run = GcQuorl::instance()) run->resume();
+    Popup::onPopupAction(action);
+}
+
+}  // namespace game
