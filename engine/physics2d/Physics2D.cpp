@@ -111,8 +111,8 @@ bool Physics2D::layersMeet(int layerA, int layerB) const {
 
 // ---------------------------------------------------------------- registration
 
-const Physics2D::Proxy& Physics2D::proxyOf(int32 proxyId) const {
-    auto slot = reinterpret_cast<std::intptr_t>(tree_.GetUserData(proxyId));
+const Physics2D::Proxy& Physics2D::proxyOf(const b2DynamicTree& tree, int32 proxyId) const {
+    auto slot = reinterpret_cast<std::intptr_t>(tree.GetUserData(proxyId));
     return proxies_[static_cast<std::size_t>(slot)];
 }
 
@@ -140,8 +140,9 @@ void Physics2D::add(Collider2D* c) {
     p.kind = dynamic_cast<const BoxCollider2D*>(c)      ? ShapeKind::Box
              : dynamic_cast<const CircleCollider2D*>(c) ? ShapeKind::Circle
                                                         : ShapeKind::Other;
-    p.proxyId = tree_.CreateProxy(box, reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)));
-    p.fat = tree_.GetFatAABB(p.proxyId);
+    p.trigger = p.inTriggerTree = c->isTrigger_;
+    p.proxyId = treeOf(p).CreateProxy(box, reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)));
+    p.fat = treeOf(p).GetFatAABB(p.proxyId);
     markForSearch(slot, false);
 }
 
@@ -159,7 +160,7 @@ void Physics2D::markForSearch(int slot, bool keepOldFat) {
 
 void Physics2D::unregister(Collider2D* c) {
     auto slot = static_cast<std::size_t>(c->slot_);
-    tree_.DestroyProxy(proxies_[slot].proxyId);
+    treeOf(proxies_[slot]).DestroyProxy(proxies_[slot].proxyId);
     dropCandidatesOf(c->slot_);
     proxies_[slot] = Proxy{};
     freeSlots_.push_back(c->slot_);
@@ -235,7 +236,7 @@ void Physics2D::sync() {
 void Physics2D::refreshProxy(Proxy& p) {
     Collider2D* c = p.collider;
     if (c->bodyVersion_ != bodyVersion_ || (!c->body_.isNull() && !c->body_)) c->resolveBody(bodyVersion_);
-    p.body = c->body_.get();
+    p.body = c->body_.isNull() ? nullptr : c->body_.get();  // most colliders have none: no handle look-up
     int layer = p.object->layer();
     bool onValidLayer = Layers::isValid(layer);
     p.layer = static_cast<std::uint8_t>(onValidLayer ? layer : 0);
@@ -246,15 +247,29 @@ void Physics2D::refreshProxy(Proxy& p) {
     p.xf = c->xf_;
     bool finite = isFinite(box);
     p.active = finite && onValidLayer && (!p.body || p.body->simulated());
+    if (p.trigger != p.inTriggerTree) {
+        changeTree(p, finite ? box : p.box);
+        return;
+    }
     if (!finite || sameBox(box, p.box)) return;
     // The displacement lets the tree stretch the proxy ahead of a moving collider.
     b2Vec2 displacement = box.GetCenter() - p.box.GetCenter();
     p.box = box;
     if (fatBoxStillFits(p.fat, box, displacement)) return;
-    bool reinserted = tree_.MoveProxy(p.proxyId, box, displacement);
+    bool reinserted = treeOf(p).MoveProxy(p.proxyId, box, displacement);
     if (!reinserted) return;
     markForSearch(c->slot_, true);
-    p.fat = tree_.GetFatAABB(p.proxyId);
+    p.fat = treeOf(p).GetFatAABB(p.proxyId);
+}
+
+void Physics2D::changeTree(Proxy& p, const b2AABB& box) {
+    // Only setIsTrigger switches a collider, and it has dropped the pairs and asked for a fresh search.
+    treeOf(p).DestroyProxy(p.proxyId);
+    p.inTriggerTree = p.trigger;
+    p.box = box;
+    p.proxyId = treeOf(p).CreateProxy(box, reinterpret_cast<void*>(static_cast<std::intptr_t>(p.collider->slot_)));
+    p.fat = treeOf(p).GetFatAABB(p.proxyId);
+    markForSearch(p.collider->slot_, false);
 }
 
 bool Physics2D::fatBoxStillFits(const b2AABB& fat, const b2AABB& box, b2Vec2 displacement) {
@@ -286,17 +301,21 @@ void Physics2D::findCandidates() {
     for (int slot : moved_) {
         const Proxy& m = proxies_[static_cast<std::size_t>(slot)];
         if (!m.collider || !m.moved) continue;
+        const b2DynamicTree* tree = nullptr;
         TreeQuery query{[&](int32 proxyId) {
-            auto other = static_cast<int>(reinterpret_cast<std::intptr_t>(tree_.GetUserData(proxyId)));
+            auto other = static_cast<int>(reinterpret_cast<std::intptr_t>(tree->GetUserData(proxyId)));
             const Proxy& o = proxies_[static_cast<std::size_t>(other)];
             if (other == slot || (o.moved && other < slot)) return;  // that one finds this pair
-            if (!m.trigger && !o.trigger) return;
             bool oHasOld = o.moved ? o.hasOldFat : true;
             if (m.hasOldFat && oHasOld && b2TestOverlap(m.oldFat, o.moved ? o.oldFat : o.fat)) return;
             std::uint64_t key = keyOf(m.id, o.id);
             added_.push_back(m.id < o.id ? Candidate{key, slot, other} : Candidate{key, other, slot});
         }};
-        tree_.Query(&query, m.fat);
+        // Two colliders that are no triggers never pair.
+        for (int t = m.trigger ? 0 : 1; t < 2; ++t) {
+            tree = &trees_[t];
+            tree->Query(&query, m.fat);
+        }
     }
     for (int slot : moved_) proxies_[static_cast<std::size_t>(slot)].moved = false;
     movedLastPass_ = moved_.size();
@@ -462,12 +481,16 @@ std::vector<Collider2D*> Physics2D::queryPoint(Vector2 point, int layerMask) {
     std::vector<Collider2D*> found;
     b2Vec2 p(point.x, point.y);
     b2AABB box{p, p};
+    const b2DynamicTree* tree = nullptr;
     TreeQuery query{[&](int32 proxyId) {
-        const Proxy& x = proxyOf(proxyId);
+        const Proxy& x = proxyOf(*tree, proxyId);
         if (x.active && LayerMask::contains(layerMask, x.layer) && x.collider->shape().TestPoint(x.collider->xf_, p))
             found.push_back(x.collider);
     }};
-    tree_.Query(&query, box);
+    for (const b2DynamicTree& t : trees_) {
+        tree = &t;
+        t.Query(&query, box);
+    }
     sortByDepth(found);
     return found;
 }
@@ -483,13 +506,17 @@ std::vector<Collider2D*> Physics2D::queryCircle(Vector2 center, float radius, in
     b2AABB box;
     circle.ComputeAABB(&box, identity, 0);
     if (!isFinite(box)) return found;
+    const b2DynamicTree* tree = nullptr;
     TreeQuery query{[&](int32 proxyId) {
-        const Proxy& x = proxyOf(proxyId);
+        const Proxy& x = proxyOf(*tree, proxyId);
         if (x.active && LayerMask::contains(layerMask, x.layer) &&
             b2TestOverlap(&circle, 0, &x.collider->shape(), 0, identity, x.collider->xf_))
             found.push_back(x.collider);
     }};
-    tree_.Query(&query, box);
+    for (const b2DynamicTree& t : trees_) {
+        tree = &t;
+        t.Query(&query, box);
+    }
     sortByDepth(found);
     return found;
 }
@@ -540,8 +567,9 @@ int Physics2D::castRay(Vector2 origin, Vector2 direction, float distance, int la
         input.p1 = p1;
         input.p2 = p1 + reach * b2Vec2(dir.x, dir.y);
         input.maxFraction = 1;
+        const b2DynamicTree* tree = nullptr;
         TreeRayCast cast{[&](const b2RayCastInput&, int32 proxyId) {
-            const Proxy& x = proxyOf(proxyId);
+            const Proxy& x = proxyOf(*tree, proxyId);
             Collider2D* c = x.collider;
             if (!x.active || !LayerMask::contains(layerMask, x.layer)) return;
             if (std::any_of(hits_.begin(), hits_.end(), [&](const RaycastHit2D& h) { return h.collider == c; })) return;
@@ -562,7 +590,10 @@ int Physics2D::castRay(Vector2 origin, Vector2 direction, float distance, int la
             b2Vec2 at = p1 + along * d;
             hits_.push_back({c, {at.x, at.y}, {hit.normal.x, hit.normal.y}, along});
         }};
-        tree_.RayCast(&cast, input);
+        for (const b2DynamicTree& t : trees_) {
+            tree = &t;
+            t.RayCast(&cast, input);
+        }
     }
     std::sort(hits_.begin(), hits_.end(), nearerFirst);
     std::size_t n = std::min(hits_.size(), out.size());

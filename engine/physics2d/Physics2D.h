@@ -2,7 +2,8 @@
 // The trigger pass and the 2D queries.
 //
 // Every frame, on the current transforms, each enabled collider's box is kept in a Box2D broad phase
-// (b2DynamicTree). As in Box2D's own broad phase, pairs whose fattened tree boxes overlap are kept from
+// (b2DynamicTree): one tree for triggers and one for the rest, so that a collider that is no trigger looks
+// for partners among the triggers only. As in Box2D's own broad phase, pairs whose fattened tree boxes overlap are kept from
 // pass to pass, and the tree is only searched around colliders that left their fattened box. Each kept
 // pair is tested exactly every pass (circles and boxes in closed form, other shapes with b2TestOverlap), and the
 // result is compared with the overlapping pairs of the last pass. A pair counts when at least one of the
@@ -117,6 +118,7 @@ private:
         Collider2D* collider = nullptr;  // nullptr: a free slot; unregister() clears it before the collider goes
         int id = 0;  // creation order
         int proxyId = -1;
+        bool inTriggerTree = false;
         b2AABB oldFat{};  // the fattened box at the last search for partners, when hasOldFat
     };
     // Two colliders whose fattened tree boxes overlap, one of them a trigger: tested exactly each pass.
@@ -143,7 +145,9 @@ private:
 
     static std::uint64_t keyOf(int idA, int idB);
     bool layersMeet(int layerA, int layerB) const;
-    const Proxy& proxyOf(int32 proxyId) const;
+    const Proxy& proxyOf(const b2DynamicTree& tree, int32 proxyId) const;
+    b2DynamicTree& treeOf(const Proxy& p) { return trees_[p.inTriggerTree ? 1 : 0]; }
+    void changeTree(Proxy& p, const b2AABB& box);
 
     void advanceBodies();
     // Places every registered collider on its current transforms and keeps its tree proxy in step.
@@ -171,7 +175,7 @@ private:
     int castRay(Vector2 origin, Vector2 direction, float distance, int layerMask, std::span<RaycastHit2D> out);
     static void sortByDepth(std::vector<Collider2D*>& list);
 
-    b2DynamicTree tree_;
+    b2DynamicTree trees_[2];  // the rest, then the triggers
     std::vector<Proxy> proxies_;
     std::vector<int> freeSlots_;
     std::vector<int> moved_;  // slots to search for partners at the next pass

@@ -64,16 +64,16 @@ Bounds SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::draw(DrawContext& context) {
-    DrawCommand command;
-    command.color = color_ * materialColor();
-    if (command.color.a <= 0) return;
+    // A whole command is only made up front for the sliced pieces: a plain sprite fills its own in place.
+    const Color color = color_ * materialColor();
+    if (color.a <= 0) return;
     Picture picture = pictureOf(sprite_.get());
     const Vector2 s = drawMode_ == SpriteDrawMode::Simple ? picture.size : size_;
     const Rect rect{-picture.pivot.x * s.x, -picture.pivot.y * s.y, s.x, s.y};
     const DrawContext::Placement placement = context.placementOf(*transform());
     if (drawMode_ == SpriteDrawMode::Simple || !picture.texture) {
         if (DrawCommand* c = context.newQuad(placement, rect, flipX_, flipY_)) {
-            c->color = command.color;
+            c->color = color;
             c->uv = picture.uv;
             if (picture.texture)
                 c->texture = std::move(picture.texture);
@@ -82,6 +82,8 @@ void SpriteRenderer::draw(DrawContext& context) {
         }
         return;
     }
+    DrawCommand command;
+    command.color = color;
     command.texture = std::move(picture.texture);
     command.uv = picture.uv;
     const float ppu = sprite_->pixelsPerUnit;

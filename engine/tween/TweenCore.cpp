@@ -15,6 +15,7 @@ double TweenCore::fullDuration() const {
 }
 
 void TweenCore::goTo(double t, bool forceEnd) {
+    settle();
     if (ended) return;
     t = std::clamp(t, 0.0, fullDuration());
     if (!forceEnd && applied && t == time) return;
@@ -93,12 +94,12 @@ void TweenCore::goTo(double t, bool forceEnd) {
 void TweenCore::enterFastPath() {
     // Twice the slack clear of both ends, where goTo would find no end; for long loops wider, so that the
     // progress stays strictly inside (0, 1) in single precision, both ways, and the curve needs no pins.
-    if (!direct || ended || !applied || duration <= 0) return;
+    // Incremental loops, which are rare, take goTo's way: the short way drives the first loop's values.
+    if (!direct || ended || !applied || duration <= 0 || loopType == LoopType::Incremental) return;
     const double inside = std::max(2 * kSlack, duration * 1e-7);
     loopOffset = loop * duration;
     fastFrom = std::max(time, delay + loopOffset + inside);
     fastTo = delay + loopOffset + duration - inside;
-    fastLoop = loopType == LoopType::Incremental ? loop : 0;
     fastBack = backwardPass();
 }
 
@@ -195,8 +196,8 @@ void TweenCore::rewindValues() {
 
 float TweenCore::elapsedPercentage(bool includeLoops) const {
     if (duration <= 0) return atEnd ? 1.0f : 0.0f;
-    if (!includeLoops || endless()) return static_cast<float>(std::clamp(position / duration, 0.0, 1.0));
-    const double played = std::max(0.0, time - delay);
+    if (!includeLoops || endless()) return static_cast<float>(std::clamp(currentPosition() / duration, 0.0, 1.0));
+    const double played = std::max(0.0, currentTime() - delay);
     return static_cast<float>(std::clamp(played / (duration * loops), 0.0, 1.0));
 }
 

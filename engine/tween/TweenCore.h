@@ -37,28 +37,35 @@ struct alignas(64) TweenCore {
     static constexpr double kSlack = 1e-6;
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
-    // What a frame's step reads comes first: on its short way, two cache lines, then the property driver.
+    // A frame's step of a root on its short way reads and writes these first two cache lines only: `time`
+    // and `position` catch up from them when anything else asks (settle()).
     double elapsed = 0;   // roots: time played so far, delay included
-    double time = 0;      // the local time last gone to
-    double position = 0;  // within the current loop
-    double delay = 0;
-    double perDuration = 0;  // 1 / duration of a tweener (0 for none): a step multiplies, never divides
     // The short way of a frame's step: local times strictly inside the loop goTo last landed in, clear of
     // both its ends, and what goTo found for that loop. Empty until then, and again once anything rewinds.
+    // Once the short way has stepped, fastFrom is the time gone to.
     double fastFrom = kNever;
     double fastTo = -kNever;
+    double delay = 0;
     double loopOffset = 0;  // loop * duration, as goTo computes it
+    double perDuration = 0;  // 1 / duration of a tweener (0 for none): a step multiplies, never divides
     std::uint64_t checkedEpoch = 0;  // life epoch in which target and link were last found alive; 0: not yet
-    TweenDriver* driver = nullptr;  // propertyDriver's or madeDriver's, or none
-    TweenCore* parent = nullptr;
-    int fastLoop = 0;  // the incremental loop to drive (0 unless incremental)
     Ease ease = kDefaultEase;
-    bool ended = false;
-    bool playing = true;
-    bool ignoreTimeScale = false;
-    bool fastBack = false;  // a backward yoyo pass
-    bool hasOnUpdate = false;
     TweenDriver::Kind driverKind = TweenDriver::Kind::Other;
+    bool fastStepped = false;  // time and position lag behind fastFrom
+    bool ignoreTimeScale = false;
+    bool ended : 1 = false;
+    bool nested : 1 = false;  // has a parent
+    bool playing : 1 = true;
+    bool fastBack : 1 = false;  // a backward yoyo pass
+    bool hasOnUpdate : 1 = false;
+    TweenDriver* driver = nullptr;  // propertyDriver's or madeDriver's, or none
+    // The commonest driver lives in the record, the part a step reads on the second line: no second
+    // object to reach.
+    std::optional<PropertyDriver> propertyDriver;
+
+    double time = 0;      // the local time last gone to
+    double position = 0;  // within the current loop
+    TweenCore* parent = nullptr;
     TweenKind kind = TweenKind::Tweener;
     LoopType loopType = LoopType::Restart;
     bool started = false;
@@ -71,8 +78,6 @@ struct alignas(64) TweenCore {
     double duration = 0;  // one loop; for a sequence, its timeline
     std::int64_t createdFrame = 0;
     TweenCallback onUpdate;
-    // The commonest driver lives in the record, on a cache line of its own: no second object to reach.
-    alignas(64) std::optional<PropertyDriver> propertyDriver;
     std::unique_ptr<TweenDriver> madeDriver;
 
     // Identity in the pool.
@@ -132,7 +137,17 @@ struct alignas(64) TweenCore {
     void rewindValues();
     float elapsedPercentage(bool includeLoops) const;
     void clear();
+    // Brings time and position up to where the short way has stepped.
+    void settle() {
+        if (!fastStepped) return;
+        fastStepped = false;
+        time = fastFrom;
+        position = (time - delay) - loopOffset;
+    }
+    double currentTime() const { return fastStepped ? fastFrom : time; }
+    double currentPosition() const { return fastStepped ? (fastFrom - delay) - loopOffset : position; }
     void leaveFastPath() {
+        settle();
         fastFrom = kNever;
         fastTo = -kNever;
     }
@@ -158,18 +173,17 @@ private:
     // The window's lower end follows the time gone to: a frame that does not move it (time scale 0) takes
     // goTo's way, which does nothing then.
     if (t > fastFrom && t < fastTo) {
-        time = t;
         fastFrom = t;
-        position = (t - delay) - loopOffset;
-        float p = static_cast<float>(position * perDuration);
+        fastStepped = true;
+        float p = static_cast<float>(((t - delay) - loopOffset) * perDuration);
         if (fastBack) p = 1 - p;
         const float e = easeCurve(ease, p);  // the window keeps p strictly inside (0, 1)
         if (driverKind == TweenDriver::Kind::Property)
-            propertyDriver->step(e, fastLoop);
+            propertyDriver->step(e, 0);
         else if (driverKind == TweenDriver::Kind::Float)
-            static_cast<ValueDriver<float>&>(*driver).apply(e, fastLoop);
+            static_cast<ValueDriver<float>&>(*driver).apply(e, 0);
         else
-            driver->apply(e, fastLoop);
+            driver->apply(e, 0);
         if (hasOnUpdate && !ended) fire(onUpdate);
         return;
     }

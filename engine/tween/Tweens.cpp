@@ -333,7 +333,7 @@ void Tweens::advance(std::vector<TweenCore*>& roots) {
     while (count > 0 && roots[count - 1]->createdFrame >= frame) --count;
     for (std::size_t i = 0; i < count; ++i) {
         TweenCore& c = *roots[i];
-        if (c.ended || c.parent) continue;
+        if (c.ended || c.nested) continue;
         // Targets and links can only be lost when the epoch moves; callbacks earlier in the tick may move it.
         const std::uint64_t epoch = engine_->lifeEpoch();
         if (c.checkedEpoch != epoch) {
@@ -415,7 +415,7 @@ void Tweens::completeCore(TweenCore& c) {
     if (!c.alive() || c.outcomeFixed) return;
     // Fixed first: callbacks on the way to the end may call complete or kill again.
     c.outcomeFixed = true;
-    c.goTo(c.endless() ? c.time : c.fullDuration(), true);
+    c.goTo(c.endless() ? c.currentTime() : c.fullDuration(), true);
 }
 
 void Tweens::recycle(TweenCore& c) {
