@@ -53,18 +53,18 @@ void buildLobby(engine::Scene&) {
     panel("Background", canvas->transform(), {0.12f, 0.2f, 0.3f, 1});
     buildLobbyShell(canvas->transform());
     userProfile(canvas->transform());
-    engine::GameObject::create("PopupQueueMeta")->addComponent<PopupQueueMeta>();
-    // The hero and relic collections, opened from their bar.
-    engine::Object::instantiate(*engine::Templates::find(kCollectionBarTemplate), canvas->transform());
-    for (std::string_view page : {kHeroCollectionTemplate, kRelicCollectionTemplate})
-        engine::Object::instantiate(*engine::Templates::find(page), canvas->transform())->setActive(false);
-    // After the bar, so that nothing is drawn over it.
+    // Under the collections, which cover the whole screen when open.
     engine::Button* settings = textButton("ButtonSetting", canvas->transform(), text("lobby.settings"), {420, kTopRowY},
                                           {200, 110}, kNeutralColor);
     engine::Ref<UiButtonSetting> opener(settings->gameObject()->addComponent<UiButtonSetting>());
     settings->onClick.addListener([opener] {
         if (UiButtonSetting* button = opener.get()) button->onClick();
     });
+    engine::GameObject::create("PopupQueueMeta")->addComponent<PopupQueueMeta>();
+    // The hero and relic collections, opened from their bar.
+    engine::Object::instantiate(*engine::Templates::find(kCollectionBarTemplate), canvas->transform());
+    for (std::string_view page : {kHeroCollectionTemplate, kRelicCollectionTemplate})
+        engine::Object::instantiate(*engine::Templates::find(page), canvas->transform())->setActive(false);
 }
 
 }  // namespace game::scenekit

@@ -258,6 +258,11 @@ TEST_F(LobbyShell, TheTopRowsPiecesSitSideBySideAboveThePageTitles) {
         EXPECT_LE(boxOf(title->gameObject()).top, rowBottom) << page->gameObject()->name();
     }
     EXPECT_GT(titles, 0);
+    // Nothing lies over the settings button: a tap on it opens the settings.
+    ASSERT_TRUE(tap("ButtonSetting"));
+    stepSeconds(0.5);
+    engine::GameObject* settings = find("PopupSetting");
+    EXPECT_TRUE(settings && settings->activeInHierarchy());
 }
 
 TEST_F(LobbyShell, TheProfileShowsTheNameAndLevelAndFollowsARename) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/resources/ArtTable.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 
@@ -76,7 +77,9 @@ TEST_F(StageSelect, TheMapPreviewIsTheShownStagesMapAndChangesOnlyWithTheMap) {
         panel->showStage(c.stageIndex);
         step();
         const std::string shown = picture();
-        EXPECT_EQ(shown, engine::Resources::load<engine::Sprite>("maps/preview/" + std::to_string(c.mapId))->name) << c.stageIndex;
+        const std::string drawn = "maps/preview/" + std::to_string(c.mapId);
+        EXPECT_NE(engine().system<engine::ArtTable>().find(drawn), nullptr) << drawn << " has a picture";
+        EXPECT_EQ(shown, engine::Resources::load<engine::Sprite>(drawn)->name) << c.stageIndex;
         const int now = container->childCount() ? container->getChild(0)->gameObject()->instanceId() : 0;
         if (before) {
             EXPECT_EQ(now != before, c.rebuilt) << c.stageIndex;
