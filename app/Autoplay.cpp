@@ -10,6 +10,7 @@
 #include "app/autoplay/ShopAutoplay.h"
 #include "app/autoplay/WheelAutoplay.h"
 #include "app/autoplay/DungeonAutoplay.h"
+#include "app/autoplay/ForgeAutoplay.h"
 #include "app/autoplay/RunWindowsAutoplay.h"
 
 #include <algorithm>
@@ -77,7 +78,8 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
             engine::GameObject* hands = a->gameObject();
             auto over = [hands](auto* hand) { return !hand || hand->done(); };
             return over(hands->getComponent<SummonAutoplay>()) && over(hands->getComponent<ShopAutoplay>()) &&
-                   over(hands->getComponent<QuestAutoplay>()) && over(hands->getComponent<DungeonAutoplay>());
+                   over(hands->getComponent<QuestAutoplay>()) && over(hands->getComponent<DungeonAutoplay>()) &&
+                   over(hands->getComponent<ForgeAutoplay>());
         };
     }
     {
@@ -101,6 +103,19 @@ Autoplay* Autoplay::start(Output output, bool playsBoard) {
         };
     }
     go->addComponent<ShopAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
+    if (playsBoard) {
+        // After the hero screens' hand and the summon, whose windows it would cover.
+        engine::Ref<Autoplay> self(autoplay);
+        engine::Ref<engine::GameObject> hands(go);
+        auto* forge = go->addComponent<ForgeAutoplay>();
+        forge->output = [self](const std::string& line) {
+            if (Autoplay* a = self.get()) a->say(line);
+        };
+        forge->mayStart = [self, hands] {
+            const SummonAutoplay* summon = hands.get() ? hands->getComponent<SummonAutoplay>() : nullptr;
+            return self.get() && self->lobbyHeroes_.done() && (!summon || summon->done());
+        };
+    }
     if (playsBoard) go->addComponent<OfferAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<WheelAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };
     if (playsBoard) go->addComponent<DungeonAutoplay>()->output = [autoplay](const std::string& line) { autoplay->say(line); };

@@ -43,6 +43,7 @@
 #include "src/events/dungeons/PopupResultDungeon.h"
 #include "src/events/dungeons/PopupSelectMagicCard.h"
 #include "src/events/results/ILvPackageRewardWithMarker.h"
+#include "src/events/results/PanelResultReward.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ButtonText.h"
@@ -387,6 +388,8 @@ engine::GameObject* expeditionWindow() {
 engine::GameObject* resultWindow() {
     engine::GameObject* go = windowFrame(std::string(PopupResultDungeon::kTemplateName), {1000, 1400});
     auto* popup = go->addComponent<PopupResultDungeon>();
+    // Its rows are built for one battle; each opening gets a fresh window.
+    popup->preventCaching = true;
     engine::Transform* t = go->transform();
     popup->nodeBg = itemNode("NodeBg", t, {1000, 120}, {0, 640}, {0.30f, 0.55f, 0.33f, 1}, {0.55f, 0.25f, 0.25f, 1});
     label("Won", popup->nodeBg->gameObject()->transform(), text("dungeon.result.won"), {0, 0}, 56);
@@ -398,8 +401,11 @@ engine::GameObject* resultWindow() {
     popup->layoutHeroPreViewContainer = row("LayoutHeroPreview", t, {980, 240}, {0, 270}, 10)->transform();
     popup->textTotalPower = textOf(label("TotalPower", t, "", {0, 110}, 44));
     popup->nodeBgReward = itemNode("NodeBgReward", t, {960, 330}, {0, -120}, {0.22f, 0.30f, 0.24f, 1}, {0.25f, 0.22f, 0.24f, 1});
-    popup->rewardTemplate = templateAt<ILvPackageReward>(kRewardRowPath);
-    popup->layoutReward = row("LayoutReward", t, {960, 260}, {0, -120}, 16)->transform();
+    engine::GameObject* rewards = uiChild("PanelResultReward", t, {960, 260}, {0, -120});
+    auto* panel = rewards->addComponent<PanelResultReward>();
+    panel->layoutItemReward = row("LayoutItemReward", rewards->transform(), {960, 260}, {0, 0}, 16)->transform();
+    panel->itemRewardTemplate = templateAt<ILvPackageReward>(kRewardRowPath);
+    popup->panelResultReward = panel;
     engine::GameObject* none = label("MarkerNoRewardObtained", t, text("dungeon.result.noReward"), {0, -120}, 40);
     popup->markerNoRewardObtained = none;
     popup->buttonClaim = button(popup, "ButtonClaimDungeon", t, text("dungeon.result.claim"), {0, -520}, {420, 140}, kAcceptColor,

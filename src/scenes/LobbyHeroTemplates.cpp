@@ -37,6 +37,7 @@
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "src/lobby/progression/PopupInfoNewHero.h"
 #include "src/lobby/progression/PopupInfoRelic.h"
+#include "src/lobby/progression/PopupForge.h"
 #include "src/lobby/progression/PopupListEquipment.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
 #include "src/scenes/SceneKit.h"
@@ -398,10 +399,12 @@ GameObject* popupHeroInfo() {
                                equipmentRow(equipment->transform(), StatType::Def, 0),
                                equipmentRow(equipment->transform(), StatType::Hp, -180)};
     popup->panelEquipment = panel;
-    button(equipment->transform(), "ButtonListEquipment", text("lobbyHeroes.equipmentList.open"), {0, -300}, {400, 80},
+    button(equipment->transform(), "ButtonListEquipment", text("lobbyHeroes.equipmentList.open"), {-220, -300}, {400, 80},
            kNeutralColor, [] {
                if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupListEquipment();
            });
+    button(equipment->transform(), "ButtonForge", text("lobbyHeroes.forge.open"), {220, -300}, {400, 80}, kNeutralColor,
+           [] { PopupForge::show(); });
     return go;
 }
 
@@ -452,6 +455,20 @@ GameObject* popupListEquipment() {
     engine::Ref<PopupListEquipment> self(popup);
     button(t, "ButtonCloseEquipmentList", text("popup.close"), {0, -500}, {360, 110}, kDeclineColor, [self] {
         if (PopupListEquipment* p = self.get()) p->Close();
+    });
+    return go;
+}
+
+GameObject* popupForge() {
+    GameObject* go = windowFrame(std::string(PopupForge::kTemplateName), {900, 900});
+    auto* popup = go->addComponent<PopupForge>();
+    Transform* t = go->transform();
+    label("Title", t, text("lobbyHeroes.forge.title"), {0, 380}, 52);
+    picture(t, "Anvil", {0, 90}, {320, 320}, "lobby/forge/Anvil");
+    textAt(t, "Description", {0, -160}, {800, 100}, 40)->setText(text("lobbyHeroes.forge.description"));
+    engine::Ref<PopupForge> self(popup);
+    button(t, "ButtonCloseForge", text("popup.close"), {0, -340}, {360, 110}, kDeclineColor, [self] {
+        if (PopupForge* p = self.get()) p->Close();
     });
     return go;
 }
@@ -753,6 +770,7 @@ void registerLobbyHeroTemplates() {
     engine::Templates::add(ResourcePaths::getPathPopup<PopupInfoRelic>(), popupInfoRelic);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupPrison>(), popupPrison);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupListEquipment>(), popupListEquipment);
+    engine::Templates::add(ResourcePaths::getPathPopup<PopupForge>(), popupForge);
     engine::Templates::add(ResourcePaths::getPathPopup<PopupReplacingFormationHero>(), popupReplacingFormationHero);
 }
 

@@ -1,6 +1,7 @@
 // The run's small shops and information windows: hero evolution, the summon gamble and its pick list, the
 // coin and block offers, and the elemental synergy information.
 #include <array>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
+#include "src/ui/widgets/ButtonText.h"
 #include "src/ui/widgets/ItemNode.h"
 
 namespace game::scenekit {
@@ -215,12 +217,16 @@ engine::GameObject* blockWindow() {
                                          text("offers.block.description"));
     auto* popup = go->addComponent<PopupGetIngameBlock>();
     engine::Ref<PopupGetIngameBlock> self(popup);
-    textButton("ButtonDiamond", go->transform(), text("offers.block.pay", PopupGetIngameBlock::kDiamondPrice), {-190, -220},
+    textButton("ButtonDiamond", go->transform(), text("offers.block.pay", PopupGetIngameBlock::kDiamondPrice), {-210, -160},
                {340, 120}, kAcceptColor)
         ->onClick.addListener([self] {
             if (PopupGetIngameBlock* p = self.get()) p->onClickButtonDiamond();
         });
-    closeButton(go, popup, {190, -220});
+    textButton("ButtonWatchAd", go->transform(), text("offers.watchAd"), {210, -160}, {340, 120}, kAcceptColor)
+        ->onClick.addListener([self] {
+            if (PopupGetIngameBlock* p = self.get()) p->onClickButtonWatchAd();
+        });
+    closeButton(go, popup, {0, -290});
     return go;
 }
 
@@ -287,6 +293,18 @@ engine::GameObject* synergyWindow() {
 
 // --- talent pick ---
 
+ButtonText* adButton(const std::string& name, engine::Transform* parent, const std::string& caption, engine::Vector2 position,
+                     std::function<void()> onClick) {
+    engine::GameObject* go = box(name, parent, {300, 110}, position);
+    auto* button = go->addComponent<ButtonText>();
+    button->setTargetGraphic(addPanelImage(go, "ui/panels/button", kAcceptColor));
+    engine::GameObject* caption_ = label("Text", go->transform(), caption, {0, 0}, 36);
+    caption_->rectTransform()->setSizeDelta({280, 100});
+    button->m_Text = textOf(caption_);
+    button->onClick.addListener(std::move(onClick));
+    return button;
+}
+
 engine::GameObject* talentPickWindow() {
     engine::GameObject* go = windowFrame(std::string(PopupUpgradeSkill::kTemplateName), {1000, 1000});
     auto* popup = go->addComponent<PopupUpgradeSkill>();
@@ -304,6 +322,14 @@ engine::GameObject* talentPickWindow() {
             });
         popup->listItem.emplace_back(item);
     }
+    popup->canvasGroup = go->addComponent<engine::CanvasGroup>();
+    engine::Ref<PopupUpgradeSkill> self(popup);
+    popup->buttonRefreshAd = adButton("ButtonRefreshAd", go->transform(), text("offers.talent.refreshAd"), {-320, -400}, [self] {
+        if (PopupUpgradeSkill* p = self.get()) p->onClickButtonRefreshAd();
+    });
+    adButton("ButtonWatchAdClaimAll", go->transform(), text("offers.talent.claimAllAd"), {320, -400}, [self] {
+        if (PopupUpgradeSkill* p = self.get()) p->onClickButtonWatchAdClaimAll();
+    });
     popup->buttonClose = closeButton(go, popup, {0, -400})->gameObject();
     return go;
 }

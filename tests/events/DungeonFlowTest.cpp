@@ -77,18 +77,18 @@ TEST_F(DungeonFlowTest, ADarkMazeIsEnteredFoughtClaimedAndLeft) {
     auto* result = engine::GameObject::find("PopupResultDungeon")->getComponent<PopupResultDungeon>();
     EXPECT_EQ(result->dungeonType, DungeonType::DarkMaze);
     EXPECT_EQ(result->level, 1);
-    const bool won = result->isWin;
+    // Six heroes against the first maze win, the speed raised mid-battle included: every enemy fell to them.
+    EXPECT_TRUE(result->isWin);
+    EXPECT_EQ(GcBattle::instance()->deadEnemyCount(), PopupResultDungeon::kDarkMazeEnemies);
     result->onClickButtonClaim();
-    if (won) {
-        ASSERT_TRUE(stepUntil([] { return engine::GameObject::find("PopupListPackageReward") != nullptr; }, 3));
-        engine::GameObject::find("PopupListPackageReward")->getComponent<PopupListPackageReward>()->Close();
-    }
+    ASSERT_TRUE(stepUntil([] { return engine::GameObject::find("PopupListPackageReward") != nullptr; }, 3));
+    engine::GameObject::find("PopupListPackageReward")->getComponent<PopupListPackageReward>()->Close();
     ASSERT_TRUE(stepUntil([] { return engine::GameObject::find("PopupDungeonDarkMaze") != nullptr; }, 6));
     stepSeconds(1.0);
     EXPECT_TRUE(lobbyShown());
     EXPECT_EQ(engine::SceneManager::getSceneByName(SceneTransition::SCENE_BATTLE_DUNGEON), nullptr);
     EXPECT_EQ(engine::SceneManager::getActiveScene()->name(), SceneTransition::SCENE_LOBBY);
-    EXPECT_EQ(DungeonHelper::getMaxClearedStage(DungeonType::DarkMaze), won ? 1 : 0);
+    EXPECT_EQ(DungeonHelper::getMaxClearedStage(DungeonType::DarkMaze), 1);
     EXPECT_EQ(engine::GameObject::find("PopupResultDungeon"), nullptr);
 }
 

@@ -56,7 +56,9 @@ TEST_F(DungeonResultTest, AWonMazeRecordsItsLevelAndTakesTheFirstClearOnlyOnce) 
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(DungeonHelper::getMaxClearedStage(DungeonType::DarkMaze), 10);
     EXPECT_EQ(amountOf(result->listReward, RewardType::SpecialRelicChestKey), 1);
-    EXPECT_EQ(result->layoutReward->childCount(), static_cast<int>(result->listReward.size()));
+    // The shared reward row reveals its cells one after another.
+    stepSeconds(PanelResultReward::kFirstWait + PanelResultReward::kCellWait * static_cast<double>(result->listReward.size()) + 0.1);
+    EXPECT_EQ(result->panelResultReward->listItemReward().size(), result->listReward.size());
     EXPECT_FALSE(result->markerNoRewardObtained->activeSelf());
     EXPECT_FALSE(result->onBackPress());
     result->onClickButtonClaim();
@@ -96,6 +98,36 @@ TEST_F(DungeonResultTest, TheSurvivorsShowWithTheirSummedPower) {
     step(2);
     EXPECT_EQ(nobody->layoutHeroPreViewContainer->childCount(), 0);
     EXPECT_EQ(nobody->totalPower, 0);
+}
+
+TEST_F(DungeonResultTest, SurvivorsBounceOnAWinAndGreyAndFadeOnALoss) {
+    struct Case {
+        const char* name;
+        DungeonType type;
+        bool isWin;
+    };
+    PlayerMain* player = makeMainPlayer();
+    auto hero = std::make_shared<RHero>(HeroHelper::getHeroAsset(8), player, 1);
+    for (const Case& c : {Case{"maze won", DungeonType::DarkMaze, true}, Case{"hunt lost", DungeonType::BossHunt, false}}) {
+        SCOPED_TRACE(c.name);
+        PopupResultDungeon* result = PopupResultDungeon::show(3, c.type, c.isWin, {hero});
+        step(2);
+        ASSERT_EQ(result->layoutHeroPreViewContainer->childCount(), 1);
+        auto* cell = result->layoutHeroPreViewContainer->getChild(0)->gameObject()->getComponent<ILvHeroPreview>();
+        engine::Image* figure = cell ? cell->heroPreviewFigure() : nullptr;
+        ASSERT_NE(figure, nullptr);
+        bool scaled = false;
+        for (int i = 0; i < 30; ++i) {
+            step();
+            scaled = scaled || figure->transform()->localScale().x > 1.01f;
+        }
+        stepSeconds(1.0);
+        EXPECT_EQ(scaled, c.isWin);
+        EXPECT_EQ(figure->isGrey(), !c.isWin);
+        EXPECT_NEAR(figure->color().a, c.isWin ? 1.0f : ILvHeroPreview::kDieAlpha, 0.01f);
+        result->Close();
+        stepSeconds(1.0);
+    }
 }
 
 }  // namespace

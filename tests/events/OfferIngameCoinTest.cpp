@@ -3,6 +3,7 @@
 #include "src/events/shops/PopupGetIngameBlock.h"
 #include "src/events/shops/PopupGetIngameCoin.h"
 #include "tests/events/OfferFixture.h"
+#include "tests/events/WheelFixture.h"
 
 namespace game {
 namespace {
@@ -88,6 +89,37 @@ TEST_F(OfferIngameCoin, TheBlockWithoutDiamondsOrClosedPlainlyRunsNothing) {
     popup->Close();
     stepSeconds(1);
     EXPECT_EQ(ran, 0);
+}
+
+TEST_F(OfferIngameCoin, TheBlockRunsItsActionAfterAWatchedAdOnlyAndSpendsNoDiamonds) {
+    struct Case {
+        testing::AdAnswer answer;
+        int ran;
+    };
+    startOffers({2});
+    DiamondResource::setValue(130, true);
+    std::vector<std::string> asked;
+    for (const Case& c : {Case{testing::AdAnswer::NoneReady, 0}, Case{testing::AdAnswer::Refused, 0}, Case{testing::AdAnswer::Rewarded, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        AdManager::instance()->setRewardedAdapter(std::make_shared<testing::ScriptedRewardedAdapter>(c.answer, asked));
+        int ran = 0;
+        engine::Ref<PopupGetIngameBlock> popup(PopupGetIngameBlock::show([&] { ++ran; }));
+        ASSERT_TRUE(popup);
+        popup->onClickButtonWatchAd();
+        step(2);
+        // Paid once: another tap, by ad or by diamonds, changes nothing more.
+        if (popup && c.ran) {
+            popup->onClickButtonWatchAd();
+            popup->onClickButtonDiamond();
+        }
+        stepSeconds(1);
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_EQ(DiamondResource::value(), 130);
+        const bool open = popup && popup->gameObject()->activeInHierarchy();
+        EXPECT_EQ(open, c.ran == 0);
+        if (open) popup->Close();
+        stepSeconds(1);
+    }
 }
 
 }  // namespace

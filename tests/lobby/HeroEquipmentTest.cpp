@@ -4,6 +4,7 @@
 #include "src/data/quests/AchievementHelper.h"
 #include "src/lobby/progression/ILvHeroEquipment.h"
 #include "src/lobby/progression/PanelEquipment.h"
+#include "src/lobby/progression/PopupForge.h"
 #include "src/lobby/progression/PopupListEquipment.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "tests/lobby/HeroScreensFixture.h"
@@ -169,6 +170,34 @@ TEST_F(EquipmentList, WithoutCellsItShowsTheNoEquipmentLook) {
     popup->listItem.clear();
     popup->selectFirst();
     EXPECT_FALSE(popup->nodePanelEffect_NoEquipment->isPositive());
+}
+
+class Forge : public testing::HeroScreensFixture {};
+
+TEST_F(Forge, TheEquipmentTabOpensTheForgeAndItsCloseOrTheBackKeyShutsIt) {
+    struct Case {
+        const char* name;
+        bool byBackKey;
+    };
+    PopupHeroInfo* info = PopupHeroInfo::show(hero(2));
+    step(2);
+    ASSERT_NE(info, nullptr);
+    info->uiTab->onClickTab(1);
+    step();
+    for (const Case& c : {Case{"close button", false}, Case{"back key", true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(tap("ButtonForge"));
+        engine::GameObject* window = find("PopupForge");
+        engine::Ref<PopupForge> forge(window ? window->getComponent<PopupForge>() : nullptr);
+        ASSERT_TRUE(forge);
+        EXPECT_TRUE(forge->gameObject()->activeInHierarchy());
+        stepSeconds(0.5);
+        if (c.byBackKey) EXPECT_TRUE(forge->onBackPress());
+        else ASSERT_TRUE(tap("ButtonCloseForge"));
+        stepSeconds(1);
+        EXPECT_FALSE(forge && forge->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(info->gameObject()->activeInHierarchy());
+    }
 }
 
 }  // namespace

@@ -301,11 +301,13 @@ void HeroBattleToon::die(Callback callback) {
 void HeroBattleToon::onEnable() {
     Character::onEnable();
     EventRegister::StartEventListener<OnEnemyDieEvent>(this);
+    EventRegister::StartEventListener<OnTimeScaleChangedEvent>(this);
 }
 
 void HeroBattleToon::onDisable() {
     Character::onDisable();
     EventRegister::StopEventListener<OnEnemyDieEvent>(this);
+    EventRegister::StopEventListener<OnTimeScaleChangedEvent>(this);
 }
 
 void HeroBattleToon::OnEvent(OnEnemyDieEvent e) {

@@ -17,7 +17,7 @@ class Enemy;
 class HeroStatus;
 class RHero;
 
-class HeroBattleToon : public Character, public IEventListener<OnEnemyDieEvent> {
+class HeroBattleToon : public Character, public IEventListener<OnEnemyDieEvent>, public IEventListener<OnTimeScaleChangedEvent> {
 public:
     static constexpr float kWalkSlowdown = 1.5f;
     static constexpr float kMinCooldownFactor = 0.5f;
@@ -53,6 +53,8 @@ public:
     bool isEnemySide() const override { return false; }
 
     void OnEvent(OnEnemyDieEvent e) override;
+    // A speed change mid-battle reaches the figure too, or attacks timed on the new clock cut their own hits.
+    void OnEvent(OnTimeScaleChangedEvent) override { updateMovementSpeed(); }
     void onEnable() override;
     void onDisable() override;
 

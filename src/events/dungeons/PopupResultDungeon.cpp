@@ -68,6 +68,8 @@ void PopupResultDungeon::initHeroPreviews() {
         if (!hero) continue;
         if (ILvHeroPreview* cell = heroPreviewTemplate.instantiate(layoutHeroPreViewContainer.get())) {
             cell->setData(hero.get()).activateGroupClass(false).activateGroupStar(false).activateHpBar(false).activateShadow(false);
+            if (isWin) cell->showAnimWin();
+            else cell->showAnimDie();
         }
         totalPower += HeroHelper::getHeroPower(*hero);
     }
@@ -79,12 +81,10 @@ void PopupResultDungeon::saveClearedStage() {
 }
 
 void PopupResultDungeon::initReward() {
-    clearChildren(layoutReward.get());
     listReward.clear();
     if (!hasReward()) return;
     listReward = ProductPackageHelper::validateListPackageItem(buildRewards(dungeonType, level, isWin), 1.0f);
-    for (const PackageItem& item : listReward)
-        if (ILvPackageReward* cell = rewardTemplate.instantiate(layoutReward.get())) cell->setData(item, true, true);
+    if (PanelResultReward* panel = panelResultReward.get()) panel->showReward(listReward);
 }
 
 void PopupResultDungeon::updateUi() {

@@ -1,6 +1,6 @@
 #pragma once
 // The end of a dungeon battle: progress recorded when it opens, the surviving heroes with their summed
-// power, the rewards earned by the dungeon's rule, and Claim, which grants them and goes back to the lobby
+// power (bouncing on a win, greyed on a loss), the rewards earned by the dungeon's rule, and Claim, which grants them and goes back to the lobby
 // where the same dungeon's entry opens again. Only Claim leaves.
 #include <memory>
 #include <string_view>
@@ -15,7 +15,7 @@
 #include "src/data/design/ProgressionEnums.h"
 #include "src/data/design/RewardRecords.h"
 #include "src/events/results/ILvHeroPreview.h"
-#include "src/lobby/rewards/ILvPackageReward.h"
+#include "src/events/results/PanelResultReward.h"
 #include "src/ui/popups/Popup.h"
 
 namespace game {
@@ -40,9 +40,7 @@ public:
     engine::Ref<engine::Text> textTotalPower;
     engine::Ref<engine::Button> buttonClaim;
     engine::Ref<engine::GameObject> markerNoRewardObtained;
-    // The row of earned rewards.
-    ComponentTemplate<ILvPackageReward> rewardTemplate;
-    engine::Ref<engine::Transform> layoutReward;
+    engine::Ref<PanelResultReward> panelResultReward;
 
     int level = 0;
     DungeonType dungeonType = DungeonType::None;

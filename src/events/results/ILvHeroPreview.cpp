@@ -78,6 +78,20 @@ ILvHeroPreview& ILvHeroPreview::fadeStar() {
     return *this;
 }
 
+ILvHeroPreview& ILvHeroPreview::showAnimWin() {
+    if (engine::Image* figure = figure_.get())
+        engine::Tweens::doPunchScale(figure->transform(), {kWinPunch, kWinPunch, 0}, kWinPunchSeconds).setLoops(-1).setLink(figure->gameObject());
+    return *this;
+}
+
+ILvHeroPreview& ILvHeroPreview::showAnimDie() {
+    if (engine::Image* figure = figure_.get()) {
+        figure->setGrey(true);
+        engine::Tweens::doFade(figure, kDieAlpha, kDieFadeSeconds).setLink(figure->gameObject());
+    }
+    return *this;
+}
+
 ILvHeroPreview& ILvHeroPreview::activateHpBar(bool isActive) {
     if (hpBar) hpBar->gameObject()->setActive(isActive);
     return *this;

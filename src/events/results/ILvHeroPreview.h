@@ -21,6 +21,10 @@ class ILvHeroPreview : public engine::Behaviour, public IEventListener<OnHeroUpd
 public:
     static constexpr float kStarFadeDelay = 0.2f;
     static constexpr float kStarFadeSeconds = 1.0f;
+    static constexpr float kWinPunch = 0.15f;
+    static constexpr float kWinPunchSeconds = 0.5f;
+    static constexpr float kDieAlpha = 0.5f;
+    static constexpr float kDieFadeSeconds = 0.6f;
 
     std::vector<engine::Ref<engine::Image>> listStar;
     engine::Ref<engine::Image> elemental;
@@ -45,6 +49,9 @@ public:
     ILvHeroPreview& activateGroupStar(bool isActive) { return show(groupStar.get(), isActive); }
     ILvHeroPreview& activateHpBar(bool isActive);
     ILvHeroPreview& activateShadow(bool isActive);
+    // The figure's looks at the end of a battle: a standing hero bounces, a fallen one greys and fades.
+    ILvHeroPreview& showAnimWin();
+    ILvHeroPreview& showAnimDie();
     void updateUi() { updateHpBar(rHero()); }
     void updateHpBar(const RHero* hero);
     // The cell's tap: the hero's in-run information.

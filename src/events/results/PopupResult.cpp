@@ -78,14 +78,8 @@ void PopupResult::showHeroes() {
             if (engine::Image* up = cell->iconUp.get()) up->gameObject()->setActive(false);
             if (engine::Image* aura = cell->auraEvolution.get()) aura->gameObject()->setActive(false);
             cell->setData(hero).activateGroupClass(false).activateGroupStar(false).activateHpBar(false).activateShadow(false);
-            if (engine::Image* figure = cell->heroPreviewFigure()) {
-                if (isWin_) {
-                    engine::Tweens::doPunchScale(figure->transform(), {0.15f, 0.15f, 0}, 0.5f).setLoops(-1).setLink(figure->gameObject());
-                } else {
-                    figure->setGrey(true);
-                    engine::Tweens::doFade(figure, 0.5f, 0.6f).setLink(figure->gameObject());
-                }
-            }
+            if (isWin_) cell->showAnimWin();
+            else cell->showAnimDie();
         }
         totalPower_ += HeroHelper::getHeroPower(*hero);
     }

@@ -2,7 +2,9 @@
 
 #include "engine/tween/Tweens.h"
 #include "src/events/shops/ILvUpgradeSkill.h"
+#include "src/shop/ads/AdHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
+#include "src/ui/widgets/ButtonText.h"
 
 namespace game {
 
@@ -29,6 +31,7 @@ void PopupUpgradeSkill::setData(WeightedRandomizer<const HeroTalentAsset*> listR
 }
 
 void PopupUpgradeSkill::showOffers() {
+    if (ButtonText* refresh = buttonRefreshAd.get()) refresh->gameObject()->setActive(!isRefreshed);
     if (talentPool.Count() == 0) {
         Close();
         return;
@@ -49,6 +52,44 @@ void PopupUpgradeSkill::showOffers() {
             .setDelay(0.3f + 0.1f * static_cast<float>(i))
             .setLink(item->gameObject());
     }
+}
+
+bool PopupUpgradeSkill::isStillOpen() const { return gameObject()->activeInHierarchy() && !isClosing(); }
+
+void PopupUpgradeSkill::onClickButtonRefreshAd() {
+    if (isRefreshed) return;
+    engine::Ref<PopupUpgradeSkill> self(this);
+    AdHelper::showRewardedVideoValidated(std::string(kAdItemIdRefresh), [self] {
+        if (PopupUpgradeSkill* popup = self.get(); popup && popup->isStillOpen() && !popup->isRefreshed) popup->refreshOffers();
+    }, nullptr);
+}
+
+void PopupUpgradeSkill::refreshOffers() {
+    for (const auto& item : listItem)
+        if (ILvUpgradeSkill* it = item.get()) it->stopTweens();
+    if (ButtonText* refresh = buttonRefreshAd.get()) refresh->gameObject()->setActive(false);
+    talentPool.clear();
+    // Marked at once, so a second ad answered during the wait cannot deal twice.
+    isRefreshed = true;
+    startRoutine(showOffersLater(this));
+}
+
+engine::Routine PopupUpgradeSkill::showOffersLater(PopupUpgradeSkill* self) {
+    co_await engine::seconds(kRefreshDelay);
+    self->showOffers();
+}
+
+void PopupUpgradeSkill::onClickButtonWatchAdClaimAll() {
+    engine::Ref<PopupUpgradeSkill> self(this);
+    AdHelper::showRewardedVideoValidated(std::string(kAdItemIdClaimAll), [self] {
+        PopupUpgradeSkill* popup = self.get();
+        if (!popup || !popup->isStillOpen()) return;
+        if (engine::CanvasGroup* group = popup->canvasGroup.get()) {
+            group->setInteractable(false);
+            group->setBlocksRaycasts(false);
+        }
+        popup->Close();
+    }, nullptr);
 }
 
 }  // namespace game
