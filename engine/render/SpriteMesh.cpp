@@ -70,6 +70,27 @@ std::vector<SpriteMesh::Piece> SpriteMesh::sliced(Rect area, Rect uv, Vector2 na
     return pieces;
 }
 
+std::vector<SpriteMesh::Piece> SpriteMesh::scrolled(Rect area, Rect uv, Vector2 offset) {
+    // Along one axis: the picture from f to its end, then from its start up to f.
+    auto split = [](float start, float length, float shift) {
+        std::vector<Segment> out;
+        float f = shift - std::floor(shift);
+        if (!std::isfinite(f) || f >= 1) f = 0;
+        const float cut = start + length * (1 - f);
+        if (1 - f > 1e-5f) out.push_back({start, cut, f, 1});
+        if (f > 1e-5f) out.push_back({cut, start + length, 0, f});
+        return out;
+    };
+    std::vector<Piece> pieces;
+    if (!(area.width > 0) || !(area.height > 0)) return pieces;
+    for (const Segment& y : split(area.y, area.height, offset.y))
+        for (const Segment& x : split(area.x, area.width, offset.x))
+            pieces.push_back({{x.p0, y.p0, x.p1 - x.p0, y.p1 - y.p0},
+                              {uv.x + x.t0 * uv.width, uv.y + (1 - y.t1) * uv.height, (x.t1 - x.t0) * uv.width,
+                               (y.t1 - y.t0) * uv.height}});
+    return pieces;
+}
+
 SpriteMesh::Triangles SpriteMesh::radial(Rect area, Rect uv, int quarters, int origin, bool clockwise, float amount) {
     Triangles out;
     if (quarters != 1 && quarters != 2) quarters = 4;

@@ -32,6 +32,10 @@ public:
     // left out.
     static std::vector<Piece> sliced(Rect area, Rect uv, Vector2 nativeSize, Vector4 border, bool tiled = false);
 
+    // `area` showing `uv` with the picture shifted by `offset` (fractions of the picture, y up) and wrapped
+    // round, so that the point at the area's bottom left shows the picture at `offset`: up to four pieces.
+    static std::vector<Piece> scrolled(Rect area, Rect uv, Vector2 offset);
+
     // `amount` (0..1) of `area` swept around a centre, in `quarters` of a turn (1, 2 or 4) each taking one
     // cell of the rectangle, the angle measured within the cell as if it were square. The origin says where:
     //   1 quarter  the corner it turns on: 0 bottom left, 1 top left, 2 top right, 3 bottom right

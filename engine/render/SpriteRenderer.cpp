@@ -71,6 +71,17 @@ void SpriteRenderer::draw(DrawContext& context) {
     const Vector2 s = drawMode_ == SpriteDrawMode::Simple ? picture.size : size_;
     const Rect rect{-picture.pivot.x * s.x, -picture.pivot.y * s.y, s.x, s.y};
     const DrawContext::Placement placement = context.placementOf(*transform());
+    const Material* mat = sharedMaterial().get();
+    const Vector2 offset = mat ? mat->mainTextureOffset() : Vector2{0, 0};
+    if (drawMode_ == SpriteDrawMode::Simple && picture.texture && (offset.x != 0 || offset.y != 0)) {
+        command.texture = std::move(picture.texture);
+        for (const SpriteMesh::Piece& piece : SpriteMesh::scrolled(rect, picture.uv, offset)) {
+            DrawCommand part = command;
+            part.uv = piece.uv;
+            context.addQuad(placement, piece.rect, std::move(part), flipX_, flipY_);
+        }
+        return;
+    }
     if (drawMode_ == SpriteDrawMode::Simple || !picture.texture) {
         if (DrawCommand* c = context.newQuad(placement, rect, flipX_, flipY_)) {
             c->color = color;

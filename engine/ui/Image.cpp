@@ -121,6 +121,16 @@ void Image::populate(const UiDrawContext& ctx) const {
         }
         return;
     }
+    if (type_ == Type::Simple && view.texture && (textureOffset_.x != 0 || textureOffset_.y != 0)) {
+        for (const SpriteMesh::Piece& piece : SpriteMesh::scrolled(r, uv, textureOffset_)) {
+            DrawCommand c = ctx.command(DrawCommand::Kind::Quad, piece.rect);
+            c.color = col;
+            c.texture = view.texture;
+            c.uv = piece.uv;
+            ctx.list.add(std::move(c));
+        }
+        return;
+    }
     DrawCommand c = ctx.command(DrawCommand::Kind::Quad, r);
     c.color = col;
     c.texture = view.texture;

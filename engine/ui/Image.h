@@ -58,6 +58,10 @@ public:
     void setGrey(bool grey) { grey_ = grey; }
     bool isGrey() const { return grey_; }
 
+    // Simple images show their picture shifted by this much (fractions of the picture, y up), wrapped round.
+    Vector2 textureOffset() const { return textureOffset_; }
+    void setTextureOffset(Vector2 offset) { textureOffset_ = offset; }
+
     // Sizes the rectangle to the sprite's pixels.
     void setNativeSize() override;
 
@@ -74,6 +78,7 @@ private:
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
     bool grey_ = false;
+    Vector2 textureOffset_{0, 0};
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@
 #include "src/lobby/shell/PageHeroSubHero.h"
 #include "src/lobby/shell/PageShop.h"
 #include "src/lobby/shell/PageTalent.h"
+#include "src/lobby/shell/IslandWaterTiling.h"
 #include "src/lobby/shell/PageWorld.h"
 #include "src/lobby/shop/UiLobbyListItemShop.h"
 #include "src/lobby/summoning/PanelSummonHero.h"
@@ -268,6 +269,12 @@ LobbyPageView* worldPage(Transform* content) {
     addFlatImage(card, kCardColor);
     auto* stage = card->addComponent<UiLobbyListStage>();
     stage->textNameStage = textAt(card->transform(), "TextNameStage", {0, 160}, {700, 70}, 44);
+    // The water drifts under the island.
+    engine::Image* water = pictureBox("IslandWater", card->transform(), {320, 120}, {0, -70}, "lobby/water/Waves");
+    water->setPreserveAspect(false);
+    auto* tiling = water->gameObject()->addComponent<IslandWaterTiling>();
+    tiling->image = water;
+    tiling->offsetSpeed = {0.08f, 0};
     GameObject* island = uiChild("IslandContainer", card->transform(), {240, 240}, {0, 10});
     stage->islandContainer = island->transform();
     engine::Button* open = island->addComponent<engine::Button>();

@@ -47,7 +47,7 @@ protected:
         runObject->addComponent<MetaBattleEvent>();
         dice = runObject->addComponent<UiRollingDice>();
         dice->diceAnimation = engine::GameObject::create("DiceAnimation", runObject->transform());
-        GameHelper::setStageId(1);
+        GameHelper::setStageId(stageId);
         runObject->setActive(true);
     }
     // Frames until the run's clock has started and the hero pick has been handled.
@@ -72,6 +72,8 @@ protected:
         roll(face, settleSeconds);
     }
 
+    // The stage the next run plays.
+    int stageId = 1;
     Player* player = nullptr;
     GcQuorl* run = nullptr;
     MetaPopupQueueIngame* queue = nullptr;

@@ -123,7 +123,7 @@ TEST_F(InventoryTest, TheStartPickDealsThreeSwapsOnceAndClaimsThemAll) {
     popup->setData([&] { calledBack = true; });
     ASSERT_EQ(popup->listHero().size(), 3u);
     EXPECT_FALSE(popup->buttonClaim->activeSelf());  // until the cards have turned
-    stepSeconds(1.5);
+    stepSeconds(PopupClaimHeroAtStart::kIntroSeconds + 0.5);
     EXPECT_TRUE(popup->buttonSwap->activeSelf());
     popup->onClickSwap();
     EXPECT_EQ(popup->swapLeft(), 1);

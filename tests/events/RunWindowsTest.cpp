@@ -21,6 +21,7 @@
 #include "src/data/quests/AchievementHelper.h"
 #include "engine/render/Sprite.h"
 #include "src/battle/hud/CardLook.h"
+#include "src/battle/hud/ILvHeroCard.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/lobby/progression/IlvHeroTalent.h"
 #include "src/events/results/ILvHeroPreview.h"
@@ -484,11 +485,81 @@ protected:
     PopupClaimHeroAtStart* open() {
         auto* pick = dynamic_cast<PopupClaimHeroAtStart*>(CanvasGlobal::instance()->showPopupNamed("PopupClaimHeroAtStart"));
         if (pick) pick->setData([this] { ++callbacks; });
-        stepSeconds(1.5);
+        stepSeconds(PopupClaimHeroAtStart::kIntroSeconds + 0.5);
         return pick;
     }
     int callbacks = 0;
 };
+
+TEST_F(StartPick, TheOpeningFadesTheTextsInSlidesTheRowsInAndThenTurnsTheCards) {
+    player->playedFirstGame();
+    auto* pick = dynamic_cast<PopupClaimHeroAtStart*>(CanvasGlobal::instance()->showPopupNamed("PopupClaimHeroAtStart"));
+    ASSERT_NE(pick, nullptr);
+    pick->setData([this] { ++callbacks; });
+    auto cardsOpen = [pick] {
+        int open = 0;
+        for (int i = 0; i < pick->layout->transform()->childCount(); ++i)
+            if (auto* card = pick->layout->transform()->getChild(i)->gameObject()->getComponent<ILvHeroCard>(); card && card->isOpen()) ++open;
+        return open;
+    };
+    struct Moment {
+        double at;
+        float title, description, rowX;
+        bool buttons;
+        int open;
+    };
+    // Seconds from opening: the title fades in over the first, the description over the second, the rows
+    // slide in over the next half, and a second later the cards turn.
+    const Moment moments[] = {
+        {0.0, 0, 0, PopupClaimHeroAtStart::layoutStartX, false, 0},
+        {0.99, 1, 0, PopupClaimHeroAtStart::layoutStartX, false, 0},
+        {1.99, 1, 1, PopupClaimHeroAtStart::layoutStartX, false, 0},
+        {2.25, 1, 1, -1, false, 0},
+        {2.55, 1, 1, 0, false, 0},
+        {3.3, 1, 1, 0, false, 0},
+        {PopupClaimHeroAtStart::kIntroSeconds + 0.8, 1, 1, 0, true, 3},
+    };
+    double now = 0;
+    for (const Moment& m : moments) {
+        stepSeconds(m.at - now);
+        now = m.at;
+        SCOPED_TRACE(m.at);
+        EXPECT_NEAR(pick->textTitle->color().a, m.title, 0.02f);
+        EXPECT_NEAR(pick->textDescription->color().a, m.description, 0.02f);
+        if (m.rowX >= 0) {
+            EXPECT_NEAR(pick->layout->anchoredPosition().x, m.rowX, 1);
+            EXPECT_NEAR(pick->containerTestHero->anchoredPosition().x, m.rowX, 1) << "both rows move together";
+        } else {
+            EXPECT_GT(pick->layout->anchoredPosition().x, 0);
+            EXPECT_LT(pick->layout->anchoredPosition().x, PopupClaimHeroAtStart::layoutStartX);
+        }
+        EXPECT_EQ(pick->buttonClaim->activeSelf(), m.buttons);
+        EXPECT_EQ(cardsOpen(), m.open);
+    }
+    EXPECT_GT(pick->textHeroTest->color().a, 0) << "the try-out caption fades in with the turn";
+
+    // A swap deals again where the rows stand; the try-out row and its caption come back with the turn.
+    pick->onClickSwap();
+    EXPECT_FALSE(pick->containerTestHero->gameObject()->activeSelf());
+    EXPECT_EQ(pick->textHeroTest->color().a, 0);
+    stepSeconds(PopupClaimHeroAtStart::kFlipDelay + PopupClaimHeroAtStart::kSwapFadeSeconds + 0.2);
+    EXPECT_TRUE(pick->containerTestHero->gameObject()->activeSelf());
+    EXPECT_NEAR(pick->textHeroTest->color().a, 1, 0.02f);
+    EXPECT_EQ(pick->layout->anchoredPosition().x, 0);
+    EXPECT_EQ(cardsOpen(), 3);
+}
+
+TEST_F(StartPick, ASwapDuringTheOpeningDealsWhereTheRowsEnd) {
+    auto* pick = dynamic_cast<PopupClaimHeroAtStart*>(CanvasGlobal::instance()->showPopupNamed("PopupClaimHeroAtStart"));
+    ASSERT_NE(pick, nullptr);
+    stepSeconds(0.5);
+    pick->onClickSwap();
+    EXPECT_EQ(pick->layout->anchoredPosition().x, 0) << "the new deal is not left off screen";
+    EXPECT_EQ(pick->textDescription->color().a, 1);
+    stepSeconds(PopupClaimHeroAtStart::kFlipDelay + 0.8);
+    EXPECT_TRUE(pick->buttonClaim->activeSelf());
+    EXPECT_EQ(pick->swapLeft(), 1);
+}
 
 TEST_F(StartPick, TheSecondSwapCostsAnAdAndIsUsedOnlyWhenTheAdPays) {
     PopupClaimHeroAtStart* pick = open();

@@ -5,7 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "src/board/run/GameHelper.h"
 #include "src/data/resources/StaminaHelper.h"
+#include "engine/ui/Image.h"
 #include "src/lobby/shell/ButtonPlay.h"
+#include "src/lobby/shell/IslandWaterTiling.h"
 #include "src/lobby/shell/PopupListStage.h"
 #include "src/lobby/shell/UiLobbyListStage.h"
 #include "src/shop/popups/PopupBuyStamina.h"
@@ -44,6 +46,19 @@ TEST_F(WorldPage, PlayPaysFiveStaminaThenStartsTheSelectedStage) {
     EXPECT_EQ(GameHelper::stageId(), 4);
     stepSeconds(2);
     EXPECT_EQ(activeScene(), "GamePlay");
+}
+
+TEST_F(WorldPage, TheWaterUnderTheIslandDrifts) {
+    openLobby();
+    engine::GameObject* water = find("IslandWater");
+    ASSERT_NE(water, nullptr);
+    auto* tiling = water->getComponent<IslandWaterTiling>();
+    ASSERT_NE(tiling, nullptr);
+    EXPECT_EQ(tiling->image.get(), water->getComponent<engine::Image>());
+    EXPECT_NE(tiling->image->sprite(), nullptr);
+    const engine::Vector2 before = tiling->offset();
+    stepSeconds(1);
+    EXPECT_NE(tiling->offset().x, before.x);
 }
 
 TEST_F(WorldPage, ShortStaminaOpensThePurchaseAndNoRun) {

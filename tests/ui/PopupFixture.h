@@ -61,7 +61,9 @@ protected:
     long frame() const { return frames_; }
     // A first run opens with the pick of its start heroes: claim them so the board takes taps.
     void claimStartHeroes() {
-        for (int i = 0; i < 240; ++i) {
+        // The pick's opening plays before its buttons come.
+        const int frames = static_cast<int>((PopupClaimHeroAtStart::kIntroSeconds + 2) / backend().frameTime());
+        for (int i = 0; i < frames; ++i) {
             CanvasGlobal* canvas = CanvasGlobal::instance();
             engine::GameObject* claim = engine::GameObject::find("ButtonClaim");
             if (canvas && canvas->isAlreadyShown<PopupClaimHeroAtStart>() && claim && claim->activeInHierarchy()) {

@@ -1,6 +1,9 @@
 #include "src/events/claims/PopupClaimHeroAtStart.h"
 
 #include "engine/resources/TextTable.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
@@ -26,14 +29,60 @@ void PopupClaimHeroAtStart::setData(std::function<void()> callback_) { callback 
 
 void PopupClaimHeroAtStart::Open() {
     Popup::Open();
+    if (introPlaying_) stopRoutine(intro_);
+    introPlaying_ = true;
     claimed_ = false;
     swapLeft_ = MAX_COUNT_SWAP;
     Player* player = runPlayer();
     showsTest_ = player && player->checkIsFirstGame();
-    spawnHeroTest();
     if (textTitle) textTitle->setText(engine::Texts::get("party.claimStart.title"));
     if (textDescription) textDescription->setText(engine::Texts::get("party.claimStart.description"));
-    resetData();
+    hideButtons();
+    for (engine::Text* text : {textTitle.get(), textDescription.get(), textHeroTest.get()})
+        if (text) text->setAlpha(0);
+    for (engine::RectTransform* row : {layout.get(), containerTestHero.get()})
+        if (row) row->setAnchoredPosition({layoutStartX, row->anchoredPosition().y});
+    if (containerTestHero) containerTestHero->gameObject()->setActive(true);
+    // The try-out hero is drawn before the deal, as it always was, so a seed deals the same heroes.
+    spawnHeroTest();
+    spawnHeroCards();
+    playIntro();
+}
+
+void PopupClaimHeroAtStart::playIntro() { intro_ = startRoutine(introSequence(this)); }
+
+// Runs on frame time as a routine of the window, so that it ends with the window and holds no tween.
+engine::Routine PopupClaimHeroAtStart::introSequence(PopupClaimHeroAtStart* self) {
+    // The texts fade in one after the other, then both rows slide in together; the cards turn a second later.
+    for (engine::Text* text : {self->textTitle.get(), self->textDescription.get()})
+        for (float t = 0; t < kTextFadeSeconds;) {
+            co_await engine::nextFrame();
+            t += engine::Time::deltaTime();
+            if (text) text->setAlpha(engine::evaluateEase(engine::kDefaultEase, t / kTextFadeSeconds));
+        }
+    for (float t = 0; t < kSlideSeconds;) {
+        co_await engine::nextFrame();
+        t += engine::Time::deltaTime();
+        const float x = layoutStartX * (1 - engine::evaluateEase(engine::kDefaultEase, t / kSlideSeconds));
+        for (engine::RectTransform* row : {self->layout.get(), self->containerTestHero.get()})
+            if (row) row->setAnchoredPosition({x, row->anchoredPosition().y});
+    }
+    co_await engine::seconds(kFlipDelay);
+    self->introPlaying_ = false;
+    if (self->claimed_) co_return;
+    self->flipCards();
+    if (self->textHeroTest) engine::Tweens::doFade(self->textHeroTest.get(), 1, kTextFadeSeconds);
+}
+
+void PopupClaimHeroAtStart::stopIntro() {
+    if (!introPlaying_) return;
+    introPlaying_ = false;
+    stopRoutine(intro_);
+    // What is left of the opening ends where it would have.
+    for (engine::Text* text : {textTitle.get(), textDescription.get()})
+        if (text) text->setAlpha(1);
+    for (engine::RectTransform* row : {layout.get(), containerTestHero.get()})
+        if (row) row->setAnchoredPosition({0, row->anchoredPosition().y});
 }
 
 void PopupClaimHeroAtStart::spawnHeroCards() {
@@ -86,14 +135,27 @@ void PopupClaimHeroAtStart::showTestButtons(bool shown) {
         if (button) button->setActive(shown && showsTest_);
 }
 
-void PopupClaimHeroAtStart::resetData() {
+void PopupClaimHeroAtStart::hideButtons() {
     if (buttonClaim) buttonClaim->setActive(false);
     if (buttonSwap) buttonSwap->setActive(false);
     showTestButtons(false);
+}
+
+void PopupClaimHeroAtStart::resetData() {
+    // A new deal ends whatever of the opening was still to come.
+    stopIntro();
+    if (groupTestHero) groupTestHero->setActive(showsTest_);
+    if (textHeroTest) textHeroTest->setAlpha(0);
+    hideButtons();
+    if (containerTestHero) containerTestHero->gameObject()->setActive(false);
     spawnHeroCards();
     engine::Ref<PopupClaimHeroAtStart> self(this);
     ComponentExtensions::invokeDelayed(this, kFlipDelay, [self] {
-        if (PopupClaimHeroAtStart* popup = self.get()) popup->flipCards();
+        PopupClaimHeroAtStart* popup = self.get();
+        if (!popup || popup->claimed_) return;
+        popup->flipCards();
+        if (popup->containerTestHero) popup->containerTestHero->gameObject()->setActive(true);
+        if (popup->textHeroTest) engine::Tweens::doFade(popup->textHeroTest.get(), 1, kSwapFadeSeconds);
     });
 }
 
@@ -173,6 +235,7 @@ void PopupClaimHeroAtStart::onClickClaim() {
 }
 
 void PopupClaimHeroAtStart::claimDeal() {
+    stopIntro();
     if (buttonClaim) buttonClaim->setActive(false);
     showTestButtons(false);
     Player* player = runPlayer();

@@ -1,8 +1,8 @@
 #pragma once
 // The start-of-run hero pick: three heroes are dealt from the account's collection (or the run's test heroes)
 // and the player claims them or swaps the deal for a new one. Claimed heroes join the party at once; the
-// opener's callback runs once the window has closed. The cards are dealt face down and turn over a second
-// later; the buttons come with the last one. The first swap is free, the second costs a rewarded ad, and a
+// opener's callback runs once the window has closed. At opening the texts fade in and the rows slide in from
+// the right; the cards are dealt face down and turn over a second later; the buttons come with the last one. The first swap is free, the second costs a rewarded ad, and a
 // swap is used up only when its ad has paid. From the second run on a Legendary hero can be tried out: after
 // an ad it takes the place of one dealt hero and the deal is claimed at once.
 #include <functional>
@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/utils/ComponentTemplate.h"
@@ -31,6 +32,12 @@ public:
     static constexpr int MAX_COUNT_SWAP = 2;
     static constexpr int kDealCount = 3;
     static constexpr float kFlipDelay = 1;
+    static constexpr float layoutStartX = 2000;
+    static constexpr float kTextFadeSeconds = 1;
+    static constexpr float kSlideSeconds = 0.5f;
+    static constexpr float kSwapFadeSeconds = 0.5f;
+    // From opening until the first deal turns over.
+    static constexpr float kIntroSeconds = 2 * kTextFadeSeconds + kSlideSeconds + kFlipDelay;
     static constexpr std::string_view kSwapAdItemId = "start_hero_swap";
     static constexpr std::string_view kTestAdItemId = "start_hero_test";
 
@@ -64,6 +71,10 @@ public:
 
 private:
     static Player* runPlayer();
+    void playIntro();
+    static engine::Routine introSequence(PopupClaimHeroAtStart* self);
+    void stopIntro();
+    void hideButtons();
     void spawnHeroCards();
     void flipCards();
     void onCardsOpened();
@@ -79,6 +90,8 @@ private:
     bool showsTest_ = false;
     std::shared_ptr<RHero> testHero_;
     std::vector<engine::Ref<ILvHeroCard>> listTestHeroCard;
+    engine::RoutineHandle intro_;
+    bool introPlaying_ = false;
 };
 
 }  // namespace game

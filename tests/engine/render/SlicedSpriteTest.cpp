@@ -112,6 +112,42 @@ TEST_F(SlicedSpriteTest, TiledRepeatsTheMiddleAndSimpleIgnoresTheBorder) {
     EXPECT_EQ(commands[0].uv, (Rect{0, 0, 1, 1}));
 }
 
+TEST_F(SlicedSpriteTest, MaterialOffsetScrollsASimplePictureAndWrapsItRound) {
+    // One unit square at 540..640 x 960..1060; the offset says which point of the picture sits at its bottom left.
+    struct Case {
+        const char* what;
+        Vector2 offset;
+        Grid grid;
+    };
+    const Case cases[] = {
+        {"no offset: the picture whole", {0, 0}, {{540, 640}, {960, 1060}, {{0, 1}}, {{1, 0}}}},
+        {"a quarter to the right: the picture's left quarter comes round on the right",
+         {0.25f, 0},
+         {{540, 615, 640}, {960, 1060}, {{0.25f, 1}, {0, 0.25f}}, {{1, 0}}}},
+        {"half up: the picture's lower half comes round on top",
+         {0, 0.5f},
+         {{540, 640}, {960, 1010, 1060}, {{0, 1}}, {{0.5f, 0}, {1, 0.5f}}}},
+        {"whole turns and negative shifts wrap to the same quarter",
+         {1.25f, -0.75f},
+         {{540, 615, 640}, {960, 1035, 1060}, {{0.25f, 1}, {0, 0.25f}}, {{0.75f, 0}, {1, 0.75f}}}},
+        {"a whole picture's shift is no shift", {-2, 3}, {{540, 640}, {960, 1060}, {{0, 1}}, {{1, 0}}}},
+    };
+    GameObject* go = GameObject::create("water");
+    auto* r = go->addComponent<SpriteRenderer>();
+    r->setSprite(Sprite::create(std::make_shared<Texture>(Texture::create(10, 10)), Rect{0, 0, 10, 10}, {0, 0}, 10));
+    r->setColor({1, 0.5f, 0.25f, 1});
+    for (const Case& c : cases) {
+        r->material()->setMainTextureOffset(c.offset);
+        expectGrid(drawFrame(), c.grid, c.what);
+    }
+
+    // Sliced and tiled pictures keep their own layout.
+    r->material()->setMainTextureOffset({0.25f, 0});
+    r->setDrawMode(SpriteDrawMode::Tiled);
+    r->setSize({2, 1});
+    EXPECT_EQ(drawFrame().size(), 2u);
+}
+
 TEST(SpriteBorderTest, RefusesBordersThatDoNotFit) {
     auto sprite = Sprite::create(std::make_shared<Texture>(Texture::create(10, 8)));
     EXPECT_FALSE(sprite->hasBorder()) << "none by default";

@@ -209,6 +209,24 @@ TEST_F(Drawing, AVerticalFillShowsTheBottomOfItsPicture) {
     EXPECT_EQ(cmds[0].uv, (Rect{0, 0, 1, 0.25f})) << "from the top: the top of the picture";
 }
 
+TEST_F(Drawing, ATextureOffsetScrollsASimpleImageRound) {
+    GameObject* root = uikit::canvas();
+    Image* water = uikit::image(root, "Water", {540, 960}, {400, 200});  // x 340..740, y 860..1060
+    water->setSprite(Sprite::create(std::make_shared<Texture>(Texture::create(4, 4))));
+    water->setTextureOffset({0.25f, 0.5f});
+    auto cmds = frame();
+    ASSERT_EQ(cmds.size(), 4u) << "wrapped both ways";
+    // Bottom left: the picture from a quarter across and half up; its right and top come round after it.
+    EXPECT_EQ(cmds[0].corners[0], (Vector2{340, 860}));
+    EXPECT_EQ(cmds[0].corners[2], (Vector2{640, 960}));
+    EXPECT_EQ(cmds[0].uv, (Rect{0.25f, 0, 0.75f, 0.5f}));
+    EXPECT_EQ(cmds[3].corners[0], (Vector2{640, 960}));
+    EXPECT_EQ(cmds[3].corners[2], (Vector2{740, 1060}));
+    EXPECT_EQ(cmds[3].uv, (Rect{0, 0.5f, 0.25f, 0.5f}));
+    water->setType(Image::Type::Filled);
+    EXPECT_EQ(frame().size(), 1u) << "only simple images scroll";
+}
+
 TEST_F(Drawing, ASlicedImageKeepsItsBorderInCanvasUnits) {
     GameObject* root = uikit::canvas();
     Image* panel = uikit::image(root, "Panel", {540, 960}, {300, 100});  // x 390..690, y 910..1010
