@@ -74,6 +74,9 @@ void SpriteRenderer::draw(DrawContext& context) {
     const Material* mat = sharedMaterial().get();
     const Vector2 offset = mat ? mat->mainTextureOffset() : Vector2{0, 0};
     if (drawMode_ == SpriteDrawMode::Simple && picture.texture && (offset.x != 0 || offset.y != 0)) {
+        // A scrolled picture is cut into the pieces that wrap around.
+        DrawCommand command;
+        command.color = color;
         command.texture = std::move(picture.texture);
         for (const SpriteMesh::Piece& piece : SpriteMesh::scrolled(rect, picture.uv, offset)) {
             DrawCommand part = command;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/resources/TextTable.h"
 #include "src/battle/presentation/MetaIngameToast.h"
 #include "src/core/events/EventManager.h"
@@ -147,20 +148,20 @@ TEST_F(RunSmallWindows, GameOverButtonsDoNothing) {
 TEST_F(RunSmallWindows, ThePauseWindowHoldsTheRunUntilItCloses) {
     for (const bool byBackKey : {false, true}) {
         CanvasGlobal::instance()->showPopupGamePaused();
-        step();
+        stepSeconds(0.5);
         PopupGamePaused* paused = shown<PopupGamePaused>();
         ASSERT_NE(paused, nullptr);
         EXPECT_TRUE(run->isPaused());
         if (byBackKey) paused->onBackPress();
-        else tap("ButtonResume");
+        else find("ButtonResume")->getComponent<engine::Button>()->press();
         stepSeconds(1);
         EXPECT_EQ(shown<PopupGamePaused>(), nullptr) << byBackKey;
         EXPECT_FALSE(run->isPaused()) << byBackKey;
     }
     run->pause();
     CanvasGlobal::instance()->showPopupGamePaused();
-    step();
-    tap("ButtonResume");
+    stepSeconds(0.5);
+    find("ButtonResume")->getComponent<engine::Button>()->press();
     stepSeconds(1);
     EXPECT_TRUE(run->isPaused());
 }

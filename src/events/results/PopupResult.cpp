@@ -34,14 +34,18 @@ int reachedRoundIndex() {
     return map ? map->reachedRound() : 0;
 }
 
-// The party as it stood when the last battle started; the run's party when no battle was fought.
+// The party as it stood when the last battle started, less the heroes that have left the party since (a
+// farewell frees them); the run's party when no battle was fought.
 std::vector<RHero*> resultHeroes() {
-    if (GcBattle* battle = GcBattle::instance(); battle && !battle->listHeroBeforeBattleEvent().empty())
-        return battle->listHeroBeforeBattleEvent();
-    std::vector<RHero*> heroes;
+    std::vector<RHero*> party;
     GcQuorl* run = GcQuorl::instance();
     if (Player* player = run ? run->player() : nullptr)
-        for (const auto& hero : player->listHero) heroes.push_back(hero.get());
+        for (const auto& hero : player->listHero) party.push_back(hero.get());
+    GcBattle* battle = GcBattle::instance();
+    if (!battle || battle->listHeroBeforeBattleEvent().empty()) return party;
+    std::vector<RHero*> heroes;
+    for (RHero* hero : battle->listHeroBeforeBattleEvent())
+        if (std::find(party.begin(), party.end(), hero) != party.end()) heroes.push_back(hero);
     return heroes;
 }
 
