@@ -44,6 +44,12 @@ const char* help() {
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
+    if (args.size() > kMaxArguments)
+        throw UsageError(std::to_string(args.size()) + " arguments, more than the " + std::to_string(kMaxArguments) + " allowed");
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (args[i].size() > kMaxArgumentBytes)
+            throw UsageError("argument " + std::to_string(i + 1) + " holds " + std::to_string(args[i].size()) + " bytes, more than the " +
+                             std::to_string(kMaxArgumentBytes) + " allowed");
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

@@ -24,6 +24,11 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+// The whole line takes a dozen arguments; a path is at most the system's 4096 bytes. Beyond these the line
+// is refused with a UsageError naming the limit.
+inline constexpr std::size_t kMaxArguments = 64;
+inline constexpr std::size_t kMaxArgumentBytes = 4096;
+
 // Throws UsageError with a message for the user on a bad command line. --help or -h stops the
 // reading there, so what follows it is not judged.
 Options parseOptions(const std::vector<std::string>& args);

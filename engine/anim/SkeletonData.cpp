@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 
 #include "engine/anim/SkeletonDataCache.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/JsonNesting.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -55,6 +57,8 @@ float number(const nlohmann::json& j, const char* key, const std::string& source
     if (!v.is_number()) fail(source, field, "must be a number");
     double d = v.get<double>();
     if (!std::isfinite(d)) fail(source, field, "must be finite");
+    // Casting a double beyond a float's range is undefined, not infinity.
+    if (std::abs(d) > std::numeric_limits<float>::max()) fail(source, field, "must be within a float's range");
     return static_cast<float>(d);
 }
 
@@ -102,10 +106,15 @@ SkeletonData::SkeletonData(std::string figure, std::vector<std::string> skins, s
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, std::string source) {
+    if (json.size() > kMaxFileBytes)
+        throw SkeletonDataError(source + ": " + std::to_string(json.size()) + " bytes, more than the " +
+                                std::to_string(kMaxFileBytes) + " allowed");
+    if (jsonNestingDepth(json, kMaxDepth) > kMaxDepth) throw SkeletonDataError(source + ": nested too deep to be animation data");
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double is not a parse error to nlohmann, but the text is still unusable.
         throw SkeletonDataError(source + ": not valid JSON: " + e.what());
     }
     if (!root.is_object()) fail(source, "(top)", "must be an object");

@@ -34,6 +34,9 @@ class SkeletonData {
 public:
     // Shortest non-zero duration: a looping animation passes its loop end at most 1000 times a second.
     static constexpr float kMinDuration = 0.001f;
+    // Far above any figure's data (a few KB); a larger text is refused, naming the limit.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxDepth = 8;
 
     // Validates like a file would be; source names the data in error messages.
     SkeletonData(std::string figure, std::vector<std::string> skins, std::vector<AnimationData> animations,

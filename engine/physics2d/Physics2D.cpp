@@ -57,6 +57,11 @@ struct TreeRayCast {
         return input.maxFraction;  // keep going: every hit is wanted, not only the nearest
     }
 };
+// Written out for clang 14, which does not yet deduce an aggregate's arguments by itself.
+template <class F>
+TreeQuery(F) -> TreeQuery<F>;
+template <class F>
+TreeRayCast(F) -> TreeRayCast<F>;
 
 }  // namespace
 

@@ -16,6 +16,10 @@ JsonDecodeError::JsonDecodeError(std::string path, std::string reason)
     : std::runtime_error(describe(path, reason)), path_(std::move(path)), reason_(std::move(reason)) {}
 
 std::optional<Json> tryParseJson(std::string_view text, std::string* error) {
+    if (jsonNestingDepth(text) > kMaxJsonDepth) {
+        if (error) *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {

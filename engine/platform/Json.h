@@ -19,6 +19,8 @@
 // the decimal text; a field of type Json is copied as it stands.
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonNesting.h"
+
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -38,7 +40,8 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-// Parses JSON text. On failure returns nothing and, when asked, says why.
+// Parses JSON text. On failure (text nested deeper than kMaxJsonDepth included) returns nothing and, when
+// asked, says why.
 std::optional<Json> tryParseJson(std::string_view text, std::string* error = nullptr);
 
 // Compact text by default; invalid UTF-8 in strings is replaced, never thrown.

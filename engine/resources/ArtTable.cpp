@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/JsonNesting.h"
 #include "engine/render/PanelPainter.h"
 #include "engine/render/PictureCache.h"
 #include "engine/resources/Resources.h"
@@ -68,7 +69,8 @@ ArtEntry parseEntry(const json& e, std::string_view source, const std::string& p
                 fail(source, path, field, "expected a text or a list of texts");
             }
         } else if (field == "pips") {
-            if (!v.is_number_integer() || v.get<int>() < 1 || v.get<int>() > 6) fail(source, path, field, "expected 1 to 6");
+            // Judged as 64 bits: read as an int first, 4294967297 would pass as 1.
+            if (!v.is_number_integer() || v.get<std::int64_t>() < 1 || v.get<std::int64_t>() > 6) fail(source, path, field, "expected 1 to 6");
             p.pips = v.get<int>();
         } else if (field == "shape") {
             p.shape = parseShape(v, source, path);
@@ -79,13 +81,14 @@ ArtEntry parseEntry(const json& e, std::string_view source, const std::string& p
         } else if (field == "tint") {
             p.tint = parseColor(v, source, path, field);
         } else if (field == "outlineWidth") {
-            if (!v.is_number() || v.get<float>() < 0 || v.get<float>() > 0.5f) fail(source, path, field, "expected 0 to 0.5");
+            // Judged as a double: a number beyond a float's range has no float to compare.
+            if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 0.5)) fail(source, path, field, "expected 0 to 0.5");
             p.outlineWidth = v.get<float>();
         } else if (field == "flip" || field == "shadow") {
             if (!v.is_boolean()) fail(source, path, field, "expected true or false");
             (field == "flip" ? p.flipX : p.shadow) = v.get<bool>();
         } else if (field == "size") {
-            if (!v.is_number_integer() || v.get<int>() < 8 || v.get<int>() > 256) fail(source, path, field, "expected 8 to 256");
+            if (!v.is_number_integer() || v.get<std::int64_t>() < 8 || v.get<std::int64_t>() > 256) fail(source, path, field, "expected 8 to 256");
             p.size = v.get<int>();
         } else if (field == "panel") {
             if (!v.is_string() || !PanelPainter::find(v.get<std::string>())) fail(source, path, field, "not a panel style");
@@ -106,6 +109,10 @@ std::string lastSegment(std::string_view path) {
 }  // namespace
 
 std::map<std::string, ArtEntry> ArtTable::parse(std::string_view text, std::string_view source) {
+    if (text.size() > kMaxFileBytes)
+        throw ResourceError(std::string(source) + ": " + std::to_string(text.size()) + " bytes, more than the " +
+                            std::to_string(kMaxFileBytes) + " allowed");
+    if (jsonNestingDepth(text, kMaxDepth) > kMaxDepth) throw ResourceError(std::string(source) + ": nested too deep to be the table");
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) throw ResourceError(std::string(source) + ": not JSON");
     if (!root.is_object() || !root.contains("pictures") || !root["pictures"].is_object())

@@ -32,6 +32,10 @@ struct ArtEntry {
 
 class ArtTable : public EngineSystem {
 public:
+    // Far above the shipped table (some 160 KB); a larger text is refused, naming the limit.
+    static constexpr std::size_t kMaxFileBytes = 4u * 1024 * 1024;
+    static constexpr std::size_t kMaxDepth = 8;
+
     // Parses table text; `source` names it in errors.
     static std::map<std::string, ArtEntry> parse(std::string_view text, std::string_view source);
 

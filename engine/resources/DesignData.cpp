@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/platform/JsonNesting.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -32,6 +33,14 @@ std::string idSuffix(const Json& node) {
     auto it = node.find("id");
     if (it == node.end() || !(it->is_number_integer() || it->is_string())) return "";
     return " (id " + (it->is_string() ? inQuotes(it->get<std::string>()) : it->dump()) + ")";
+}
+
+std::string tooBig(std::size_t size, std::string_view what, std::size_t limit) {
+    return std::to_string(size) + " " + std::string(what) + ", more than the " + std::to_string(limit) + " allowed";
+}
+
+void checkListLength(const std::string& where, const Json& list) {
+    if (list.size() > DataFile::kMaxListLength) throw DesignDataError(where + ": " + tooBig(list.size(), "items", DataFile::kMaxListLength));
 }
 
 [[noreturn]] void mismatch(const std::string& where, std::string_view expected, const Json& value) {
@@ -80,10 +89,13 @@ T readValue(const Json& value, const std::string& where) {
 }
 
 // nlohmann's message without its "[Json.exception…] parse error at line L, column C: " head.
-std::string parseReason(const Json::parse_error& e) {
+std::string parseReason(const Json::exception& e) {
     std::string what = e.what();
     auto head = what.find("parse error");
-    if (head == std::string::npos) return what;
+    if (head == std::string::npos) {
+        auto tag = what.find("] ");
+        return tag == std::string::npos ? what : what.substr(tag + 2);
+    }
     auto colon = what.find(": ", head);
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
@@ -150,6 +162,7 @@ std::optional<DataRecord> DataRecord::optionalRecord(std::string_view field) con
 std::vector<DataRecord> DataRecord::recordsOf(const Json& list, std::string_view field) const {
     std::string where = fieldWhere(field);
     if (!list.is_array()) mismatch(where, "a list", list);
+    checkListLength(where, list);
     std::vector<DataRecord> result;
     result.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -169,6 +182,7 @@ std::vector<T> DataRecord::list(std::string_view field) const {
     const Json& items = need(field);
     std::string where = fieldWhere(field);
     if (!items.is_array()) mismatch(where, "a list", items);
+    checkListLength(where, items);
     std::vector<T> result;
     result.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -213,6 +227,9 @@ DataFile DataFile::open(std::string_view name) {
 }
 
 DataFile DataFile::read(const std::filesystem::path& file, std::string name) {
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(file, sizeError);
+    if (!sizeError && size > kMaxFileBytes) throw DesignDataError(name + ": " + tooBig(size, "bytes", kMaxFileBytes));
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DesignDataError(name + ": cannot open " + file.string());
     std::ostringstream text;
@@ -222,17 +239,24 @@ DataFile DataFile::read(const std::filesystem::path& file, std::string name) {
 }
 
 DataFile DataFile::parse(std::string name, std::string_view text) {
+    if (text.size() > kMaxFileBytes) throw DesignDataError(name + ": " + tooBig(text.size(), "bytes", kMaxFileBytes));
+    if (std::size_t depth = jsonNestingDepth(text, kMaxDepth); depth > kMaxDepth)
+        throw DesignDataError(name + ": lists and objects nested more than " + std::to_string(kMaxDepth) + " deep");
     try {
         return DataFile(name, std::make_shared<const Json>(Json::parse(text)));
     } catch (const Json::parse_error& e) {
         auto [line, column] = lineAndColumn(text, e.byte);
         throw DesignDataError(name + ": invalid JSON at line " + std::to_string(line) + ", column " +
                               std::to_string(column) + ": " + parseReason(e));
+    } catch (const Json::exception& e) {
+        // A number too large for a double is no parse error to nlohmann, but the file is still unusable.
+        throw DesignDataError(name + ": invalid JSON: " + parseReason(e));
     }
 }
 
 std::vector<DataRecord> DataFile::records() const {
     if (!document_->is_array()) mismatch(name_, "a list of records", *document_);
+    checkListLength(name_, *document_);
     std::vector<DataRecord> result;
     result.reserve(document_->size());
     for (std::size_t i = 0; i < document_->size(); ++i) {

@@ -75,9 +75,15 @@ private:
 // One parsed design file.
 class DataFile {
 public:
+    // What a design file may hold, far above the shipped data (the largest file is some 55 KB, the longest
+    // list a few hundred records); beyond them the file is refused, naming the limit.
+    static constexpr std::size_t kMaxFileBytes = 4u * 1024 * 1024;
+    static constexpr std::size_t kMaxDepth = 32;
+    static constexpr std::size_t kMaxListLength = 10000;
+
     // assets/data/<name>, under Resources::assetsRoot(). A missing, unreadable or malformed file throws.
     static DataFile open(std::string_view name);
-    // Any file on disk, reported under `name`.
+    // Any file on disk, reported under `name`; one larger than kMaxFileBytes is refused unread.
     static DataFile read(const std::filesystem::path& file, std::string name);
     static DataFile parse(std::string name, std::string_view text);
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/JsonNesting.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -16,9 +17,16 @@ namespace {
     throw TextTableError("text table " + std::string(fileName) + ": " + what);
 }
 
+std::string tooBig(std::size_t size, std::size_t limit) {
+    return std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " allowed";
+}
+
 }  // namespace
 
 TextTable::Entries TextTable::readFile(const std::filesystem::path& file) {
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(file, sizeError);
+    if (!sizeError && size > kMaxFileBytes) fail(file.string(), "the file holds " + tooBig(size, kMaxFileBytes));
     std::ifstream in(file, std::ios::binary);
     if (!in) fail(file.string(), "cannot be read");
     std::ostringstream text;
@@ -27,17 +35,22 @@ TextTable::Entries TextTable::readFile(const std::filesystem::path& file) {
 }
 
 TextTable::Entries TextTable::parse(std::string_view json, std::string_view fileName) {
+    if (json.size() > kMaxFileBytes) fail(fileName, "the table holds " + tooBig(json.size(), kMaxFileBytes));
+    if (jsonNestingDepth(json, kMaxDepth) > kMaxDepth) fail(fileName, "not one object of key -> text (nested too deep)");
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double is not a parse error to nlohmann, but the text is no table either.
         fail(fileName, std::string("not JSON (") + e.what() + ")");
     }
     if (!root.is_object()) fail(fileName, "not one object of key -> text");
     Entries entries;
     for (const auto& [key, value] : root.items()) {
         if (!value.is_string()) fail(fileName, "the value of \"" + key + "\" is not a text");
-        entries.emplace(key, value.get<std::string>());
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.size() > kMaxTextBytes) fail(fileName, "the text of \"" + key + "\" holds " + tooBig(text.size(), kMaxTextBytes));
+        entries.emplace(key, text);
     }
     return entries;
 }

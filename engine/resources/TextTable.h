@@ -17,8 +17,15 @@ class TextTable : public EngineSystem {
 public:
     using Entries = std::unordered_map<std::string, std::string>;
 
+    // Far above the shipped table (some 75 KB, its longest text under 200 bytes); beyond them the table is
+    // refused, naming the limit.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxTextBytes = 4096;
+    static constexpr std::size_t kMaxDepth = 8;
+
     // The table of a file. A file that cannot be read, is not JSON, is not one object, or holds a value that is
-    // not text throws TextTableError naming the file and the fault: a broken table stops the start.
+    // not text, or passes a limit above throws TextTableError naming the file and the fault: a broken table
+    // stops the start.
     static Entries readFile(const std::filesystem::path& file);
     static Entries parse(std::string_view json, std::string_view fileName);
 

@@ -448,12 +448,14 @@ void registerMiniGameScenes() {
         {"Statue", [] { MiniGameCanvas::showPopupStatueFortune({}); }},
         {"Market", [] { MiniGameCanvas::showPopupBlackMarketRacingDice({}, 3); }},
     };
-    for (const auto& [name, open] : games)
+    for (const auto& [name, opener] : games) {
+        const auto open = opener;  // a variable of its own: clang 14 cannot capture a structured binding
         engine::SceneManager::registerScene(std::string("MiniGame.") + name, [open](engine::Scene& scene) {
             buildGamePlay(scene);
             // Once the run has started and handed out its first heroes.
             engine::Tweens::delayedCall(1.5f, [open] { open(); });
         });
+    }
 }
 
 }  // namespace game::scenekit

@@ -127,5 +127,30 @@ TEST_F(StagePictures, IdsThatAreNoFileNamesNeverTouchTheDisk) {
     EXPECT_FALSE(std::filesystem::exists(dir / BackgroundImageLoader::kImageFolder)) << "a shipped id stays off the disk";
 }
 
+TEST_F(StagePictures, AKeptFileBeyondTheSizeLimitIsFetchedAnew) {
+    ASSERT_TRUE(engine::FileSystem::createDirectory(BackgroundImageLoader::kImageFolder));
+    struct Case {
+        const char* name;
+        std::size_t size;
+        int shownAtOnce;  // 3: the kept picture; 0: refused, the download (5 wide) follows
+    };
+    const std::vector<Case> cases = {
+        {"at the limit", BackgroundImageLoader::kMaxPictureBytes, 3},
+        {"one byte over", BackgroundImageLoader::kMaxPictureBytes + 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loader->image->setSprite(nullptr);
+        // A real picture, padded after its end: only the size tells the two apart.
+        std::string bytes = png(3, 2);
+        bytes.resize(c.size, '\0');
+        ASSERT_TRUE(engine::FileSystem::writeAllText(BackgroundImageLoader::shortPath("again"), bytes));
+        loader->load("again");
+        EXPECT_EQ(shownWidth(), c.shownAtOnce);
+        settle();
+        EXPECT_EQ(shownWidth(), c.shownAtOnce ? c.shownAtOnce : 5);
+    }
+}
+
 }  // namespace
 }  // namespace game

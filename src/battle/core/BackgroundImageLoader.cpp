@@ -46,6 +46,11 @@ void BackgroundImageLoader::load(const std::string& id) {
 bool BackgroundImageLoader::loadFromFile(const std::string& path) {
     std::optional<std::vector<std::uint8_t>> bytes = engine::FileSystem::readAllBytes(path);
     if (!bytes) return false;
+    if (bytes->size() > kMaxPictureBytes) {
+        engine::Debug::logWarning("BackgroundImageLoader: the kept picture " + path + " holds " + std::to_string(bytes->size()) +
+                                  " bytes, more than the " + std::to_string(kMaxPictureBytes) + " allowed");
+        return false;
+    }
     auto texture = std::make_shared<engine::Texture>();
     if (!texture->loadImage(*bytes)) return false;
     applyTexture(std::move(texture));
@@ -57,8 +62,7 @@ void BackgroundImageLoader::downloadImage(const std::string& id) {
     if (request_) request_->abort();
     engine::Ref<BackgroundImageLoader> self(this);
     engine::WebRequestOptions options;
-    // No stage picture is anywhere near this; a larger answer is not one.
-    options.maxBodyBytes = 16u * 1024 * 1024;
+    options.maxBodyBytes = kMaxPictureBytes;
     request_ = engine::WebRequest::get(remoteFolder + id + kExtension, [self, id](const engine::WebResponse& response) {
         if (BackgroundImageLoader* loader = self.get()) loader->onDownloaded(id, response);
     }, options);

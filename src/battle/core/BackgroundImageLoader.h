@@ -26,6 +26,9 @@ public:
     static constexpr const char* kImageFolder = "stage-images";
     static constexpr const char* kExtension = ".png";
     static constexpr std::size_t kMaxIdLength = 64;
+    // No stage picture is anywhere near this: a larger download or cached file is not one, and is refused
+    // (the cached file deleted) with a warning naming its size.
+    static constexpr std::size_t kMaxPictureBytes = 16u * 1024 * 1024;
 
     // Set by the scene.
     engine::Image* image = nullptr;

@@ -161,6 +161,11 @@ HeroicExplorerDungeonData DungeonHelper::getHeroicExplorerData(DungeonType dunge
     const std::string key = SaveKeys::dungeonHeroicExplorers(enumName(dungeonType), storageId);
     const std::string text = PlayerPrefs::getString(key, "");
     if (text.empty()) return {};
+    if (text.size() > HeroicExplorerDungeonData::kMaxTextBytes) {
+        engine::Debug::logError("DungeonHelper: " + key + " holds " + std::to_string(text.size()) + " bytes, more than the " +
+                                std::to_string(HeroicExplorerDungeonData::kMaxTextBytes) + " allowed; it reads as an empty line-up");
+        return {};
+    }
     try {
         const auto json = nlohmann::json::parse(text);
         return {json.at("listHeroicExplorerId").get<std::vector<int>>()};

@@ -17,6 +17,9 @@
 namespace game {
 
 struct HeroicExplorerDungeonData {
+    // A line-up of a few hero ids is some tens of bytes; a longer stored text is not one.
+    static constexpr std::size_t kMaxTextBytes = 4096;
+
     std::vector<int> listHeroicExplorerId;
 };
 

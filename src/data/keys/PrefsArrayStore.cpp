@@ -103,7 +103,24 @@ bool storeBytes(const std::string& key, const Bytes& block) {
     return tryWrite(key, [&] { PlayerPrefs::setString(key, Base64::encode(block)); });
 }
 
+std::string tooLong(std::size_t size, std::string_view what, std::size_t limit) {
+    return std::to_string(size) + " " + std::string(what) + ", more than the " + std::to_string(limit) + " allowed";
+}
+
+bool storedTextFits(const std::string& key, std::string_view text) {
+    if (text.size() <= PrefsArrayStore::kMaxStoredBytes) return true;
+    Debug::logError("PrefsArrayStore: the text under " + key + " holds " + tooLong(text.size(), "bytes", PrefsArrayStore::kMaxStoredBytes));
+    return false;
+}
+
+bool lengthFits(const std::string& key, std::size_t length) {
+    if (length <= PrefsArrayStore::kMaxArrayLength) return true;
+    Debug::logError("PrefsArrayStore: the array under " + key + " holds " + tooLong(length, "items", PrefsArrayStore::kMaxArrayLength));
+    return false;
+}
+
 std::optional<Bytes> decodeStored(const std::string& key, std::string_view text) {
+    if (!storedTextFits(key, text)) return std::nullopt;
     auto block = Base64::decode(text);
     if (!block) Debug::logError("PrefsArrayStore: the text under " + key + " is not Base64");
     return block;
@@ -112,6 +129,7 @@ std::optional<Bytes> decodeStored(const std::string& key, std::string_view text)
 template <class T>
 bool setTyped(const std::string& key, const std::vector<T>& array) {
     using C = Components<T>;
+    if (!lengthFits(key, array.size())) return false;
     Bytes block;
     block.reserve(1 + 4 * C::count * array.size());
     block.push_back(static_cast<std::uint8_t>(C::type));
@@ -137,6 +155,7 @@ std::optional<std::vector<T>> tryGetTyped(const std::string& key) {
     }
     std::vector<T> array;
     const std::size_t n = (block->size() - 1) / elementSize;
+    if (!lengthFits(key, n)) return std::nullopt;
     array.reserve(n);
     for (std::size_t i = 0; i < n; ++i) array.push_back(C::read(*block, 1 + i * elementSize));
     return array;
@@ -284,6 +303,7 @@ std::vector<std::string> PrefsArrayStore::GetStringArray(const std::string& key,
 }
 
 bool PrefsArrayStore::SetBoolArray(const std::string& key, const std::vector<bool>& array) {
+    if (!lengthFits(key, array.size())) return false;
     Bytes block;
     block.reserve(5 + (array.size() + 7) / 8);
     block.push_back(static_cast<std::uint8_t>(ArrayType::Bool));
@@ -312,12 +332,14 @@ std::vector<bool> PrefsArrayStore::GetBoolArray(const std::string& key) {
         Debug::logError("PrefsArrayStore: impossible boolean count under " + key);
         return {};
     }
+    if (!lengthFits(key, static_cast<std::size_t>(count))) return {};
     std::vector<bool> array(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < array.size(); ++i) array[i] = ((*block)[5 + i / 8] >> (i % 8)) & 1;
     return array;
 }
 
 bool PrefsArrayStore::SetStringArray(const std::string& key, const std::vector<std::string>& array) {
+    if (!lengthFits(key, array.size())) return false;
     Bytes lengths;
     lengths.reserve(1 + array.size());
     lengths.push_back(static_cast<std::uint8_t>(ArrayType::String));
@@ -341,6 +363,7 @@ bool PrefsArrayStore::SetStringArray(const std::string& key, const std::vector<s
 std::vector<std::string> PrefsArrayStore::GetStringArray(const std::string& key) {
     if (!PlayerPrefs::hasKey(key)) return {};
     const std::string stored = PlayerPrefs::getString(key);
+    if (!storedTextFits(key, stored)) return {};
     const auto separator = stored.find(SaveKeys::kTextArraySeparator);
     if (separator == std::string::npos || separator <= 3) {
         Debug::logError("PrefsArrayStore: no text array length block under " + key);
@@ -352,6 +375,7 @@ std::vector<std::string> PrefsArrayStore::GetStringArray(const std::string& key)
         Debug::logError("PrefsArrayStore: " + key + " does not hold a text array");
         return {};
     }
+    if (!lengthFits(key, lengths->size() - 1)) return {};
     std::vector<std::string> array;
     std::string_view rest = std::string_view(stored).substr(separator + 1);
     for (std::size_t i = 1; i < lengths->size(); ++i) {

@@ -26,6 +26,11 @@ const char* arrayTypeName(ArrayType type);
 
 class PrefsArrayStore {
 public:
+    // No array the game keeps comes near these. Longer arrays are not written (false, logged) and a stored
+    // block beyond them is refused like any unusable block, its size named in the log.
+    static constexpr std::size_t kMaxArrayLength = 65536;
+    static constexpr std::size_t kMaxStoredBytes = 2u * 1024 * 1024;
+
     using Vector2 = engine::Vector2;
     using Vector3 = engine::Vector3;
     using Quaternion = engine::Quaternion;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
@@ -32,10 +34,21 @@ RewardType rewardTypeOf(const Json& value) {
     return *type;
 }
 
+// A whole number within an int. nlohmann's own get<int> casts any number, and casting a double beyond an
+// int's range is undefined.
+int intOf(const Json& value) {
+    const bool fits = value.is_number_unsigned()  ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                      : value.is_number_integer() ? value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                        value.get<std::int64_t>() <= std::numeric_limits<int>::max()
+                                                  : false;
+    if (!fits) throw std::invalid_argument("expected a whole number within an int, found " + value.dump());
+    return value.get<int>();
+}
+
 PackageItem itemFrom(const Json& json) {
-    PackageItem item(rewardTypeOf(json.at("rewardType")), json.at("amount").get<int>(), json.value("itemId", 0));
+    PackageItem item(rewardTypeOf(json.at("rewardType")), intOf(json.at("amount")), json.contains("itemId") ? intOf(json.at("itemId")) : 0);
     item.randomAmount = json.value("randomAmount", false);
-    if (json.contains("rangedAmount")) item.rangedAmount = {json["rangedAmount"].at("min").get<int>(), json["rangedAmount"].at("max").get<int>()};
+    if (json.contains("rangedAmount")) item.rangedAmount = {intOf(json.at("rangedAmount").at("min")), intOf(json.at("rangedAmount").at("max"))};
     return item;
 }
 
@@ -89,11 +102,12 @@ std::string PatrolRewardData::toJson() const {
 }
 
 std::optional<PatrolRewardData> PatrolRewardData::fromJson(const std::string& text) {
+    if (text.size() > kMaxTextBytes) return std::nullopt;
     try {
         PatrolRewardData data;
         const Json json = Json::parse(text);
         for (const Json& info : json.at("listPatrolRewardInfo")) {
-            PatrolRewardInfo entry{rewardTypeOf(info.at("rewardType")), info.at("milestone").get<int>(), {}};
+            PatrolRewardInfo entry{rewardTypeOf(info.at("rewardType")), intOf(info.at("milestone")), {}};
             for (const Json& item : info.at("listPackageReward")) entry.listPackageReward.push_back(itemFrom(item));
             data.listPatrolRewardInfo.push_back(std::move(entry));
         }
@@ -149,7 +163,11 @@ PatrolRewardData PatrolRewardHelper::loadRecord() {
     const std::string text = getPatrolRewardOverTimeData();
     if (text.empty()) return PatrolRewardData::defaultRecord();
     if (auto data = PatrolRewardData::fromJson(text)) return *data;
-    engine::Debug::logError("PatrolRewardHelper: the stored patrol record cannot be read; a fresh collection starts");
+    if (text.size() > PatrolRewardData::kMaxTextBytes)
+        engine::Debug::logError("PatrolRewardHelper: the stored patrol record holds " + std::to_string(text.size()) + " bytes, more than the " +
+                                std::to_string(PatrolRewardData::kMaxTextBytes) + " allowed; a fresh collection starts");
+    else
+        engine::Debug::logError("PatrolRewardHelper: the stored patrol record cannot be read; a fresh collection starts");
     return PatrolRewardData::defaultRecord();
 }
 

@@ -20,12 +20,15 @@ struct PatrolRewardInfo {
 };
 
 struct PatrolRewardData {
+    // Six kinds of reward make a record of a few hundred bytes; a longer stored text is not one.
+    static constexpr std::size_t kMaxTextBytes = 64 * 1024;
+
     std::vector<PatrolRewardInfo> listPatrolRewardInfo;
 
     // Gold, Diamond, UserXp, HeroFragment, EquipmentEnhancementStone, EquipmentAdvancementStone.
     static PatrolRewardData defaultRecord();
     std::string toJson() const;
-    // Empty for a text that is not a record of this shape.
+    // Empty for a text that is not a record of this shape, or longer than kMaxTextBytes.
     static std::optional<PatrolRewardData> fromJson(const std::string& text);
 };
 

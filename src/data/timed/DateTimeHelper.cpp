@@ -45,7 +45,10 @@ std::string DateTimeHelper::toExactText(DateTime date) {
     return text;
 }
 
-std::optional<engine::DateTime> DateTimeHelper::parse(std::string_view text) { return DateTime::tryParse(text); }
+std::optional<engine::DateTime> DateTimeHelper::parse(std::string_view text) {
+    if (text.size() > kMaxTextLength) return std::nullopt;
+    return DateTime::tryParse(text);
+}
 
 void DateTimeHelper::saveDateTime(const std::string& key, DateTime date) {
     PlayerPrefs::setString(key, date.toString());
@@ -56,8 +59,12 @@ void DateTimeHelper::saveDateTimeNow(const std::string& key) { saveDateTime(key,
 
 engine::DateTime DateTimeHelper::getSavedDateTime(const std::string& key, DateTime defaultValue) {
     const std::string text = PlayerPrefs::getString(key, std::string(SaveKeys::kNoDateTime));
-    if (auto date = DateTime::tryParse(text)) return *date;
-    if (text != SaveKeys::kNoDateTime) engine::Debug::logError("DateTimeHelper: " + key + " holds \"" + text + "\", not a date-time");
+    if (auto date = parse(text)) return *date;
+    if (text.size() > kMaxTextLength)
+        engine::Debug::logError("DateTimeHelper: " + key + " holds a text of " + std::to_string(text.size()) +
+                                " bytes, longer than the " + std::to_string(kMaxTextLength) + " of any date-time");
+    else if (text != SaveKeys::kNoDateTime)
+        engine::Debug::logError("DateTimeHelper: " + key + " holds \"" + text + "\", not a date-time");
     return defaultValue;
 }
 

@@ -15,6 +15,10 @@ class DateTimeHelper {
 public:
     using DateTime = engine::DateTime;
 
+    // The longest form read ("MM/dd/yyyy HH:mm:ss" with seven digits of fraction) is 27 bytes: a longer
+    // stored text is no date-time, and the log names its length instead of repeating it.
+    static constexpr std::size_t kMaxTextLength = 32;
+
     // year × 10000 + month × 100 + day.
     static int toDateInt(DateTime date);
     // The week's own year × 100 + week number (Monday first, first full week). 1-3 January 2027 are in

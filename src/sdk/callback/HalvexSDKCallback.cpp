@@ -255,6 +255,11 @@ std::optional<HalvexSDKCallback::Mode> HalvexSDKCallback::modeOf(std::string_vie
 
 bool HalvexSDKCallback::receiveNativeMessage(std::string_view method, const std::string& text) {
     if (routes().find(method) == routes().end()) return false;
+    if (text.size() > kMaxMessageBytes) {
+        engine::Debug::logError("HalvexSDKCallback." + std::string(method) + ": dropped, the text holds " + std::to_string(text.size()) +
+                                " bytes, more than the " + std::to_string(kMaxMessageBytes) + " allowed");
+        return true;
+    }
     handle(method, text);
     return true;
 }

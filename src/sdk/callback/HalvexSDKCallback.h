@@ -44,6 +44,10 @@ class HalvexSDKCallback : public engine::native::NativeMessageReceiver {
 public:
     enum class Mode { Queued, Immediate };
 
+    // No answer of the native SDK comes near this (a shop list is a few KB); a longer text is refused with one
+    // error line naming the message and the size, and reaches no target.
+    static constexpr std::size_t kMaxMessageBytes = 1024 * 1024;
+
     // The receiver of the running world, absent before the SDK facade made it and after it is gone.
     static HalvexSDKCallback* instance();
 

@@ -106,7 +106,11 @@ std::vector<BlackMarketPackageItem> BlackMarketHelper::getListPackageFromCache()
     const std::string text = PlayerPrefs::getString(key(kCacheKey), "");
     if (text.empty()) return {};
     if (auto cache = BlackMarketPackageCache::fromJson(text)) return cache->listPackage;
-    engine::Debug::logError("BlackMarketHelper: the stored offers do not read as a list; none are shown");
+    if (text.size() > BlackMarketPackageCache::kMaxTextBytes)
+        engine::Debug::logError("BlackMarketHelper: the stored offers hold " + std::to_string(text.size()) + " bytes, more than the " +
+                                std::to_string(BlackMarketPackageCache::kMaxTextBytes) + " allowed; none are shown");
+    else
+        engine::Debug::logError("BlackMarketHelper: the stored offers do not read as a list; none are shown");
     return {};
 }
 

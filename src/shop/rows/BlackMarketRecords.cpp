@@ -29,6 +29,7 @@ std::string BlackMarketPackageCache::toJson() const {
 }
 
 std::optional<BlackMarketPackageCache> BlackMarketPackageCache::fromJson(const std::string& text) {
+    if (text.size() > kMaxTextBytes) return std::nullopt;
     const Json json = Json::parse(text, nullptr, false);
     if (!json.is_object() || !json.contains("listPackage") || !json["listPackage"].is_array()) return std::nullopt;
     BlackMarketPackageCache cache;

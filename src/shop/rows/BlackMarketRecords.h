@@ -29,11 +29,14 @@ struct BlackMarketPackageItem {
 };
 
 struct BlackMarketPackageCache {
+    // A day's offers make a text of a few hundred bytes; a longer stored text is not a cache.
+    static constexpr std::size_t kMaxTextBytes = 64 * 1024;
+
     std::vector<BlackMarketPackageItem> listPackage;
 
     static BlackMarketPackageCache fromListPackageItem(const std::vector<PackageItem>& listPackageItem);
     std::string toJson() const;
-    // Empty for a text that is not a cache.
+    // Empty for a text that is not a cache, or longer than kMaxTextBytes.
     static std::optional<BlackMarketPackageCache> fromJson(const std::string& text);
 };
 

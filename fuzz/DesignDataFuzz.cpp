@@ -1,0 +1,71 @@
+// Design data: the first line names a file of assets/data/, the rest is its text. Any text reads into that
+// file's records or is refused with a DesignDataError naming the place.
+#include <functional>
+#include <map>
+
+#include "engine/resources/DesignData.h"
+#include "fuzz/FuzzInput.h"
+#include "src/data/design/PersistenceAsset.h"
+
+namespace {
+
+using game::PersistenceAsset;
+using Files = PersistenceAsset::Files;
+using Read = std::function<void(const engine::DataFile&)>;
+
+template <class T>
+Read list() {
+    return [](const engine::DataFile& file) { game::readRecords<T>(file.records()); };
+}
+
+const std::map<std::string_view, Read>& readers() {
+    static const std::map<std::string_view, Read> table = {
+        {Files::kHeroes, list<game::HeroAsset>()},
+        {Files::kHeroTalents, list<game::HeroTalentAsset>()},
+        {Files::kEnemies, list<game::EnemyAsset>()},
+        {Files::kEnemySkills, list<game::EnemySkillAsset>()},
+        {Files::kElementalBuffs, [](const engine::DataFile& f) { game::readRecord<game::ElementalBuffAsset>(f.root()); }},
+        {Files::kSynergies, list<game::BuffFormationAsset>()},
+        {Files::kStages, [](const engine::DataFile& f) {
+             for (const auto& record : f.records()) {
+                 record.required<int>("id");
+                 game::readRecord<game::StageAsset>(record);
+             }
+         }},
+        {Files::kLevels, list<game::LevelAsset>()},
+        {Files::kRewardsInGame, list<game::RewardInGameAsset>()},
+        {Files::kBonusCards, list<game::BonusCardAsset>()},
+        {Files::kMagicCards, list<game::MagicCardAsset>()},
+        {Files::kRelics, list<game::RelicAsset>()},
+        {Files::kGems, list<game::GemAsset>()},
+        {Files::kWaveBonuses, list<game::WaveBonusAsset>()},
+        {Files::kFates, list<game::WaveBonusAsset>()},
+        {Files::kSpells, list<game::SpellAsset>()},
+        {Files::kSpellTrainings, list<game::SpellTrainingAsset>()},
+        {Files::kEquipment, list<game::EquipmentAsset>()},
+        {Files::kAchievements, list<game::AchievementAsset>()},
+        {Files::kQuests, list<game::QuestAsset>()},
+        {Files::kAttendance, list<game::EventAttendanceAsset>()},
+        {Files::kTalents, list<game::TalentAsset>()},
+        {Files::kResearch, list<game::ResearchAsset>()},
+        {Files::kSoulRituals, list<game::SoulRitualAsset>()},
+        {Files::kPackages, list<game::ProductPackageAsset>()},
+        {Files::kDailyPackages, list<game::PPA_DailyReward>()},
+        {Files::kDailyShop, list<game::DailyShopAsset>()},
+    };
+    return table;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto [name, body] = fuzz::firstLine(fuzz::text(data, size));
+    auto reader = readers().find(name);
+    try {
+        const auto file = engine::DataFile::parse(std::string(name), body);
+        if (reader != readers().end()) reader->second(file);
+        else file.findById(body.substr(0, 4));
+    } catch (const engine::DesignDataError&) {
+    }
+    return 0;
+}
