@@ -28,7 +28,7 @@ T number(const std::string& flag, const std::string& text) {
 
 const char* usage() {
     return "usage: rollbound [--headless] [--autoplay] [--frames N] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
-           "                 [--scene NAME] [--help]";
+           "                 [--scene NAME] [--save-journal FILE] [--help]";
 }
 
 const char* help() {
@@ -39,6 +39,7 @@ const char* help() {
            "  --data-dir DIR     keep the saved game in DIR instead of the player's data folder\n"
            "  --screenshot FILE  write the window's last frame to FILE as PNG at the end (needs a window)\n"
            "  --scene NAME       open the scene NAME instead of the start-up scene\n"
+           "  --save-journal FILE  append a line to FILE for every value once its save is on disk\n"
            "SIGINT or SIGTERM quits as closing the window does; a second one quits at once.\n"
            "exit codes: 0 done, 1 the game could not run or its last state could not be saved, 2 usage";
 }
@@ -70,6 +71,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--data-dir") o.dataDir = value();
         else if (a == "--screenshot") o.screenshot = value();
         else if (a == "--scene") o.scene = value();
+        else if (a == "--save-journal") o.saveJournal = value();
         else throw UsageError("unknown option " + a);
     }
     return o;

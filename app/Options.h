@@ -16,6 +16,7 @@ struct Options {
     std::string dataDir;  // empty: the player's data folder
     std::string screenshot;
     std::string scene;  // empty: the start-up scene
+    std::string saveJournal;  // empty: none
 };
 
 // A bad command line: exit code 2, with the usage.

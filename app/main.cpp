@@ -25,6 +25,7 @@
 #include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveJournal.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/Scenes.h"
 
@@ -82,6 +83,8 @@ int run(app::Options options) {
     if (!options.dataDir.empty()) engine::Application::setPersistentDataPath(options.dataDir);
     // A store that cannot be opened stops the start with its reason; it is never replaced by an empty one.
     engine::PlayerPrefs::open((std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.db").string());
+    if (!options.saveJournal.empty())
+        engine::PlayerPrefs::setJournal(std::make_unique<engine::SaveJournal>(options.saveJournal));
     // Read before the first window opens: a broken table stops the start, naming the file.
     engine::TextTable::Entries texts = engine::TextTable::readFile(engine::Texts::defaultFile());
     app::reportSaveFailuresToThePlayer();

@@ -65,4 +65,10 @@ void PlayerPrefs::setSaveFailureListener(PrefsStore::SaveFailureListener listene
     store().setSaveFailureListener(std::move(listener));
 }
 
+void PlayerPrefs::holdSaves() { store().holdSaves(); }
+void PlayerPrefs::releaseSaves() {
+    if (sStore) sStore->releaseSaves();
+}
+void PlayerPrefs::setJournal(std::unique_ptr<SaveJournal> journal) { store().setJournal(std::move(journal)); }
+
 }  // namespace engine

@@ -51,6 +51,12 @@ public:
     static bool saveFailing();
     // Told once when the open store's saves begin to fail (see PrefsStore::save); kept by that store only.
     static void setSaveFailureListener(PrefsStore::SaveFailureListener listener);
+    // Held saves wait for the last release (see PrefsStore::holdSaves and SaveBatch). Releasing with no
+    // store open does nothing.
+    static void holdSaves();
+    static void releaseSaves();
+    // The open store's commits go to the journal from now on (see SaveJournal.h).
+    static void setJournal(std::unique_ptr<SaveJournal> journal);
 
 private:
     static PrefsStore& store();

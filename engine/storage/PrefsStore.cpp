@@ -3,12 +3,14 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 
 #include "engine/platform/Debug.h"
+#include "engine/storage/SaveJournal.h"
 #include "engine/storage/StoreError.h"
 
 namespace engine {
@@ -128,6 +130,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openInMemory() {
 PrefsStore::PrefsStore(sqlite3* db, std::string path) : mDb(db), mPath(std::move(path)) {}
 
 PrefsStore::~PrefsStore() {
+    journal_.reset();
     for (Statement* s : {&mBegin, &mCommit, &mRollback, &mUpsert, &mDelete, &mDeleteAll}) s->reset();
     if (const int rc = sqlite3_close(mDb); rc != SQLITE_OK)
         Debug::logError("preference store " + inQuotes(mPath) + " did not close cleanly: " + sqlite3_errstr(rc));
@@ -280,8 +283,10 @@ void PrefsStore::clear() {
     mCleared = true;
 }
 
+void PrefsStore::setJournal(std::unique_ptr<SaveJournal> journal) { journal_ = std::move(journal); }
+
 void PrefsStore::save() {
-    if (unsavedChanges() == 0) return;
+    if (unsavedChanges() == 0 || savesHeld()) return;
     try {
         commitChanges();
     } catch (const StoreError& error) {
@@ -298,8 +303,13 @@ void PrefsStore::reportFailure(const StoreError& error) {
 }
 
 void PrefsStore::commitChanges() {
-    step(mBegin.get(), "cannot start a save");
+    std::optional<SaveJournal::Changes> changes;
+    if (journal_) {
+        changes = journalChanges();
+        journal_->willCommit(*changes);
+    }
     try {
+        step(mBegin.get(), "cannot start a save");
         writeChanges();
         step(mCommit.get(), "cannot commit a save");
     } catch (...) {
@@ -307,10 +317,25 @@ void PrefsStore::commitChanges() {
             sqlite3_step(mRollback.get());
             sqlite3_reset(mRollback.get());
         }
+        if (journal_) journal_->dropped();
         throw;
     }
+    // Only now: a journal line must never name a value that a kill could still take back.
+    if (journal_) journal_->committed(*changes);
     mDirty.clear();
     mCleared = false;
+}
+
+SaveJournal::Changes PrefsStore::journalChanges() const {
+    SaveJournal::Changes changes;
+    changes.cleared = mCleared;
+    for (const std::string& key : mDirty) {
+        const Value* value = find(key);
+        changes.values.emplace_back(key, value ? std::optional<Value>(*value) : std::nullopt);
+    }
+    std::sort(changes.values.begin(), changes.values.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return changes;
 }
 
 void PrefsStore::writeChanges() {

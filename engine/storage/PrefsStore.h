@@ -19,6 +19,8 @@
 #include <unordered_set>
 #include <variant>
 
+#include "engine/storage/SaveJournal.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -62,6 +64,15 @@ public:
     using SaveFailureListener = std::function<void(const StoreError&)>;
     void setSaveFailureListener(SaveFailureListener listener) { onSaveFailure_ = std::move(listener); }
 
+    // While held (holds nest), save() returns at once and keeps the changes for the save after the last
+    // release: what is written in between lands in one commit. A release without a hold does nothing.
+    void holdSaves() { ++holds_; }
+    void releaseSaves() { holds_ -= holds_ > 0 ? 1 : 0; }
+    bool savesHeld() const { return holds_ > 0; }
+
+    // Every later commit is written to the journal (see SaveJournal.h); null stops it.
+    void setJournal(std::unique_ptr<SaveJournal> journal);
+
     // The absolute file path, or ":memory:".
     const std::string& path() const { return mPath; }
 
@@ -84,6 +95,7 @@ private:
     void writeChanges();
     void commitChanges();
     void reportFailure(const StoreError& error);
+    SaveJournal::Changes journalChanges() const;
 
     sqlite3* mDb;
     std::string mPath;
@@ -93,6 +105,8 @@ private:
     Statement mBegin, mCommit, mRollback, mUpsert, mDelete, mDeleteAll;
     bool saveFailing_ = false;
     SaveFailureListener onSaveFailure_;
+    int holds_ = 0;
+    std::unique_ptr<SaveJournal> journal_;
 };
 
 }  // namespace engine

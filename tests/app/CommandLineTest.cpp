@@ -16,6 +16,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/storage/SaveJournalCheck.h"
 #include "engine/storage/StoreError.h"
 #include "engine/testing/TempFolder.h"
 
@@ -155,6 +156,17 @@ TEST(CommandLine, EachCaseEndsWithItsCodeAndMessage) {
          {"its folder '" + (folder / "plain-file").string() + "' cannot be made"}},
         {{"--headless", "--frames", "30", "--seed", "3", "--data-dir", d}, base, 0, {},
          "", [](const Outcome& o) { EXPECT_EQ(o.err.find("until stopped"), std::string::npos) << o.err; }},
+        {{"--headless", "--frames", "1", "--data-dir", d, "--save-journal", (folder / "missing" / "journal").string()}, base,
+         1, {"save journal '" + (folder / "missing" / "journal").string() + "' cannot be opened"}},
+        {{"--headless", "--frames", "240", "--data-dir", d, "--save-journal", (folder / "journal").string()}, base, 0, {},
+         "", [&](const Outcome& o) {
+             EXPECT_EQ(o.out.find("will "), std::string::npos) << "the journal goes to its file only";
+             auto store = engine::PrefsStore::openFile((data / "prefs.db").string());
+             engine::SaveJournalCheck check(readBytes(folder / "journal"));
+             const auto faults = check.check([&](const std::string& key) { return store->find(key); });
+             EXPECT_TRUE(faults.empty()) << faults.front();
+             EXPECT_GT(check.savedKeys(), 0u) << readBytes(folder / "journal");
+         }},
         {{"--data-dir", d, "--seed", "5"}, noDisplay, 0,
          {"no display found: playing headless with --autoplay", "scene: Start", "scene: GamePlay",
           "autoplay: nothing more to play, the run ends"}},

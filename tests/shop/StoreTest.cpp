@@ -1,5 +1,9 @@
 // The store road: IapHelper.buyProduct, the store client, the simulated store, and the one granting call,
 // across payments, reports and restarts.
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/platform/Json.h"
 #include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/shop/membership/MembershipHelper.h"
@@ -21,6 +25,7 @@ protected:
         store = engine::GameObject::create("Store")->addComponent<CpsIap>();
         IapHelper::setGrantingCall([this](const PaidOrder& order) {
             grants.push_back(enumName(order.packageType));
+            if (onGrant) onGrant();
             return grantResult;
         });
         startShop();
@@ -45,6 +50,7 @@ protected:
     CpsIap* store = nullptr;
     Strings grants;
     bool grantResult = true;
+    std::function<void()> onGrant;  // what the grant writes, after it is recorded
 };
 
 // Each script, from a fresh player: what was granted (once each), the purchase events, what the store
@@ -151,6 +157,51 @@ TEST_F(StoreTest, WithNoGrantingCallAnOrderWaitsRecorded) {
     EXPECT_EQ(grants, Strings{"Diamond4"});
     EXPECT_EQ(IapHelper::getPaidOrderState(order), PaidOrderState::Granted);
     EXPECT_TRUE(native().unconsumed().empty());
+}
+
+// A kill during the grant: the saved store is what the disk held at that moment (reopened, unsaved writes
+// gone), and the next launch hears of the order again. The contents must be on disk exactly once.
+TEST_F(StoreTest, AKillDuringTheGrantGrantsTheOrderOnceAcrossTheRestart) {
+    struct Case {
+        const char* name;
+        bool killAfterContentsSaved;
+    };
+    const std::vector<Case> cases = {
+        {"killed after the grant saved the contents", true},
+        {"killed before the grant saved anything", false},
+    };
+    const std::string file = (std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.db").string();
+    const auto addGems = [] {
+        engine::PlayerPrefs::setInt("test.gems", engine::PlayerPrefs::getInt("test.gems") + 10);
+        engine::PlayerPrefs::save();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        std::filesystem::remove(std::filesystem::path(engine::Application::persistentDataPath()) /
+                                engine::native::HalvexNativeSdk::kStateFile);
+        engine::PlayerPrefs::open(file);
+        engine::PlayerPrefs::deleteAll();
+        engine::PlayerPrefs::save();
+        bool killed = false;
+        onGrant = [&] {
+            if (c.killAfterContentsSaved) addGems();
+            killed = true;
+            engine::PlayerPrefs::open(file);  // what the disk holds now is all a restart finds
+            throw std::runtime_error("killed");
+        };
+        launch();
+        buy(PackageType::Diamond1);
+        ASSERT_TRUE(killed);
+        onGrant = addGems;
+        relaunch();
+        engine::PlayerPrefs::open(file);
+        EXPECT_EQ(engine::PlayerPrefs::getInt("test.gems"), 10);
+        ASSERT_EQ(native().consumedOrders().size(), 1u);
+        EXPECT_EQ(IapHelper::getPaidOrderState(native().consumedOrders()[0]), PaidOrderState::Granted);
+        onGrant = nullptr;
+        engine::PlayerPrefs::openInMemory();
+    }
 }
 
 TEST_F(StoreTest, AnOrderForAnUnknownProductIsKeptAtTheStore) {

@@ -5,6 +5,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveBatch.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/services/GameServices.h"
 #include "src/core/utils/CommonUtils.h"
@@ -184,7 +185,8 @@ PaidOrderState IapHelper::getPaidOrderState(std::int64_t gameOrderId) {
 }
 
 bool IapHelper::grantPaidOrder(const PaidOrder& order) {
-    if (getPaidOrderState(order.gameOrderId) == PaidOrderState::Granted) return true;
+    // Consumed only once the grant is on disk: while saves are refused it may still be lost.
+    if (getPaidOrderState(order.gameOrderId) == PaidOrderState::Granted) return !engine::PlayerPrefs::saveFailing();
     // Recorded before the grant: an order interrupted here is granted on a later report, never lost.
     engine::PlayerPrefs::setInt(orderKey(order.gameOrderId), static_cast<int>(PaidOrderState::Paid));
     engine::PlayerPrefs::save();
@@ -195,18 +197,25 @@ bool IapHelper::grantPaidOrder(const PaidOrder& order) {
         return false;
     }
     bool granted = false;
-    try {
-        granted = grant(order);
-    } catch (const std::exception& e) {
-        engine::Debug::logException(e);
+    {
+        // What the grant saves and the order's mark land in one commit: a kill between them would
+        // leave the contents saved beside an order still paid, and the next report would grant it again.
+        engine::SaveBatch batch;
+        try {
+            granted = grant(order);
+        } catch (const std::exception& e) {
+            engine::Debug::logException(e);
+        }
+        if (granted) {
+            engine::PlayerPrefs::setInt(orderKey(order.gameOrderId), static_cast<int>(PaidOrderState::Granted));
+            batch.commit();
+        }
     }
     if (!granted) {
         engine::Debug::logError("IapHelper: order " + std::to_string(order.gameOrderId) + " was not granted; it waits for the next report");
         DataEvents::raise(PaidOrderWaiting{order});
         return false;
     }
-    engine::PlayerPrefs::setInt(orderKey(order.gameOrderId), static_cast<int>(PaidOrderState::Granted));
-    engine::PlayerPrefs::save();
     // The event names the order's package, whatever purchase was started last.
     cachePurchasingGood(order.packageType);
     IapPurchaseLimits::countUnheardPurchase(order.packageType);

@@ -1,0 +1,125 @@
+// rollbound-check-save DATA_DIR JOURNAL: after the game was killed, whether its data folder holds what it
+// reported saved. Runs SQLite's integrity check on the store, opens it with the game's own reader, and
+// checks every value of the save journal; a paid store order no longer offered by the store must have
+// been granted. Appends to the journal how its last save ended, so the next run may add to it.
+// Exit 0 when all is well, 1 with the faults on stderr, 2 on a bad command line.
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Json.h"
+#include "engine/platform/native/HalvexNativeSdk.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/storage/SaveJournalCheck.h"
+#include "engine/storage/StoreError.h"
+#include "src/shop/store/IapHelper.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// SQLite's full check, and the paid orders on record, read before the game's reader locks the file.
+struct RawLook {
+    std::vector<std::string> faults;
+    std::vector<std::string> paidOrders;  // ids recorded paid and not yet granted
+};
+
+RawLook lookAtStore(const fs::path& db) {
+    RawLook look;
+    sqlite3* connection = nullptr;
+    if (sqlite3_open_v2(db.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        look.faults.push_back("store " + db.string() + " cannot be opened: " + sqlite3_errmsg(connection));
+        sqlite3_close(connection);
+        return look;
+    }
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &statement, nullptr);
+    std::string verdict;
+    while (statement && sqlite3_step(statement) == SQLITE_ROW)
+        verdict += (verdict.empty() ? "" : "; ") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    if (verdict != "ok") look.faults.push_back("integrity check of " + db.string() + ": " + (verdict.empty() ? sqlite3_errmsg(connection) : verdict));
+
+    const std::string prefix(game::IapHelper::kOrderPrefix);
+    sqlite3_prepare_v2(connection, "SELECT key FROM prefs WHERE substr(key, 1, ?1) = ?2 AND value = 1", -1, &statement, nullptr);
+    if (statement) {
+        sqlite3_bind_int(statement, 1, static_cast<int>(prefix.size()));
+        sqlite3_bind_text(statement, 2, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            look.paidOrders.push_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) + prefix.size());
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return look;
+}
+
+// Orders the simulated store still reports: those are granted at the next start, so none is lost.
+std::set<std::string> offeredOrders(const fs::path& dataDir) {
+    std::set<std::string> ids;
+    const fs::path file = dataDir / engine::native::HalvexNativeSdk::kStateFile;
+    if (!fs::exists(file)) return ids;
+    const auto state = engine::tryParseJson(readAll(file));
+    if (!state || !state->is_object() || !state->contains("unconsumeItems")) return ids;
+    for (const engine::Json& item : (*state)["unconsumeItems"])
+        if (item.is_object() && item.contains("gameOrderId")) ids.insert(engine::dumpJson(item["gameOrderId"]));
+    return ids;
+}
+
+// The kill may have cut the last line: it is cut off before the settling line goes after it.
+void appendSettled(const fs::path& journal, const std::string& line) {
+    const std::string text = readAll(journal);
+    const std::size_t whole = text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1;
+    if (whole != text.size()) fs::resize_file(journal, whole);
+    std::ofstream(journal, std::ios::app) << line << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: rollbound-check-save DATA_DIR JOURNAL\n");
+        return 2;
+    }
+    const fs::path dataDir = argv[1], journal = argv[2];
+    const fs::path db = dataDir / "prefs.db";
+    engine::SaveJournalCheck check(fs::exists(journal) ? readAll(journal) : std::string());
+    std::vector<std::string> faults;
+    std::unique_ptr<engine::PrefsStore> store;
+    if (fs::exists(db)) {
+        RawLook look = lookAtStore(db);
+        faults = look.faults;
+        const std::set<std::string> offered = offeredOrders(dataDir);
+        for (const std::string& id : look.paidOrders)
+            if (!offered.contains(id)) faults.push_back("order " + id + " was paid, is never granted, and the store no longer offers it");
+        try {
+            store = engine::PrefsStore::openFile(db.string());
+        } catch (const engine::StoreError& e) {
+            faults.push_back(std::string("the game's reader refuses the store: ") + e.what());
+        }
+    }
+    const bool open = check.lastSaveOpen();
+    const std::vector<std::string> wrong =
+        check.check([&](const std::string& key) { return store ? store->find(key) : nullptr; });
+    faults.insert(faults.end(), wrong.begin(), wrong.end());
+    store.reset();
+    if (!check.resolution().empty() && fs::exists(journal)) appendSettled(journal, check.resolution());
+    for (const std::string& fault : faults) std::fprintf(stderr, "check-save: %s\n", fault.c_str());
+    std::printf("check-save: %zu saved keys, last save %s, %s\n", check.savedKeys(),
+                open ? (check.resolution().empty() ? "torn" : check.resolution().c_str()) : "finished",
+                faults.empty() ? "all present" : "FAULTS");
+    return faults.empty() ? 0 : 1;
+}
