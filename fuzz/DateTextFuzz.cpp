@@ -1,7 +1,6 @@
 // Date texts of the fixed culture: any stored text reads as a date-time or as the caller's default (logged).
 // A text that reads writes back to a text that reads as the same instant.
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 
 #include "engine/storage/PlayerPrefs.h"
@@ -20,11 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (game::DateTimeHelper::parse(game::DateTimeHelper::toExactText(*date)) != date) std::abort();
         game::DateTimeHelper::toDateInt(*date);
         game::DateTimeHelper::toWeekInt(*date);
-        // Arithmetic past 12/31/9999 throws out_of_range by design; the reading is what is judged here.
-        try {
-            date->secondsUntilNextMonday();
-        } catch (const std::out_of_range&) {
-        }
+        // A date that reads leaves room for the steps the game counts from it.
+        date->secondsUntilNextMonday();
+        date->addDays(1);
     }
     engine::PlayerPrefs::setString("fuzz", text);
     game::DateTimeHelper::getSavedDateTime("fuzz", engine::DateTime());

@@ -83,7 +83,8 @@ TEST_F(DateTimeHelperTest, DateTimesAsTextInTheFixedCulture) {
     DateTimeHelper::saveDateTimeNow("now");
     EXPECT_EQ(PlayerPrefs::getString("now"), "06/01/2026 10:00:00");
 
-    for (const char* bad : {"25/12/2026 07:05:09", "yesterday", "13/01/2026 00:00:00", "02/30/2026 10:00:00"}) {
+    for (const char* bad : {"25/12/2026 07:05:09", "yesterday", "13/01/2026 00:00:00", "02/30/2026 10:00:00",
+                            "12/31/9999 23:59:59"}) {
         errors.clear();
         PlayerPrefs::setString("when", bad);
         EXPECT_EQ(DateTimeHelper::getSavedDateTime("when", fallback), fallback) << bad;

@@ -47,7 +47,11 @@ std::string DateTimeHelper::toExactText(DateTime date) {
 
 std::optional<engine::DateTime> DateTimeHelper::parse(std::string_view text) {
     if (text.size() > kMaxTextLength) return std::nullopt;
-    return DateTime::tryParse(text);
+    std::optional<DateTime> date = DateTime::tryParse(text);
+    // The last year leaves room for the steps counted from a saved date (next midnight, next Monday,
+    // intervals), which would run past the calendar's end.
+    if (date && date->year() > kLastYear) return std::nullopt;
+    return date;
 }
 
 void DateTimeHelper::saveDateTime(const std::string& key, DateTime date) {
@@ -64,7 +68,7 @@ engine::DateTime DateTimeHelper::getSavedDateTime(const std::string& key, DateTi
         engine::Debug::logError("DateTimeHelper: " + key + " holds a text of " + std::to_string(text.size()) +
                                 " bytes, longer than the " + std::to_string(kMaxTextLength) + " of any date-time");
     else if (text != SaveKeys::kNoDateTime)
-        engine::Debug::logError("DateTimeHelper: " + key + " holds \"" + text + "\", not a date-time");
+        engine::Debug::logError("DateTimeHelper: " + key + " holds \"" + text + "\", not a date-time the game can count from");
     return defaultValue;
 }
 

@@ -18,6 +18,8 @@ public:
     // The longest form read ("MM/dd/yyyy HH:mm:ss" with seven digits of fraction) is 27 bytes: a longer
     // stored text is no date-time, and the log names its length instead of repeating it.
     static constexpr std::size_t kMaxTextLength = 32;
+    // Saved dates after this year read as unreadable.
+    static constexpr int kLastYear = 9998;
 
     // year × 10000 + month × 100 + day.
     static int toDateInt(DateTime date);
