@@ -167,7 +167,7 @@ void buildBoardPresentation(engine::GameObject* run, engine::Transform* hud, UiR
     count->setActive(false);
     shield->setActive(true);
 
-    engine::GameObject* fate = label("MetaFate", hud, "", {-360, 700}, 32);
+    engine::GameObject* fate = label("MetaFate", hud, "", {-380, 694}, 28);
     fate->rectTransform()->setSizeDelta({300, 60});
     fate->setActive(false);
     fate->addComponent<MetaFate>()->textPrice = fate->getComponent<engine::Text>();

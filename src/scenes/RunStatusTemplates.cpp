@@ -75,7 +75,7 @@ void buildWaveBonusHistory(engine::Transform* hud) {
         });
     panelObject->setActive(false);
     go->setActive(true);
-    textButton("ButtonWaveBonus", hud, text("waveBonus.button"), {400, 620 - 130}, {220, 100}, kNeutralColor)
+    textButton("ButtonWaveBonus", hud, text("waveBonus.button"), {-370, -500}, {220, 80}, kNeutralColor)
         ->onClick.addListener([self] {
             if (MetaWaveBonus* h = self.get()) h->onClickButtonWaveBonus();
         });
@@ -127,13 +127,13 @@ void registerRunStatusTemplates() { engine::Templates::add(kWaveBonusRow, waveBo
 
 void buildRunStatus(engine::GameObject* run, engine::Transform* hud, MetaShowVfxReward& rewards) {
     registerRunStatusTemplates();
-    engine::GameObject* wave = label("UiStageWave", hud, "", {-360, 700}, 36);
-    wave->rectTransform()->setSizeDelta({300, 60});
+    engine::GameObject* wave = label("UiStageWave", hud, "", {-380, 738}, 32);
+    wave->rectTransform()->setSizeDelta({260, 44});
     wave->addComponent<UiStageWave>()->textWave = wave->getComponent<engine::Text>();
     buildCoinEffect(rewards, hud);
     buildWheelWinnings(run, hud);
     buildWaveBonusHistory(hud);
-    engine::Button* pause = textButton("ButtonPause", hud, text("gamePaused.button"), {250, 880}, {180, 90}, kNeutralColor);
+    engine::Button* pause = textButton("ButtonPause", hud, text("gamePaused.button"), {-150, 880}, {170, 88}, kNeutralColor);
     engine::Ref<UiIngamePause> pauser(pause->gameObject()->addComponent<UiIngamePause>());
     pause->onClick.addListener([pauser] {
         if (UiIngamePause* p = pauser.get()) p->onClick();
