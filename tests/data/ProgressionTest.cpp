@@ -333,9 +333,14 @@ TEST_F(ProgressionTest, DungeonBestLevelsAndExplorers) {
     DungeonHelper::setListHeroicExplorerId(DungeonType::DarkMaze, 1, {4, 8, 15});
     EXPECT_EQ(PlayerPrefs::getString("DungeonHelper_HeroicExplorer_DarkMaze_1"), R"({"listHeroicExplorerId":[4,8,15]})");
     EXPECT_EQ(DungeonHelper::getListHeroicExplorerId(DungeonType::DarkMaze, 1), (std::vector<int>{4, 8, 15}));
-    PlayerPrefs::setString("DungeonHelper_HeroicExplorer_DarkMaze_2", "{not json");
-    EXPECT_TRUE(DungeonHelper::getListHeroicExplorerId(DungeonType::DarkMaze, 2).empty());
-    EXPECT_EQ(errors.size(), 1u);
+    // Text that is no JSON, and ids beyond an int (whose cast would be undefined), read as an empty line-up.
+    for (const char* bad : {"{not json", R"({"listHeroicExplorerId":[5,7,777777777777777777777777777713]})",
+                            R"({"listHeroicExplorerId":[5,4294967297]})", R"({"listHeroicExplorerId":[[1]]})"}) {
+        errors.clear();
+        PlayerPrefs::setString("DungeonHelper_HeroicExplorer_DarkMaze_2", bad);
+        EXPECT_TRUE(DungeonHelper::getListHeroicExplorerId(DungeonType::DarkMaze, 2).empty()) << bad;
+        EXPECT_EQ(errors.size(), 1u) << bad;
+    }
     DungeonHelper::setClaimedFirstRewardDarMazeDungeon(3);
     EXPECT_TRUE(DungeonHelper::isClaimedFirstRewardDarkMazeDungeon(3));
     EXPECT_FALSE(DungeonHelper::isClaimedFirstRewardDarkMazeDungeon(4));

@@ -11,6 +11,7 @@
 #include "src/data/resources/BossHuntTicketResource.h"
 #include "src/data/resources/ChallengeGorgeTicketResource.h"
 #include "src/data/resources/DarkMazeTicketResource.h"
+#include "src/data/format/JsonInt.h"
 
 namespace game {
 namespace {
@@ -168,7 +169,9 @@ HeroicExplorerDungeonData DungeonHelper::getHeroicExplorerData(DungeonType dunge
     }
     try {
         const auto json = nlohmann::json::parse(text);
-        return {json.at("listHeroicExplorerId").get<std::vector<int>>()};
+        std::vector<int> ids;
+        for (const auto& id : json.at("listHeroicExplorerId")) ids.push_back(jsonInt(id));
+        return {ids};
     } catch (const std::exception& e) {
         engine::Debug::logError("DungeonHelper: " + key + " cannot be read (" + e.what() + "); it reads as an empty line-up");
         return {};

@@ -17,6 +17,7 @@
 #include "src/data/stages/StageHelper.h"
 #include "src/data/timed/DateTimeHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
+#include "src/data/format/JsonInt.h"
 
 namespace game {
 namespace {
@@ -34,16 +35,7 @@ RewardType rewardTypeOf(const Json& value) {
     return *type;
 }
 
-// A whole number within an int. nlohmann's own get<int> casts any number, and casting a double beyond an
-// int's range is undefined.
-int intOf(const Json& value) {
-    const bool fits = value.is_number_unsigned()  ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                      : value.is_number_integer() ? value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                                        value.get<std::int64_t>() <= std::numeric_limits<int>::max()
-                                                  : false;
-    if (!fits) throw std::invalid_argument("expected a whole number within an int, found " + value.dump());
-    return value.get<int>();
-}
+int intOf(const Json& value) { return jsonInt(value); }
 
 PackageItem itemFrom(const Json& json) {
     PackageItem item(rewardTypeOf(json.at("rewardType")), intOf(json.at("amount")), json.contains("itemId") ? intOf(json.at("itemId")) : 0);
