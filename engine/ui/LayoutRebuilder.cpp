@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutRoleCache.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBehaviour.h"
@@ -125,6 +126,7 @@ void LayoutRebuilder::rebuildDirtyLayouts() {
 void LayoutRebuilder::rebuild() {
     if (rebuilding_) return;
     rebuilding_ = true;
+    LayoutRoleCache::prune();
 
     std::vector<RectTransform*> roots;
     auto addRoot = [&](RectTransform* rect) {

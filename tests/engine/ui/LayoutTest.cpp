@@ -164,4 +164,45 @@ TEST_F(Layouts, ATextsPreferredSizeDrivesItsFitter) {
     EXPECT_NEAR(label->rectTransform()->rect().height, (40 + 80) * Text::kLineHeight, 1e-3f);
 }
 
+TEST_F(Layouts, ThePassSeesChangesToTheChildrensOwnComponents) {
+    // Children prefer what their components report: nothing at first, so the row is only its spacing.
+    GameObject* g = row({{100, 40}, {100, 40}});
+    auto* h = g->addComponent<HorizontalLayoutGroup>();
+    h->setChildControlWidth(true);
+    h->setChildForceExpandWidth(false);
+    h->setSpacing(10);
+    g->addComponent<ContentSizeFitter>()->setHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    auto width = [&] { return g->rectTransform()->rect().width; };
+    GameObject* first = g->transform()->getChild(0)->gameObject();
+    GameObject* second = g->transform()->getChild(1)->gameObject();
+    step();
+    EXPECT_NEAR(width(), 10, 1e-3f);
+
+    auto* element = first->addComponent<LayoutElement>();
+    element->setPreferredWidth(120);
+    step();
+    EXPECT_NEAR(width(), 130, 1e-3f);
+    element->setEnabled(false);
+    step();
+    EXPECT_NEAR(width(), 10, 1e-3f);
+    element->setEnabled(true);
+    step();
+    EXPECT_NEAR(width(), 130, 1e-3f);
+    Object::destroy(element);
+    step(2);
+    EXPECT_NEAR(width(), 10, 1e-3f);
+
+    auto* text = second->addComponent<Text>();
+    text->setFontSize(40);
+    text->setText("Hello");
+    step();
+    EXPECT_NEAR(width(), 10 + 5 * 40 * Text::kAdvance, 1e-3f);
+    text->setText("Hi");
+    step();
+    EXPECT_NEAR(width(), 10 + 2 * 40 * Text::kAdvance, 1e-3f);
+    first->setActive(false);
+    step();
+    EXPECT_NEAR(width(), 2 * 40 * Text::kAdvance, 1e-3f);
+}
+
 }  // namespace
