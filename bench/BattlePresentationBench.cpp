@@ -53,8 +53,11 @@ struct Presentation {
                                     i % 5 == 0 ? game::EffectType::Burn : game::EffectType::None);
         }
         game::MetaShowVfxReward* rewards = game::MetaShowVfxReward::instance();
-        for (; *flying < kFlights; ++*flying)
+        // A flight with no counter to reach calls back at once: start at most kFlights a frame all the same.
+        for (int started = 0; *flying < kFlights && started < kFlights; ++started) {
+            ++*flying;
             rewards->showReward(game::VfxRewardType::Coin, 1, {0, 0, 0}, {}, [flying = flying] { --*flying; });
+        }
     }
 };
 
