@@ -6,7 +6,7 @@
 
 namespace engine {
 
-DrawContext::DrawContext(const Camera& camera, DrawList& list) : camera_(camera), list_(list) {
+DrawContext::DrawContext(const Camera& camera, std::vector<DrawCommand>& out) : camera_(camera), out_(out) {
     Vector3 p = camera.transform()->position();
     float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());
     float halfHeight = camera.orthographicSize(), halfWidth = halfHeight * camera.aspect();
@@ -17,7 +17,7 @@ DrawContext::DrawContext(const Camera& camera, DrawList& list) : camera_(camera)
 
 void DrawContext::add(DrawCommand command) {
     command.key = key_;
-    list_.add(std::move(command));
+    out_.push_back(std::move(command));
 }
 
 // The chain of parents is walked once for all of a renderer's corners.
@@ -46,7 +46,7 @@ DrawCommand* DrawContext::newQuad(const Placement& placement, Rect local, bool f
     Vector2 screen[4];
     for (int i = 0; i < 4; ++i) screen[i] = placement.at(corners[i].x * sx, corners[i].y * sy);
     if (offScreen(screen, 4)) return nullptr;
-    DrawCommand& c = list_.commands().emplace_back();
+    DrawCommand& c = out_.emplace_back();
     c.key = key_;
     for (int i = 0; i < 4; ++i) c.corners[i] = screen[i];
     return &c;

@@ -11,7 +11,9 @@ class Transform;
 
 class DrawContext {
 public:
-    DrawContext(const Camera& camera, DrawList& list);
+    DrawContext(const Camera& camera, DrawList& list) : DrawContext(camera, list.commands()) {}
+    // Appending to a list of commands of one's own.
+    DrawContext(const Camera& camera, std::vector<DrawCommand>& out);
 
     const Camera& camera() const { return camera_; }
     // Screen pixels, origin bottom left.
@@ -23,6 +25,12 @@ public:
     Vector2 screenSize() const { return half_ * 2.0f; }
 
     const DrawKey& key() const { return key_; }
+    // The mapping to the screen: two contexts with equal views place everything alike.
+    struct View {
+        Vector2 origin, scale, half;
+        bool operator==(const View&) const = default;
+    };
+    View view() const { return {origin_, scale_, half_}; }
     void setKey(DrawKey key) { key_ = key; }
 
     // Where a transform's xy plane lands on the screen: the screen point of its origin, and the screen step
@@ -30,6 +38,7 @@ public:
     struct Placement {
         Vector2 origin, x, y;
         Vector2 at(float localX, float localY) const { return origin + x * localX + y * localY; }
+        bool operator==(const Placement&) const = default;
     };
     Placement placementOf(const Transform& t) const;
 
@@ -48,7 +57,7 @@ public:
 
 private:
     const Camera& camera_;
-    DrawList& list_;
+    std::vector<DrawCommand>& out_;
     DrawKey key_;
     Vector2 origin_, scale_, half_;
 };

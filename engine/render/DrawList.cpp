@@ -1,5 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
 
@@ -11,5 +14,44 @@ DrawList& DrawList::frame() { return Engine::current().system<DrawList>(); }
 
 bool DrawList::enabled() { return Engine::exists() && frame().enabled_; }
 void DrawList::setEnabled(bool enabled) { frame().enabled_ = enabled; }
+
+bool DrawList::carryOver(std::size_t from, std::size_t count) {
+    if (!ended_ || from > last_.size() || count > last_.size() - from) return false;
+    const std::size_t at = commands_.size();
+    commands_.insert(commands_.end(), std::make_move_iterator(last_.begin() + static_cast<std::ptrdiff_t>(from)),
+                     std::make_move_iterator(last_.begin() + static_cast<std::ptrdiff_t>(from + count)));
+    // Moved-from husks stay behind in last_: only commands back at their own places may skip the comparison.
+    if (at != from)
+        shifted_ = true;
+    else if (!carried_.empty() && carried_.back().first + carried_.back().count == at)
+        carried_.back().count += count;
+    else if (count > 0)
+        carried_.push_back({at, count});
+    return true;
+}
+
+bool DrawList::sameAsLast() const {
+    if (!ended_ || shifted_ || commands_.size() != last_.size()) return false;
+    // Carried commands left moved-from husks behind in last_: only the others are compared.
+    std::size_t i = 0;
+    for (const Carried& range : carried_) {
+        if (!std::equal(commands_.begin() + static_cast<std::ptrdiff_t>(i),
+                        commands_.begin() + static_cast<std::ptrdiff_t>(range.first),
+                        last_.begin() + static_cast<std::ptrdiff_t>(i)))
+            return false;
+        i = range.first + range.count;
+    }
+    return std::equal(commands_.begin() + static_cast<std::ptrdiff_t>(i), commands_.end(),
+                      last_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void DrawList::endFrame() {
+    last_.swap(commands_);
+    commands_.clear();
+    carried_.clear();
+    shifted_ = false;
+    ended_ = true;
+    ++frameNumber_;
+}
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #pragma once
 // What a frame draws, in screen pixels (origin bottom left). Producers (world renderers, canvases) append
-// commands during the Draw slot; the window backend sorts them by key, draws and clears them. Headless,
-// producers stay silent while enabled() is false; a test that turns it on reads the list after a frame.
-// The list belongs to the engine: frame() is the current engine's.
+// commands during the Draw slot; the window backend sorts them by key, draws them and ends the frame, which
+// keeps them as the last frame. Headless, producers stay silent while enabled() is false; a test that turns
+// it on reads the list after a frame. The list belongs to the engine: frame() is the current engine's.
+//
+// A producer whose commands have not changed since the last frame carries them over instead of making them
+// again: they move from the last frame into this one, and where they land at their old places they are known
+// to be equal, so the backend compares only the rest to tell whether the frame changed.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -87,13 +91,41 @@ public:
     void add(DrawCommand command) { commands_.push_back(std::move(command)); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::vector<DrawCommand>& commands() { return commands_; }
-    void clear() { commands_.clear(); }
+    void clear() {
+        commands_.clear();
+        carried_.clear();
+        shifted_ = false;
+        ++clears_;
+    }
+
+    // Counts the frames ended; a producer notes it to know, next frame, whether the last frame is its own.
+    std::uint64_t frameNumber() const { return frameNumber_; }
+    std::uint64_t clears() const { return clears_; }
+    // Moves the last frame's commands [from, from + count) to the end of this frame's; false, moving nothing,
+    // before the first frame has ended or when the last frame is shorter. Carried to other places than
+    // they had, they make the frame count as changed. Each command can be carried once.
+    bool carryOver(std::size_t from, std::size_t count);
+    // Whether this frame's commands equal the last frame's (false when no frame was ended yet).
+    bool sameAsLast() const;
+    // Keeps this frame's commands as the last frame and starts the next one empty.
+    void endFrame();
+    // The commands of the frame last ended; carryOver() takes from them during the next frame.
+    const std::vector<DrawCommand>& lastFrame() const { return last_; }
     // Whether producers should bother: false while a headless backend runs, and without an engine.
     static bool enabled();
     static void setEnabled(bool enabled);
 
 private:
+    struct Carried {
+        std::size_t first, count;
+    };
     std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> last_;
+    std::vector<Carried> carried_;  // in order; only ranges still equal to the last frame's
+    bool shifted_ = false;
+    bool ended_ = false;
+    std::uint64_t frameNumber_ = 0;
+    std::uint64_t clears_ = 0;
     bool enabled_;
 };
 

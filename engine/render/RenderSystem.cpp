@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -21,29 +26,182 @@ void RenderSystem::tick() {
     if (!DrawList::enabled()) return;
     Camera* camera = Camera::main();
     if (!camera) return;
-    DrawContext context(*camera, DrawList::frame());
+    DrawList& list = DrawList::frame();
+    DrawContext context(*camera, list);
+    sortEntries();
+    if (!carry(list, context, *camera)) build(list, context, *camera);
+}
 
+DrawCommand RenderSystem::backgroundOf(const Camera& camera, const DrawContext& context) {
     DrawCommand background;
     Vector2 size = context.screenSize();
     background.corners[0] = {0, 0};
     background.corners[1] = {0, size.y};
     background.corners[2] = size;
     background.corners[3] = {size.x, 0};
-    background.color = camera->backgroundColor();
-    context.setKey({0, INT_MIN, INT_MIN, 0});
-    context.add(std::move(background));
+    background.color = camera.backgroundColor();
+    background.key = {0, INT_MIN, INT_MIN, 0};
+    return background;
+}
 
-    sortEntries();
-    std::uint32_t sequence = 1;
-    for (const Entry& e : entries_) {
-        const Step& top = steps_[e.first];
-        context.setKey({0, top.layer, top.order, sequence++});
-        try {
-            e.renderer->draw(context);
-        } catch (...) {
-            Debug::logException(std::current_exception());
-        }
+void RenderSystem::drawEntry(std::size_t i, DrawContext& context) {
+    const Entry& e = entries_[i];
+    const Step& top = steps_[e.first];
+    context.setKey({0, top.layer, top.order, static_cast<std::uint32_t>(i + 1)});
+    Drawn& d = drawn_[i];
+    DrawList& list = DrawList::frame();
+    d.first = static_cast<std::uint32_t>(list.commands().size());
+    try {
+        e.renderer->draw(context);
+    } catch (...) {
+        Debug::logException(std::current_exception());
     }
+    d.count = static_cast<std::uint32_t>(list.commands().size() - d.first);
+}
+
+void RenderSystem::build(DrawList& list, DrawContext& context, const Camera& camera) {
+    // Inputs are only worth reading where a window keeps the last frame to carry from.
+    const bool keep = list.frameNumber() > 0;
+    backgroundAt_ = static_cast<std::uint32_t>(list.commands().size());
+    list.add(backgroundOf(camera, context));
+    drawn_.resize(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (keep) {
+            drawn_[i].kind = kindOf(entries_[i].renderer);
+            readInputs(i, context, drawn_[i]);
+        }
+        drawEntry(i, context);
+    }
+    built_ = keep;
+    builtCollection_ = collections_;
+    builtCamera_ = &camera;
+    builtView_ = context.view();
+    builtFrame_ = list.frameNumber();
+    builtClears_ = list.clears();
+}
+
+bool RenderSystem::carry(DrawList& list, DrawContext& context, const Camera& camera) {
+    if (!built_ || builtCollection_ != collections_ || builtCamera_ != &camera || !(builtView_ == context.view()) ||
+        list.frameNumber() != builtFrame_ + 1 || list.clears() != builtClears_ || drawn_.size() != entries_.size())
+        return false;
+    const std::vector<DrawCommand>& last = list.lastFrame();
+    std::size_t end = backgroundAt_ + std::size_t{1};
+    if (!drawn_.empty()) end = std::max<std::size_t>(end, drawn_.back().first + drawn_.back().count);
+    if (last.size() < end) return false;
+
+    // Runs of entries that read as before go over in one move.
+    std::size_t runFrom = 0, runCount = 0;
+    auto flush = [&] {
+        if (runCount > 0) list.carryOver(runFrom, runCount);
+        runCount = 0;
+    };
+    auto keepRange = [&](std::size_t from, std::size_t count) {
+        if (runCount > 0 && runFrom + runCount == from) {
+            runCount += count;
+            return;
+        }
+        flush();
+        runFrom = from;
+        runCount = count;
+    };
+
+    DrawCommand background = backgroundOf(camera, context);
+    if (background == last[backgroundAt_]) {
+        keepRange(backgroundAt_, 1);
+    } else {
+        flush();
+        list.add(std::move(background));
+    }
+    backgroundAt_ = static_cast<std::uint32_t>(list.commands().size() + runCount - 1);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Drawn& d = drawn_[i];
+        if (d.kind != Kind::Other && readInputs(i, context, d)) {
+            const std::size_t from = d.first;
+            d.first = static_cast<std::uint32_t>(list.commands().size() + runCount);
+            keepRange(from, d.count);
+            continue;
+        }
+        flush();
+        drawEntry(i, context);
+    }
+    flush();
+    builtFrame_ = list.frameNumber();
+    builtClears_ = list.clears();
+    return true;
+}
+
+RenderSystem::Kind RenderSystem::kindOf(const Renderer* r) {
+    // Only these exact types: a subclass may draw from more than their inputs say.
+    if (typeid(*r) == typeid(SpriteRenderer)) return Kind::Sprite;
+    if (typeid(*r) == typeid(TextMesh)) return Kind::Text;
+    return Kind::Other;
+}
+
+RenderSystem::SpriteInputs RenderSystem::spriteInputs(const SpriteRenderer& r, const DrawContext& context) {
+    SpriteInputs in{};
+    const Sprite* sprite = r.sprite().get();
+    in.sprite = sprite;
+    if (sprite) {
+        in.texture = sprite->texture.get();
+        if (in.texture) {
+            in.textureWidth = in.texture->width();
+            in.textureHeight = in.texture->height();
+        }
+        in.rect = sprite->rect;
+        in.pivot = sprite->pivot;
+        in.pixelsPerUnit = sprite->pixelsPerUnit;
+        in.border = sprite->border;
+    }
+    const Material* material = r.sharedMaterial().get();
+    in.material = material;
+    in.materialColor = material ? material->color() : Color::white();
+    in.textureOffset = material ? material->mainTextureOffset() : Vector2{0, 0};
+    in.color = r.color();
+    in.size = r.size();
+    in.drawMode = static_cast<int>(r.drawMode());
+    in.flipX = r.flipX();
+    in.flipY = r.flipY();
+    in.placement = context.placementOf(*r.transform());
+    return in;
+}
+
+RenderSystem::TextInputs RenderSystem::textInputs(const TextMesh& t) {
+    const Material* material = t.sharedMaterial().get();
+    return {t.text(),
+            material,
+            t.color(),
+            material ? material->color() : Color::white(),
+            t.fontSize(),
+            t.characterSize(),
+            t.transform()->lossyScale().y,
+            static_cast<int>(t.anchor()),
+            static_cast<int>(t.fontStyle()),
+            t.colorGradient(),
+            t.transform()->position()};
+}
+
+bool RenderSystem::readInputs(std::size_t i, const DrawContext& context, Drawn& d) const {
+    const Renderer* r = entries_[i].renderer;
+    if (d.kind == Kind::Sprite) {
+        const auto& sprite = static_cast<const SpriteRenderer&>(*r);
+        SpriteInputs now = spriteInputs(sprite, context);
+        bool same = now == d.sprite;
+        d.sprite = now;
+        // Without a texture the quad is captioned with the object's name.
+        if (!now.texture) {
+            const std::string& name = r->gameObject()->name();
+            same = same && name == d.label;
+            if (name != d.label) d.label = name;
+        }
+        return same;
+    }
+    if (d.kind == Kind::Text) {
+        TextInputs now = textInputs(static_cast<const TextMesh&>(*r));
+        if (now == d.text) return true;
+        d.text = std::move(now);
+        return false;
+    }
+    return false;
 }
 
 std::vector<Renderer*> RenderSystem::drawOrder() {
@@ -62,6 +220,7 @@ void RenderSystem::orderChanged() {
 void RenderSystem::sortEntries() {
     if (orderHolds()) return;
     collect();
+    ++collections_;
     std::stable_sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) { return before(a, b); });
     changed_ = false;
     hierarchyVersion_ = Engine::current().hierarchyVersion();

@@ -71,7 +71,6 @@ struct SdlBackend::Impl {
     std::unique_ptr<SdlTextureCache> textures;
     std::unique_ptr<SdlTextCache> texts;
     std::unique_ptr<SdlPainter> painter;
-    std::vector<DrawCommand> lastFrame;  // kept so that a screenshot can draw it again
     std::vector<std::uint32_t> order;
     bool pointerHeld = false;
     Vector2 pointer;
@@ -244,11 +243,10 @@ void SdlBackend::pollEvents(Engine& engine) {
 
 void SdlBackend::present(Engine& engine) {
     Impl& im = *impl_;
-    // Keep this frame's commands for screenshots; the list takes the old vector back, emptied.
-    std::vector<DrawCommand>& list = DrawList::frame().commands();
-    im.lastFrame.swap(list);
-    const bool unchanged = !im.lastFrame.empty() && im.lastFrame == list;
-    list.clear();
+    // The list keeps this frame's commands as its last frame, for screenshots and for what carries over.
+    DrawList& list = DrawList::frame();
+    const bool unchanged = !list.commands().empty() && list.sameAsLast();
+    list.endFrame();
     lastFrameCount_ = engine.time().frameCount;
     if (presentedFrames_ % kSweepEvery == 0 || im.textures->atlasFull()) im.textures->sweep();
     if (!unchanged || !repaintKept()) {
@@ -273,10 +271,11 @@ bool SdlBackend::repaintKept() {
 
 void SdlBackend::sortLastFrame() {
     Impl& im = *impl_;
-    im.order.resize(im.lastFrame.size());
+    const std::vector<DrawCommand>& frame = DrawList::frame().lastFrame();
+    im.order.resize(frame.size());
     std::iota(im.order.begin(), im.order.end(), 0u);
     // Producers mostly add in key order already: then the check is all the sorting there is.
-    auto byKey = [&](std::uint32_t a, std::uint32_t b) { return im.lastFrame[a].key < im.lastFrame[b].key; };
+    auto byKey = [&](std::uint32_t a, std::uint32_t b) { return frame[a].key < frame[b].key; };
     if (!std::is_sorted(im.order.begin(), im.order.end(), byKey))
         std::stable_sort(im.order.begin(), im.order.end(), byKey);
 }
@@ -287,10 +286,11 @@ void SdlBackend::paintLastFrame() {
     im.painter->setViewport(im.viewport());
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    if (im.lastFrame.empty())
+    const std::vector<DrawCommand>& frame = DrawList::frame().lastFrame();
+    if (frame.empty())
         im.painter->paintIdle(lastFrameCount_);
     else
-        im.painter->paint(im.lastFrame, im.order);
+        im.painter->paint(frame, im.order);
 }
 
 bool SdlBackend::screenshot(const std::string& path) {
