@@ -19,6 +19,7 @@
 #include "engine/resources/Resources.h"
 #include "src/lobby/rewards/PopupOpenChest.h"
 #include "src/lobby/shop/PanelDailyShop.h"
+#include "src/lobby/stages/ILvNodeStage.h"
 #include "src/lobby/stages/ILvSelectPlayMode.h"
 #include "src/lobby/stages/MetaTravel.h"
 #include "src/lobby/stages/UiButtonSelectPlayMode.h"
@@ -376,6 +377,28 @@ GameObject* selectPlayModeWindow() {
     return go;
 }
 
+// A stage card's progression chest: nothing before the stage is cleared, then its diamonds to claim, then a
+// claimed mark. Headers never show it.
+void travelChest(GameObject* card) {
+    auto* node = card->addComponent<ILvNodeStage>();
+    GameObject* chest = uiChild("RewardChest", card->transform(), {120, 56}, {-75, -72});
+    auto* states = chest->addComponent<ItemNode3>();
+    states->item1 = uiChild("NotYet", chest->transform(), {120, 56}, {0, 0});
+    ButtonText* claim = buttonText(chest->transform(), "ButtonClaimChest", "", {0, 0}, {120, 56}, kAcceptColor,
+                                   [ref = engine::Ref<ILvNodeStage>(node)] {
+                                       if (ILvNodeStage* n = ref.get()) n->onClickToClaimReward();
+                                   });
+    claim->m_Text->setFontSize(28);
+    claim->m_Text->gameObject()->rectTransform()->setAnchoredPosition({16, 0});
+    pictureBox("Icon", claim->transform(), {34, 34}, {-38, 0}, std::string("icons/currencies/Diamond"));
+    states->item2 = claim->gameObject();
+    states->item3 = uiChild("Claimed", chest->transform(), {120, 56}, {0, 0});
+    smallText(states->item3->transform(), "Text", text("travel.chestClaimed"), {0, 0}, {120, 56}, 24);
+    states->setInactive();
+    node->nodeRewardChest = states;
+    node->textRewardValue = claim->m_Text;
+}
+
 GameObject* travelItem() {
     GameObject* go = GameObject::createUi("TravelItem");
     go->rectTransform()->setSizeDelta({280, 200});
@@ -403,6 +426,7 @@ GameObject* travelItem() {
     item->markerCompleted = marker("MarkerCompleted", "travel.completed", {-70, 75}, kAcceptColor);
     item->markerVip = marker("MarkerVip", "travel.vip", {70, 75}, {0.8f, 0.6f, 0.1f, 1});
     item->markerSpecial = marker("MarkerSpecial", "travel.special", {70, 75}, {0.6f, 0.2f, 0.7f, 1});
+    travelChest(go);
     return go;
 }
 

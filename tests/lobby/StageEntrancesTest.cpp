@@ -5,8 +5,12 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/board/run/PlayMode.h"
+#include "src/data/resources/DiamondResource.h"
+#include "src/data/stages/StageHelper.h"
+#include "src/lobby/stages/ILvNodeStage.h"
 #include "src/lobby/stages/ILvSelectPlayMode.h"
 #include "src/lobby/stages/ItemSelectLevel.h"
 #include "src/lobby/stages/PopupSelectPlayMode.h"
@@ -95,6 +99,44 @@ TEST_F(StageEntrances, TheTogetherTabShowsItsNoticeAndTheStageResourceBar) {
     engine::Transform* notice = popup->panelSelectMultiplayer->transform()->find("Notice");
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->gameObject()->getComponent<engine::Text>()->text(), engine::Texts::get("stage.multiplayer.notice"));
+}
+
+TEST_F(StageEntrances, TheTravelMapsStageCardsPayTheirChestOnceTheStageIsCleared) {
+    StageHelper::setReached(3);
+    auto chestOf = [](PopupTravel* popup, int stageIndex) -> ILvNodeStage* {
+        for (const engine::Ref<ILvTravel>& item : popup->listItem)
+            if (item && !item->isCountryHeader && item->stageInfo.stageIndex == stageIndex) return item->gameObject()->getComponent<ILvNodeStage>();
+        return nullptr;
+    };
+    PopupTravel* popup = PopupTravel::show();
+    step(2);
+    ASSERT_NE(popup, nullptr);
+    for (const engine::Ref<ILvTravel>& item : popup->listItem) {
+        if (!item->isCountryHeader) continue;
+        EXPECT_FALSE(item->gameObject()->transform()->find("RewardChest")->gameObject()->getComponent<ItemNode3>()->item2->activeSelf());
+    }
+    // Cleared: stages 1 to 3; the reached stage 4 and those beyond have nothing to claim yet.
+    for (int index = 0; index < 6; ++index) {
+        ILvNodeStage* node = chestOf(popup, index);
+        ASSERT_NE(node, nullptr) << index;
+        EXPECT_EQ(node->nodeRewardChest->item2->activeSelf(), index < 3) << index;
+        EXPECT_EQ(node->nodeRewardChest->item1->activeSelf(), index >= 3) << index;
+    }
+    ILvNodeStage* third = chestOf(popup, 2);
+    EXPECT_EQ(third->textRewardValue->text(), "300");
+    const int diamonds = DiamondResource::value();
+    third->nodeRewardChest->item2->getComponent<engine::Button>()->press();
+    step();
+    EXPECT_EQ(DiamondResource::value(), diamonds + 300);
+    EXPECT_TRUE(third->nodeRewardChest->item3->activeSelf());
+    EXPECT_FALSE(third->nodeRewardChest->item2->activeSelf());
+    popup->closeWithoutAnimation();
+    step(2);
+    popup = PopupTravel::show();
+    step(2);
+    EXPECT_TRUE(chestOf(popup, 2)->nodeRewardChest->item3->activeSelf());
+    EXPECT_TRUE(chestOf(popup, 1)->nodeRewardChest->item2->activeSelf());
+    EXPECT_EQ(DiamondResource::value(), diamonds + 300);
 }
 
 }  // namespace
