@@ -12,12 +12,20 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "src/core/utils/EnumNames.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/display/UiResourceDiamond.h"
 #include "src/data/stages/StageHelper.h"
 #include "engine/resources/Resources.h"
 #include "src/lobby/rewards/PopupOpenChest.h"
 #include "src/lobby/shop/PanelDailyShop.h"
+#include "src/lobby/stages/ILvNodeStage.h"
+#include "src/lobby/stages/ILvSelectPlayMode.h"
+#include "src/lobby/stages/MetaTravel.h"
+#include "src/lobby/stages/UiButtonSelectPlayMode.h"
+#include "src/lobby/stages/UiButtonSelectStage.h"
+#include "src/lobby/stages/ItemSelectLevel.h"
+#include "src/lobby/stages/PopupSelectPlayMode.h"
 #include "src/lobby/stages/PopupSelectStageV2.h"
 #include "src/lobby/stages/PopupStory.h"
 #include "src/lobby/stages/PopupTravel.h"
@@ -318,11 +326,77 @@ GameObject* selectStageWindow() {
     const engine::Template* dungeons = engine::Templates::find(kSelectDungeonPanelTemplate);
     GameObject* dungeonPanel = dungeons ? engine::Object::instantiate(*dungeons, root) : uiChild("PanelSelectDungeon", root, {960, 900}, {0, -60});
     popup->panelSelectDungeon = dungeonPanel;
-    popup->panelSelectMultiplayer = uiChild("PanelSelectMultiplayer", root, {960, 900}, {0, -60});
+    GameObject* together = uiChild("PanelSelectMultiplayer", root, {960, 900}, {0, -60});
+    smallText(together->transform(), "Notice", text("stage.multiplayer.notice"), {0, 80}, {860, 200}, 44);
+    popup->panelSelectMultiplayer = together;
     popup->hudStage = uiChild("HudStage", root, {10, 10}, {0, 0});
     popup->hudDungeon = uiChild("HudDungeon", root, {10, 10}, {0, 0});
     textButton("ButtonClose", root, text("popup.close"), {0, -590}, {300, 80}, kNeutralColor)->onClick.addListener(call<Popup>(popup, &Popup::Close));
     return go;
+}
+
+// One mode of the play-mode window, under a lock until a mode opens there.
+void playModeEntry(Transform* parent, PlayMode mode, Vector2 pos) {
+    const std::string name(enumName(mode));
+    GameObject* go = uiChild("PlayMode" + name, parent, {860, 170}, pos);
+    addPanelImage(go, "ui/panels/slot", kRowColor);
+    auto* entry = go->addComponent<ILvSelectPlayMode>();
+    entry->playMode = mode;
+    auto* press = go->addComponent<engine::Button>();
+    press->onClick.addListener(call(entry, &ILvSelectPlayMode::onClick));
+    smallText(go->transform(), "Name", text("playMode." + name), {-150, 0}, {520, 80}, 46);
+    GameObject* open = nullptr;
+    GameObject* locked = nullptr;
+    entry->nodeUnLockPlayMode = itemNode(go->transform(), "Unlock", open, locked, {300, 0}, {220, 80});
+    smallText(open->transform(), "Text", text("playMode.open"), {0, 0}, {220, 80}, 36);
+    addFlatImage(locked, {0.1f, 0.1f, 0.12f, 1})->setRaycastTarget(false);
+    smallText(locked->transform(), "Text", text("playMode.locked"), {0, 0}, {220, 80}, 36);
+}
+
+GameObject* selectPlayModeWindow() {
+    GameObject* go = windowFrame(std::string(PopupSelectPlayMode::kTemplateName), {1000, 1300});
+    auto* popup = go->addComponent<PopupSelectPlayMode>();
+    Transform* root = go->transform();
+    label("Title", root, text("playMode.title"), {0, 590}, 56);
+    const PlayMode modes[] = {PlayMode::Stage, PlayMode::Dungeon, PlayMode::MagicTower};
+    for (int i = 0; i < 3; ++i) playModeEntry(root, modes[i], {0, 400 - static_cast<float>(i) * 200});
+    // The level entry: a hero's picture beside its button, which shows the level locked.
+    GameObject* levelGo = uiChild("ItemSelectLevel", root, {860, 260}, {0, -250});
+    addPanelImage(levelGo, "ui/panels/slot", kRowColor);
+    auto* level = levelGo->addComponent<ItemSelectLevel>();
+    level->characterPreview = pictureBox("CharacterPreview", levelGo->transform(), {200, 200}, {-280, 0}, "heroes/previews/1");
+    const std::pair<const char*, engine::Ref<ButtonText> ItemSelectLevel::*> buttons[] = {
+        {"Lock", &ItemSelectLevel::buttonLock}, {"Now", &ItemSelectLevel::buttonNow}, {"Clear", &ItemSelectLevel::buttonClear}};
+    for (const auto& [which, field] : buttons) {
+        ButtonText* b = buttonText(levelGo->transform(), std::string("Button") + which, text(std::string("playMode.level.") + which),
+                                   {120, 0}, {420, 130}, kNeutralColor, call(level, &ItemSelectLevel::onClick));
+        b->gameObject()->setActive(std::string_view(which) == "Lock");
+        level->*field = b;
+    }
+    textButton("ButtonClosePlayMode", root, text("popup.close"), {0, -590}, {300, 80}, kNeutralColor)->onClick.addListener(call<Popup>(popup, &Popup::Close));
+    return go;
+}
+
+// A stage card's progression chest: nothing before the stage is cleared, then its diamonds to claim, then a
+// claimed mark. Headers never show it.
+void travelChest(GameObject* card) {
+    auto* node = card->addComponent<ILvNodeStage>();
+    GameObject* chest = uiChild("RewardChest", card->transform(), {120, 56}, {-75, -72});
+    auto* states = chest->addComponent<ItemNode3>();
+    states->item1 = uiChild("NotYet", chest->transform(), {120, 56}, {0, 0});
+    ButtonText* claim = buttonText(chest->transform(), "ButtonClaimChest", "", {0, 0}, {120, 56}, kAcceptColor,
+                                   [ref = engine::Ref<ILvNodeStage>(node)] {
+                                       if (ILvNodeStage* n = ref.get()) n->onClickToClaimReward();
+                                   });
+    claim->m_Text->setFontSize(28);
+    claim->m_Text->gameObject()->rectTransform()->setAnchoredPosition({16, 0});
+    pictureBox("Icon", claim->transform(), {34, 34}, {-38, 0}, std::string("icons/currencies/Diamond"));
+    states->item2 = claim->gameObject();
+    states->item3 = uiChild("Claimed", chest->transform(), {120, 56}, {0, 0});
+    smallText(states->item3->transform(), "Text", text("travel.chestClaimed"), {0, 0}, {120, 56}, 24);
+    states->setInactive();
+    node->nodeRewardChest = states;
+    node->textRewardValue = claim->m_Text;
 }
 
 GameObject* travelItem() {
@@ -352,6 +426,7 @@ GameObject* travelItem() {
     item->markerCompleted = marker("MarkerCompleted", "travel.completed", {-70, 75}, kAcceptColor);
     item->markerVip = marker("MarkerVip", "travel.vip", {70, 75}, {0.8f, 0.6f, 0.1f, 1});
     item->markerSpecial = marker("MarkerSpecial", "travel.special", {70, 75}, {0.6f, 0.2f, 0.7f, 1});
+    travelChest(go);
     return go;
 }
 
@@ -461,7 +536,27 @@ GameObject* mapPreview(int mapId) {
     return go;
 }
 
+template <class Entrance>
+void stageEntrance(Transform* parent, const std::string& name, std::string_view caption, Vector2 pos) {
+    engine::Button* button = textButton(name, parent, text(caption), pos, {225, 75}, kNeutralColor);
+    if (Transform* label = button->transform()->find(name + "Label"))
+        if (auto* t = label->gameObject()->getComponent<engine::Text>()) t->setFontSize(32);
+    engine::Ref<Entrance> entrance(button->gameObject()->addComponent<Entrance>());
+    button->onClick.addListener([entrance] {
+        if (Entrance* e = entrance.get()) e->onClick();
+    });
+}
+
 }  // namespace
+
+void lobbyStageEntrances(Transform* parent, Vector2 position) {
+    GameObject* grid = uiChild("StageEntrances", parent, {470, 170}, position);
+    Transform* at = grid->transform();
+    stageEntrance<UiButtonSelectStage>(at, "EntranceSelectStage", "lobby.entrance.selectStage", {-118, 45});
+    stageEntrance<MetaTravel>(at, "EntranceTravel", "lobby.entrance.travel", {118, 45});
+    stageEntrance<UiButtonSelectPlayMode>(at, "EntrancePlayMode", "lobby.entrance.playMode", {-118, -45});
+    stageEntrance<MetaPopupEntrance<PopupStory>>(at, "EntranceStory", "lobby.entrance.story", {118, -45});
+}
 
 void registerLobbyDailyTemplates() {
     // The map list is fixed by the game's rules, so its length is known before the design data are read.
@@ -476,6 +571,7 @@ void registerLobbyDailyTemplates() {
     addWindow<PopupTravel>(travelWindow);
     engine::Templates::add(PopupTravel::kItemTemplate, travelItem);
     addWindow<PopupStory>(storyWindow);
+    addWindow<PopupSelectPlayMode>(selectPlayModeWindow);
 }
 
 void registerLobbyDailyScenes() {
@@ -494,6 +590,19 @@ void registerLobbyDailyScenes() {
         engine::Tweens::delayedCall(0.3f, [] {
             if (CanvasGlobal* global = CanvasGlobal::instance()) global->showPopupStory();
         });
+    });
+    engine::SceneManager::registerScene("SelectStage.Together", [](engine::Scene&) {
+        viewerStage("SelectStage");
+        engine::Tweens::delayedCall(0.3f, [] {
+            if (PopupSelectStageV2* popup = PopupSelectStageV2::show())
+                engine::Tweens::delayedCall(0.1f, [ref = engine::Ref<PopupSelectStageV2>(popup)] {
+                    if (PopupSelectStageV2* p = ref.get(); p && p->uiTab) p->uiTab->onClickTab(2);
+                });
+        });
+    });
+    engine::SceneManager::registerScene("SelectPlayMode", [](engine::Scene&) {
+        viewerStage("SelectPlayMode");
+        engine::Tweens::delayedCall(0.3f, [] { PopupSelectPlayMode::show(); });
     });
     engine::SceneManager::registerScene("DailyShop", [](engine::Scene&) { place(kDailyShopTemplate, viewerStage("DailyShop"), {0, 200}); });
 }

@@ -3,6 +3,12 @@
 // shop's offers, the stage window and the travel map; and the scenes that show each alone.
 #include <string_view>
 
+#include "engine/core/MathTypes.h"
+
+namespace engine {
+class Transform;
+}
+
 namespace game::scenekit {
 
 inline constexpr std::string_view kSummonPanelTemplate = "templates/lobby/SummonPanel";
@@ -11,6 +17,8 @@ inline constexpr std::string_view kDailyShopTemplate = "templates/lobby/DailySho
 inline constexpr std::string_view kSelectDungeonPanelTemplate = "templates/lobby/PanelSelectDungeonV2";
 
 void registerLobbyDailyTemplates();
+// The world page's block of stage screens: the stage window, the travel map, the play modes and the story.
+void lobbyStageEntrances(engine::Transform* parent, engine::Vector2 position);
 void registerLobbyDailyScenes();
 
 }  // namespace game::scenekit

@@ -5,6 +5,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Slider.h"
+#include "engine/audio/AudioClip.h"
+#include "src/lobby/settings/BgmMeta.h"
 #include "src/lobby/settings/UiUserProfile.h"
 #include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/LobbyShellTemplates.h"
@@ -46,6 +48,15 @@ void userProfile(engine::Transform* canvas) {
     profile->sliderLevel = bar;
 }
 
+// The lobby's playlist; while it plays, the start scene's tune waits.
+void lobbyMusic() {
+    auto* bgm = engine::GameObject::create("BgmMeta")->addComponent<BgmMeta>();
+    SoundBuilder tune;
+    tune.clip = engine::AudioClip::load("music_lobby");
+    tune.volumeScale = 0.6f;
+    bgm->listBgm.push_back(tune);
+}
+
 }  // namespace
 
 void buildLobby(engine::Scene&) {
@@ -61,6 +72,7 @@ void buildLobby(engine::Scene&) {
         if (UiButtonSetting* button = opener.get()) button->onClick();
     });
     engine::GameObject::create("PopupQueueMeta")->addComponent<PopupQueueMeta>();
+    lobbyMusic();
     // The hero and relic collections, opened from their bar.
     engine::Object::instantiate(*engine::Templates::find(kCollectionBarTemplate), canvas->transform());
     for (std::string_view page : {kHeroCollectionTemplate, kRelicCollectionTemplate})

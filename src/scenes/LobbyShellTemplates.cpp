@@ -1,3 +1,4 @@
+#include "src/scenes/LobbyDailyTemplates.h"
 #include "src/scenes/LobbyProgressTemplates.h"
 #include "src/scenes/LobbyShellTemplates.h"
 
@@ -303,6 +304,7 @@ LobbyPageView* worldPage(Transform* content) {
     stage->buttonPlay = play;
     rewardEntrances(go->transform());
     lobbyProgressEntrances(go->transform());
+    lobbyStageEntrances(go->transform(), {255, -665});
     return page;
 }
 

@@ -66,6 +66,7 @@ void buildSoundManager() {
     music->soundBuilder.loop = true;
     music->soundBuilder.volumeScale = 0.6f;
     music->playOnce = true;
+    manager->backgroundMusic = music;
     go->setActive(true);
 }
 

@@ -7,6 +7,23 @@
 
 namespace game {
 
+void BgmMeta::onEnable() {
+    SoundManager* sound = SoundManager::instance();
+    if (MusicPlayer* tune = sound ? sound->backgroundMusic.get() : nullptr) {
+        tune->hold();
+        holdsBackgroundMusic_ = true;
+    }
+    startRoutine(playBgm(this));
+}
+
+void BgmMeta::onDisable() {
+    pauseBgm();
+    if (!holdsBackgroundMusic_) return;
+    holdsBackgroundMusic_ = false;
+    SoundManager* sound = SoundManager::instance();
+    if (MusicPlayer* tune = sound ? sound->backgroundMusic.get() : nullptr) tune->release();
+}
+
 int BgmMeta::pickNext() {
     const int count = static_cast<int>(listBgm.size());
     if (count == 0) return -1;
@@ -42,7 +59,8 @@ engine::Routine BgmMeta::playBgm(BgmMeta* self) {
             sound->playMusic(track);
             sound->fadeInMusic(kFadeInSeconds, nullptr);
         }
-        co_await engine::seconds((track.clip ? track.clip->length() : 0.0f) + kGapSeconds);
+        // Music plays in real time, whatever the game speed.
+        co_await engine::realtimeSeconds((track.clip ? track.clip->length() : 0.0f) + kGapSeconds);
     }
 }
 

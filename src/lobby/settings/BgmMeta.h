@@ -1,6 +1,7 @@
 #pragma once
 // Plays its tracks one after another while enabled, in order or shuffled (never the same track twice in a
-// row when there are several). Re-enabling starts with the next pick, not the paused track.
+// row when there are several). Re-enabling starts with the next pick, not the paused track. While enabled it
+// holds the start scene's tune, so only one plays.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -19,8 +20,8 @@ public:
     int index = 0;
     int lastBgm = -1;  // the index of the last shuffled track
 
-    void onEnable() override { startRoutine(playBgm(this)); }
-    void onDisable() override { pauseBgm(); }
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override { stopBgm(); }
     // The index of the next track to play; -1 for an empty list.
     int pickNext();
@@ -28,6 +29,8 @@ public:
     void pauseBgm();
 
 private:
+    bool holdsBackgroundMusic_ = false;
+
     static engine::Routine playBgm(BgmMeta* self);
 };
 

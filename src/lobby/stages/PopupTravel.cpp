@@ -4,6 +4,7 @@
 #include "engine/resources/Template.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/stages/StageHelper.h"
+#include "src/lobby/stages/ILvNodeStage.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -38,7 +39,10 @@ void PopupTravel::buildList() {
             if (ILvTravel* header = createItem(); header && info.mapIndex < static_cast<int>(maps.size()))
                 header->setCountry(maps[static_cast<std::size_t>(info.mapIndex)].displayName);
         }
-        if (ILvTravel* stage = createItem()) stage->setStage(PersistenceAsset::instance().getLevel(index + 1), info);
+        ILvTravel* stage = createItem();
+        if (!stage) continue;
+        stage->setStage(PersistenceAsset::instance().getLevel(index + 1), info);
+        if (auto* node = stage->gameObject()->getComponent<ILvNodeStage>()) node->setData(info);
     }
 }
 

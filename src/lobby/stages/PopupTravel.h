@@ -1,6 +1,7 @@
 #pragma once
 // The travel map: the 20 stages in order, each map's stages under a header with the country's name; the
-// n-th card made goes under the n-th holder. Built once a window, from the progress of that moment.
+// n-th card made goes under the n-th holder. Built once a window, from the progress of that moment. A stage
+// card that carries a stage node shows that stage's progression chest too.
 #include <vector>
 
 #include "engine/core/Ref.h"

@@ -33,6 +33,10 @@ engine::Routine MusicPlayer::playNextFrame(MusicPlayer* self) {
 
 void MusicPlayer::playClip(float fadeDuration) {
     if (!soundBuilder.clip || !audioSource) return;
+    if (isHeld()) {
+        fadeOnRelease_ = fadeDuration;
+        return;
+    }
     // A fade-out still running from an earlier pause would silence and pause the new play.
     engine::Tweens::kill(this);
     audioSource->clip = soundBuilder.clip;
@@ -50,6 +54,31 @@ void MusicPlayer::playClip(float fadeDuration) {
         .setEase(engine::Ease::Linear)
         .setId(this)
         .setLink(gameObject());
+}
+
+void MusicPlayer::hold() {
+    if (holds_++ > 0 || !audioSource) return;
+    // Paused by an advertisement counts as playing: its end must not bring the tune back while held.
+    resumeOnRelease_ = audioSource->isPlaying() || wasPlayingBeforeAd;
+    wasPlayingBeforeAd = false;
+    engine::Tweens::kill(this);
+    audioSource->pause();
+}
+
+void MusicPlayer::release() {
+    if (holds_ == 0 || --holds_ > 0 || !audioSource) return;
+    if (fadeOnRelease_ >= 0) {
+        const float fade = fadeOnRelease_;
+        fadeOnRelease_ = -1;
+        resumeOnRelease_ = false;
+        playClip(fade);
+        return;
+    }
+    if (!resumeOnRelease_) return;
+    resumeOnRelease_ = false;
+    // The volume may have changed while it was held.
+    if (soundBuilder.clip) audioSource->volume = GameSettings::music() * soundBuilder.volumeScale;
+    audioSource->unPause();
 }
 
 void MusicPlayer::pause(float fadeOutDuration) {
@@ -83,7 +112,7 @@ void MusicPlayer::OnEvent(AdActionEvent event) {
         wasPlayingBeforeAd = audioSource->isPlaying();
         audioSource->pause();
     } else if (event.adAction == AdActionEvent::AdAction::Hide) {
-        if (wasPlayingBeforeAd) audioSource->unPause();
+        if (wasPlayingBeforeAd && !isHeld()) audioSource->unPause();
     }
 }
 

@@ -22,6 +22,11 @@ public:
     bool wasPlayingBeforeAd = false;
 
     void playClip() { playClip(0); }
+    // While held (a scene's playlist has the music) the tune stays paused, and a play that falls due waits
+    // for the last release; holds nest.
+    void hold();
+    void release();
+    bool isHeld() const { return holds_ > 0; }
     void playClip(float fadeDuration);
     void pause(float fadeOutDuration);
     void setLoop(bool isLoop);
@@ -34,6 +39,10 @@ public:
     void OnEvent(AdActionEvent event) override;
 
 private:
+    int holds_ = 0;
+    bool resumeOnRelease_ = false;
+    float fadeOnRelease_ = -1;  // a play that fell due while held; -1 for none
+
     static engine::Routine playNextFrame(MusicPlayer* self);
 };
 

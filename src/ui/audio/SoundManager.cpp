@@ -67,7 +67,8 @@ void SoundManager::playMusic(const std::shared_ptr<engine::AudioClip>& clip, flo
     musicVolumeScale = volumeScale;
     engine::Tweens::kill(musicSource);
     musicSource->clip = clip;
-    musicSource->volume = GameSettings::music() * musicVolumeScale;
+    musicFade_ = 1;
+    applyMusicVolume();
     musicSource->loop = loop;
     musicSource->play();
 }
@@ -82,12 +83,23 @@ void SoundManager::playMusic(const SoundBuilder& soundBuilder) {
 }
 
 void SoundManager::fadeInMusic(float duration, std::function<void()> onComplete) {
+    musicFade_ = 0;
+    fadeMusic(1, duration, std::move(onComplete));
+}
+
+void SoundManager::fadeOutMusic(float duration, std::function<void()> onComplete) { fadeMusic(0, duration, std::move(onComplete)); }
+
+void SoundManager::fadeMusic(float to, float duration, std::function<void()> onComplete) {
     if (!musicSource) return;
     engine::AudioSource* source = musicSource;
-    source->volume = 0;
     engine::Tweens::kill(source);
-    engine::Tweens::to([source] { return source->volume; }, [source](float v) { source->volume = v; },
-                       GameSettings::music() * musicVolumeScale, duration)
+    applyMusicVolume();
+    engine::Tweens::to([this] { return musicFade_; },
+                       [this](float v) {
+                           musicFade_ = v;
+                           applyMusicVolume();
+                       },
+                       to, duration)
         .setEase(engine::Ease::Linear)
         .setId(source)
         .setLink(source->gameObject())
@@ -96,17 +108,8 @@ void SoundManager::fadeInMusic(float duration, std::function<void()> onComplete)
         });
 }
 
-void SoundManager::fadeOutMusic(float duration, std::function<void()> onComplete) {
-    if (!musicSource) return;
-    engine::AudioSource* source = musicSource;
-    engine::Tweens::kill(source);
-    engine::Tweens::to([source] { return source->volume; }, [source](float v) { source->volume = v; }, 0.0f, duration)
-        .setEase(engine::Ease::Linear)
-        .setId(source)
-        .setLink(source->gameObject())
-        .onComplete([onComplete = std::move(onComplete)] {
-            if (onComplete) onComplete();
-        });
+void SoundManager::applyMusicVolume() {
+    if (musicSource) musicSource->volume = GameSettings::music() * musicVolumeScale * musicFade_;
 }
 
 void SoundManager::stopMusic() {
@@ -128,9 +131,7 @@ void SoundManager::onDisable() {
     resetPending_ = false;
 }
 
-void SoundManager::OnEvent(UpdateMusicVolumeEvent) {
-    if (musicSource) musicSource->volume = GameSettings::music() * musicVolumeScale;
-}
+void SoundManager::OnEvent(UpdateMusicVolumeEvent) { applyMusicVolume(); }
 
 void SoundManager::OnEvent(AdActionEvent event) {
     using Action = AdActionEvent::AdAction;

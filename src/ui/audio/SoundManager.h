@@ -7,10 +7,12 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
 #include "src/core/registries/SingletonBehaviour.h"
+#include "src/ui/audio/MusicPlayer.h"
 #include "src/ui/audio/SoundBuilder.h"
 
 namespace game {
@@ -29,6 +31,8 @@ public:
     engine::AudioSource* musicSource = nullptr;
     engine::AudioSource* stoppableSource = nullptr;
     float musicVolumeScale = 1;
+    // The start scene's tune, held while a scene's playlist has the music, so one tune plays at a time.
+    engine::Ref<MusicPlayer> backgroundMusic;
     int nextSourceIndex = 0;
     bool musicWasPlaying = false;
     std::vector<std::shared_ptr<engine::AudioClip>> playedThisFrame;
@@ -60,6 +64,11 @@ public:
 
 private:
     bool resetPending_ = false;
+    // Fades move this share of the music volume, so the music switch holds during a fade too.
+    float musicFade_ = 1;
+
+    void applyMusicVolume();
+    void fadeMusic(float to, float duration, std::function<void()> onComplete);
 
     // delay ÷ game speed; a speed of 0 or less would never end the wait and counts as 1.
     static float scaledDelay(float delay);
