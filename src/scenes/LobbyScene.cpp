@@ -9,6 +9,7 @@
 #include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/LobbyShellTemplates.h"
 #include "src/scenes/SceneKit.h"
+#include "src/shop/rewards/MetaOpenOwedChests.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
 #include "src/ui/popups/PopupQueueMeta.h"
 
@@ -61,6 +62,7 @@ void buildLobby(engine::Scene&) {
         if (UiButtonSetting* button = opener.get()) button->onClick();
     });
     engine::GameObject::create("PopupQueueMeta")->addComponent<PopupQueueMeta>();
+    engine::GameObject::create("MetaOpenOwedChests")->addComponent<MetaOpenOwedChests>();
     // The hero and relic collections, opened from their bar.
     engine::Object::instantiate(*engine::Templates::find(kCollectionBarTemplate), canvas->transform());
     for (std::string_view page : {kHeroCollectionTemplate, kRelicCollectionTemplate})
