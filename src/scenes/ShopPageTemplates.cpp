@@ -35,6 +35,7 @@
 #include "src/ui/widgets/ButtonPrice.h"
 #include "src/ui/widgets/ItemResource.h"
 #include "src/shop/rows/ItemPackageIap.h"
+#include "src/shop/store/ProductPackageHelper.h"
 #include "src/shop/offers/PopupStartnerPackVer2.h"
 #include "src/shop/rows/ItemPackageIapAdFree.h"
 #include "src/shop/rows/ItemPackageIapDiamondShop.h"
@@ -371,7 +372,8 @@ engine::GameObject* buildShopChests(engine::Transform* parent) {
                                    PackageType::HeroTinker};
     for (int i = 0; i < 7; ++i) {
         auto* row = card<ItemPackageIap>(root, bundles[i], {column(i % 4), top - 1185 - 265.0f * static_cast<float>(i / 4)}, kAcceptColor);
-        secondReward(row);
+        const ProductPackageAsset* package = ProductPackageHelper::getPackageAsset(bundles[i]);
+        if (package && package->listPackage.size() > 1) secondReward(row);
         bind(buyButton(row), row, &ItemPackageIap::onClickButtonPurchase);
     }
     auto* gold5 = card<ItemPackageNonIap>(root, PackageType::Gold5, {column(3), top - 1450}, kAcceptColor);
