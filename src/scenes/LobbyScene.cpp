@@ -11,6 +11,7 @@
 #include "src/scenes/LobbyHeroTemplates.h"
 #include "src/scenes/LobbyShellTemplates.h"
 #include "src/scenes/SceneKit.h"
+#include "src/shop/rewards/MetaOpenOwedChests.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
 #include "src/ui/popups/PopupQueueMeta.h"
 
@@ -73,6 +74,7 @@ void buildLobby(engine::Scene&) {
     });
     engine::GameObject::create("PopupQueueMeta")->addComponent<PopupQueueMeta>();
     lobbyMusic();
+    engine::GameObject::create("MetaOpenOwedChests")->addComponent<MetaOpenOwedChests>();
     // The hero and relic collections, opened from their bar.
     engine::Object::instantiate(*engine::Templates::find(kCollectionBarTemplate), canvas->transform());
     for (std::string_view page : {kHeroCollectionTemplate, kRelicCollectionTemplate})

@@ -6,9 +6,9 @@ namespace game::scenekit {
 
 // The shop page's content, filling parent: offer entrances, diamond packs, gold, chests and the ad-free row.
 engine::GameObject* buildShopPage(engine::Transform* parent);
-// The chests given for ads, the relic-key chests, the free-first offers and the store packs sold a few times
-// a week, kShopChestsHeight tall, for below the page.
-inline constexpr float kShopChestsHeight = 1000;
+// The chests given for ads, the relic-key chests, the free-first offers, the store packs sold a few times
+// a week and the store's bundles, kShopChestsHeight tall, for below the page.
+inline constexpr float kShopChestsHeight = 1600;
 engine::GameObject* buildShopChests(engine::Transform* parent);
 // The battle pass, memberships and deposit gift windows.
 void registerShopPageTemplates();

@@ -35,6 +35,7 @@
 #include "src/ui/widgets/ButtonPrice.h"
 #include "src/ui/widgets/ItemResource.h"
 #include "src/shop/rows/ItemPackageIap.h"
+#include "src/shop/store/ProductPackageHelper.h"
 #include "src/shop/offers/PopupStartnerPackVer2.h"
 #include "src/shop/rows/ItemPackageIapAdFree.h"
 #include "src/shop/rows/ItemPackageIapDiamondShop.h"
@@ -279,6 +280,19 @@ ItemNode* badge(engine::Transform* row, const std::string& key) {
     return node;
 }
 
+// A second icon and amount beside the card's first, for packages of several rewards.
+void secondReward(ItemPackage* row) {
+    row->listIconContainer.back()->gameObject()->rectTransform()->setAnchoredPosition({-55, 40});
+    row->listIconContainer.back()->setLocalScale({0.45f, 0.45f, 1});
+    row->listTextAmount.back()->gameObject()->rectTransform()->setAnchoredPosition({-55, -30});
+    row->listTextAmount.back()->gameObject()->rectTransform()->setSizeDelta({130, 50});
+    row->listTextAmount.back()->setFontSize(28);
+    engine::Transform* icon = uiChild("Icon2", row->transform(), {180, 180}, {55, 40})->transform();
+    icon->setLocalScale({0.45f, 0.45f, 1});
+    row->listIconContainer.emplace_back(icon);
+    row->listTextAmount.emplace_back(smallLabel("Amount2", row->transform(), "", {65, -30}, {130, 50}, 28));
+}
+
 engine::Text* limitLabel(engine::Transform* row) { return smallLabel("Limit", row, "", {60, 100}, {130, 40}, 26); }
 
 // A chest given once per step of its counter for an ad; while no step is there its countdown shows in its place.
@@ -350,6 +364,20 @@ engine::GameObject* buildShopChests(engine::Transform* parent) {
         row->textLimit = smallLabel("Limit", row->transform(), "", {0, 100}, {240, 40}, 24);
         bind(buyButton(row), row, &ItemPackageIapDailyLimit::onClickButtonPurchase);
     }
+
+    // The store's bundles, each with its first two rewards shown; the last card is gold for diamonds.
+    heading(root, "shop.section.bundles", top - 1010);
+    const PackageType bundles[] = {PackageType::SuperDeal,     PackageType::BoosterPack1,          PackageType::BoosterPack2,
+                                   PackageType::BoosterPack3,  PackageType::ExclusiveGrowthBundle, PackageType::HeroMiner,
+                                   PackageType::HeroTinker};
+    for (int i = 0; i < 7; ++i) {
+        auto* row = card<ItemPackageIap>(root, bundles[i], {column(i % 4), top - 1185 - 265.0f * static_cast<float>(i / 4)}, kAcceptColor);
+        const ProductPackageAsset* package = ProductPackageHelper::getPackageAsset(bundles[i]);
+        if (package && package->listPackage.size() > 1) secondReward(row);
+        bind(buyButton(row), row, &ItemPackageIap::onClickButtonPurchase);
+    }
+    auto* gold5 = card<ItemPackageNonIap>(root, PackageType::Gold5, {column(3), top - 1450}, kAcceptColor);
+    bind(buyButton(gold5), gold5, &ItemPackageNonIap::onClick);
     section->setActive(true);
     return section;
 }

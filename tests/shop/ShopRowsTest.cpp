@@ -19,6 +19,7 @@
 #include "src/shop/rows/ItemPackageNonIapArtifact.h"
 #include "src/shop/rows/ItemResourceHeroFragment.h"
 #include "src/shop/rows/ItemResourceEquipmentEnhancementStone.h"
+#include "src/shop/rewards/OwedChestHelper.h"
 #include "src/shop/rows/ItemShopChest.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/shop/store/IapPurchaseLimits.h"
@@ -221,6 +222,32 @@ TEST_F(ShopRows, TheChestsSectionSellsEachRowByItsOwnRule) {
         EXPECT_EQ(native().consumedOrders().size() - orders, n < 2 ? 1u : 0u) << n;
         EXPECT_EQ(toasted(ItemPackageIapDailyLimit::kLimitReachedToast), n == 2) << n;
     }
+}
+
+// The bundles sell through the store sheet; their chests open after the grant and are owed till then.
+TEST_F(ShopRows, TheBundlesAreBoughtThroughTheStoreAndTheirChestsOpen) {
+    engine::GameObject* canvas = scenekit::localCanvas("BundlesCanvas", 0);
+    scenekit::buildShopChests(canvas->transform());
+    step(2);
+    for (const char* name : {"RowSuperDeal", "RowBoosterPack1", "RowBoosterPack2", "RowBoosterPack3", "RowExclusiveGrowthBundle",
+                             "RowHeroMiner", "RowHeroTinker", "RowGold5"}) {
+        engine::GameObject* go = live(name);
+        ASSERT_NE(go, nullptr) << name;
+        EXPECT_FALSE(go->transform()->find("ButtonBuy")->gameObject()->getComponentInChildren<engine::Text>()->text().empty())
+            << name << " shows its price";
+    }
+    EXPECT_EQ(live("RowSuperDeal")->transform()->find("Amount2")->gameObject()->getComponent<engine::Text>()->text(), "2")
+        << "the second reward: two special chests";
+    const int diamonds = DiamondResource::value();
+    const auto orders = native().consumedOrders().size();
+    ASSERT_TRUE(press("RowSuperDeal", "ButtonBuy"));
+    stepSeconds(1);
+    EXPECT_EQ(native().consumedOrders().size(), orders + 1);
+    EXPECT_EQ(DiamondResource::value(), diamonds + 500);
+    EXPECT_EQ(OwedChestHelper::getOwedCount(RewardType::SpecialChest), 2);
+    EXPECT_TRUE(live("PopupOpenChest"));
+    closeChests();
+    EXPECT_EQ(OwedChestHelper::getOwedCount(RewardType::SpecialChest), 0);
 }
 
 TEST_F(ShopRows, ARelicChestRowCountsTheKeysOfItsOwnChest) {

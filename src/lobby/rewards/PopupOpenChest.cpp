@@ -1,9 +1,13 @@
 #include "src/lobby/rewards/PopupOpenChest.h"
 
+#include <optional>
+
 #include "engine/resources/TextTable.h"
+#include "engine/storage/SaveBatch.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/relics/RelicHelper.h"
+#include "src/shop/rewards/OwedChestHelper.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -21,6 +25,7 @@ void PopupOpenChest::setData(PackageType type, int chestCount) {
     packageType = type;
     count = chestCount;
     listAdditionalItem.clear();
+    owed = false;
     showModel();
     if (chest) chest->setActive(true);
     if (fxExplosion) fxExplosion->setActive(false);
@@ -67,9 +72,18 @@ engine::Routine PopupOpenChest::coroutineChestReward(PopupOpenChest* self) {
     if (self->chest) self->chest->setActive(false);
     // Drawn before the window goes, so that closing cannot lose them.
     const std::vector<PackageItem> contents = self->buildContents();
+    const std::optional<RewardType> opened = self->owed ? OwedChestHelper::chestOfPackage(self->packageType) : std::nullopt;
+    const int openedCount = self->count;
+    const std::vector<PackageItem> handedOver = self->listAdditionalItem;
     self->Close();
+    // The chest leaves the owed list in the commit that grants what it held; the chests handed on are owed
+    // again by that same grant.
+    engine::SaveBatch batch;
+    if (opened) OwedChestHelper::settle(*opened, openedCount);
+    for (const PackageItem& item : handedOver) OwedChestHelper::settle(item.rewardType, item.amount);
     AchievementHelper::increasingValue(AchievementType::OpenChest, 1);
     PopupListPackageReward::show(contents, engine::Texts::get("reward.chestOpened"), true);
+    batch.commit();
 }
 
 }  // namespace game

@@ -32,6 +32,9 @@ public:
     PackageType packageType = PackageType::None;
     int count = 0;
     std::vector<PackageItem> listAdditionalItem;
+    // Whether this chest was granted and waits in the owed list (OwedChestHelper); the handed-over chests
+    // always come from a grant.
+    bool owed = false;
     // The grade table of the cards a chest adds; none for a type that is not a chest.
     const WeightedRandomizer<Grade>* heroGradeRate = nullptr;
     const WeightedRandomizer<Grade>* relicGradeRate = nullptr;

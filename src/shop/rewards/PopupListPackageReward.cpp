@@ -104,6 +104,8 @@ void PopupListPackageReward::openChest(const PackageItem& chest) {
         return;
     }
     popup->setAdditionalItem(listChestReward);
+    // A list's chests were granted by it or, shown without granting, by its caller.
+    popup->owed = true;
     listChestReward.clear();
     engine::Ref<PopupListPackageReward> self(this);
     popup->setOnClosedListener([self] {
@@ -122,8 +124,10 @@ void PopupListPackageReward::onPopupAction(PopupAction action) {
     if (!listChestReward.empty()) {
         const PackageItem chest = listChestReward.front();
         listChestReward.erase(listChestReward.begin());
-        if (PopupOpenChest* popup = PopupOpenChest::show(chestPackageType(chest.rewardType), chest.amount))
+        if (PopupOpenChest* popup = PopupOpenChest::show(chestPackageType(chest.rewardType), chest.amount)) {
             popup->setAdditionalItem(listChestReward);
+            popup->owed = true;
+        }
         listChestReward.clear();
     }
 }

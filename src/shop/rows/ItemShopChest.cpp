@@ -1,10 +1,13 @@
 #include "src/shop/rows/ItemShopChest.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/storage/SaveBatch.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/lobby/rewards/PopupOpenChest.h"
+#include "src/shop/rewards/OwedChestHelper.h"
 #include "src/ui/popups/ActionRunner.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/PopupQueueMeta.h"
@@ -36,6 +39,8 @@ void ItemShopChest::refreshChest() {
 void ItemShopChest::onClickButtonPurchase(ItemPackageNonIapTimedInterval* item) {
     if (!item) return;
     engine::Ref<ItemPackageNonIapTimedInterval> row(item);
+    // A price charged at once lands in one commit with the chest it bought.
+    engine::SaveBatch batch;
     item->checkToBuyProduct([row] {
         ItemPackageNonIapTimedInterval* bought = row.get();
         if (!bought) return;
@@ -44,19 +49,30 @@ void ItemShopChest::onClickButtonPurchase(ItemPackageNonIapTimedInterval* item) 
         // The step goes with the purchase, not with the chest window closing: a second tap before then
         // must find the chest already taken.
         bought->onRewarded();
-        auto opening = std::make_shared<ActionRunner>([type, count](ActionRunner::OnComplete onComplete) {
+        // Owed until its window opens it, which may be after a kill.
+        const std::optional<RewardType> chest = OwedChestHelper::chestOfPackage(type);
+        if (chest) OwedChestHelper::owe(*chest, count);
+        auto opening = std::make_shared<ActionRunner>([type, count, chest](ActionRunner::OnComplete onComplete) {
+            // Opened meanwhile by the lobby's owed chests: nothing is left to open.
+            if (chest && OwedChestHelper::getOwedCount(*chest) <= 0) {
+                if (onComplete) onComplete();
+                return;
+            }
             CanvasGlobal* canvas = CanvasGlobal::instance();
-            Popup* popup = canvas ? canvas->showPopupOpenChest(type, count) : nullptr;
-            if (popup)
+            PopupOpenChest* popup = canvas ? canvas->showPopupOpenChest(type, count) : nullptr;
+            if (popup) {
+                popup->owed = chest.has_value();
                 popup->setOnClosedListener(std::move(onComplete));
-            else if (onComplete)
+            } else if (onComplete) {
                 onComplete();
+            }
         });
         if (PopupQueueMeta* queue = PopupQueueMeta::instance())
             queue->addToQueue(opening);
         else
             opening->start([] {});
     });
+    batch.commit();
 }
 
 bool ItemShopChest::hasNotification() const {

@@ -28,6 +28,7 @@
 #include "src/data/tables/SmallTables.h"
 #include "src/shop/ads/AdHelper.h"
 #include "src/shop/pass/BattlePassHelper.h"
+#include "src/shop/rewards/OwedChestHelper.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/ui/popups/ActionRunner.h"
 #include "src/ui/popups/PopupQueueMeta.h"
@@ -97,11 +98,12 @@ void ProductPackageHelper::saveReward(const PackageItem& reward) {
         case RewardType::NormalRelicChestKey: credit<NormalRelicChestKeyResource>(amount); break;
         case RewardType::SpecialRelicChestKey: credit<SpecialRelicChestKeyResource>(amount); break;
         case RewardType::SummonTicket: SummonHelper::updateTicket(amount); break;
-        // Chests are opened by the reward list popup; the others carry nothing to keep.
+        // Chests are opened later by the reward list popup: until then they are owed, saved with this grant.
         case RewardType::NormalChest:
         case RewardType::SpecialChest:
         case RewardType::NormalRelicChest:
-        case RewardType::SpecialRelicChest:
+        case RewardType::SpecialRelicChest: OwedChestHelper::owe(reward.rewardType, amount); break;
+        // These carry nothing to keep.
         case RewardType::Ad:
         case RewardType::TalentEnhancementStone: break;
     }
