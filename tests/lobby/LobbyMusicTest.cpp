@@ -145,6 +145,23 @@ TEST_F(LobbyMusic, AnAdvertisementEndingWhileHeldDoesNotBringTheTuneBack) {
     EXPECT_EQ(heard(), Heard{"tune"});
 }
 
+TEST_F(LobbyMusic, AnAdvertisementHoldsTheTrackAndTheNextWaitsForItsEnd) {
+    step(3);
+    placePlaylist();
+    step(2);
+    stepSeconds(1.0);
+    AdActionEvent::trigger(AdActionEvent::AdAction::Show, AdFormat::Rewarded);
+    stepSeconds(5.0);
+    EXPECT_EQ(heard(), Heard{});
+    AdActionEvent::trigger(AdActionEvent::AdAction::Hide, AdFormat::Rewarded);
+    step();
+    EXPECT_EQ(heard(), Heard{"first"});
+    stepSeconds(1.8);
+    EXPECT_EQ(heard(), Heard{"first"});
+    stepSeconds(1.3);
+    EXPECT_EQ(heard(), Heard{"second"});
+}
+
 TEST_F(LobbyMusic, TheMusicSwitchHoldsThroughTheFadeIn) {
     // Switched at the start, halfway through the fade, and after it; the fade ends on the switch's side.
     struct Case {

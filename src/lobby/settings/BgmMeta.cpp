@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "src/core/utils/ListUtils.h"
+#include "engine/audio/AudioSource.h"
 #include "src/ui/audio/SoundManager.h"
 
 namespace game {
@@ -55,12 +56,26 @@ engine::Routine BgmMeta::playBgm(BgmMeta* self) {
         if (pick < 0) co_return;
         SoundBuilder track = self->listBgm[static_cast<std::size_t>(pick)];
         track.loop = false;
+        engine::AudioSource* source = nullptr;
         if (SoundManager* sound = SoundManager::instance()) {
             sound->playMusic(track);
             sound->fadeInMusic(kFadeInSeconds, nullptr);
+            source = sound->musicSource;
         }
-        // Music plays in real time, whatever the game speed.
-        co_await engine::realtimeSeconds((track.clip ? track.clip->length() : 0.0f) + kGapSeconds);
+        if (!source || !track.clip || track.delay != 0) {
+            // Music plays in real time, whatever the game speed.
+            co_await engine::realtimeSeconds((track.clip ? track.clip->length() : 0.0f) + kGapSeconds);
+            continue;
+        }
+        // Until the track has ended, so that an advertisement's pause holds the next one back too.
+        const engine::Ref<engine::AudioSource> playing(source);
+        const engine::AudioClip* clip = track.clip.get();
+        auto ended = [playing, clip] {
+            const engine::AudioSource* s = playing.get();
+            return !s || s->clip.get() != clip || (!s->isPlaying() && !s->isPaused());
+        };
+        co_await engine::until(ended);
+        co_await engine::realtimeSeconds(kGapSeconds);
     }
 }
 

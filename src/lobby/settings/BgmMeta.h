@@ -1,7 +1,7 @@
 #pragma once
-// Plays its tracks one after another while enabled, in order or shuffled (never the same track twice in a
-// row when there are several). Re-enabling starts with the next pick, not the paused track. While enabled it
-// holds the start scene's tune, so only one plays.
+// Plays its tracks one after another while enabled, each a second after the last one ended, in order or
+// shuffled (never the same track twice in a row when there are several). Re-enabling starts with the next
+// pick, not the paused track. While enabled it holds the start scene's tune, so only one plays.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
