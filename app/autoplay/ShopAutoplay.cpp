@@ -13,6 +13,8 @@
 #include "src/data/resources/DiamondResource.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/ShopPage.h"
+#include "src/shop/rewards/MetaOpenOwedChests.h"
+#include "src/shop/rewards/OwedChestHelper.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -51,6 +53,24 @@ void ShopAutoplay::update() {
 
 engine::Routine ShopAutoplay::play(ShopAutoplay* self) {
     co_await engine::seconds(kSettleSeconds);
+    // A later session's lobby queue waits behind the day's deal; chests an earlier session left owed come after it.
+    if (engine::GameObject* deal = live("PopupDailyDeal")) {
+        deal->getComponent<game::Popup>()->Close();
+        self->say("shop: the daily deal window closed");
+    }
+    if (game::OwedChestHelper::hasOwedChest()) {
+        const std::string owed = describe(game::OwedChestHelper::listOwedChest());
+        for (double waited = 0; waited < kOwedChestsSeconds && game::OwedChestHelper::hasOwedChest(); waited += kSettleSeconds) {
+            co_await engine::seconds(kSettleSeconds);
+            // A list is closed once it has nothing left to open; closing it earlier opens its chests at once.
+            engine::GameObject* list = live("PopupListPackageReward");
+            if (list && !game::MetaOpenOwedChests::isChestOpening()) list->getComponent<game::Popup>()->Close();
+        }
+        self->say("shop: chests owed from an earlier session (" + owed + ") " +
+                  (game::OwedChestHelper::hasOwedChest() ? "still owed" : "opened"));
+        if (engine::GameObject* list = live("PopupListPackageReward")) list->getComponent<game::Popup>()->Close();
+        co_await engine::seconds(kSettleSeconds);
+    }
     // The lobby's own page when it shows one; else the page on a canvas of its own for the visit.
     engine::GameObject* canvas = nullptr;
     if (!live("ShopPage")) {

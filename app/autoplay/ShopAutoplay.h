@@ -1,6 +1,7 @@
 #pragma once
 // The scripted player's visit to the shop once the reward round is over: one diamond pack bought with its
-// row's button, paid on the simulated store sheet and granted by the store road, in one line.
+// row's button, paid on the simulated store sheet and granted by the store road, in one line. In a later
+// session it first closes the day's deal and waits for the chests an earlier session left owed.
 #include <functional>
 #include <string>
 
@@ -15,6 +16,7 @@ public:
 
     static constexpr double kSettleSeconds = 1.0;
     static constexpr double kStoreSeconds = 3.0;
+    static constexpr double kOwedChestsSeconds = 30.0;
     static constexpr const char* kRow = "RowDiamond1";
 
     Output output;
