@@ -32,6 +32,17 @@ bool sameBox(const b2AABB& a, const b2AABB& b) {
            a.upperBound.y == b.upperBound.y;
 }
 
+// b2TestOverlap and b2AABB::Contains with the same answers, NaN included, but without a branch a side:
+// the pass asks them of every pair and collider, and their outcomes are too mixed to predict.
+bool overlap(const b2AABB& a, const b2AABB& b) {
+    return !((b.lowerBound.x - a.upperBound.x > 0) | (b.lowerBound.y - a.upperBound.y > 0) |
+             (a.lowerBound.x - b.upperBound.x > 0) | (a.lowerBound.y - b.upperBound.y > 0));
+}
+bool contains(const b2AABB& outer, const b2AABB& inner) {
+    return (outer.lowerBound.x <= inner.lowerBound.x) & (outer.lowerBound.y <= inner.lowerBound.y) &
+           (inner.upperBound.x <= outer.upperBound.x) & (inner.upperBound.y <= outer.upperBound.y);
+}
+
 void checkLayer(int layer) {
     if (!Layers::isValid(layer)) throw std::invalid_argument("layer out of range 0..31: " + std::to_string(layer));
 }
@@ -287,13 +298,12 @@ bool Physics2D::fatBoxStillFits(const b2AABB& fat, const b2AABB& box, b2Vec2 dis
     // The tree's own rule, asked here first so that the many colliders that stay inside their boxes cost
     // no call: a proxy stays while its fat box holds the box and has not grown far past what a fresh
     // insertion would give (as after a fast move that has stopped).
-    if (!fat.Contains(box)) return false;
-    b2Vec2 margin(5 * b2_aabbExtension, 5 * b2_aabbExtension);
-    b2AABB huge{box.lowerBound - margin, box.upperBound + margin};
-    b2Vec2 lead = b2_aabbMultiplier * displacement;
-    (lead.x < 0 ? huge.lowerBound.x : huge.upperBound.x) += lead.x;
-    (lead.y < 0 ? huge.lowerBound.y : huge.upperBound.y) += lead.y;
-    return huge.Contains(fat);
+    const float margin = 5 * b2_aabbExtension;
+    const b2Vec2 lead = b2_aabbMultiplier * displacement;
+    const b2AABB huge{
+        {box.lowerBound.x - margin + std::min(lead.x, 0.0f), box.lowerBound.y - margin + std::min(lead.y, 0.0f)},
+        {box.upperBound.x + margin + std::max(lead.x, 0.0f), box.upperBound.y + margin + std::max(lead.y, 0.0f)}};
+    return contains(fat, box) & contains(huge, fat);
 }
 
 std::uint64_t Physics2D::keyOf(int idA, int idB) {
@@ -318,7 +328,7 @@ void Physics2D::findCandidates() {
             const Proxy& o = proxies_[static_cast<std::size_t>(other)];
             if (other == slot || (o.moved && other < slot)) return;  // that one finds this pair
             bool oHasOld = o.moved ? o.hasOldFat : true;
-            if (m.hasOldFat && oHasOld && b2TestOverlap(m.oldFat, o.moved ? o.oldFat : o.fat)) return;
+            if (m.hasOldFat && oHasOld && overlap(m.oldFat, o.moved ? o.oldFat : o.fat)) return;
             std::uint64_t key = keyOf(m.id, o.id);
             added_.push_back(m.id < o.id ? Candidate{key, slot, other} : Candidate{key, other, slot});
         }};
@@ -384,11 +394,11 @@ void Physics2D::testCandidates(std::vector<Meeting>& out) {
         if (!merged_.empty() && merged_.back().key == k.key) continue;
         const Proxy& a = proxies_[static_cast<std::size_t>(k.a)];
         const Proxy& b = proxies_[static_cast<std::size_t>(k.b)];
-        if (!b2TestOverlap(a.fat, b.fat)) continue;
+        if (!overlap(a.fat, b.fat)) continue;
         merged_.push_back(k);
         // A candidate whose trigger was switched off stays until the boxes part; it just never counts.
         if (!a.active || !b.active || (!a.trigger && !b.trigger) || a.owner == b.owner) continue;
-        if (!layersMeet(a.layer, b.layer) || !b2TestOverlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
+        if (!layersMeet(a.layer, b.layer) || !overlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
         out.push_back({k.key, k.a, k.b});
     }
     candidates_.swap(merged_);
