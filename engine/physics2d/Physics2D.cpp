@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -30,17 +29,6 @@ bool isFinite(const b2AABB& box) {
 bool sameBox(const b2AABB& a, const b2AABB& b) {
     return a.lowerBound.x == b.lowerBound.x && a.lowerBound.y == b.lowerBound.y && a.upperBound.x == b.upperBound.x &&
            a.upperBound.y == b.upperBound.y;
-}
-
-// b2TestOverlap and b2AABB::Contains with the same answers, NaN included, but without a branch a side:
-// the pass asks them of every pair and collider, and their outcomes are too mixed to predict.
-bool overlap(const b2AABB& a, const b2AABB& b) {
-    return !((b.lowerBound.x - a.upperBound.x > 0) | (b.lowerBound.y - a.upperBound.y > 0) |
-             (a.lowerBound.x - b.upperBound.x > 0) | (a.lowerBound.y - b.upperBound.y > 0));
-}
-bool contains(const b2AABB& outer, const b2AABB& inner) {
-    return (outer.lowerBound.x <= inner.lowerBound.x) & (outer.lowerBound.y <= inner.lowerBound.y) &
-           (inner.upperBound.x <= outer.upperBound.x) & (inner.upperBound.y <= outer.upperBound.y);
 }
 
 void checkLayer(int layer) {
@@ -77,10 +65,7 @@ TreeRayCast(F) -> TreeRayCast<F>;
 
 }  // namespace
 
-Physics2D::Physics2D() {
-    static_assert(offsetof(Proxy, object) == 64, "the pair tests' record fills the first cache line, no more");
-    layerMasks_.fill(0xffffffffu);
-}
+Physics2D::Physics2D() { layerMasks_.fill(0xffffffffu); }
 
 Physics2D::~Physics2D() {
     // At shutdown the systems go before the objects: leave no collider pointing here.
@@ -257,8 +242,6 @@ void Physics2D::refreshProxy(Proxy& p) {
     Collider2D* c = p.collider;
     if (c->bodyVersion_ != bodyVersion_ || (!c->body_.isNull() && !c->body_)) c->resolveBody(bodyVersion_);
     p.body = c->body_.isNull() ? nullptr : c->body_.get();  // most colliders have none: no handle look-up
-    // Colliders on one object share its body, if any: one number says both.
-    p.owner = p.body ? p.body->instanceId() : p.object->instanceId();
     int layer = p.object->layer();
     bool onValidLayer = Layers::isValid(layer);
     p.layer = static_cast<std::uint8_t>(onValidLayer ? layer : 0);
@@ -298,12 +281,13 @@ bool Physics2D::fatBoxStillFits(const b2AABB& fat, const b2AABB& box, b2Vec2 dis
     // The tree's own rule, asked here first so that the many colliders that stay inside their boxes cost
     // no call: a proxy stays while its fat box holds the box and has not grown far past what a fresh
     // insertion would give (as after a fast move that has stopped).
-    const float margin = 5 * b2_aabbExtension;
-    const b2Vec2 lead = b2_aabbMultiplier * displacement;
-    const b2AABB huge{
-        {box.lowerBound.x - margin + std::min(lead.x, 0.0f), box.lowerBound.y - margin + std::min(lead.y, 0.0f)},
-        {box.upperBound.x + margin + std::max(lead.x, 0.0f), box.upperBound.y + margin + std::max(lead.y, 0.0f)}};
-    return contains(fat, box) & contains(huge, fat);
+    if (!fat.Contains(box)) return false;
+    b2Vec2 margin(5 * b2_aabbExtension, 5 * b2_aabbExtension);
+    b2AABB huge{box.lowerBound - margin, box.upperBound + margin};
+    b2Vec2 lead = b2_aabbMultiplier * displacement;
+    (lead.x < 0 ? huge.lowerBound.x : huge.upperBound.x) += lead.x;
+    (lead.y < 0 ? huge.lowerBound.y : huge.upperBound.y) += lead.y;
+    return huge.Contains(fat);
 }
 
 std::uint64_t Physics2D::keyOf(int idA, int idB) {
@@ -328,7 +312,7 @@ void Physics2D::findCandidates() {
             const Proxy& o = proxies_[static_cast<std::size_t>(other)];
             if (other == slot || (o.moved && other < slot)) return;  // that one finds this pair
             bool oHasOld = o.moved ? o.hasOldFat : true;
-            if (m.hasOldFat && oHasOld && overlap(m.oldFat, o.moved ? o.oldFat : o.fat)) return;
+            if (m.hasOldFat && oHasOld && b2TestOverlap(m.oldFat, o.moved ? o.oldFat : o.fat)) return;
             std::uint64_t key = keyOf(m.id, o.id);
             added_.push_back(m.id < o.id ? Candidate{key, slot, other} : Candidate{key, other, slot});
         }};
@@ -378,9 +362,9 @@ bool Physics2D::boxesOverlap(const Proxy& a, const Proxy& b) {
     return std::abs(inB.y) <= b.half.y + a.half.x * s + a.half.y * c;
 }
 
-void Physics2D::testCandidates(std::vector<Meeting>& out) {
+void Physics2D::testCandidates(std::vector<Contact>& out) {
     // Merges this pass's new candidates in, drops pairs whose fat boxes have parted, and tests the rest:
-    // all in key order, so the meetings come out sorted.
+    // all in key order, so the contacts come out sorted.
     merged_.clear();
     std::size_t i = 0, j = 0;
     while (i < candidates_.size() || j < added_.size()) {
@@ -394,37 +378,32 @@ void Physics2D::testCandidates(std::vector<Meeting>& out) {
         if (!merged_.empty() && merged_.back().key == k.key) continue;
         const Proxy& a = proxies_[static_cast<std::size_t>(k.a)];
         const Proxy& b = proxies_[static_cast<std::size_t>(k.b)];
-        if (!overlap(a.fat, b.fat)) continue;
+        if (!b2TestOverlap(a.fat, b.fat)) continue;
         merged_.push_back(k);
         // A candidate whose trigger was switched off stays until the boxes part; it just never counts.
-        if (!a.active || !b.active || (!a.trigger && !b.trigger) || a.owner == b.owner) continue;
-        if (!layersMeet(a.layer, b.layer) || !overlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
-        out.push_back({k.key, k.a, k.b});
+        if (!a.active || !b.active || (!a.trigger && !b.trigger)) continue;
+        if (!layersMeet(a.layer, b.layer) || !b2TestOverlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
+        if (a.object == b.object || (a.body && a.body == b.body)) continue;
+        out.push_back({k.key, a.collider, b.collider, ContactState::Entering});
     }
     candidates_.swap(merged_);
 }
 
-void Physics2D::compareWithLastPass(const std::vector<Meeting>& fresh) {
+void Physics2D::compareWithLastPass(std::vector<Contact>& fresh) {
     passReports_.clear();  // the enters, queued after every exit
-    nextContacts_.clear();
     std::size_t i = 0, j = 0;
     while (i < contacts_.size() || j < fresh.size()) {
         if (j == fresh.size() || (i < contacts_.size() && contacts_[i].key < fresh[j].key)) {
             const Contact& gone = contacts_[i++];
             if (gone.state == ContactState::Touching) queue({false, gone.key, gone.a, gone.b});
         } else if (i == contacts_.size() || fresh[j].key < contacts_[i].key) {
-            const Meeting& m = fresh[j++];
-            Collider2D* a = proxies_[static_cast<std::size_t>(m.a)].collider;
-            Collider2D* b = proxies_[static_cast<std::size_t>(m.b)].collider;
-            nextContacts_.push_back({m.key, a, b, ContactState::Entering});
-            passReports_.push_back({true, m.key, a, b});
+            const Contact& made = fresh[j++];
+            passReports_.push_back({true, made.key, made.a, made.b});
         } else {
-            // The same pair by creation order: the same two colliders.
-            nextContacts_.push_back(contacts_[i++]);
-            ++j;
+            fresh[j++].state = contacts_[i++].state;
         }
     }
-    contacts_.swap(nextContacts_);
+    contacts_.swap(fresh);
     for (const Report& r : passReports_) queue(r);
 }
 
