@@ -34,7 +34,8 @@ constexpr int kTexts = 200;
 
 // pixelsPerUnit of the 64-pixel art: 200 makes 0.32-unit sprites (32 of the 1080 x 1920 design pixels), so
 // that 2,000 of them cover the screen about once, as a crowded battle would; 100 covers it four times.
-void buildScene(bool textured, float pixelsPerUnit = 200) {
+// sprites, when given, receives the sprites' transforms.
+void buildScene(bool textured, float pixelsPerUnit = 200, std::vector<Transform*>* sprites = nullptr) {
     Random::initState(7);
     GameObject* cam = GameObject::create("Main Camera");
     cam->setTag("MainCamera");
@@ -62,6 +63,7 @@ void buildScene(bool textured, float pixelsPerUnit = 200) {
         r->setSortingOrder(Random::range(-20, 20));
         r->setFlipX(i % 3 == 0);
         if (textured) r->setSprite(art[i % 8]);
+        if (sprites) sprites->push_back(go->transform());
     }
     for (int i = 0; i < kTexts; ++i) {
         auto* t = GameObject::create("text")->addComponent<TextMesh>();
@@ -107,6 +109,26 @@ void BM_DrawFrame(benchmark::State& state) {
     timeFrames(state, [&] { engine.step(1.0 / 120); });
     state.SetLabel(backend->rendererName() + (state.range(1) == 1 ? ", textured" : ", placeholders") + ", " +
                    std::to_string(64.0 / static_cast<double>(state.range(2))).substr(0, 4) + " units");
+}
+
+// The textured scene with state.range(0) of its sprites moving every frame: the rest carry their commands
+// over, and the window draws the changed frame in full.
+void BM_DrawFrameMoving(benchmark::State& state) {
+    useOffscreenVideoWhenNoDisplay();
+    SdlBackendOptions options;
+    options.hidden = true;
+    options.targetFrameRate = 0;
+    Engine engine(std::make_unique<SdlBackend>(options));
+    std::vector<Transform*> moving;
+    buildScene(true, 200, &moving);
+    moving.resize(static_cast<std::size_t>(state.range(0)));
+    for (int i = 0; i < 5; ++i) engine.step(1.0 / 120);
+    float step = 0.01f;
+    timeFrames(state, [&] {
+        step = -step;  // back and forth, so that nothing leaves the screen
+        for (Transform* t : moving) t->translate({step, 0, 0});
+        engine.step(1.0 / 120);
+    });
 }
 
 // Only the commands: the render system's walk, sort and mapping, with nothing drawn.
@@ -208,5 +230,6 @@ BENCHMARK(BM_SingleBatchFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFrame)
     ->ArgsProduct({{0, 1}, {1, 0}, {200, 100}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrameMoving)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProduceCommands)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -66,10 +65,7 @@ TreeRayCast(F) -> TreeRayCast<F>;
 
 }  // namespace
 
-Physics2D::Physics2D() {
-    static_assert(offsetof(Proxy, object) == 64, "the pair tests' record fills the first cache line, no more");
-    layerMasks_.fill(0xffffffffu);
-}
+Physics2D::Physics2D() { layerMasks_.fill(0xffffffffu); }
 
 Physics2D::~Physics2D() {
     // At shutdown the systems go before the objects: leave no collider pointing here.
@@ -246,8 +242,6 @@ void Physics2D::refreshProxy(Proxy& p) {
     Collider2D* c = p.collider;
     if (c->bodyVersion_ != bodyVersion_ || (!c->body_.isNull() && !c->body_)) c->resolveBody(bodyVersion_);
     p.body = c->body_.isNull() ? nullptr : c->body_.get();  // most colliders have none: no handle look-up
-    // Colliders on one object share its body, if any: one number says both.
-    p.owner = p.body ? p.body->instanceId() : p.object->instanceId();
     int layer = p.object->layer();
     bool onValidLayer = Layers::isValid(layer);
     p.layer = static_cast<std::uint8_t>(onValidLayer ? layer : 0);
@@ -368,9 +362,9 @@ bool Physics2D::boxesOverlap(const Proxy& a, const Proxy& b) {
     return std::abs(inB.y) <= b.half.y + a.half.x * s + a.half.y * c;
 }
 
-void Physics2D::testCandidates(std::vector<Meeting>& out) {
+void Physics2D::testCandidates(std::vector<Contact>& out) {
     // Merges this pass's new candidates in, drops pairs whose fat boxes have parted, and tests the rest:
-    // all in key order, so the meetings come out sorted.
+    // all in key order, so the contacts come out sorted.
     merged_.clear();
     std::size_t i = 0, j = 0;
     while (i < candidates_.size() || j < added_.size()) {
@@ -387,34 +381,29 @@ void Physics2D::testCandidates(std::vector<Meeting>& out) {
         if (!b2TestOverlap(a.fat, b.fat)) continue;
         merged_.push_back(k);
         // A candidate whose trigger was switched off stays until the boxes part; it just never counts.
-        if (!a.active || !b.active || (!a.trigger && !b.trigger) || a.owner == b.owner) continue;
+        if (!a.active || !b.active || (!a.trigger && !b.trigger)) continue;
         if (!layersMeet(a.layer, b.layer) || !b2TestOverlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
-        out.push_back({k.key, k.a, k.b});
+        if (a.object == b.object || (a.body && a.body == b.body)) continue;
+        out.push_back({k.key, a.collider, b.collider, ContactState::Entering});
     }
     candidates_.swap(merged_);
 }
 
-void Physics2D::compareWithLastPass(const std::vector<Meeting>& fresh) {
+void Physics2D::compareWithLastPass(std::vector<Contact>& fresh) {
     passReports_.clear();  // the enters, queued after every exit
-    nextContacts_.clear();
     std::size_t i = 0, j = 0;
     while (i < contacts_.size() || j < fresh.size()) {
         if (j == fresh.size() || (i < contacts_.size() && contacts_[i].key < fresh[j].key)) {
             const Contact& gone = contacts_[i++];
             if (gone.state == ContactState::Touching) queue({false, gone.key, gone.a, gone.b});
         } else if (i == contacts_.size() || fresh[j].key < contacts_[i].key) {
-            const Meeting& m = fresh[j++];
-            Collider2D* a = proxies_[static_cast<std::size_t>(m.a)].collider;
-            Collider2D* b = proxies_[static_cast<std::size_t>(m.b)].collider;
-            nextContacts_.push_back({m.key, a, b, ContactState::Entering});
-            passReports_.push_back({true, m.key, a, b});
+            const Contact& made = fresh[j++];
+            passReports_.push_back({true, made.key, made.a, made.b});
         } else {
-            // The same pair by creation order: the same two colliders.
-            nextContacts_.push_back(contacts_[i++]);
-            ++j;
+            fresh[j++].state = contacts_[i++].state;
         }
     }
-    contacts_.swap(nextContacts_);
+    contacts_.swap(fresh);
     for (const Report& r : passReports_) queue(r);
 }
 

@@ -98,21 +98,20 @@ public:
 
 private:
     enum class ShapeKind : std::uint8_t { Circle, Box, Other };
-    // What the pass reads of a registered collider. The first cache line is the hot record of the pair
-    // tests, which read nothing else: neither the collider nor its object.
+    // What the pass reads of a registered collider, kept together so that the pair tests stay in cache:
+    // the first line holds all that a pair test reads but the owners, which only meeting pairs need.
     // Tree proxies carry the slot index, which stays put while the collider is registered.
     struct alignas(64) Proxy {
         b2AABB fat{};       // the tree's fattened box
         b2AABB box{};       // tight world box of this pass
         b2Transform xf{};   // the shape's world placement
         b2Vec2 half{};      // half extents of a box, radius (x) of a circle
-        int owner = 0;      // instance id of its Rigidbody2D, or else of its object: one owner never pairs
         std::uint8_t layer = 0;
         ShapeKind kind = ShapeKind::Other;
-        bool trigger : 1 = false;
-        bool active : 1 = false;     // simulated, on a valid layer, with a finite shape
-        bool moved : 1 = false;      // re-inserted in the tree since the last search for partners
-        bool hasOldFat : 1 = false;  // the search for partners reads these two for every proxy it meets
+        bool trigger = false;
+        bool active = false;  // simulated, on a valid layer, with a finite shape
+        bool moved = false;   // re-inserted in the tree since the last search for partners
+        bool hasOldFat = false;
 
         GameObject* object = nullptr;  // the collider's own object, which outlives it
         Rigidbody2D* body = nullptr;   // set afresh by every sync before it is read; compared only
@@ -127,11 +126,6 @@ private:
         std::uint64_t key;
         int a, b;  // slots; a is the earlier made
     };  // kept sorted by key, so that the pass finds its pairs in report order
-    // A pair found overlapping by this pass, by slots.
-    struct Meeting {
-        std::uint64_t key;
-        int a, b;
-    };
     enum class ContactState { Entering, Touching };
     struct Contact {
         std::uint64_t key;  // creation order of the pair: lower id high, higher id low
@@ -162,11 +156,11 @@ private:
     static bool fatBoxStillFits(const b2AABB& fat, const b2AABB& box, b2Vec2 displacement);
     void markForSearch(int slot, bool keepOldFat);
     void findCandidates();
-    void testCandidates(std::vector<Meeting>& out);
+    void testCandidates(std::vector<Contact>& out);
     bool shapesOverlap(const Proxy& a, const Proxy& b) const;
     static bool boxesOverlap(const Proxy& a, const Proxy& b);
     void dropCandidatesOf(int slot);
-    void compareWithLastPass(const std::vector<Meeting>& fresh);
+    void compareWithLastPass(std::vector<Contact>& fresh);
     Contact* findContact(std::uint64_t key);
     void unregister(Collider2D* collider);
 
@@ -190,8 +184,7 @@ private:
     std::vector<Candidate> added_;   // found this pass, merged into candidates_ as they are tested
     std::vector<Candidate> merged_;  // scratch of the merge
     std::vector<Contact> contacts_;  // sorted by key
-    std::vector<Meeting> fresh_;     // scratch of the pass
-    std::vector<Contact> nextContacts_;  // scratch of the pass
+    std::vector<Contact> fresh_;     // scratch of the pass
     std::vector<Report> passReports_;
     std::deque<Report> reports_;
     Report current_;

@@ -22,7 +22,7 @@ bool DrawList::carryOver(std::size_t from, std::size_t count) {
                      std::make_move_iterator(last_.begin() + static_cast<std::ptrdiff_t>(from + count)));
     // Moved-from husks stay behind in last_: only commands back at their own places may skip the comparison.
     if (at != from)
-        shifted_ = true;
+        husks_ = husks_ || count > 0;
     else if (!carried_.empty() && carried_.back().first + carried_.back().count == at)
         carried_.back().count += count;
     else if (count > 0)
@@ -31,10 +31,11 @@ bool DrawList::carryOver(std::size_t from, std::size_t count) {
 }
 
 bool DrawList::sameAsLast() const {
-    if (!ended_ || shifted_ || commands_.size() != last_.size()) return false;
+    if (!ended_ || husks_ || commands_.size() != last_.size()) return false;
     // Carried commands left moved-from husks behind in last_: only the others are compared.
     std::size_t i = 0;
     for (const Carried& range : carried_) {
+        if (range.first + range.count > commands_.size()) return false;  // cut short behind the list's back
         if (!std::equal(commands_.begin() + static_cast<std::ptrdiff_t>(i),
                         commands_.begin() + static_cast<std::ptrdiff_t>(range.first),
                         last_.begin() + static_cast<std::ptrdiff_t>(i)))
@@ -49,7 +50,7 @@ void DrawList::endFrame() {
     last_.swap(commands_);
     commands_.clear();
     carried_.clear();
-    shifted_ = false;
+    husks_ = false;
     ended_ = true;
     ++frameNumber_;
 }

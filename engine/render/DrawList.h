@@ -6,7 +6,8 @@
 //
 // A producer whose commands have not changed since the last frame carries them over instead of making them
 // again: they move from the last frame into this one, and where they land at their old places they are known
-// to be equal, so the backend compares only the rest to tell whether the frame changed.
+// to be equal, so the backend compares only the rest to tell whether the frame changed. A command once
+// added is not edited in place.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -92,9 +93,10 @@ public:
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::vector<DrawCommand>& commands() { return commands_; }
     void clear() {
+        // Whatever was carried left husks behind in last_, which no command made afresh may be compared with.
+        husks_ = husks_ || !carried_.empty();
         commands_.clear();
         carried_.clear();
-        shifted_ = false;
         ++clears_;
     }
 
@@ -122,7 +124,7 @@ private:
     std::vector<DrawCommand> commands_;
     std::vector<DrawCommand> last_;
     std::vector<Carried> carried_;  // in order; only ranges still equal to the last frame's
-    bool shifted_ = false;
+    bool husks_ = false;  // last_ holds moved-from commands at places this frame does not carry them to
     bool ended_ = false;
     std::uint64_t frameNumber_ = 0;
     std::uint64_t clears_ = 0;

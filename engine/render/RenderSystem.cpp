@@ -157,7 +157,8 @@ RenderSystem::SpriteInputs RenderSystem::spriteInputs(const SpriteRenderer& r, c
     in.materialColor = material ? material->color() : Color::white();
     in.textureOffset = material ? material->mainTextureOffset() : Vector2{0, 0};
     in.color = r.color();
-    in.size = r.size();
+    // A simple sprite's size is its picture's, read above; asking size() would copy the texture's handle.
+    in.size = r.drawMode() == SpriteDrawMode::Simple ? Vector2{0, 0} : r.size();
     in.drawMode = static_cast<int>(r.drawMode());
     in.flipX = r.flipX();
     in.flipY = r.flipY();
@@ -184,9 +185,9 @@ bool RenderSystem::readInputs(std::size_t i, const DrawContext& context, Drawn& 
     const Renderer* r = entries_[i].renderer;
     if (d.kind == Kind::Sprite) {
         const auto& sprite = static_cast<const SpriteRenderer&>(*r);
-        SpriteInputs now = spriteInputs(sprite, context);
+        const SpriteInputs now = spriteInputs(sprite, context);
         bool same = now == d.sprite;
-        d.sprite = now;
+        if (!same) d.sprite = now;
         // Without a texture the quad is captioned with the object's name.
         if (!now.texture) {
             const std::string& name = r->gameObject()->name();
