@@ -4,18 +4,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/platform/Encoding.h"
 #include "engine/storage/StoreError.h"
 
 namespace engine {
 namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 std::string line(const std::string& key, const std::optional<SaveJournal::Value>& value) {
     const std::string name = SaveJournal::escape(key);
@@ -62,21 +57,6 @@ std::string SaveJournal::escape(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> SaveJournal::unescape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) return std::nullopt;
-        const int high = hexDigit(text[i + 1]), low = hexDigit(text[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return out;
-}
+std::optional<std::string> SaveJournal::unescape(std::string_view text) { return Url::unescape(text); }
 
 }  // namespace engine

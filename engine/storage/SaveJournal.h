@@ -41,7 +41,7 @@ public:
     void dropped();
 
     static std::string escape(std::string_view text);
-    // Nullopt on a bad escape.
+    // Nullopt on a bad escape. Reads %XX as a URL does, so digits of either case are taken.
     static std::optional<std::string> unescape(std::string_view text);
 
 private:

@@ -11,9 +11,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/battle/hud/ILvMagicCard.h"
 #include "src/board/player/ILvSelectMagicCard.h"
@@ -324,20 +322,8 @@ PanelListHeroCardShorten* heroList(PopupExpeditionTeam* popup, engine::Transform
     list->nodeSortingGrade = itemNode("NodeSortingGrade", go->transform(), {20, 20}, {-480, 360}, kAcceptColor, kDeclineColor);
     list->nodeSortingPower = itemNode("NodeSortingPower", go->transform(), {20, 20}, {-480, 320}, kAcceptColor, kDeclineColor);
     // The cards scroll inside the panel.
-    engine::GameObject* view = uiChild("Scroll", go->transform(), {980, 640}, {0, -50});
-    addFlatImage(view, {0, 0, 0, 0.01f});
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->setHorizontal(false);
-    engine::GameObject* viewport = engine::GameObject::createUi("Viewport", view->transform());
-    viewport->rectTransform()->stretchToParent();
-    viewport->addComponent<engine::RectMask2D>();
-    scroll->setViewport(viewport->rectTransform());
-    engine::GameObject* content = engine::GameObject::createUi("Content", viewport->transform());
-    engine::RectTransform* rect = content->rectTransform();
-    rect->setAnchorMin({0, 1});
-    rect->setAnchorMax({1, 1});
-    rect->setPivot({0.5f, 1});
-    rect->setSizeDelta({0, 0});
+    engine::RectTransform* rect = verticalScroll(uiChild("Scroll", go->transform(), {980, 640}, {0, -50}));
+    engine::GameObject* content = rect->gameObject();
     auto* grid = content->addComponent<engine::GridLayoutGroup>();
     grid->setCellSize({180, 230});
     grid->setSpacing({14, 14});
@@ -345,7 +331,6 @@ PanelListHeroCardShorten* heroList(PopupExpeditionTeam* popup, engine::Transform
     grid->setConstraintCount(5);
     grid->setChildAlignment(engine::TextAnchor::UpperCenter);
     content->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->setContent(rect);
     list->layoutHeroOwnedContainer = content->transform();
     (void)popup;
     return list;

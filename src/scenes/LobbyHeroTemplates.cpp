@@ -11,9 +11,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/lobby/collections/ButtonTabElemental.h"
@@ -154,27 +152,13 @@ GameObject* page(const std::string& name, const std::string& title) {
 
 // A vertical scroll view over a column that sizes itself; returns the column.
 RectTransform* scrollColumn(Transform* parent, Vector2 pos, Vector2 size) {
-    GameObject* view = box(parent, "Scroll", pos, size);
-    addFlatImage(view, {0, 0, 0, 0.01f});
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->setHorizontal(false);
-    GameObject* viewport = GameObject::createUi("Viewport", view->transform());
-    viewport->rectTransform()->stretchToParent();
-    viewport->addComponent<engine::RectMask2D>();
-    scroll->setViewport(viewport->rectTransform());
-    GameObject* content = GameObject::createUi("Content", viewport->transform());
-    RectTransform* rect = content->rectTransform();
-    rect->setAnchorMin({0, 1});
-    rect->setAnchorMax({1, 1});
-    rect->setPivot({0.5f, 1});
-    rect->setSizeDelta({0, 0});
-    auto* column = content->addComponent<engine::VerticalLayoutGroup>();
+    RectTransform* rect = verticalScroll(box(parent, "Scroll", pos, size));
+    auto* column = rect->gameObject()->addComponent<engine::VerticalLayoutGroup>();
     column->setSpacing(16);
     column->setPadding({0, 0, 60, 20});
     column->setChildControlHeight(false);
     column->setChildForceExpandHeight(false);
-    content->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->setContent(rect);
+    rect->gameObject()->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
     return rect;
 }
 

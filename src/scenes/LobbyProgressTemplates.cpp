@@ -19,9 +19,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/display/UiProgessionMilestoneQuest.h"
@@ -116,29 +114,15 @@ engine::Button* bind(engine::Button* button, T* owner, void (T::*action)()) {
 
 // A vertical scroll view over a column that sizes itself; returns the column.
 Transform* scrollColumn(Transform* parent, Vector2 position, Vector2 size) {
-    GameObject* view = box(parent, "Scroll", position, size);
-    addFlatImage(view, {0, 0, 0, 0.01f});
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->setHorizontal(false);
-    GameObject* viewport = GameObject::createUi("Viewport", view->transform());
-    viewport->rectTransform()->stretchToParent();
-    viewport->addComponent<engine::RectMask2D>();
-    scroll->setViewport(viewport->rectTransform());
-    GameObject* content = GameObject::createUi("Content", viewport->transform());
-    engine::RectTransform* rect = content->rectTransform();
-    rect->setAnchorMin({0, 1});
-    rect->setAnchorMax({1, 1});
-    rect->setPivot({0.5f, 1});
-    rect->setSizeDelta({0, 0});
-    auto* column = content->addComponent<engine::VerticalLayoutGroup>();
+    engine::RectTransform* rect = verticalScroll(box(parent, "Scroll", position, size));
+    auto* column = rect->gameObject()->addComponent<engine::VerticalLayoutGroup>();
     column->setSpacing(14);
     column->setPadding({0, 0, 60, 20});
     column->setChildControlHeight(false);
     column->setChildForceExpandHeight(false);
     column->setChildAlignment(engine::TextAnchor::UpperCenter);
-    content->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->setContent(rect);
-    return content->transform();
+    rect->gameObject()->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    return rect;
 }
 
 void closeButton(Popup* popup, Transform* parent, Vector2 position) {

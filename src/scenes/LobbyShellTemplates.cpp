@@ -17,9 +17,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/lobby/collections/ILvLobbyHero.h"
@@ -109,22 +107,10 @@ GameObject* pageCell(Transform* content, int index, bool titled = true) {
 Transform* pageScroll(Transform* page, float height) {
     const float visible = kDesignResolution.y - kBarHeight - kTopRowHeight;
     GameObject* view = uiChild("Scroll", page, {kDesignResolution.x, visible}, {0, (kBarHeight - kTopRowHeight) / 2});
-    addFlatImage(view, {0, 0, 0, 0.01f});
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->setHorizontal(false);
-    GameObject* viewport = GameObject::createUi("Viewport", view->transform());
-    viewport->rectTransform()->stretchToParent();
-    viewport->addComponent<engine::RectMask2D>();
-    scroll->setViewport(viewport->rectTransform());
-    GameObject* content = GameObject::createUi("Content", viewport->transform());
-    engine::RectTransform* rect = content->rectTransform();
-    rect->setAnchorMin({0, 1});
-    rect->setAnchorMax({1, 1});
-    rect->setPivot({0.5f, 1});
+    engine::RectTransform* rect = verticalScroll(view);
     rect->setSizeDelta({0, height});
     rect->setAnchoredPosition({0, 0});
-    scroll->setContent(rect);
-    return content->transform();
+    return rect;
 }
 
 // The shop's own page with the summon panel under it, in one scroll.
@@ -184,29 +170,15 @@ GameObject* heroEntry() {
 
 // A vertical scroll view over a grid that sizes itself; returns the grid.
 Transform* scrollGrid(Transform* parent, Vector2 position, Vector2 size) {
-    GameObject* view = uiChild("Scroll", parent, size, position);
-    addFlatImage(view, {0, 0, 0, 0.01f});
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->setHorizontal(false);
-    GameObject* viewport = GameObject::createUi("Viewport", view->transform());
-    viewport->rectTransform()->stretchToParent();
-    viewport->addComponent<engine::RectMask2D>();
-    scroll->setViewport(viewport->rectTransform());
-    GameObject* content = GameObject::createUi("Content", viewport->transform());
-    engine::RectTransform* rect = content->rectTransform();
-    rect->setAnchorMin({0, 1});
-    rect->setAnchorMax({1, 1});
-    rect->setPivot({0.5f, 1});
-    rect->setSizeDelta({0, 0});
-    auto* grid = content->addComponent<engine::GridLayoutGroup>();
+    engine::RectTransform* rect = verticalScroll(uiChild("Scroll", parent, size, position));
+    auto* grid = rect->gameObject()->addComponent<engine::GridLayoutGroup>();
     grid->setCellSize({230, 150});
     grid->setSpacing({14, 14});
     grid->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->setConstraintCount(4);
     grid->setChildAlignment(engine::TextAnchor::UpperCenter);
-    content->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->setContent(rect);
-    return content->transform();
+    rect->gameObject()->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    return rect;
 }
 
 UiLobbySelectedHero* selectedHeroPanel(Transform* parent, Transform*& figureHolder) {

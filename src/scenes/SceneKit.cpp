@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "src/ui/audio/ButtonSoundAgent.h"
 #include "src/ui/popups/CanvasLocal.h"
@@ -81,6 +83,24 @@ engine::GameObject* uiChild(const std::string& name, engine::Transform* parent, 
     go->rectTransform()->setSizeDelta(size);
     go->rectTransform()->setAnchoredPosition(position);
     return go;
+}
+
+engine::RectTransform* verticalScroll(engine::GameObject* view) {
+    addFlatImage(view, {0, 0, 0, 0.01f});
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->setHorizontal(false);
+    engine::GameObject* viewport = engine::GameObject::createUi("Viewport", view->transform());
+    viewport->rectTransform()->stretchToParent();
+    viewport->addComponent<engine::RectMask2D>();
+    scroll->setViewport(viewport->rectTransform());
+    engine::GameObject* content = engine::GameObject::createUi("Content", viewport->transform());
+    engine::RectTransform* rect = content->rectTransform();
+    rect->setAnchorMin({0, 1});
+    rect->setAnchorMax({1, 1});
+    rect->setPivot({0.5f, 1});
+    rect->setSizeDelta({0, 0});
+    scroll->setContent(rect);
+    return rect;
 }
 
 engine::Image* pictureBox(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 position,

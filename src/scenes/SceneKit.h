@@ -14,6 +14,7 @@ namespace engine {
 class Button;
 class Camera;
 class Image;
+class RectTransform;
 class Scene;
 class Slider;
 }  // namespace engine
@@ -44,6 +45,9 @@ engine::Text* addText(engine::GameObject* go, std::string text, int fontSize, en
 engine::GameObject* uiBox(engine::Transform* parent, std::string name, engine::Vector2 centre, engine::Vector2 size);
 // A UI child of that size, at position from its parent's centre.
 engine::GameObject* uiChild(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 position);
+// Makes view a vertical scroll view: a near-clear image that takes the drags, a ScrollRect, a masked viewport
+// filling the view and a top-anchored content of no height, returned for the caller's own layout.
+engine::RectTransform* verticalScroll(engine::GameObject* view);
 // A picture that keeps its aspect and takes no taps (empty path: no picture yet), placed as uiChild.
 engine::Image* pictureBox(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 position,
                           const std::string& path);

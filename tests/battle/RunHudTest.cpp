@@ -14,8 +14,8 @@
 #include "src/battle/hud/UiIngameCoin.h"
 #include "src/battle/hud/UiTextLoading.h"
 #include "src/board/player/RHero.h"
-#include "src/ui/widgets/ItemCurveTransition.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
+#include "tests/battle/RunCounterKit.h"
 #include "tests/board/BoardFixture.h"
 
 namespace game {
@@ -29,24 +29,7 @@ protected:
     }
     template <class Counter>
     Counter* counter(const std::string& name, bool withIcons) {
-        engine::GameObject* go = engine::GameObject::createUi(name);
-        go->setActive(false);
-        auto* c = go->addComponent<Counter>();
-        c->textValue = engine::GameObject::createUi("Text", go->transform())->addComponent<engine::Text>();
-        if (withIcons) {
-            c->iconPoint = engine::GameObject::createUi("Point", go->transform())->transform();
-            auto* pool = engine::GameObject::createUi("Pool", go->transform())->addComponent<ObjectPooler>();
-            pool->objectTemplate = [] {
-                engine::GameObject* icon = engine::GameObject::createUi("Icon");
-                engine::GameObject* jump = engine::GameObject::createUi("Jump", icon->transform());
-                engine::GameObject::createUi("Picture", jump->transform());
-                icon->addComponent<ItemCurveTransition>()->reset();
-                return icon;
-            };
-            c->poolerIct = pool;
-        }
-        go->setActive(true);
-        return c;
+        return testing::runCounter<Counter>(name, nullptr, withIcons);
     }
     static std::string shown(const engine::Text* t) { return t->text(); }
 };

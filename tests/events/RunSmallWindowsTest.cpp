@@ -20,8 +20,7 @@
 #include "src/battle/hud/UiInGameDiamond.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/data/format/NumberFormat.h"
-#include "src/ui/widgets/ItemCurveTransition.h"
-#include "src/core/registries/ObjectPooler.h"
+#include "tests/battle/RunCounterKit.h"
 #include "tests/events/RunWindowsFixture.h"
 
 namespace game {
@@ -193,21 +192,7 @@ protected:
         engine::GameObject* hud = engine::GameObject::createUi("Hud");
         scenekit::buildDiamondEffect(*MetaShowVfxReward::instance(), hud->transform());
         effect = dynamic_cast<VfxDiamond*>(MetaShowVfxReward::instance()->vfxDiamond.get());
-        engine::GameObject* go = engine::GameObject::createUi("Diamonds", hud->transform());
-        go->setActive(false);
-        counter = go->addComponent<UiInGameDiamond>();
-        counter->textValue = engine::GameObject::createUi("Text", go->transform())->addComponent<engine::Text>();
-        counter->iconPoint = engine::GameObject::createUi("Point", go->transform())->transform();
-        auto* pool = engine::GameObject::createUi("Pool", go->transform())->addComponent<ObjectPooler>();
-        pool->objectTemplate = [] {
-            engine::GameObject* icon = engine::GameObject::createUi("Icon");
-            engine::GameObject* jump = engine::GameObject::createUi("Jump", icon->transform());
-            engine::GameObject::createUi("Picture", jump->transform());
-            icon->addComponent<ItemCurveTransition>()->reset();
-            return icon;
-        };
-        counter->poolerIct = pool;
-        go->setActive(true);
+        counter = testing::runCounter<UiInGameDiamond>("Diamonds", hud->transform(), true);
         stepSeconds(0.2);
     }
     int diamonds() const { return run->player()->currencyDiamondInt(); }

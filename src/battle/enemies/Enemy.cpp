@@ -11,7 +11,6 @@
 #include "src/battle/projectiles/ProjectilePooler.h"
 #include "src/board/map/StageMap.h"
 #include "src/board/player/RHero.h"
-#include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventRegister.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/quests/AchievementHelper.h"
@@ -143,61 +142,20 @@ HeroBattleToon* Enemy::heroOf(engine::Collider2D* collider) {
     return collider->gameObject()->getComponentInParent<HeroBattleToon>();
 }
 
-void Enemy::onAttackRangeEnter(engine::Collider2D* collider) {
-    HeroBattleToon* hero = heroOf(collider);
-    if (!hero || !hero->isAlive) return;
-    for (const auto& h : listHeroInRange_)
-        if (h.get() == hero) return;
-    listHeroInRange_.emplace_back(hero);
-}
+void Enemy::onAttackRangeEnter(engine::Collider2D* collider) { enterRange(listHeroInRange_, heroOf(collider)); }
 
-void Enemy::onAttackRangeExit(engine::Collider2D* collider) {
-    HeroBattleToon* hero = heroOf(collider);
-    if (!hero) return;
-    std::erase_if(listHeroInRange_, [hero](const engine::Ref<HeroBattleToon>& h) { return h.get() == hero; });
-}
+void Enemy::onAttackRangeExit(engine::Collider2D* collider) { leaveRange(listHeroInRange_, heroOf(collider)); }
 
 HeroBattleToon* Enemy::findTargetNearestWithinAttackRange() {
     // A unit destroyed with its scene reads absent; it can be no one's target.
-    std::erase_if(listHeroInRange_, [](const engine::Ref<HeroBattleToon>& h) { return !h; });
-    if (listHeroInRange_.empty()) return nullptr;
-    std::stable_sort(listHeroInRange_.begin(), listHeroInRange_.end(), [](const auto& a, const auto& b) {
-        return a->transform()->position().x < b->transform()->position().x;
-    });
-    return listHeroInRange_.back().get();
+    return rightMostInRange(listHeroInRange_, [](const engine::Ref<HeroBattleToon>& h) { return !h; });
 }
 
 engine::Routine Enemy::coroutineMoveToTarget() {
-    heroTarget_ = findTargetNearestWithinAttackRange();
-    if (hasSkill && skillTimer > skillCooldown) {
-        isTargetReached = true;
-        co_return;
-    }
-    if (heroTarget_) {
-        if (spineAnimation) spineAnimation->playAnimIdle();
-        isTargetReached = true;
-        co_return;
-    }
-    GcBattle* battle = GcBattle::instance();
-    heroTarget_ = battle ? battle->findHeroAtMostRight() : nullptr;
-    if (!heroTarget_) co_return;
-    const bool right = heroTarget_->transform()->position().x > transform()->position().x;
-    const engine::Vector3 direction = right ? engine::Vector3::right() : engine::Vector3::left();
-    if (spineAnimation) {
-        if (right) spineAnimation->faceRight();
-        else spineAnimation->faceLeft();
-        spineAnimation->playAnimMove();
-    }
-    isMoving = true;
-    GcQuorl* run = GcQuorl::instance();
-    while (isAlive && listHeroInRange_.empty() && heroTarget_ && !isRepelled() && run) {
-        co_await run->waitWhileBusy();
-        transform()->setPosition(transform()->position() + direction * (speed * gameDeltaTime()));
-    }
-    isMoving = false;
-    if (spineAnimation) spineAnimation->playAnimIdle();
-    heroTarget_ = findTargetNearestWithinAttackRange();
-    isTargetReached = true;
+    return moveToTarget(&heroTarget_, &listHeroInRange_, [this] { return findTargetNearestWithinAttackRange(); }, [] {
+        GcBattle* battle = GcBattle::instance();
+        return battle ? battle->findHeroAtMostRight() : nullptr;
+    }, 1.0f);
 }
 
 void Enemy::onAttackHitEvent() {

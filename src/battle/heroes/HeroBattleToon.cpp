@@ -171,61 +171,20 @@ Enemy* HeroBattleToon::enemyOf(engine::Collider2D* collider) {
     return collider->gameObject()->getComponentInParent<Enemy>();
 }
 
-void HeroBattleToon::onAttackRangeEnter(engine::Collider2D* collider) {
-    Enemy* enemy = enemyOf(collider);
-    if (!enemy || !enemy->isAlive) return;
-    for (const auto& e : listEnemyInRange_)
-        if (e.get() == enemy) return;
-    listEnemyInRange_.emplace_back(enemy);
-}
+void HeroBattleToon::onAttackRangeEnter(engine::Collider2D* collider) { enterRange(listEnemyInRange_, enemyOf(collider)); }
 
-void HeroBattleToon::onAttackRangeExit(engine::Collider2D* collider) {
-    Enemy* enemy = enemyOf(collider);
-    if (!enemy) return;
-    std::erase_if(listEnemyInRange_, [enemy](const engine::Ref<Enemy>& e) { return e.get() == enemy; });
-}
+void HeroBattleToon::onAttackRangeExit(engine::Collider2D* collider) { leaveRange(listEnemyInRange_, enemyOf(collider)); }
 
 Enemy* HeroBattleToon::findTargetNearestWithinAttackRange() {
     // Pooled enemies that died are dropped by the death event; a destroyed one reads absent.
-    std::erase_if(listEnemyInRange_, [](const engine::Ref<Enemy>& e) { return !e || !e->isAlive; });
-    if (listEnemyInRange_.empty()) return nullptr;
-    std::stable_sort(listEnemyInRange_.begin(), listEnemyInRange_.end(), [](const auto& a, const auto& b) {
-        return a->transform()->position().x < b->transform()->position().x;
-    });
-    return listEnemyInRange_.back().get();
+    return rightMostInRange(listEnemyInRange_, [](const engine::Ref<Enemy>& e) { return !e || !e->isAlive; });
 }
 
 engine::Routine HeroBattleToon::coroutineMoveToTarget() {
-    enemyTarget_ = findTargetNearestWithinAttackRange();
-    if (hasSkill && skillTimer > skillCooldown) {
-        isTargetReached = true;
-        co_return;
-    }
-    if (enemyTarget_) {
-        if (spineAnimation) spineAnimation->playAnimIdle();
-        isTargetReached = true;
-        co_return;
-    }
-    GcBattle* battle = GcBattle::instance();
-    enemyTarget_ = battle ? battle->findEnemyAtMostLeft() : nullptr;
-    if (!enemyTarget_) co_return;
-    const bool right = enemyTarget_->transform()->position().x > transform()->position().x;
-    const engine::Vector3 direction = right ? engine::Vector3::right() : engine::Vector3::left();
-    if (spineAnimation) {
-        if (right) spineAnimation->faceRight();
-        else spineAnimation->faceLeft();
-        spineAnimation->playAnimMove();
-    }
-    isMoving = true;
-    GcQuorl* run = GcQuorl::instance();
-    while (isAlive && listEnemyInRange_.empty() && enemyTarget_ && !isRepelled() && run) {
-        co_await run->waitWhileBusy();
-        transform()->setPosition(transform()->position() + direction * (speed / kWalkSlowdown * gameDeltaTime()));
-    }
-    isMoving = false;
-    if (spineAnimation) spineAnimation->playAnimIdle();
-    enemyTarget_ = findTargetNearestWithinAttackRange();
-    isTargetReached = true;
+    return moveToTarget(&enemyTarget_, &listEnemyInRange_, [this] { return findTargetNearestWithinAttackRange(); }, [] {
+        GcBattle* battle = GcBattle::instance();
+        return battle ? battle->findEnemyAtMostLeft() : nullptr;
+    }, kWalkSlowdown);
 }
 
 void HeroBattleToon::onAttackHitEvent() {

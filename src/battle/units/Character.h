@@ -6,12 +6,15 @@
 // Everything runs on the run clock (GcQuorl): the upkeep is a step of onGameFrame, the loop's waits read
 // gameTime, the push-back and the lift wait through waitWhileBusy, and the figure is held at time scale 0
 // while the run is paused, so no routine, effect or animation event moves during a pause.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ListenerList.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +23,7 @@
 #include "src/battle/units/EffectActivationAction.h"
 #include "src/battle/units/EffectBehaviourPassive.h"
 #include "src/battle/units/CharacterSpineModel.h"
+#include "src/board/run/GcQuorl.h"
 #include "src/board/run/ProgressBarContainer.h"
 #include "src/core/events/EffectType.h"
 #include "src/core/events/EventPayloads.h"
@@ -176,6 +180,35 @@ protected:
     virtual engine::Routine coroutineAttack();
     virtual void updateCooldown() = 0;
 
+    // The target search and walk of both sides, each over its own list of opponents in attack range.
+    template <class Opponent>
+    static void enterRange(std::vector<engine::Ref<Opponent>>& inRange, Opponent* unit) {
+        if (!unit || !unit->isAlive) return;
+        for (const auto& u : inRange)
+            if (u.get() == unit) return;
+        inRange.emplace_back(unit);
+    }
+    template <class Opponent>
+    static void leaveRange(std::vector<engine::Ref<Opponent>>& inRange, Opponent* unit) {
+        if (!unit) return;
+        std::erase_if(inRange, [unit](const engine::Ref<Opponent>& u) { return u.get() == unit; });
+    }
+    // The right-most in range once the gone are dropped; equal places keep their order of entry.
+    template <class Opponent, class Gone>
+    static Opponent* rightMostInRange(std::vector<engine::Ref<Opponent>>& inRange, Gone gone) {
+        std::erase_if(inRange, gone);
+        if (inRange.empty()) return nullptr;
+        std::stable_sort(inRange.begin(), inRange.end(), [](const auto& a, const auto& b) {
+            return a->transform()->position().x < b->transform()->position().x;
+        });
+        return inRange.back().get();
+    }
+    // Targets nearest(); with no one in range, walks toward farthest() at speed / slowdown until someone comes
+    // in range or the walk is cut. target and inRange are the unit's own members: they outlive the routine.
+    template <class Opponent, class Nearest, class Farthest>
+    engine::Routine moveToTarget(engine::Ref<Opponent>* target, const std::vector<engine::Ref<Opponent>>* inRange,
+                                 Nearest nearest, Farthest farthest, float slowdown);
+
     void updateHitFlash();
     // Marker scale by the unit's class: boss 3, elite 1.8, others 1.
     virtual float effectMarkerScale() const;
@@ -216,5 +249,39 @@ private:
     float liftRestY_ = 0;
     engine::Tween liftTween_;
 };
+
+template <class Opponent, class Nearest, class Farthest>
+engine::Routine Character::moveToTarget(engine::Ref<Opponent>* target, const std::vector<engine::Ref<Opponent>>* inRange,
+                                        Nearest nearest, Farthest farthest, float slowdown) {
+    *target = nearest();
+    if (hasSkill && skillTimer > skillCooldown) {
+        isTargetReached = true;
+        co_return;
+    }
+    if (*target) {
+        if (spineAnimation) spineAnimation->playAnimIdle();
+        isTargetReached = true;
+        co_return;
+    }
+    *target = farthest();
+    if (!*target) co_return;
+    const bool right = (*target)->transform()->position().x > transform()->position().x;
+    const engine::Vector3 direction = right ? engine::Vector3::right() : engine::Vector3::left();
+    if (spineAnimation) {
+        if (right) spineAnimation->faceRight();
+        else spineAnimation->faceLeft();
+        spineAnimation->playAnimMove();
+    }
+    isMoving = true;
+    GcQuorl* run = GcQuorl::instance();
+    while (isAlive && inRange->empty() && *target && !isRepelled() && run) {
+        co_await run->waitWhileBusy();
+        transform()->setPosition(transform()->position() + direction * (speed / slowdown * gameDeltaTime()));
+    }
+    isMoving = false;
+    if (spineAnimation) spineAnimation->playAnimIdle();
+    *target = nearest();
+    isTargetReached = true;
+}
 
 }  // namespace game

@@ -55,6 +55,7 @@ TEST(SaveJournalTest, EscapesEveryByteThatWouldBreakALineAndReadsItBack) {
         EXPECT_EQ(SaveJournal::unescape(escaped), text);
     }
     for (const char* bad : {"%", "%4", "%G0", "a%zz"}) EXPECT_FALSE(SaveJournal::unescape(bad)) << bad;
+    EXPECT_EQ(SaveJournal::unescape("%7f%0a%2F"), "\x7f\n/");
 }
 
 TEST(SaveJournalTest, TheStoreWritesItsIntentBeforeTheCommitAndTheSavedLinesAfter) {
