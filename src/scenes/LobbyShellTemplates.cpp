@@ -109,7 +109,6 @@ Transform* pageScroll(Transform* page, float height) {
     GameObject* view = uiChild("Scroll", page, {kDesignResolution.x, visible}, {0, (kBarHeight - kTopRowHeight) / 2});
     engine::RectTransform* rect = verticalScroll(view);
     rect->setSizeDelta({0, height});
-    rect->setAnchoredPosition({0, 0});
     return rect;
 }
 

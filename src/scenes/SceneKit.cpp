@@ -99,6 +99,9 @@ engine::RectTransform* verticalScroll(engine::GameObject* view) {
     rect->setAnchorMax({1, 1});
     rect->setPivot({0.5f, 1});
     rect->setSizeDelta({0, 0});
+    // The pivot change moved the content by half its default height; without this the list opens
+    // shifted and springs back.
+    rect->setAnchoredPosition({0, 0});
     scroll->setContent(rect);
     return rect;
 }
