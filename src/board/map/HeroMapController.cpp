@@ -80,6 +80,8 @@ void HeroMapController::setRollValue(int value) {
 }
 
 void HeroMapController::onCompleteRollingDice(int rollDiceCount) {
+    UiRollingDice* dice = UiRollingDice::instance();
+    if (dice) dice->holdForTurn(true);
     moveQueue_.clear();
     knockLanding_ = false;
     updateStepCount();
@@ -90,7 +92,10 @@ void HeroMapController::onCompleteRollingDice(int rollDiceCount) {
         for (Tile* t : map->getListTileRollable(currentTargetTile())) listTileRollable_.emplace_back(t);
     if (stepCount_ <= 0 || listTileRollable_.empty()) {
         // Nothing to walk: the die must not stay off.
-        if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
+        if (dice) {
+            dice->holdForTurn(false);
+            dice->activeRaycatDice(true);
+        }
         return;
     }
     addMovingActionToQueue();
@@ -154,6 +159,7 @@ void HeroMapController::runStep(int index, Tile* target, ActionRunner::OnComplet
 
 void HeroMapController::onReachedTile(Tile* tile, std::function<void()>, bool byKnock) {
     knockLanding_ = byKnock;
+    if (UiRollingDice* dice = UiRollingDice::instance()) dice->holdForTurn(false);
     if (HeroSpinePreview* preview = heroPreview()) {
         currentFace = preview->currentFaceDirection();
         preview->showAnimIdle();

@@ -104,8 +104,16 @@ void Tile::onReached(std::function<void()> onComplete) {
     auto dispatch = [self, onComplete = std::move(onComplete)] {
         if (Tile* tile = self.get()) tile->goToTileEvents(onComplete);
     };
-    if (run) startRoutine(run->coroutineWait(dispatch));
-    else dispatch();
+    if (!run) dispatch();
+    else if (isActiveAndEnabled()) startRoutine(run->coroutineWait(dispatch));
+    // A board hidden behind a battle cannot host the wait; the landing must still happen once it shows.
+    else run->startRoutine(landWhenShown(self, engine::Ref<GcQuorl>(run), std::move(dispatch)));
+}
+
+engine::Routine Tile::landWhenShown(engine::Ref<Tile> self, engine::Ref<GcQuorl> run, std::function<void()> dispatch) {
+    auto shown = [self, run] { return !self || (self->isActiveAndEnabled() && !(run && run->isPaused())); };
+    co_await engine::until(shown);
+    if (self) dispatch();
 }
 
 void Tile::goToTileEvents(std::function<void()> onComplete) {
@@ -234,6 +242,7 @@ void Tile::knockTile(std::function<void()> onComplete, int step) {
         dieOnThen(std::move(onComplete))();
         return;
     }
+    if (UiRollingDice* dice = UiRollingDice::instance()) dice->holdForTurn(true);
     if (HeroSpinePreview* preview = token->heroPreview()) preview->showAnimKnocBack();
     if (MetaSoundInGame* sound = MetaSoundInGame::instance()) sound->playJumpKnockSound();
     engine::Ref<HeroMapController> hero(token);
@@ -247,7 +256,12 @@ void Tile::knockTile(std::function<void()> onComplete, int step) {
 }
 
 void Tile::changeSceneBattle(int enemyId, std::function<void()> callback) {
-    GcBattle::fight(enemyId, std::move(callback), false, kBattleSeconds, BattleType::None);
+    if (UiRollingDice* dice = UiRollingDice::instance()) dice->holdForTurn(true);
+    auto released = [callback = std::move(callback)] {
+        if (UiRollingDice* dice = UiRollingDice::instance()) dice->holdForTurn(false);
+        if (callback) callback();
+    };
+    GcBattle::fight(enemyId, std::move(released), false, kBattleSeconds, BattleType::None);
 }
 
 void Tile::jumpAction() {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/MathTypes.h"
+#include "engine/routine/Routine.h"
 #include "src/core/events/TileEvent.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class SpriteRenderer;
 
 namespace game {
 
+class GcQuorl;
 class Round;
 
 class Tile : public engine::Behaviour {
@@ -59,6 +61,7 @@ public:
     static int coinReward(TileEvent tileEvent, int reachedRound, float commonCardValue, float rareCardValue);
 
 private:
+    static engine::Routine landWhenShown(engine::Ref<Tile> self, engine::Ref<GcQuorl> run, std::function<void()> dispatch);
     void releaseEventObject();
     void giveCoins(std::function<void()> onComplete);
     void giveBonusCard(std::function<void()> onComplete);

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/presentation/MetaMapDragging.h"
+#include "src/board/map/StageMap.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
@@ -42,6 +43,7 @@ void UiRollingDice::onClickRoll() {
 
 void UiRollingDice::rollDice(std::function<void()> onComplete) {
     activeRaycatDice(false);
+    holdForTurn(true);
     // Every roll is announced, the tutorial's too; the board has one player, the main one.
     if (GcQuorl* run = GcQuorl::instance()) OnPlayerRollDice::trigger(engine::Ref<Player>(run->player()));
     showRolling(true);
@@ -95,16 +97,25 @@ void UiRollingDice::showResult(std::function<void()> onComplete) {
         image->setSprite(listValueDice[static_cast<std::size_t>(face - 1)]);
     if (GcQuorl* run = GcQuorl::instance()) run->wait(kCompleteDelay, [] { RollDiceComplete::trigger(); });
     updateRollCount();
+    // With no token on a board nothing will land to release the die.
+    GcQuorl* run = GcQuorl::instance();
+    StageMap* map = run ? run->stageMap() : nullptr;
+    if (!map || !map->heroInMap()) holdForTurn(false);
     if (onComplete) onComplete();
 }
 
 void UiRollingDice::activeRaycatDice(bool isActive) {
-    if (isActive && heldForRoundChange_) return;
+    if (isActive && (heldForRoundChange_ || heldForTurn_)) return;
     isActive_ = isActive;
     OnRollingDice::trigger(isActive);
     if (engine::Button* button = diceButton.get()) button->setInteractable(isActive);
     if (engine::Image* image = diceImage.get()) image->setRaycastTarget(isActive);
     if (MetaMapDragging* dragging = MetaMapDragging::instance()) dragging->setDraggable(isActive);
+}
+
+void UiRollingDice::holdForTurn(bool isHeld) {
+    heldForTurn_ = isHeld;
+    if (isHeld) activeRaycatDice(false);
 }
 
 void UiRollingDice::holdForRoundChange(bool isHeld) {
