@@ -105,6 +105,15 @@ TEST_F(WalkOrder, ALateCallbackDuringALandingBattleLeavesTheDieOffAndTheRunGoesO
     EXPECT_EQ(tokenIndex(), 3);
 }
 
+TEST_F(WalkOrder, ARollTheHiddenBoardCannotWalkLeavesTheDieFreeForTheBattlesEnd) {
+    engine::GameObject* board = engine::GameObject::find("Board");
+    board->setActive(false);
+    roll(3);
+    EXPECT_EQ(tokenIndex(), 0);
+    dice->activeRaycatDice(true);  // as a battle event's end does
+    EXPECT_TRUE(dice->isActive());
+}
+
 TEST_F(WalkOrder, ALandingWhileABattleHidesTheBoardRunsItsEventOnceTheBoardShows) {
     run->testTile = true;
     run->tileEventForTest = TileEvent::Coin;

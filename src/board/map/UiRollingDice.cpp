@@ -97,10 +97,10 @@ void UiRollingDice::showResult(std::function<void()> onComplete) {
         image->setSprite(listValueDice[static_cast<std::size_t>(face - 1)]);
     if (GcQuorl* run = GcQuorl::instance()) run->wait(kCompleteDelay, [] { RollDiceComplete::trigger(); });
     updateRollCount();
-    // With no token on a board nothing will land to release the die.
+    // With no token on a shown board (a battle hides it) no walk follows, so nothing will land to release the die.
     GcQuorl* run = GcQuorl::instance();
     StageMap* map = run ? run->stageMap() : nullptr;
-    if (!map || !map->heroInMap()) holdForTurn(false);
+    if (!map || !map->isActiveAndEnabled() || !map->heroInMap()) holdForTurn(false);
     if (onComplete) onComplete();
 }
 
