@@ -1,5 +1,5 @@
-// One walk at a time: a window's late callback cannot free the die for a second walk while a roll is under
-// way, a village passed on the way opens before the landing's battle and never over it, and a landing the
+// One walk at a time: a window's late callback cannot free the die while a roll is under way or a landing's
+// battle runs, a village passed on the way opens before the landing's battle and never over it, and a landing the
 // board cannot host while a battle hides it still happens once the board shows again.
 #include <gtest/gtest.h>
 
@@ -86,6 +86,32 @@ TEST_F(WalkOrder, AVillagePassedOnTheWayOpensBeforeTheLandingBattleAndTheRunGoes
     roll(1);
     EXPECT_EQ(tokenIndex(), 15);
     EXPECT_TRUE(dice->isHeldForRoundChange());
+}
+
+TEST_F(WalkOrder, ALateCallbackDuringALandingBattleLeavesTheDieOffAndTheRunGoesOnAfterIt) {
+    run->testTile = true;
+    run->tileEventForTest = TileEvent::Elite;
+    run->enemyForTest = 101;
+    roll(1, 2.0);
+    ASSERT_TRUE(fighting());
+    dice->activeRaycatDice(true);  // a farewell window of the last landing closing
+    EXPECT_FALSE(dice->isActive()) << "no roll while the battle runs";
+    tapIfActive(2);
+    ASSERT_TRUE(stepUntil([&] { return !fighting(); }, 60));
+    ASSERT_TRUE(stepUntil([&] { return dice->isActive(); }, 10));
+    EXPECT_EQ(tokenIndex(), 1);
+    run->testTile = false;
+    roll(2);
+    EXPECT_EQ(tokenIndex(), 3);
+}
+
+TEST_F(WalkOrder, ARollTheHiddenBoardCannotWalkLeavesTheDieFreeForTheBattlesEnd) {
+    engine::GameObject* board = engine::GameObject::find("Board");
+    board->setActive(false);
+    roll(3);
+    EXPECT_EQ(tokenIndex(), 0);
+    dice->activeRaycatDice(true);  // as a battle event's end does
+    EXPECT_TRUE(dice->isActive());
 }
 
 TEST_F(WalkOrder, ALandingWhileABattleHidesTheBoardRunsItsEventOnceTheBoardShows) {

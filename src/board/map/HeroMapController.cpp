@@ -81,7 +81,7 @@ void HeroMapController::setRollValue(int value) {
 
 void HeroMapController::onCompleteRollingDice(int rollDiceCount) {
     UiRollingDice* dice = UiRollingDice::instance();
-    if (dice) dice->holdForWalk(true);
+    if (dice) dice->holdForTurn(true);
     moveQueue_.clear();
     knockLanding_ = false;
     updateStepCount();
@@ -93,7 +93,7 @@ void HeroMapController::onCompleteRollingDice(int rollDiceCount) {
     if (stepCount_ <= 0 || listTileRollable_.empty()) {
         // Nothing to walk: the die must not stay off.
         if (dice) {
-            dice->holdForWalk(false);
+            dice->holdForTurn(false);
             dice->activeRaycatDice(true);
         }
         return;
@@ -159,7 +159,7 @@ void HeroMapController::runStep(int index, Tile* target, ActionRunner::OnComplet
 
 void HeroMapController::onReachedTile(Tile* tile, std::function<void()>, bool byKnock) {
     knockLanding_ = byKnock;
-    if (UiRollingDice* dice = UiRollingDice::instance()) dice->holdForWalk(false);
+    if (UiRollingDice* dice = UiRollingDice::instance()) dice->holdForTurn(false);
     if (HeroSpinePreview* preview = heroPreview()) {
         currentFace = preview->currentFaceDirection();
         preview->showAnimIdle();

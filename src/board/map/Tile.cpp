@@ -242,7 +242,7 @@ void Tile::knockTile(std::function<void()> onComplete, int step) {
         dieOnThen(std::move(onComplete))();
         return;
     }
-    if (UiRollingDice* dice = UiRollingDice::instance()) dice->holdForWalk(true);
+    if (UiRollingDice* dice = UiRollingDice::instance()) dice->holdForTurn(true);
     if (HeroSpinePreview* preview = token->heroPreview()) preview->showAnimKnocBack();
     if (MetaSoundInGame* sound = MetaSoundInGame::instance()) sound->playJumpKnockSound();
     engine::Ref<HeroMapController> hero(token);
@@ -256,7 +256,12 @@ void Tile::knockTile(std::function<void()> onComplete, int step) {
 }
 
 void Tile::changeSceneBattle(int enemyId, std::function<void()> callback) {
-    GcBattle::fight(enemyId, std::move(callback), false, kBattleSeconds, BattleType::None);
+    if (UiRollingDice* dice = UiRollingDice::instance()) dice->holdForTurn(true);
+    auto released = [callback = std::move(callback)] {
+        if (UiRollingDice* dice = UiRollingDice::instance()) dice->holdForTurn(false);
+        if (callback) callback();
+    };
+    GcBattle::fight(enemyId, std::move(released), false, kBattleSeconds, BattleType::None);
 }
 
 void Tile::jumpAction() {

@@ -43,7 +43,7 @@ void UiRollingDice::onClickRoll() {
 
 void UiRollingDice::rollDice(std::function<void()> onComplete) {
     activeRaycatDice(false);
-    holdForWalk(true);
+    holdForTurn(true);
     // Every roll is announced, the tutorial's too; the board has one player, the main one.
     if (GcQuorl* run = GcQuorl::instance()) OnPlayerRollDice::trigger(engine::Ref<Player>(run->player()));
     showRolling(true);
@@ -97,15 +97,15 @@ void UiRollingDice::showResult(std::function<void()> onComplete) {
         image->setSprite(listValueDice[static_cast<std::size_t>(face - 1)]);
     if (GcQuorl* run = GcQuorl::instance()) run->wait(kCompleteDelay, [] { RollDiceComplete::trigger(); });
     updateRollCount();
-    // With no token on a board nothing will land to release the die.
+    // With no token on a shown board (a battle hides it) no walk follows, so nothing will land to release the die.
     GcQuorl* run = GcQuorl::instance();
     StageMap* map = run ? run->stageMap() : nullptr;
-    if (!map || !map->heroInMap()) holdForWalk(false);
+    if (!map || !map->isActiveAndEnabled() || !map->heroInMap()) holdForTurn(false);
     if (onComplete) onComplete();
 }
 
 void UiRollingDice::activeRaycatDice(bool isActive) {
-    if (isActive && (heldForRoundChange_ || heldForWalk_)) return;
+    if (isActive && (heldForRoundChange_ || heldForTurn_)) return;
     isActive_ = isActive;
     OnRollingDice::trigger(isActive);
     if (engine::Button* button = diceButton.get()) button->setInteractable(isActive);
@@ -113,8 +113,8 @@ void UiRollingDice::activeRaycatDice(bool isActive) {
     if (MetaMapDragging* dragging = MetaMapDragging::instance()) dragging->setDraggable(isActive);
 }
 
-void UiRollingDice::holdForWalk(bool isHeld) {
-    heldForWalk_ = isHeld;
+void UiRollingDice::holdForTurn(bool isHeld) {
+    heldForTurn_ = isHeld;
     if (isHeld) activeRaycatDice(false);
 }
 

@@ -45,10 +45,10 @@ public:
     void activeRaycatDice(bool isActive);
     void holdForRoundChange(bool isHeld);
     bool isHeldForRoundChange() const { return heldForRoundChange_; }
-    // Held from the throw (or a knock, or a move card) until the token lands: a window's late callback
-    // must not free the die for a second walk while the first is under way.
-    void holdForWalk(bool isHeld);
-    bool isHeldForWalk() const { return heldForWalk_; }
+    // Held from the throw (or a knock, or a move card) until the token lands, and through a landing's battle:
+    // a window's late callback must not free the die for a walk while another is under way or a battle runs.
+    void holdForTurn(bool isHeld);
+    bool isHeldForTurn() const { return heldForTurn_; }
     // Only 1 to 6 force the next face.
     void setDiceResultManually(int givenResult) { manualResult_ = givenResult; }
     void resetRollCount() { rollCount_ = 0; }
@@ -63,7 +63,7 @@ private:
     int manualResult_ = 0;
     bool isActive_ = false;
     bool heldForRoundChange_ = false;
-    bool heldForWalk_ = false;
+    bool heldForTurn_ = false;
     engine::Sequence rollSequence_;
 };
 
