@@ -74,7 +74,7 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     body->setSize({0.8f, 1.0f});
     body->setOffset({0, 0.5f});
 
-    // The drawn figure stands on the unit's point; the points and bars are placed on it.
+    // The drawn figure stands on the unit's point; its bars and effect markers sit on top of it.
     const float drawn = kPictureScale * pictureSize / kPixelsPerUnit;
     engine::GameObject* figure = engine::GameObject::create("Figure", go->transform());
     figure->transform()->setLocalPosition({0, drawn / 2, 0});
@@ -111,7 +111,7 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     tint->picture = sprite;
 
     engine::GameObject* center = engine::GameObject::create("CenterPoint", go->transform());
-    // Shots aim at the figure's middle and leave from its front edge.
+    // The game's points, where shots leave and land, stay where the hit areas have them.
     center->transform()->setLocalPosition({0, 0.5f, 0});
     engine::GameObject* spawn = engine::GameObject::create("SpawnPoint", go->transform());
     spawn->transform()->setLocalPosition({enemy ? -0.4f : 0.4f, 0.5f, 0});
