@@ -64,6 +64,12 @@ std::vector<RHero*> partyByRange(Player* player) {
 Profession professionOf(const RHero* hero) { return hero->heroAsset ? hero->heroAsset->profession : Profession::None; }
 
 // Every renderer of the unit's figure draws at this order; the bars keep their own.
+// A shooter may step two breadths off its line and still reach across; a melee unit only one, or it would
+// stand beside its target instead of before it.
+float spacingReach(const Character* unit) {
+    return std::clamp(unit->attackRange * 0.4f, unit->figureBreadth, 2 * unit->figureBreadth);
+}
+
 void setFigureOrder(engine::Component* unit, int order) {
     for (engine::SkeletonAnimation* figure : unit->gameObject()->getComponentsInChildren<engine::SkeletonAnimation>(true))
         for (engine::Renderer* r : figure->gameObject()->getComponentsInChildren<engine::Renderer>(true)) r->setSortingOrder(order);
@@ -496,6 +502,20 @@ void GcBattle::update() {
     const std::size_t before = listEnemy_.size();
     std::erase_if(listEnemy_, [](const engine::Ref<Enemy>& e) { return !e; });
     if (listEnemy_.size() != before) checkWinBattle();
+    keepSpacing();
+}
+
+void GcBattle::keepSpacing() {
+    GcQuorl* run = GcQuorl::instance();
+    // Dungeon heroes stand in holders that keep their own draw order; their line is left as placed.
+    if (gamePhase_ != GamePhase::Defense || dungeonType_ != DungeonType::None || !run || run->isPaused()) return;
+    std::vector<BattleSpacing::Member> heroes;
+    for (RHero* hero : listHero_)
+        if (HeroBattleToon* unit = hero ? hero->heroBattleToon() : nullptr; unit && unit->isAlive)
+            heroes.push_back({unit->transform(), unit->figureBreadth, spacingReach(unit),
+                              unit->standing() && !unit->listEnemyInRange().empty()});
+    heroSpacing_.step(heroes, run->deltaTime(),
+                      [](engine::Transform* unit, float y) { setFigureOrder(unit, heroSortingOrder(y)); });
 }
 
 // ---- Outcome ----

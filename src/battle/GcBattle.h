@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
 #include "src/battle/BattleType.h"
+#include "src/battle/core/BattleSpacing.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/GameResult.h"
 #include "src/core/events/IEventListener.h"
@@ -141,12 +142,14 @@ private:
     void handlingBattleLose();
     void switchBackToBoard(std::function<void()> onSwitch);
     void queueVictory(int multiplier, bool isCanvasGlobal);
+    void keepSpacing();
 
     GamePhase gamePhase_ = GamePhase::None;
     GameResult battleResult_ = GameResult::None;
     std::vector<RHero*> listHero_;
     std::vector<engine::Ref<Enemy>> listEnemy_;
     engine::Ref<Enemy> mainEnemy_;
+    BattleSpacing heroSpacing_;
     BattleType battleType_ = BattleType::None;
     std::vector<RHero*> listHeroBeforeBattleEvent_;
     std::function<void()> callback_;

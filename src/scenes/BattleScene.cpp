@@ -25,13 +25,18 @@ constexpr engine::Color kBattleSky{0.16f, 0.22f, 0.30f, 1};
 constexpr engine::Vector3 kHeroes{-3.8f, -3.2f, 0};
 constexpr engine::Vector3 kEnemies{0, -2.9f, 0};
 constexpr float kGroundY = -3.4f;
+// Close enough to read the figures, wide enough for a shooter at the back and what it shoots at; raised so
+// that the line the enemies come in on (35% up the screen) stays where the sides meet.
+constexpr float kCameraSize = 8.0f;
+constexpr float kEnemyLineY = -2.88f;
+constexpr float kCameraY = kEnemyLineY + 0.3f * kCameraSize;
 
 engine::Camera* buildCamera() {
     engine::GameObject* go = engine::GameObject::create("BattleCamera");
-    go->transform()->setPosition({0, 0, -10});
+    go->transform()->setPosition({0, kCameraY, -10});
     auto* camera = go->addComponent<engine::Camera>();
     camera->setOrthographic(true);
-    camera->setOrthographicSize(9.6f);
+    camera->setOrthographicSize(kCameraSize);
     camera->setBackgroundColor(kBattleSky);
     // Drawn over the board's camera, whose scene stays loaded below.
     camera->setDepth(1);

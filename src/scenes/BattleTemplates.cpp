@@ -31,9 +31,10 @@ namespace {
 // The identifier of the units' animation data, not a text.
 constexpr const char* kUnitFigure = "battle_unit";
 constexpr float kPixelsPerUnit = 100;
-constexpr float kPictureScale = 1.5f;
-constexpr float kBarWidth = 1.0f;
-constexpr float kBarHeight = 0.1f;
+// A common figure is broader than the party line's spacing; the battle's spacing keeps neighbours apart.
+constexpr float kPictureScale = 0.875f;
+constexpr float kBarHeight = 0.06f;
+constexpr float kBarGap = 0.08f;
 constexpr int kBarOrder = 200;
 constexpr float kBlastRadius = 1.5f;
 constexpr float kBlastDelay = 0.1f;
@@ -43,12 +44,13 @@ std::shared_ptr<engine::Sprite> picture(std::string_view path, float size) {
     return engine::Sprite::placeholder(std::string(path), {size, size});
 }
 
-ProgressBarNonCanvasSliced* bar(engine::Transform* parent, const std::string& name, float y, engine::Color color) {
-    auto sliced = [](engine::GameObject* go, engine::Color c, int order) {
+ProgressBarNonCanvasSliced* bar(engine::Transform* parent, const std::string& name, float y, float width,
+                                engine::Color color) {
+    auto sliced = [width](engine::GameObject* go, engine::Color c, int order) {
         auto* sprite = go->addComponent<engine::SpriteRenderer>();
         sprite->setSprite(engine::Sprite::white());
         sprite->setDrawMode(engine::SpriteDrawMode::Sliced);
-        sprite->setSize({kBarWidth, kBarHeight});
+        sprite->setSize({width, kBarHeight});
         sprite->setColor(c);
         sprite->setSortingOrder(order);
         return sprite;
@@ -58,7 +60,7 @@ ProgressBarNonCanvasSliced* bar(engine::Transform* parent, const std::string& na
     auto* progress = go->addComponent<ProgressBarNonCanvasSliced>();
     progress->background = sliced(engine::GameObject::create(name + "Back", go->transform()), {0.1f, 0.1f, 0.12f, 0.8f}, kBarOrder);
     progress->fill = sliced(engine::GameObject::create(name + "Fill", go->transform()), color, kBarOrder + 1);
-    progress->setWidth(kBarWidth);
+    progress->setWidth(width);
     progress->setValue(1);
     return progress;
 }
@@ -72,8 +74,10 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     body->setSize({0.8f, 1.0f});
     body->setOffset({0, 0.5f});
 
+    // The drawn figure stands on the unit's point; its bars and effect markers sit on top of it.
+    const float drawn = kPictureScale * pictureSize / kPixelsPerUnit;
     engine::GameObject* figure = engine::GameObject::create("Figure", go->transform());
-    figure->transform()->setLocalPosition({0, kPictureScale * pictureSize / kPixelsPerUnit / 2, 0});
+    figure->transform()->setLocalPosition({0, drawn / 2, 0});
     auto* skeleton = figure->addComponent<engine::SkeletonAnimation>();
     skeleton->skeletonDataAsset = kUnitFigure;
     // The figure keeps the time and the events; the picture is what is seen.
@@ -81,9 +85,9 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     hidden->setColor(engine::Color{1, 1, 1, 0});
     skeleton->setSharedMaterial(hidden);
     // The picture sits under the figure, so that turning the figure (its x scale) keeps the picture's size.
-    engine::GameObject* drawn = engine::GameObject::create("Picture", figure->transform());
-    drawn->transform()->setLocalScale({kPictureScale, kPictureScale, 1});
-    auto* sprite = drawn->addComponent<engine::SpriteRenderer>();
+    engine::GameObject* picturePart = engine::GameObject::create("Picture", figure->transform());
+    picturePart->transform()->setLocalScale({kPictureScale, kPictureScale, 1});
+    auto* sprite = picturePart->addComponent<engine::SpriteRenderer>();
     sprite->setSprite(picture(picturePath, pictureSize));
     auto* model = figure->addComponent<CharacterSpineModel>();
     model->skeletonAnimation = skeleton;
@@ -107,11 +111,12 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     tint->picture = sprite;
 
     engine::GameObject* center = engine::GameObject::create("CenterPoint", go->transform());
+    // The game's points, where shots leave and land, stay where the hit areas have them.
     center->transform()->setLocalPosition({0, 0.5f, 0});
     engine::GameObject* spawn = engine::GameObject::create("SpawnPoint", go->transform());
     spawn->transform()->setLocalPosition({enemy ? -0.4f : 0.4f, 0.5f, 0});
     engine::GameObject* effects = engine::GameObject::create("Effects", go->transform());
-    effects->transform()->setLocalPosition({0, 1.2f, 0});
+    effects->transform()->setLocalPosition({0, drawn, 0});
 
     engine::GameObject* range = engine::GameObject::create("AttackRange", go->transform());
     range->transform()->setLocalPosition({0, 0.5f, 0});
@@ -121,10 +126,11 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     auto* listener = range->addComponent<ColliderTrigger2DListener>();
 
     engine::GameObject* bars = engine::GameObject::create("Bars", go->transform());
-    bars->transform()->setLocalPosition({0, kPictureScale * pictureSize / kPixelsPerUnit + 0.2f, 0});
+    bars->transform()->setLocalPosition({0, drawn + kBarGap + kBarHeight * 1.5f, 0});
     auto* container = bars->addComponent<ProgressBarContainer>();
-    container->hpBar = bar(bars->transform(), "Hp", 0, enemy ? engine::Color{0.9f, 0.25f, 0.2f, 1} : engine::Color{0.3f, 0.85f, 0.35f, 1});
-    container->cdBar = bar(bars->transform(), "Cd", -kBarHeight * 1.5f, {0.35f, 0.65f, 1, 1});
+    container->hpBar = bar(bars->transform(), "Hp", 0, drawn,
+                           enemy ? engine::Color{0.9f, 0.25f, 0.2f, 1} : engine::Color{0.3f, 0.85f, 0.35f, 1});
+    container->cdBar = bar(bars->transform(), "Cd", -kBarHeight * 1.5f, drawn, {0.35f, 0.65f, 1, 1});
 
     Character* unit = addUnit(go);
     unit->spineAnimation = model;
@@ -133,6 +139,7 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     unit->effectBehaviourContainer = effects->transform();
     unit->progressBar = container;
     unit->attackRangeCollider = listener;
+    unit->figureBreadth = drawn;
     return go;
 }
 

@@ -1,5 +1,7 @@
 #include "src/scenes/RangedBattleDemo.h"
 
+#include <utility>
+
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/GcBattle.h"
@@ -17,26 +19,29 @@ namespace {
 constexpr float kSettleSeconds = 2.0f;
 constexpr int kStage = 8;
 constexpr int kBossId = 1002;
+// The stage's elite, fought by the same party.
+constexpr int kEliteId = 102;
 constexpr int kParty[] = {1, 4, 14, 45, 25, 42};
 
-void startBattle() {
+void startBattle(int enemyId) {
     GcQuorl* run = GcQuorl::instance();
     if (!run || !run->player()) return;
     // The party is chosen here, not by the run's start pick.
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->hidePopup<PopupClaimHeroAtStart>();
     for (int id : kParty)
         if (const HeroAsset* hero = PersistenceAsset::instance().getHero(id)) run->player()->addHero(hero, 3);
-    GcBattle::fight(kBossId, {}, false, GcBattle::BATTLE_DURATION, BattleType::None);
+    GcBattle::fight(enemyId, {}, false, GcBattle::BATTLE_DURATION, BattleType::None);
 }
 
 }  // namespace
 
 void registerRangedBattleDemo() {
-    engine::SceneManager::registerScene("RangedBattle", [](engine::Scene& scene) {
-        GameHelper::setStageId(kStage);
-        scenekit::buildGamePlay(scene);
-        engine::Tweens::delayedCall(kSettleSeconds, [] { startBattle(); }, false);
-    });
+    for (auto [name, enemyId] : {std::pair{"RangedBattle", kBossId}, std::pair{"RangedElite", kEliteId}})
+        engine::SceneManager::registerScene(name, [enemyId = enemyId](engine::Scene& scene) {
+            GameHelper::setStageId(kStage);
+            scenekit::buildGamePlay(scene);
+            engine::Tweens::delayedCall(kSettleSeconds, [enemyId] { startBattle(enemyId); }, false);
+        });
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // design data gives it, in turn, once per cooldown, through its own class, and its skill objects come out.
 #include <algorithm>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,9 @@ struct LateStage {
     int stage;
     std::function<bool(Enemy*)> isItsClass;
 };
+
+// Listings and failures name the stage, not the record's raw bytes.
+void PrintTo(const LateStage& row, std::ostream* os) { *os << "stage " << row.stage; }
 
 class LateBoss : public battletest::SkillBattle, public ::testing::WithParamInterface<LateStage> {};
 

@@ -57,6 +57,10 @@ public:
     CharacterSpineModel* spineAnimation = nullptr;
     ProgressBarContainer* progressBar = nullptr;
     ColliderTrigger2DListener* attackRangeCollider = nullptr;
+    // How broad the drawn figure stands, for the spacing of its side.
+    float figureBreadth = 0.5f;
+    // At its target, within its range: not walking, not pushed back on its way.
+    bool standing() const { return !isMoving && isTargetReached; }
     bool posSkillCenter = false;
     bool skillOnHit = false;
     bool activeEffect = false;

@@ -1,0 +1,76 @@
+#include "src/battle/core/BattleSpacing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+float BattleSpacing::laneOf(const engine::Transform* unit) const {
+    for (const Record& r : records_)
+        if (r.unit == unit) return r.lane;
+    return unit ? unit->position().y : 0.0f;
+}
+
+BattleSpacing::Record& BattleSpacing::recordFor(engine::Transform* unit) {
+    for (Record& r : records_)
+        if (r.unit == unit) return r;
+    records_.push_back({unit, unit->position().y});
+    return records_.back();
+}
+
+bool BattleSpacing::clear(engine::Vector2 a, float breadthA, engine::Vector2 b, float breadthB) {
+    // Figures placed exactly their breadth apart are clear, whatever the rounding of their positions.
+    const float room = (breadthA + breadthB) / 2 * 0.98f;
+    return std::fabs(a.x - b.x) >= room || std::fabs(a.y - b.y) >= room;
+}
+
+void BattleSpacing::step(const std::vector<Member>& side, float dt,
+                         const std::function<void(engine::Transform*, float)>& moved) {
+    // A unit that left the side (fallen, pooled) comes back on a new line.
+    std::erase_if(records_, [&side](const Record& r) {
+        engine::Transform* unit = r.unit.get();
+        return !unit || std::none_of(side.begin(), side.end(), [unit](const Member& m) { return m.unit == unit; });
+    });
+    std::vector<Spot> taken;
+    std::vector<const engine::Transform*> seen;
+    taken.reserve(side.size());
+    seen.reserve(side.size());
+    for (const Member& member : side) {
+        // A unit listed twice is still one figure: it does not make way for itself.
+        if (!member.unit || std::find(seen.begin(), seen.end(), member.unit) != seen.end()) continue;
+        seen.push_back(member.unit);
+        Record& record = recordFor(member.unit);
+        const float lane = record.lane;
+        if (!member.resting) record.arrived = true;
+        if (!member.resting || !record.arrived) continue;
+        const float b = member.breadth;
+        const float reach = std::max(member.reach, b);
+        engine::Vector3 p = member.unit->position();
+        const float here = std::clamp(p.y, lane - reach, lane + reach);
+        // Where it stands first, so that a unit with room never wanders; then the rows nearest to it, half a
+        // breadth apart.
+        std::vector<float> rows{here, lane};
+        for (int k = 1; b > 0 && k * b / 2 <= reach * 1.001f && k <= kMostRows; ++k) {
+            rows.push_back(lane + k * b / 2);
+            rows.push_back(lane - k * b / 2);
+        }
+        std::stable_sort(rows.begin() + 1, rows.end(),
+                         [here](float r, float s) { return std::fabs(r - here) < std::fabs(s - here); });
+        float target = here;
+        for (float row : rows) {
+            const engine::Vector2 at{p.x, row};
+            if (std::all_of(taken.begin(), taken.end(), [&](const Spot& s) { return clear(at, b, s.at, s.breadth); })) {
+                target = row;
+                break;
+            }
+        }
+        taken.push_back({{p.x, target}, b});
+        if (p.y == target || dt <= 0) continue;
+        const float most = kStepSpeed * dt;
+        p.y += std::clamp(target - p.y, -most, most);
+        member.unit->setPosition(p);
+        if (moved) moved(member.unit, p.y);
+    }
+}
+
+}  // namespace game
