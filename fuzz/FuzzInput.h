@@ -21,8 +21,6 @@ inline std::pair<std::string_view, std::string_view> firstLine(std::string_view 
     return {input.substr(0, end), input.substr(end + 1)};
 }
 
-inline void quietLog() {
-    engine::Debug::setSink([](engine::LogType, std::string_view) {});
-}
+inline void quietLog() { engine::Debug::setEnabled(false); }
 
 }  // namespace fuzz

@@ -31,6 +31,8 @@ void step() { world->step(kFrame); }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The sink still sees every line; only the printing, which costs more than the message, is off.
+    fuzz::quietLog();
     engine::Debug::setSink([](engine::LogType type, std::string_view line) {
         if (type == engine::LogType::Exception) {
             fprintf(stderr, "exception at the receiver: %.*s\n", static_cast<int>(line.size()), line.data());

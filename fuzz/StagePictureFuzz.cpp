@@ -4,6 +4,7 @@
 // reads a download, so its bytes are tried straight as well.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,15 +28,25 @@ constexpr double kFrame = 1.0 / 120.0;
 // into is already gone.
 engine::Engine* world = nullptr;
 game::BackgroundImageLoader* loader = nullptr;
+std::filesystem::path dataDir;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
     setenv("ROLLBOUND_ASSETS", ROLLBOUND_SOURCE_DIR "/assets", 0);
-    const auto dataDir = std::filesystem::temp_directory_path() / ("rollbound-fuzz-pictures-" + std::to_string(::getpid()));
+    // In memory where there is such a folder, made once, not on each execution.
+    std::error_code error;
+    const bool inMemory = std::filesystem::is_directory("/dev/shm", error);
+    dataDir = (inMemory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path()) /
+              ("rollbound-fuzz-pictures-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    });
     engine::Application::setPersistentDataPath(dataDir.string());
+    engine::FileSystem::createDirectory(game::BackgroundImageLoader::kImageFolder);
     engine::PlayerPrefs::openInMemory();
     world = new engine::Engine(std::make_unique<engine::HeadlessBackend>(kFrame));
     engine::GameObject* go = engine::GameObject::createUi("Picture");
@@ -50,12 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Texture texture;
     if (texture.loadImage(bytes) && (texture.width() < 1 || texture.height() < 1)) std::abort();
     const std::string name(id);
-    if (game::BackgroundImageLoader::isSafeId(name)) {
-        engine::FileSystem::createDirectory(game::BackgroundImageLoader::kImageFolder);
-        engine::FileSystem::writeAllBytes(game::BackgroundImageLoader::shortPath(name), bytes);
-    }
+    // The kept file is laid down and taken away plainly: the data folder's own durable writes and checked
+    // paths are another target's business and would cost most of this one's time.
+    const bool kept = game::BackgroundImageLoader::isSafeId(name);
+    const auto file = dataDir / game::BackgroundImageLoader::shortPath(name);
+    if (kept) std::ofstream(file, std::ios::binary).write(body.data(), static_cast<std::streamsize>(body.size()));
     loader->load(name);
-    if (game::BackgroundImageLoader::isSafeId(name)) engine::FileSystem::deleteFile(game::BackgroundImageLoader::shortPath(name));
+    std::error_code error;
+    if (kept) std::filesystem::remove(file, error);
     world->step(kFrame);
     return 0;
 }
