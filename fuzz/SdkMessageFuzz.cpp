@@ -39,8 +39,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
             std::abort();
         }
     });
-    const auto dataDir = std::filesystem::temp_directory_path() / ("rollbound-fuzz-sdk-" + std::to_string(::getpid()));
+    static const auto dataDir =
+        std::filesystem::temp_directory_path() / ("rollbound-fuzz-sdk-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    });
     engine::Application::setPersistentDataPath(dataDir.string());
     engine::PlayerPrefs::openInMemory();
     engine::Clock::setNow(engine::DateTime(2026, 6, 1, 10, 0, 0));
