@@ -256,10 +256,13 @@ GameObject* dailyShopPanel() {
     // One offer a package of the daily list, in its order.
     const std::vector<DailyShopAsset>& offers = PersistenceAsset::instance().listDailyShop;
     const int count = static_cast<int>(offers.size());
+    // More offers than fit side by side at full size are drawn smaller.
+    const float spacing = count > 4 ? 960.0f / static_cast<float>(count) : 240.0f;
     for (int i = 0; i < count; ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * 240;
-        panelShop->listItemPackageDailyShop.emplace_back(
-            dailyOffer(root, i, offers[static_cast<std::size_t>(i)].productPackageAsset.packageType, {x, -60}));
+        const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * spacing;
+        ItemPackageDailyShop* offer = dailyOffer(root, i, offers[static_cast<std::size_t>(i)].productPackageAsset.packageType, {x, -60});
+        offer->transform()->setLocalScale({spacing / 240.0f, spacing / 240.0f, 1});
+        panelShop->listItemPackageDailyShop.emplace_back(offer);
     }
     return go;
 }

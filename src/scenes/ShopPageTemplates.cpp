@@ -46,6 +46,7 @@
 #include "src/shop/rows/ItemPackageNidlFreeOnce.h"
 #include "src/shop/rows/ItemPackageNonIapArtifact.h"
 #include "src/shop/rows/ItemPackageNonIapTimedInterval.h"
+#include "src/lobby/shell/UiCountdownTimedArtifact.h"
 #include "src/shop/rows/ItemShopChest.h"
 #include "src/shop/store/IapPurchaseLimits.h"
 #include "src/ui/widgets/ItemText.h"
@@ -248,10 +249,12 @@ engine::GameObject* buildShopPage(engine::Transform* parent) {
                           {PackageType::DiamondAd, ""},
                           {PackageType::EquipmentEnhancementStone20, "A"},
                           {PackageType::EquipmentEnhancementStone20, "B"},
-                          {PackageType::NormalChest, ""}};
-    for (int i = 0; i < 5; ++i) {
-        const bool byAd = rows[i].type == PackageType::GoldAd || rows[i].type == PackageType::DiamondAd;
-        const engine::Vector2 at{i < 4 ? column(i) : column(0), i < 4 ? 140.0f : -125.0f};
+                          {PackageType::NormalChest, ""},
+                          {PackageType::EquipmentAdvancementStoneAdFree, ""}};
+    for (int i = 0; i < 6; ++i) {
+        const bool byAd = rows[i].type == PackageType::GoldAd || rows[i].type == PackageType::DiamondAd ||
+                          rows[i].type == PackageType::EquipmentAdvancementStoneAdFree;
+        const engine::Vector2 at{column(i % 4), i < 4 ? 140.0f : -125.0f};
         auto* row = card<ItemPackageDailyShop>(dailyGo->transform(), rows[i].type, at, byAd ? kNeutralColor : kAcceptColor,
                                                byAd ? text("shop.watchAd") : "", std::string("Daily") + rows[i].suffix);
         row->listTextName.emplace_back(smallLabel("Name", row->transform(), "", {0, 102}, {240, 36}, 20));
@@ -320,6 +323,22 @@ void adChest(engine::Transform* root, PackageType type, TimedRewardId counter, e
     });
 }
 
+// A relic card for an ad once every few hours; while the next one is not there its countdown shows above it.
+void relicAdOffer(engine::Transform* root, engine::Vector2 at) {
+    auto* row = card<ItemPackageNonIapTimedInterval>(root, PackageType::Artifact, at, kNeutralColor, text("shop.watchAd"), "Ad");
+    row->timedRewardId = TimedRewardId::ArtifactAd;
+    engine::GameObject* holder = uiChild("Countdown", row->transform(), {240, 40}, {0, 100});
+    engine::GameObject* timeGo = uiChild("Time", holder->transform(), {240, 40}, {0, 0});
+    auto* time = timeGo->addComponent<ItemText>();
+    time->textContent = addText(timeGo, "", 28);
+    // On the holder, which stays active, so that it still wakes while the offer is there and its time hidden.
+    auto* countdown = holder->addComponent<UiCountdownTimedArtifact>();
+    countdown->groupUi = time;
+    countdown->autoHide = true;
+    row->uiCountdown = countdown;
+    bind(buyButton(row), row, &ItemPackageNonIapTimedInterval::onClick);
+}
+
 }  // namespace
 
 engine::GameObject* buildShopChests(engine::Transform* parent) {
@@ -357,6 +376,7 @@ engine::GameObject* buildShopChests(engine::Transform* parent) {
     bind(buyButton(gold), gold, &ItemPackageNidlFreeOnce::onClick);
 
     heading(root, "shop.section.limited", top - 680);
+    relicAdOffer(root, {column(0), top - 855});
     const PackageType limited[] = {PackageType::HeartBundle, PackageType::LegendaryRelic1};
     for (int i = 0; i < 2; ++i) {
         auto* row = card<ItemPackageIapDailyLimit>(root, limited[i], {column(i + 1), top - 855}, kAcceptColor);

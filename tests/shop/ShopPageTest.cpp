@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "src/data/resources/DiamondResource.h"
+#include "src/data/equipment/EquipmentHelper.h"
 #include "src/data/resources/GoldResource.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/scenes/SceneKit.h"
@@ -17,6 +18,7 @@
 #include "src/shop/offers/ILvMembership.h"
 #include "src/data/resources/FreeAdTicketResource.h"
 #include "src/lobby/rewards/PanelBonusReward.h"
+#include "src/lobby/shop/PanelDailyShop.h"
 #include "src/shop/offers/MetaDepositGift.h"
 #include "src/shop/offers/MetaMembership.h"
 #include "src/shop/offers/PopupBattlePass.h"
@@ -82,6 +84,35 @@ TEST_F(ShopPageTest, AGoldRowSellsItsDailyLimitThenWaitsForTheNextDay) {
         EXPECT_EQ(DiamondResource::value(), s.pays ? diamonds - price : diamonds);
         EXPECT_EQ(GoldResource::value() > gold, s.pays);
         EXPECT_EQ(!Toast::recent().empty() && Toast::recent().back().text == engine::Texts::get("shop.limitReached"), !s.pays);
+    }
+}
+
+// The daily row of the advancement stone: one for an ad a day, nothing for an ad closed early.
+TEST_F(ShopPageTest, TheDailyAdvancementStoneIsGivenForAnAdOnceADay) {
+    openPage();
+    auto* panel = find("PanelDailyShop")->getComponent<PanelDailyShop>();
+    if (!panel->isInitialized) panel->init();
+    struct Step {
+        bool nextDay;
+        bool watched;
+        int granted;
+        bool soldOut;
+    };
+    const Step steps[] = {{false, false, 0, false}, {false, true, 1, true}, {false, true, 0, true}, {true, true, 1, true}};
+    int i = 0;
+    for (const Step& s : steps) {
+        if (s.nextDay) {
+            setNow(2026, 3, 11);
+            panel->init();
+            step();
+        }
+        answerAds(s.watched);
+        const int before = EquipmentHelper::getReserveStone();
+        ASSERT_TRUE(press("RowEquipmentAdvancementStoneAdFreeDaily", "ButtonBuy")) << i;
+        closeRewards();
+        EXPECT_EQ(EquipmentHelper::getReserveStone() - before, s.granted) << i;
+        EXPECT_EQ(shown("RowEquipmentAdvancementStoneAdFreeDaily", "FrameSoldOut"), s.soldOut) << i;
+        ++i;
     }
 }
 

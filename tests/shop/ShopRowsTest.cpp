@@ -10,6 +10,7 @@
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/resources/NormalRelicChestKeyResource.h"
 #include "src/data/resources/SpecialRelicChestKeyResource.h"
+#include "src/data/relics/RelicHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/lobby/collections/LobbySprites.h"
 #include "src/shop/offers/ILvPassReward.h"
@@ -17,6 +18,7 @@
 #include "src/shop/rows/ItemPackageIapDailyLimit.h"
 #include "src/shop/rows/ItemPackageNidlFreeOnce.h"
 #include "src/shop/rows/ItemPackageNonIapArtifact.h"
+#include "src/shop/rows/ItemPackageNonIapTimedInterval.h"
 #include "src/shop/rows/ItemResourceHeroFragment.h"
 #include "src/shop/rows/ItemResourceEquipmentEnhancementStone.h"
 #include "src/shop/rewards/OwedChestHelper.h"
@@ -222,6 +224,45 @@ TEST_F(ShopRows, TheChestsSectionSellsEachRowByItsOwnRule) {
         EXPECT_EQ(native().consumedOrders().size() - orders, n < 2 ? 1u : 0u) << n;
         EXPECT_EQ(toasted(ItemPackageIapDailyLimit::kLimitReachedToast), n == 2) << n;
     }
+}
+
+// The relic card for an ad: one fragment of a relic of the design data per step, then a wait of its hours.
+TEST_F(ShopRows, TheRelicAdOfferGivesOneRealFragmentPerStep) {
+    RelicHelper::instance().lateInit();
+    if (TimedRewardLimits::getRewardSnapshot(TimedRewardId::ArtifactAd, false).availableCount < 1)
+        TimedRewardLimits::countToNextReward(TimedRewardId::ArtifactAd, -1);
+    engine::GameObject* canvas = scenekit::localCanvas("RelicAdCanvas", 0);
+    scenekit::buildShopChests(canvas->transform());
+    step(2);
+    const auto fragments = [] {
+        int sum = 0;
+        // A relic not owned yet takes its first card to unlock.
+        for (const RelicAsset& relic : PersistenceAsset::instance().listRelic)
+            sum += RelicHelper::relicReservedCards().getReservedCards(relic.id) + (RelicHelper::relicLevels().isOwned(relic.id) ? 1 : 0);
+        return sum;
+    };
+    EXPECT_FALSE(shown("RowArtifactAd", "Countdown/Time")) << "nothing to wait for while the offer is there";
+    struct Press {
+        bool watched;
+        double hoursBefore;
+        int granted;
+        bool waitToast;
+    };
+    const Press presses[] = {{false, 0, 0, false}, {true, 0, 1, false}, {true, 0, 0, true}, {true, 3.9, 0, true}, {true, 0.2, 1, false}};
+    int i = 0;
+    for (const Press& p : presses) {
+        engine::Clock::advance(engine::TimeSpan::fromHours(p.hoursBefore));
+        answerAds(p.watched);
+        Toast::clearRecent();
+        const int before = fragments();
+        ASSERT_TRUE(press("RowArtifactAd", "ButtonBuy")) << i;
+        closeLists();
+        EXPECT_EQ(fragments() - before, p.granted) << i;
+        EXPECT_EQ(toasted(ItemPackageNonIapTimedInterval::kWaitToast), p.waitToast) << i;
+        EXPECT_EQ(shown("RowArtifactAd", "Countdown/Time"), p.granted > 0 || p.waitToast) << i;
+        ++i;
+    }
+    EXPECT_FALSE(RelicHelper::relicLevels().isOwned(0)) << "no fragment of a relic that is not there";
 }
 
 // The bundles sell through the store sheet; their chests open after the grant and are owed till then.

@@ -36,9 +36,10 @@ void requireIds(const DataRecord& record, std::string_view field, const std::vec
         if (!known.contains(id)) record.failField(field, "id " + std::to_string(id) + " is not in " + std::string(file));
 }
 
-// Rewards that name a hero or a relic must name one that exists; 0 means "a random one".
+// Rewards that name a hero or a relic must name one that exists; below 1 names none (a random one, or the
+// key a daily row rolls).
 void requireRewardItem(const DataRecord& record, const PackageItem& item, const std::set<int>& heroIds, const std::set<int>& relicIds) {
-    if (item.itemId == 0) return;
+    if (item.itemId <= 0) return;
     if (item.rewardType == RewardType::HeroFragment && !heroIds.contains(item.itemId))
         record.failField("itemId", "hero " + std::to_string(item.itemId) + " is not in heroes.json");
     if (item.rewardType == RewardType::RelicFragment && !relicIds.contains(item.itemId))
