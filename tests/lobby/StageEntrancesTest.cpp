@@ -44,22 +44,23 @@ TEST_F(StageEntrances, EachEntranceOfTheWorldPageOpensItsWindowAndTheBackKeyClos
         SCOPED_TRACE(c.entrance);
         ASSERT_TRUE(tap(c.entrance));
         stepSeconds(0.6);
-        engine::GameObject* window = find(c.window);
-        ASSERT_NE(window, nullptr);
+        // A closed window may be destroyed, so it is held by a reference that sees that.
+        engine::Ref<engine::GameObject> window(find(c.window));
+        ASSERT_TRUE(window);
         EXPECT_TRUE(window->activeInHierarchy());
         pressKey(engine::KeyCode::Escape);
         stepSeconds(0.8);
-        EXPECT_EQ(window->activeInHierarchy(), !c.backCloses);
-        if (!c.backCloses) window->getComponent<Popup>()->closeWithoutAnimation();
+        EXPECT_EQ(window && window->activeInHierarchy(), !c.backCloses);
+        if (!c.backCloses && window) window->getComponent<Popup>()->closeWithoutAnimation();
         step(2);
     }
 }
 
 TEST_F(StageEntrances, ThePlayModesShowLockedAndATapRunsOnlyAnActionSetForIt) {
-    PopupSelectPlayMode* popup = PopupSelectPlayMode::show();
+    engine::Ref<PopupSelectPlayMode> popup(PopupSelectPlayMode::show());
     step(2);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(PopupSelectPlayMode::instance(), popup);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(PopupSelectPlayMode::instance(), popup.get());
     for (PlayMode mode : {PlayMode::Stage, PlayMode::Dungeon, PlayMode::MagicTower}) {
         const std::string name = "PlayMode" + enumName(mode);
         SCOPED_TRACE(name);
@@ -83,7 +84,7 @@ TEST_F(StageEntrances, ThePlayModesShowLockedAndATapRunsOnlyAnActionSetForIt) {
     EXPECT_TRUE(shown<PopupSelectPlayMode>());
     ASSERT_TRUE(tap("ButtonClosePlayMode"));
     stepSeconds(0.8);
-    EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(popup && popup->gameObject()->activeInHierarchy());
 }
 
 TEST_F(StageEntrances, TheTogetherTabShowsItsNoticeAndTheStageResourceBar) {
