@@ -46,7 +46,7 @@ public:
     virtual void onTriggerExit2D(Collider2D* /*other*/) {}
 
 protected:
-    Behaviour() = default;
+    Behaviour() { isBehaviour_ = true; }
 
 private:
     friend class Engine;
@@ -61,5 +61,10 @@ private:
     int updateIndex_ = -1;
     int routineCount_ = 0;
 };
+
+inline Behaviour* Component::asBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
+inline const Behaviour* Component::asBehaviour() const {
+    return isBehaviour_ ? static_cast<const Behaviour*>(this) : nullptr;
+}
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -29,13 +30,20 @@ public:
     template <class T>
     T* getComponentInParent() const;
 
+    // This component as a Behaviour, or nullptr. A flag rather than a dynamic_cast: deliveries ask it of
+    // every component of an object. Defined in Behaviour.h.
+    Behaviour* asBehaviour();
+    const Behaviour* asBehaviour() const;
+
 protected:
     Component() = default;
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
+    bool isBehaviour_ = false;
 };
 
 }  // namespace engine

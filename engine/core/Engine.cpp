@@ -212,7 +212,7 @@ void Engine::attachComponent(GameObject& go, std::unique_ptr<Component> componen
     Component* raw = component.get();
     go.components_.push_back(std::move(component));
     go.lookups_.clear();
-    if (auto* b = dynamic_cast<Behaviour*>(raw); b && !go.hooksHeld_) refresh(*b);
+    if (auto* b = raw->asBehaviour(); b && !go.hooksHeld_) refresh(*b);
 }
 
 void Engine::setActive(GameObject& go, bool active) {
@@ -237,7 +237,7 @@ void Engine::refreshTree(GameObject& go) {
     // Objects a running builder made wake when it is done; existing ones it switches follow at once.
     if (!go.hooksHeld_) {
         for (std::size_t i = 0; i < go.components_.size(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(go.components_[i].get())) refresh(*b);
+            if (auto* b = go.components_[i]->asBehaviour()) refresh(*b);
             if (go.isDestroyed()) return;
         }
     }
@@ -441,7 +441,7 @@ void Engine::destroyTree(GameObject& go) {
     mark(mark, go);
     for (GameObject* g : order) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            auto* b = g->components_[i]->asBehaviour();
             if (!b) continue;
             if (b->live_) {
                 goDead(*b);
@@ -452,7 +452,7 @@ void Engine::destroyTree(GameObject& go) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             c->destroyed_ = true;
-            auto* b = dynamic_cast<Behaviour*>(c);
+            auto* b = c->asBehaviour();
             if (b && b->awoken_) Debug::guarded([&] { b->onDestroy(); });
         }
         // A hook above may have asked while its siblings were still standing.
@@ -466,7 +466,7 @@ void Engine::destroyTree(GameObject& go) {
 }
 
 void Engine::destroyComponent(Component& c) {
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = c.asBehaviour();
     ++lifeEpoch_;
     c.destroyed_ = true;
     if (GameObject* owner = c.gameObject()) owner->lookups_.clear();

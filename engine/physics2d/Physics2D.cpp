@@ -329,22 +329,26 @@ void Physics2D::findCandidates() {
 }
 
 bool Physics2D::shapesOverlap(const Proxy& a, const Proxy& b) const {
-    const b2Transform& xa = a.xf;
-    const b2Transform& xb = b.xf;
     // Circles and boxes have exact closed forms; the rest go to Box2D's GJK test.
-    if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Circle) {
-        float reach = a.half.x + b.half.x;
-        return b2DistanceSquared(xa.p, xb.p) <= reach * reach;
-    }
-    if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) return boxesOverlap(a, b);
-    auto circleBox = [](const Proxy& circle, const b2Transform& xc, const Proxy& box, const b2Transform& xbox) {
-        b2Vec2 local = b2MulT(xbox, xc.p);
+    auto circleBox = [](const Proxy& circle, const Proxy& box) {
+        b2Vec2 local = b2MulT(box.xf, circle.xf.p);
         b2Vec2 nearest(b2Clamp(local.x, -box.half.x, box.half.x), b2Clamp(local.y, -box.half.y, box.half.y));
         return b2DistanceSquared(local, nearest) <= circle.half.x * circle.half.x;
     };
-    if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Box) return circleBox(a, xa, b, xb);
-    if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Circle) return circleBox(b, xb, a, xa);
-    return b2TestOverlap(&a.collider->shape(), 0, &b.collider->shape(), 0, xa, xb);
+    switch (pairKind(a.kind, b.kind)) {
+    case pairKind(ShapeKind::Circle, ShapeKind::Circle): {
+        float reach = a.half.x + b.half.x;
+        return b2DistanceSquared(a.xf.p, b.xf.p) <= reach * reach;
+    }
+    case pairKind(ShapeKind::Box, ShapeKind::Box): return boxesOverlap(a, b);
+    case pairKind(ShapeKind::Circle, ShapeKind::Box): return circleBox(a, b);
+    case pairKind(ShapeKind::Box, ShapeKind::Circle): return circleBox(b, a);
+    default: return otherShapesOverlap(a, b);
+    }
+}
+
+bool Physics2D::otherShapesOverlap(const Proxy& a, const Proxy& b) {
+    return b2TestOverlap(&a.collider->shape(), 0, &b.collider->shape(), 0, a.xf, b.xf);
 }
 
 bool Physics2D::boxesOverlap(const Proxy& a, const Proxy& b) {
@@ -364,27 +368,38 @@ bool Physics2D::boxesOverlap(const Proxy& a, const Proxy& b) {
 
 void Physics2D::testCandidates(std::vector<Contact>& out) {
     // Merges this pass's new candidates in, drops pairs whose fat boxes have parted, and tests the rest:
-    // all in key order, so the contacts come out sorted.
+    // all in key order, so the contacts come out sorted. Both lists end on a key above every pair's, so
+    // the merge needs no end checks.
+    constexpr Candidate kEnd{std::numeric_limits<std::uint64_t>::max(), 0, 0};
+    added_.erase(std::unique(added_.begin(), added_.end(),
+                             [](const Candidate& x, const Candidate& y) { return x.key == y.key; }),
+                 added_.end());
+    added_.push_back(kEnd);
+    candidates_.push_back(kEnd);
     merged_.clear();
-    std::size_t i = 0, j = 0;
-    while (i < candidates_.size() || j < added_.size()) {
-        Candidate k;
-        if (j == added_.size() || (i < candidates_.size() && candidates_[i].key <= added_[j].key)) {
-            k = candidates_[i++];
-            if (j < added_.size() && added_[j].key == k.key) ++j;
+    merged_.reserve(candidates_.size() + added_.size());
+    const Candidate* kept = candidates_.data();
+    const Candidate* found = added_.data();
+    for (;;) {
+        const Candidate* k;
+        if (kept->key < found->key) {
+            k = kept++;
+        } else if (found->key < kept->key) {
+            k = found++;
         } else {
-            k = added_[j++];
+            if (kept->key == kEnd.key) break;
+            k = kept++;
+            ++found;
         }
-        if (!merged_.empty() && merged_.back().key == k.key) continue;
-        const Proxy& a = proxies_[static_cast<std::size_t>(k.a)];
-        const Proxy& b = proxies_[static_cast<std::size_t>(k.b)];
+        const Proxy& a = proxies_[static_cast<std::size_t>(k->a)];
+        const Proxy& b = proxies_[static_cast<std::size_t>(k->b)];
         if (!b2TestOverlap(a.fat, b.fat)) continue;
-        merged_.push_back(k);
+        merged_.push_back(*k);
         // A candidate whose trigger was switched off stays until the boxes part; it just never counts.
-        if (!a.active || !b.active || (!a.trigger && !b.trigger)) continue;
+        if (!(a.active & b.active) || !(a.trigger | b.trigger)) continue;
         if (!layersMeet(a.layer, b.layer) || !b2TestOverlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
         if (a.object == b.object || (a.body && a.body == b.body)) continue;
-        out.push_back({k.key, a.collider, b.collider, ContactState::Entering});
+        out.push_back({k->key, a.collider, b.collider, ContactState::Entering});
     }
     candidates_.swap(merged_);
 }
@@ -455,7 +470,7 @@ void Physics2D::raiseOn(bool onA) {
     // Deliveries never nest (reports raised meanwhile wait in the queue), so one list serves them all.
     targets_.clear();
     for (const auto& component : self->gameObject()->components())
-        if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && b->isActiveAndEnabled()) targets_.emplace_back(b);
+        if (auto* b = component->asBehaviour(); b && b->isActiveAndEnabled()) targets_.emplace_back(b);
     for (const Ref<Behaviour>& ref : targets_) {
         Collider2D* other = onA ? current_.b : current_.a;
         if (!other) return;  // freed by destroyImmediate in an earlier callback

@@ -157,8 +157,10 @@ private:
     void markForSearch(int slot, bool keepOldFat);
     void findCandidates();
     void testCandidates(std::vector<Contact>& out);
-    bool shapesOverlap(const Proxy& a, const Proxy& b) const;
-    static bool boxesOverlap(const Proxy& a, const Proxy& b);
+    static constexpr int pairKind(ShapeKind a, ShapeKind b) { return static_cast<int>(a) * 3 + static_cast<int>(b); }
+    inline bool shapesOverlap(const Proxy& a, const Proxy& b) const;
+    static inline bool boxesOverlap(const Proxy& a, const Proxy& b);
+    [[gnu::noinline]] static bool otherShapesOverlap(const Proxy& a, const Proxy& b);
     void dropCandidatesOf(int slot);
     void compareWithLastPass(std::vector<Contact>& fresh);
     Contact* findContact(std::uint64_t key);

@@ -60,7 +60,7 @@ private:
     template <class H>
     static bool handles(Component* c) {
         if (!c || c->isDestroyed() || !dynamic_cast<H*>(c)) return false;
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = c->asBehaviour();
         return !b || b->isActiveAndEnabled();
     }
 };

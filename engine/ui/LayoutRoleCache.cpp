@@ -45,7 +45,7 @@ const LayoutRoleCache::Roles& LayoutRoleCache::lookUp(const GameObject* go) {
     for (const auto& owned : go->components()) {
         Component* c = owned.get();
         r.componentIds.push_back(c->instanceId());
-        const Behaviour* b = dynamic_cast<const Behaviour*>(c);
+        const Behaviour* b = c->asBehaviour();
         add<ILayoutElement>(r, c, b);
         add<ILayoutIgnorer>(r, c, b);
         add<ILayoutController>(r, c, b);

@@ -36,7 +36,7 @@ public:
             if (c->isDestroyed()) continue;
             T* t = dynamic_cast<T*>(c.get());
             if (!t) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+            if (auto* b = c->asBehaviour(); b && !b->isActiveAndEnabled()) continue;
             f(*t);
         }
     }

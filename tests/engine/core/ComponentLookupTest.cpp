@@ -14,6 +14,7 @@ struct Marker {
 };
 struct First : Behaviour, Marker {};
 struct Second : Behaviour {};
+struct MarkerFirst : Marker, Behaviour {};
 // Asks for its sibling while the object is being destroyed, after the sibling has gone.
 struct AsksOnDestroy : Behaviour {
     Second* seen = nullptr;
@@ -51,6 +52,20 @@ TEST_F(ComponentLookup, AHookDuringTheObjectsDestructionSeesNoDestroyedSibling) 
     EXPECT_TRUE(asks->asked);
     EXPECT_EQ(asks->seen, nullptr);
     EXPECT_EQ(go->getComponent<Second>(), nullptr);
+}
+
+// Deliveries tell behaviours from other components by a flag; it must agree with the type, wherever
+// the Behaviour part sits in the object.
+TEST_F(ComponentLookup, AsBehaviourAgreesWithTheType) {
+    GameObject* go = GameObject::create("go");
+    auto* first = go->addComponent<First>();
+    auto* markerFirst = go->addComponent<MarkerFirst>();
+    Component* transform = go->transform();
+    EXPECT_EQ(transform->asBehaviour(), nullptr);
+    for (Component* c : {static_cast<Component*>(first), static_cast<Component*>(markerFirst)}) {
+        EXPECT_EQ(c->asBehaviour(), dynamic_cast<Behaviour*>(c));
+        EXPECT_EQ(static_cast<const Component*>(c)->asBehaviour(), dynamic_cast<const Behaviour*>(c));
+    }
 }
 
 }  // namespace
