@@ -2,6 +2,7 @@
 // reached and what they got: ally choices and shields, cleanses, heals and buffs, the dash strikes and
 // their way home, thorns, and the sure critical strike.
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,9 @@ struct AllyCase {
     // 1 the caster is among them, 0 it is not, -1 either.
     int casterReached;
 };
+
+// A row prints as its name, not as its bytes.
+void PrintTo(const AllyCase& c, std::ostream* os) { *os << c.name; }
 
 class AllyChoices : public RosterSkills, public ::testing::WithParamInterface<AllyCase> {};
 
@@ -121,6 +125,8 @@ struct CleanseCase {
     std::size_t countIndex;
     bool atkBuffStays;
 };
+
+void PrintTo(const CleanseCase& c, std::ostream* os) { *os << c.name; }
 
 class Cleanses : public RosterSkills, public ::testing::WithParamInterface<CleanseCase> {};
 

@@ -2,6 +2,8 @@
 // releases, how many, how fast, and from where.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "src/battle/projectiles/SkillExplosion.h"
 #include "tests/battle/SkillBattleFixture.h"
 
@@ -18,6 +20,9 @@ struct MissileCase {
     // Negative: the template's own speed.
     float speed;
 };
+
+// A row prints as its name, not as its bytes.
+void PrintTo(const MissileCase& c, std::ostream* os) { *os << c.name; }
 
 class SkillMissiles : public battletest::SkillBattle, public ::testing::WithParamInterface<MissileCase> {};
 

@@ -2,6 +2,7 @@
 // healing aura, the beam held at its caster's spawn point, hits that heal or buff allies, the arcing
 // missile, and the boss missile that always leaves the same explosion.
 #include <cmath>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,9 @@ struct IntervalCase {
     int count;
     std::vector<float> expected;
 };
+
+// A row prints as its name, not as its bytes.
+void PrintTo(const IntervalCase& c, std::ostream* os) { *os << c.name; }
 
 class IntervalWindows : public SkillObjects, public ::testing::WithParamInterface<IntervalCase> {};
 
