@@ -116,10 +116,11 @@ void SceneTransition::backActiveToScene(std::string sceneActive, std::string sce
     auto atCover = [sceneActive, sceneClear, onSwitch] {
         engine::SceneManager::unloadSceneAsync(sceneClear);
         // Without the holder there is no list of the roots a battle hid; showing every root instead could
-        // bring up ones the scene keeps hidden, so none is touched.
+        // bring up ones the scene keeps hidden, so none is touched. Only the board's battle hides roots by that
+        // list; a dungeon's way back shows the lobby itself.
         if (IngameResourceHolder* holder = IngameResourceHolder::instance())
             activateRootObjectsOfScene(sceneActive, true, holder->rootName);
-        else
+        else if (sceneClear == SCENE_BATTLE)
             engine::Debug::logWarning("SceneTransition: no IngameResourceHolder; the roots of " + sceneActive +
                                       " stay as they are");
         changedActiveScene(sceneActive);

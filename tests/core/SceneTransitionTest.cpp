@@ -170,6 +170,23 @@ TEST_F(SceneTransitionTest, WithoutTheResourceHolderTheWayBackLeavesTheRootsAsTh
     EXPECT_EQ(count(engine::LogType::Exception), 0);
 }
 
+TEST_F(SceneTransitionTest, TheDungeonsWayBackNeedsNoResourceHolderAndSaysNothingOfIt) {
+    SceneManager::registerScene(SceneTransition::SCENE_BATTLE_DUNGEON, [](engine::Scene&) { GameObject::create("Maze"); });
+    SceneManager::loadScene(SceneTransition::SCENE_LOBBY);
+    SceneManager::loadScene(SceneTransition::SCENE_BATTLE_DUNGEON, LoadSceneMode::Additive);
+    step();
+    SceneTransition::activateRootObjectsOfScene(SceneTransition::SCENE_LOBBY, false);
+    SceneTransition::backActiveToScene(SceneTransition::SCENE_LOBBY, SceneTransition::SCENE_BATTLE_DUNGEON, [] {
+        SceneTransition::activateRootObjectsOfScene(SceneTransition::SCENE_LOBBY, true);
+    });
+    stepSeconds(0.6);
+    EXPECT_FALSE(loaded(SceneTransition::SCENE_BATTLE_DUNGEON));
+    EXPECT_EQ(SceneManager::getActiveScene()->name(), SceneTransition::SCENE_LOBBY);
+    EXPECT_TRUE(find("LobbyRoot"));
+    EXPECT_FALSE(logged("no IngameResourceHolder"));
+    EXPECT_EQ(count(engine::LogType::Warning), 0);
+}
+
 TEST_F(SceneTransitionTest, RootActivationByNameOrAll) {
     SceneManager::loadScene("TestPlay");
     step();
