@@ -217,6 +217,9 @@ void Enemy::onEnable() {
 
 void Enemy::onDisable() {
     Character::onDisable();
+    // Gone inactive (back in its pool), its range area's contacts ended without its hearing the exits; it
+    // counts again from the enters once it is back.
+    if (!gameObject()->activeInHierarchy()) listHeroInRange_.clear();
     EventRegister::StopEventListener<OnTimeScaleChangedEvent>(this);
     EventRegister::StopEventListener<OnHeroDieEvent>(this);
 }

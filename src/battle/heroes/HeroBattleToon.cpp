@@ -265,6 +265,8 @@ void HeroBattleToon::onEnable() {
 
 void HeroBattleToon::onDisable() {
     Character::onDisable();
+    // As for an enemy: an inactive object's range area heard no exits, so what it listed is past.
+    if (!gameObject()->activeInHierarchy()) listEnemyInRange_.clear();
     EventRegister::StopEventListener<OnEnemyDieEvent>(this);
     EventRegister::StopEventListener<OnTimeScaleChangedEvent>(this);
 }
