@@ -16,15 +16,11 @@
 #include "src/lobby/rewards/PopupOpenChest.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/ShopPage.h"
-#include "src/scenes/Scenes.h"
 #include "src/shop/ads/AdManager.h"
-#include "src/shop/pass/BattlePassHelper.h"
 #include "src/shop/rewards/MetaOpenOwedChests.h"
 #include "src/shop/rewards/OwedChestHelper.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
-#include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapHelper.h"
-#include "src/shop/store/IapMeta.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/PopupQueueMeta.h"
 #include "tests/data/DataFixture.h"
@@ -37,7 +33,7 @@ using Items = std::vector<PackageItem>;
 
 // A world on a store file in the data folder, as the program has; a kill is a new world over what the
 // file holds at that moment.
-class OwedChests : public ShopFixture {
+class OwedChests : public ShopCanvasFixture {
 protected:
     OwedChests() : file_((std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.db").string()) {
         engine::PlayerPrefs::open(file_);
@@ -53,14 +49,7 @@ protected:
         datatest::startModules();
         HeroHelper::instance().lateInit();
         RelicHelper::instance().lateInit();
-        BattlePassHelper::init();
-        registerScenes();
-        scenekit::buildCanvasGlobal();
-        auto* store = engine::GameObject::create("Store");
-        store->addComponent<CpsIap>();
-        store->addComponent<IapMeta>();
-        startShop();
-        step(4);
+        startShopWindows();
         if (!lobby) return;
         engine::GameObject::create("LobbyQueue")->addComponent<PopupQueueMeta>();
         engine::GameObject::create("MetaOpenOwedChests")->addComponent<MetaOpenOwedChests>();

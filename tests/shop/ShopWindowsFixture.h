@@ -38,12 +38,11 @@ private:
     bool watched_;
 };
 
-class ShopWindows : public ShopFixture {
+// The windows' world over data modules already started: the battle pass, the scenes, the global canvas
+// and the store with its granting.
+class ShopCanvasFixture : public ShopFixture {
 protected:
-    ShopWindows() {
-        engine::Screen::setSize(1080, 1920);
-        engine::Texts::load(engine::Texts::defaultFile());
-        datatest::startModules();
+    void startShopWindows() {
         BattlePassHelper::init();
         registerScenes();
         scenekit::buildCanvasGlobal();
@@ -52,6 +51,16 @@ protected:
         store->addComponent<IapMeta>();
         startShop();
         step(4);
+    }
+};
+
+class ShopWindows : public ShopCanvasFixture {
+protected:
+    ShopWindows() {
+        engine::Screen::setSize(1080, 1920);
+        engine::Texts::load(engine::Texts::defaultFile());
+        datatest::startModules();
+        startShopWindows();
         Toast::clearRecent();
         setNow(2026, 3, 10);
     }
