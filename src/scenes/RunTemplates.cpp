@@ -111,29 +111,38 @@ engine::HorizontalLayoutGroup* row(engine::GameObject* go, float spacing) {
     return layout;
 }
 
+// Three cards side by side: a row as wide as they are keeps them centred (a row narrower than its cards
+// starts them at its left edge), and each try-out button stands under its card. The try-out row, shown
+// from the second run on, is drawn smaller so that the texts, both rows and all buttons fit the window.
+constexpr engine::Vector2 kClaimWindowSize{1000, 1500};
+constexpr float kDealCardWidth = 300;
+constexpr float kDealSpacing = 40;
+constexpr float kDealRowWidth = PopupClaimHeroAtStart::kDealCount * kDealCardWidth + (PopupClaimHeroAtStart::kDealCount - 1) * kDealSpacing;
+constexpr float kTestScale = 0.8f;
+
 engine::GameObject* claimWindow() {
-    engine::GameObject* go = windowFrame(std::string(PopupClaimHeroAtStart::kTemplateName), {1000, 900});
+    engine::GameObject* go = windowFrame(std::string(PopupClaimHeroAtStart::kTemplateName), kClaimWindowSize);
     auto* popup = go->addComponent<PopupClaimHeroAtStart>();
-    popup->textTitle = label("Title", go->transform(), "", {0, 390}, 56)->getComponent<engine::Text>();
-    popup->textDescription = label("Description", go->transform(), "", {0, 260}, 38)->getComponent<engine::Text>();
-    engine::GameObject* cards = uiChild("Layout", go->transform(), {900, 260}, {0, 40});
-    row(cards, 40);
+    popup->textTitle = label("Title", go->transform(), "", {0, kClaimWindowSize.y / 2 - 60}, 56)->getComponent<engine::Text>();
+    popup->textDescription = label("Description", go->transform(), "", {0, 560}, 38)->getComponent<engine::Text>();
+    engine::GameObject* cards = uiChild("Layout", go->transform(), {kDealRowWidth, 260}, {0, 300});
+    row(cards, kDealSpacing);
     popup->layout = cards->rectTransform();
     popup->heroCardTemplate = ComponentTemplate<ILvHeroCard>(engine::Resources::load<engine::Template>(ResourcePaths::kHeroCardTemplate));
     engine::Ref<PopupClaimHeroAtStart> self(popup);
-    engine::Button* claim = textButton("ButtonClaim", go->transform(), text("party.claimStart.claim"), {-220, -330},
+    engine::Button* claim = textButton("ButtonClaim", go->transform(), text("party.claimStart.claim"), {-220, -70},
                                        {380, 120}, kAcceptColor);
     claim->onClick.addListener([self] {
         if (PopupClaimHeroAtStart* p = self.get()) p->onClickClaim();
     });
     popup->buttonClaim = claim->gameObject();
-    engine::Button* swap = textButton("ButtonSwap", go->transform(), text("party.claimStart.swap"), {220, -330},
+    engine::Button* swap = textButton("ButtonSwap", go->transform(), text("party.claimStart.swap"), {220, -70},
                                       {380, 120}, kNeutralColor);
     swap->onClick.addListener([self] {
         if (PopupClaimHeroAtStart* p = self.get()) p->onClickSwap();
     });
     popup->buttonSwap = swap->gameObject();
-    popup->textRemainingSwapFree = label("SwapsLeft", go->transform(), "", {220, -230}, 32)->getComponent<engine::Text>();
+    popup->textRemainingSwapFree = label("SwapsLeft", go->transform(), "", {220, 30}, 32)->getComponent<engine::Text>();
     // The paid swap's marker, and the Legendary try-out below the deal, shown from the second run on.
     engine::GameObject* free = label("SwapFree", swap->transform(), "", {150, 50}, 1);
     engine::GameObject* ad = label("SwapAd", swap->transform(), text("party.claimStart.adMark"), {150, 50}, 34);
@@ -143,17 +152,17 @@ engine::GameObject* claimWindow() {
     swapAds->itemNegative = free;
     swapAds->setPositive(false);
     popup->swapAds = swapAds;
-    go->rectTransform()->setSizeDelta({1000, 1500});
-    engine::GameObject* test = uiChild("GroupTestHero", go->transform(), {1000, 560}, {0, -680});
+    engine::GameObject* test = uiChild("GroupTestHero", go->transform(), {kClaimWindowSize.x, 560}, {0, -440});
     popup->groupTestHero = test;
-    popup->textHeroTest = label("TextHeroTest", test->transform(), "", {0, 230}, 38)->getComponent<engine::Text>();
-    engine::GameObject* testCards = uiChild("ContainerTestHero", test->transform(), {900, 260}, {0, 60});
-    row(testCards, 40);
+    popup->textHeroTest = label("TextHeroTest", test->transform(), "", {0, 245}, 38)->getComponent<engine::Text>();
+    engine::GameObject* testCards = uiChild("ContainerTestHero", test->transform(), {kDealRowWidth, 260}, {0, 40});
+    testCards->transform()->setLocalScale({kTestScale, kTestScale, 1});
+    row(testCards, kDealSpacing);
     popup->containerTestHero = testCards->rectTransform();
     for (int i = 0; i < PopupClaimHeroAtStart::kDealCount; ++i) {
-        const float x = (static_cast<float>(i) - 1) * 300;
+        const float x = (static_cast<float>(i) - 1) * (kDealCardWidth + kDealSpacing) * kTestScale;
         engine::Button* button = textButton("ButtonTest" + std::to_string(i), test->transform(), text("party.claimStart.tryOut"),
-                                            {x, -180}, {260, 100}, kNeutralColor);
+                                            {x, -220}, {240, 100}, kNeutralColor);
         button->onClick.addListener([self, i] {
             if (PopupClaimHeroAtStart* p = self.get()) p->onClickTestHero(i);
         });
