@@ -324,6 +324,10 @@ void Tweens::tickDelayedCalls() {
     collect();
 }
 
+namespace {
+constexpr std::size_t kPrefetchAhead = 8;
+}
+
 void Tweens::advance(std::vector<TweenCore*>& roots) {
     const std::int64_t frame = Time::frameCount();
     const double delta[2] = {Time::deltaTime(), Time::unscaledDeltaTime()};  // by ignoreTimeScale
@@ -332,6 +336,13 @@ void Tweens::advance(std::vector<TweenCore*>& roots) {
     std::size_t count = roots.size();
     while (count > 0 && roots[count - 1]->createdFrame >= frame) --count;
     for (std::size_t i = 0; i < count; ++i) {
+        // Records lie 576 bytes apart, too far for the hardware to guess: ask for the two lines a step
+        // reads a few tweens ahead, so that thousands of tweens do not wait on memory one by one.
+        if (i + kPrefetchAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(roots[i + kPrefetchAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         TweenCore& c = *roots[i];
         if (c.ended || c.nested) continue;
         // Targets and links can only be lost when the epoch moves; callbacks earlier in the tick may move it.
