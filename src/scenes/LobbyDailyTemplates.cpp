@@ -457,7 +457,7 @@ GameObject* travelWindow() {
 }
 
 GameObject* storyWindow() {
-    GameObject* go = windowFrame(std::string(PopupStory::kTemplateName), {1000, 1300});
+    GameObject* go = messageFrame(std::string(PopupStory::kTemplateName), {1000, 1300});
     auto* popup = go->addComponent<PopupStory>();
     Transform* root = go->transform();
     popup->container = uiChild("Container", root, {960, 1100}, {0, 40})->transform();

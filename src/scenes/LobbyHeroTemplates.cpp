@@ -334,8 +334,8 @@ GameObject* popupHeroInfo() {
     popup->textProfession = textAt(t, "TextProfession", {-240, 600}, {200, 60}, 34);
     GameObject* holder = box(t, "PreviewHolder", {0, 560}, {340, 340});
     popup->previewHolder = holder->transform();
-    popup->textLevel = textAt(t, "TextLevel", {360, 700}, {200, 70}, 52);
-    textAt(t, "LabelLevel", {360, 760}, {200, 50}, 30)->setText(text("lobbyHeroes.info.level"));
+    popup->textLevel = textAt(t, "TextLevel", {360, 685}, {200, 70}, 52);
+    textAt(t, "LabelLevel", {360, 738}, {200, 40}, 30)->setText(text("lobbyHeroes.info.level"));
     auto statRow = [&](const std::string& name, const std::string& caption, float y) {
         textAt(t, "Label" + name, {-330, y}, {300, 60}, 38, engine::TextAnchor::MiddleLeft)->setText(caption);
         return textAt(t, name, {-80, y}, {200, 60}, 40, engine::TextAnchor::MiddleRight);
@@ -680,7 +680,7 @@ GameObject* popupInfoRelic() {
 }
 
 GameObject* popupPrison() {
-    GameObject* go = windowFrame(std::string(PopupPrison::kTemplateName), {900, 900});
+    GameObject* go = messageFrame(std::string(PopupPrison::kTemplateName), {900, 900});
     auto* popup = go->addComponent<PopupPrison>();
     popup->axe = picture(go->transform(), "Axe", {-200, 0}, {200, 200})->gameObject();
     popup->chain = picture(go->transform(), "Chain", {0, 0}, {200, 200})->gameObject();

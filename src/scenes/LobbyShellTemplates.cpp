@@ -337,7 +337,7 @@ GameObject* popupListStage() {
     auto* popup = go->addComponent<PopupListStage>();
     popup->preventCaching = true;
     Transform* t = go->transform();
-    GameObject* title = uiChild("GroupTitle", t, {800, 100}, {0, 460});
+    GameObject* title = uiChild("GroupTitle", t, {800, 100}, {0, 490});
     popup->groupTitle = title->transform();
     popup->textTitle = textAt(title->transform(), "TextTitle", {0, 0}, {800, 100}, 56);
     GameObject* view = uiChild("Carousel", t, {1000, 520}, {0, 80});

@@ -82,7 +82,7 @@ engine::HorizontalLayoutGroup* row(engine::GameObject* go, float spacing) {
 engine::GameObject* loadRoundWindow() {
     engine::GameObject* go = windowFrame(std::string(PopupLoadRound::kTemplateName), {900, 700});
     auto* popup = go->addComponent<PopupLoadRound>();
-    windowText("Title", go->transform(), text("loadRound.title"), {0, 250}, 64);
+    windowText("Title", go->transform(), text("loadRound.title"), {0, 290}, 64);
     popup->heroHolder = uiChild("HeroHolder", go->transform(), {220, 220}, {0, -30})->transform();
     windowText("Hint", go->transform(), text("loadRound.hint"), {0, -260}, 40);
     return go;
@@ -91,28 +91,28 @@ engine::GameObject* loadRoundWindow() {
 // --- the small windows of the run ---
 
 engine::GameObject* roundWarningWindow() {
-    engine::GameObject* go = windowFrame(std::string(PopupRoundWarning::kTemplateName), {860, 360});
+    engine::GameObject* go = messageFrame(std::string(PopupRoundWarning::kTemplateName), {860, 360});
     auto* popup = go->addComponent<PopupRoundWarning>();
     popup->textRound = windowText("TextRound", go->transform(), text("roundWarning.text"), {0, 0}, 60);
     return go;
 }
 
 engine::GameObject* loadBattleWindow() {
-    engine::GameObject* go = windowFrame(std::string(PopupLoadBattle::kTemplateName), {860, 360});
+    engine::GameObject* go = messageFrame(std::string(PopupLoadBattle::kTemplateName), {860, 360});
     go->addComponent<PopupLoadBattle>();
     windowText("Title", go->transform(), text("loadBattle.title"), {0, 0}, 60);
     return go;
 }
 
 engine::GameObject* loadingWindow() {
-    engine::GameObject* go = windowFrame(std::string(PopupLoading::kTemplateName), {860, 300});
+    engine::GameObject* go = messageFrame(std::string(PopupLoading::kTemplateName), {860, 300});
     auto* popup = go->addComponent<PopupLoading>();
     popup->textContent = windowText("TextContent", go->transform(), "", {0, 0}, 48);
     return go;
 }
 
 engine::GameObject* ingameToastWindow() {
-    engine::GameObject* go = windowFrame(std::string(PopupIngameToast::kTemplateName), {900, 200});
+    engine::GameObject* go = messageFrame(std::string(PopupIngameToast::kTemplateName), {900, 200});
     auto* popup = go->addComponent<PopupIngameToast>();
     // A toast leaves the board in view.
     popup->backgroundColor = {0, 0, 0, 0};
@@ -124,7 +124,7 @@ engine::GameObject* ingameToastWindow() {
 engine::GameObject* gameOverWindow() {
     engine::GameObject* go = windowFrame(std::string(PopupGameOver::kTemplateName), {900, 600});
     auto* popup = go->addComponent<PopupGameOver>();
-    windowText("Title", go->transform(), text("gameOver.title"), {0, 180}, 64);
+    windowText("Title", go->transform(), text("gameOver.title"), {0, 240}, 64);
     windowButton(popup, go->transform(), "ButtonRestart", text("gameOver.restart"), {-200, -150}, {360, 110}, kAcceptColor,
                  &PopupGameOver::onClickButtonRestart);
     windowButton(popup, go->transform(), "ButtonHome", text("gameOver.home"), {200, -150}, {360, 110}, kNeutralColor,
@@ -135,7 +135,7 @@ engine::GameObject* gameOverWindow() {
 engine::GameObject* gamePausedWindow() {
     engine::GameObject* go = windowFrame(std::string(PopupGamePaused::kTemplateName), {860, 460});
     auto* popup = go->addComponent<PopupGamePaused>();
-    windowText("Title", go->transform(), text("gamePaused.title"), {0, 100}, 64);
+    windowText("Title", go->transform(), text("gamePaused.title"), {0, 170}, 64);
     windowButton(popup, go->transform(), "ButtonResume", text("gamePaused.resume"), {0, -110}, {360, 110}, kAcceptColor,
                  &PopupGamePaused::onClickButtonResume);
     return go;
@@ -198,7 +198,7 @@ engine::GameObject* powerWheelWindow() {
 engine::GameObject* victoryWindow() {
     engine::GameObject* go = windowFrame(std::string(PopupBattleVictory::kTemplateName), {860, 760});
     auto* popup = go->addComponent<PopupBattleVictory>();
-    windowText("Title", go->transform(), text("victory.title"), {0, 280}, 68);
+    windowText("Title", go->transform(), text("victory.title"), {0, 320}, 68);
     pictureBox("CoinIcon", go->transform(), {110, 110}, {-200, 80}, "icons/currencies/Gold");
     popup->textCoin = windowText("TextCoin", go->transform(), "", {80, 80}, 56);
     pictureBox("DiamondIcon", go->transform(), {110, 110}, {-200, -80}, "icons/currencies/Diamond");
@@ -224,8 +224,8 @@ engine::GameObject* resultWindow() {
     engine::Transform* window = go->transform();
     engine::Image* glow = pictureBox("Glow", window, {400, 400}, {0, 420}, "results/Glow");
     popup->glow = glow->gameObject();
-    engine::GameObject* win = label("Win", window, text("result.win"), {0, 560}, 84);
-    engine::GameObject* lose = label("Defeat", window, text("result.lose"), {0, 560}, 84);
+    engine::GameObject* win = label("Win", window, text("result.win"), {0, 690}, 84);
+    engine::GameObject* lose = label("Defeat", window, text("result.lose"), {0, 690}, 84);
     popup->nodeWin_Defeat = outcomeNode(window, "NodeWinDefeat", win, lose);
     engine::Image* trophy = pictureBox("Trophy", window, {200, 200}, {0, 400}, "results/Win");
     engine::Image* skull = pictureBox("Skull", window, {200, 200}, {0, 400}, "results/Lose");

@@ -156,10 +156,15 @@ engine::Button* textButton(const std::string& name, engine::Transform* parent, c
     return button;
 }
 
-engine::GameObject* windowFrame(const std::string& name, engine::Vector2 size) {
+engine::GameObject* messageFrame(const std::string& name, engine::Vector2 size) {
     engine::GameObject* go = engine::GameObject::createUi(name);
     go->rectTransform()->setSizeDelta(size);
     addPanelImage(go, "ui/panels/panel", kWindowColor);
+    return go;
+}
+
+engine::GameObject* windowFrame(const std::string& name, engine::Vector2 size) {
+    engine::GameObject* go = messageFrame(name, size);
     engine::GameObject* strip = engine::GameObject::createUi("TitleStrip", go->transform());
     strip->rectTransform()->setSizeDelta({size.x, 120});
     strip->rectTransform()->setAnchoredPosition({0, size.y / 2 - 60});

@@ -60,8 +60,11 @@ engine::GameObject* label(const std::string& name, engine::Transform* parent, co
 engine::Image* addPanelImage(engine::GameObject* go, std::string_view path, engine::Color fallback);
 engine::Button* textButton(const std::string& name, engine::Transform* parent, const std::string& caption,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color);
-// A window frame for a popup: a flat panel of the given size, centred, with a lighter title strip.
+// A window frame for a popup: a flat panel of the given size, centred, with a lighter title strip whose
+// middle is size.y / 2 - 60 (the window's title goes there).
 engine::GameObject* windowFrame(const std::string& name, engine::Vector2 size);
+// The same panel without the strip, for a window that only shows a message or pictures.
+engine::GameObject* messageFrame(const std::string& name, engine::Vector2 size);
 
 // Colours of the framework's windows.
 inline constexpr engine::Color kWindowColor{0.16f, 0.19f, 0.27f, 1};

@@ -668,8 +668,10 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
     for (const Box& a : pieces) {
         EXPECT_TRUE(a.left >= window.left && a.right <= window.right && a.bottom >= window.bottom && a.top <= window.top)
             << a.name << " leaves the window";
-        for (const Box& b : pieces)
-            if (&a < &b) EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top) << a.name << " over " << b.name;
+        for (const Box& b : pieces) {
+            if (&a >= &b) continue;
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top) << a.name << " over " << b.name;
+        }
     }
 }
 

@@ -1,0 +1,72 @@
+// Every window built with a title strip carries a text inside the strip, and no text of the window runs
+// across the strip's edges: titles once stood half out of their strips or under empty ones.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Template.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/core/utils/ResourcePaths.h"
+#include "src/scenes/Scenes.h"
+
+namespace game {
+namespace {
+
+void collectTexts(engine::Transform* t, std::vector<engine::Text*>& out) {
+    if (auto* text = t->gameObject()->getComponent<engine::Text>()) out.push_back(text);
+    for (int i = 0; i < t->childCount(); ++i) collectTexts(t->getChild(i), out);
+}
+
+// The vertical span of a rect in world units.
+struct Span {
+    float bottom, top;
+};
+
+Span spanOf(engine::RectTransform* rect) {
+    engine::Vector3 c[4];
+    rect->getWorldCorners(c);
+    return {c[0].y, c[2].y};
+}
+
+class WindowTitles : public engine::testing::EngineFixture {};
+
+TEST_F(WindowTitles, EveryTitleStripHoldsATextAndNoTextCrossesItsEdges) {
+    registerScenes();
+    int windows = 0;
+    for (const std::string& path : engine::Templates::paths()) {
+        if (!path.starts_with(std::string(ResourcePaths::kPopups) + "/")) continue;
+        engine::GameObject* window = engine::Templates::find(path)->build();
+        ASSERT_NE(window, nullptr) << path;
+        engine::Transform* strip = window->transform()->find("TitleStrip");
+        if (strip) {
+            ++windows;
+            const Span band = spanOf(strip->gameObject()->rectTransform());
+            std::vector<engine::Text*> texts;
+            collectTexts(window->transform(), texts);
+            int inside = 0;
+            for (engine::Text* text : texts) {
+                // A line of text is its font size times the line height, around the middle of its rect.
+                const Span rect = spanOf(text->gameObject()->rectTransform());
+                const float middle = (rect.bottom + rect.top) / 2;
+                const float half = static_cast<float>(text->fontSize()) * engine::Text::kLineHeight / 2;
+                const Span line{middle - half, middle + half};
+                if (line.bottom >= band.bottom && line.top <= band.top) {
+                    ++inside;
+                    continue;
+                }
+                EXPECT_FALSE(line.top > band.bottom && line.bottom < band.top)
+                    << path << ": " << text->gameObject()->name() << " runs across the title strip's edge";
+            }
+            EXPECT_GT(inside, 0) << path << ": the title strip holds no text";
+        }
+        engine::Object::destroy(window);
+    }
+    EXPECT_GT(windows, 50) << "the walk found the windows";
+}
+
+}  // namespace
+}  // namespace game
