@@ -299,6 +299,8 @@ engine::GameObject* selectCardWindow() {
 
 // --- the team picker ---
 
+constexpr int kSortCaptionSize = 28;
+
 PanelListHeroCardShorten* heroList(PopupExpeditionTeam* popup, engine::Transform* parent) {
     engine::GameObject* go = uiChild("PanelListHeroCardShorten", parent, {1000, 760}, {0, -330});
     addFlatImage(go, {0.1f, 0.12f, 0.18f, 0.6f})->setRaycastTarget(false);
@@ -306,21 +308,25 @@ PanelListHeroCardShorten* heroList(PopupExpeditionTeam* popup, engine::Transform
     list->heroCardTemplate = templateAt<ILvHeroCardShorten>(kHeroCardPath);
     engine::GameObject* bar = row("SortBar", go->transform(), {1000, 90}, {0, 330}, 10);
     engine::Ref<PanelListHeroCardShorten> self(list);
+    // Ten buttons share the bar's width: the captions are set small enough to fit theirs.
     auto sortButton = [&](const std::string& name, const std::string& caption, std::function<void()> action) {
         engine::Button* b = textButton(name, bar->transform(), caption, {0, 0}, {caption.empty() ? 80.0f : 140.0f, 80}, kNeutralColor);
+        if (engine::Transform* label = b->transform()->find(name + "Label"))
+            if (auto* t = label->gameObject()->getComponent<engine::Text>()) t->setFontSize(kSortCaptionSize);
         b->onClick.addListener(std::move(action));
         return b;
     };
-    sortButton("SortGrade", text("dungeon.sort.grade"), [self] { if (self) self->onClickSortingByGrade(); });
-    sortButton("SortPower", text("dungeon.sort.power"), [self] { if (self) self->onClickSortingByPower(); });
+    engine::Button* byGrade = sortButton("SortGrade", text("dungeon.sort.grade"), [self] { if (self) self->onClickSortingByGrade(); });
+    engine::Button* byPower = sortButton("SortPower", text("dungeon.sort.power"), [self] { if (self) self->onClickSortingByPower(); });
     sortButton("ElementAll", text("dungeon.element.all"), [self] { if (self) self->onClickSortingByElemental(0); });
     for (int e = 1; e <= static_cast<int>(Elemental::Shadow); ++e) {
         const Elemental element = static_cast<Elemental>(e);
         engine::Button* tab = sortButton("Element" + enumName(element), "", [self, e] { if (self) self->onClickSortingByElemental(e); });
         pictureBox("Icon", tab->transform(), {64, 64}, {0, 0}, IngameResourceHolder::elementIconPath(element));
     }
-    list->nodeSortingGrade = itemNode("NodeSortingGrade", go->transform(), {20, 20}, {-480, 360}, kAcceptColor, kDeclineColor);
-    list->nodeSortingPower = itemNode("NodeSortingPower", go->transform(), {20, 20}, {-480, 320}, kAcceptColor, kDeclineColor);
+    // Each order's direction mark sits in its button's corner.
+    list->nodeSortingGrade = itemNode("NodeSortingGrade", byGrade->transform(), {16, 16}, {34, 28}, kAcceptColor, kDeclineColor);
+    list->nodeSortingPower = itemNode("NodeSortingPower", byPower->transform(), {16, 16}, {34, 28}, kAcceptColor, kDeclineColor);
     // The cards scroll inside the panel.
     engine::RectTransform* rect = verticalScroll(uiChild("Scroll", go->transform(), {980, 640}, {0, -50}));
     engine::GameObject* content = rect->gameObject();

@@ -257,7 +257,8 @@ engine::GameObject* buildShopPage(engine::Transform* parent) {
         const engine::Vector2 at{column(i % 4), i < 4 ? 140.0f : -125.0f};
         auto* row = card<ItemPackageDailyShop>(dailyGo->transform(), rows[i].type, at, byAd ? kNeutralColor : kAcceptColor,
                                                byAd ? text("shop.watchAd") : "", std::string("Daily") + rows[i].suffix);
-        row->listTextName.emplace_back(smallLabel("Name", row->transform(), "", {0, 102}, {240, 36}, 20));
+        // Small enough for the longest name a row can take ("Vanguard Enhancement stone") on one line.
+        row->listTextName.emplace_back(smallLabel("Name", row->transform(), "", {0, 102}, {240, 36}, 16));
         engine::GameObject* sold = uiChild("FrameSoldOut", row->transform(), kCardSize, {0, 0});
         addFlatImage(sold, {0, 0, 0, 0.6f});
         smallLabel("Text", sold->transform(), text("dailyShop.soldOut"), {0, 0}, {240, 60}, 36);
