@@ -80,7 +80,7 @@ engine::GameObject* lobbySettingsWindow() {
                  &PopupSetting::onClickButtonCopyUserId)->gameObject()->rectTransform()->setSizeDelta({260, 110});
     switchRows(popup, 180);
     windowButton(popup, "ButtonRestorePurchases", text("setting.restore"), {0, -400}, kNeutralColor,
-                 &PopupSetting::onClickButtonRestorePurchases);
+                 &PopupSetting::onClickButtonRestorePurchases)->gameObject()->rectTransform()->setSizeDelta({460, 120});
     windowButton(popup, "ButtonExit", text("setting.exit"), {-210, -580}, kDeclineColor, &PopupSetting::onClickButtonExit);
     windowButton(popup, "ButtonClose", text("popup.close"), {210, -580}, kAcceptColor, &Popup::Close);
     return go;

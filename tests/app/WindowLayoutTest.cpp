@@ -1,5 +1,6 @@
-// Every window built with a title strip carries a text inside the strip, and no text of the window runs
-// across the strip's edges: titles once stood half out of their strips or under empty ones.
+// The windows' fixed layout, over every registered template: each title strip carries a text inside it and
+// no text runs across its edges (titles once stood half out of their strips or under empty ones), and each
+// caption a template gives a button fits the button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Template.h"
+#include "engine/resources/TextTable.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/utils/ResourcePaths.h"
@@ -32,10 +36,16 @@ Span spanOf(engine::RectTransform* rect) {
     return {c[0].y, c[2].y};
 }
 
-class WindowTitles : public engine::testing::EngineFixture {};
+class WindowLayout : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        engine::testing::EngineFixture::SetUp();
+        engine::Texts::load(engine::Texts::defaultFile());
+        registerScenes();
+    }
+};
 
-TEST_F(WindowTitles, EveryTitleStripHoldsATextAndNoTextCrossesItsEdges) {
-    registerScenes();
+TEST_F(WindowLayout, EveryTitleStripHoldsATextAndNoTextCrossesItsEdges) {
     int windows = 0;
     for (const std::string& path : engine::Templates::paths()) {
         if (!path.starts_with(std::string(ResourcePaths::kPopups) + "/")) continue;
@@ -66,6 +76,31 @@ TEST_F(WindowTitles, EveryTitleStripHoldsATextAndNoTextCrossesItsEdges) {
         engine::Object::destroy(window);
     }
     EXPECT_GT(windows, 50) << "the walk found the windows";
+}
+
+TEST_F(WindowLayout, EveryFixedButtonCaptionFitsItsButton) {
+    int captions = 0;
+    for (const std::string& path : engine::Templates::paths()) {
+        engine::GameObject* root = engine::Templates::find(path)->build();
+        ASSERT_NE(root, nullptr) << path;
+        if (root->rectTransform()) engine::LayoutRebuilder::forceRebuildLayoutImmediate(root->rectTransform());
+        std::vector<engine::Text*> texts;
+        collectTexts(root->transform(), texts);
+        for (engine::Text* text : texts) {
+            engine::Transform* parent = text->transform()->parent();
+            if (text->text().empty() || !parent || !parent->gameObject()->getComponent<engine::Button>()) continue;
+            engine::Vector3 c[4];
+            parent->gameObject()->rectTransform()->getWorldCorners(c);
+            const float width = c[2].x - c[0].x, height = c[2].y - c[0].y;
+            if (width <= 0) continue;  // sized by a layout only once placed
+            ++captions;
+            const engine::Vector3 scale = text->transform()->lossyScale();
+            EXPECT_LE(text->preferredWidth() * scale.x, width + 1) << path << ": \"" << text->text() << "\" is wider than its button";
+            EXPECT_LE(text->preferredHeight() * scale.y, height + 1) << path << ": \"" << text->text() << "\" is taller than its button";
+        }
+        engine::Object::destroy(root);
+    }
+    EXPECT_GT(captions, 100) << "the walk found the buttons";
 }
 
 }  // namespace
