@@ -106,7 +106,7 @@ int run(app::Options options) {
         game::PersistenceAsset::instance();
         game::registerScenes();
         app::requestQuitIfSignalled();
-        engine::SceneManager::loadScene(options.scene.empty() ? game::startSceneName() : options.scene);
+        game::openNamedScene(options.scene.empty() ? game::startSceneName() : options.scene);
         if (options.autoplay) app::Autoplay::start({}, true);
         engine.run(options.frames);
         // A failed write has been logged by the backend; only a run that drew nothing needs a word here.

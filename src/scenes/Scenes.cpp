@@ -1,5 +1,6 @@
 #include "src/scenes/Scenes.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "src/scenes/BattleDemoScene.h"
 #include "src/scenes/EngineDemoScene.h"
@@ -19,6 +20,7 @@
 #include "src/scenes/RunWindowViewer.h"
 #include "src/scenes/RunStatusViewer.h"
 #include "src/sdk/demo/SdkDemoScene.h"
+#include "src/startup/InitScript.h"
 #include "src/startup/SceneTransition.h"
 
 namespace game {
@@ -74,5 +76,11 @@ void registerScenes() {
 }
 
 const char* startSceneName() { return kStartScene; }
+
+void openNamedScene(const std::string& name) {
+    const bool played = name == SceneTransition::SCENE_LOBBY || name == SceneTransition::SCENE_GAME_PLAY;
+    if (played && !InitScript::instance()) engine::GameObject::create("InitScript")->addComponent<InitScript>();
+    engine::SceneManager::loadScene(name);
+}
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace game {
 
@@ -8,5 +9,9 @@ void registerScenes();
 void registerPictureSheetScene();
 // The scene the executable opens first.
 const char* startSceneName();
+// Opens the scene the command line names. The lobby and the board are reached from the start-up scene in
+// play; opened alone they bring its start-up object first, so that the player's data is there (the owned
+// heroes the start pick deals, the stamina, the name), as the viewer scenes do.
+void openNamedScene(const std::string& name);
 
 }  // namespace game

@@ -9,7 +9,10 @@
 #include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
+#include "src/data/heroes/HeroHelper.h"
+#include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/scenes/Scenes.h"
+#include "src/startup/InitScript.h"
 
 namespace {
 
@@ -70,6 +73,20 @@ TEST_F(AutoplayTest, TheFirstGamesTutorialIsReadThroughAndNoRollComesUnderACard)
     EXPECT_EQ(read.back(), "tutorial: card 14 read");
     EXPECT_FALSE(rolledUnderACard);
     EXPECT_EQ(engine::GameObject::find("TutorialGameplay"), nullptr);
+}
+
+// The board named on the command line is opened without the start-up scene: it brings the start-up object
+// itself, so the first run's pick deals the heroes the player owns instead of an empty row.
+TEST_F(AutoplayTest, TheBoardOpenedAloneDealsTheOwnedHeroes) {
+    game::openNamedScene("GamePlay");
+    stepSeconds(8);
+    EXPECT_NE(game::InitScript::instance(), nullptr);
+    EXPECT_FALSE(game::HeroHelper::getListHeroAssetOwned().empty());
+    engine::GameObject* pick = engine::GameObject::find("PopupClaimHeroAtStart");
+    ASSERT_NE(pick, nullptr);
+    auto* popup = pick->getComponent<game::PopupClaimHeroAtStart>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->listHero().size(), static_cast<std::size_t>(game::PopupClaimHeroAtStart::kDealCount));
 }
 
 }  // namespace
