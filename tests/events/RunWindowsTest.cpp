@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -621,12 +622,9 @@ TEST_F(StartPick, TheLegendaryTryOutComesFromTheSecondRunOn) {
 }
 
 // Both rows, their texts and every button inside the window and clear of one another, each row centred:
-// a row narrower than its cards once pushed them off to one side and over the window's edge.
+// a row narrower than its cards once pushed them off to one side and over the window's edge. On the first
+// run, with no try-out row, the window ends a little under its buttons.
 TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
-    player->playedFirstGame();
-    PopupClaimHeroAtStart* pick = open();
-    ASSERT_NE(pick, nullptr);
-    ASSERT_TRUE(pick->groupTestHero->activeSelf());
     struct Box {
         std::string name;
         float left, bottom, right, top;
@@ -636,42 +634,55 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
         rect->getWorldCorners(c);
         return Box{name, c[0].x, c[0].y, c[2].x, c[2].y};
     };
-    const Box window = boxOf(pick->gameObject()->rectTransform(), "window");
-    std::vector<Box> pieces;
-    auto rowOf = [&](engine::RectTransform* row, const std::string& name) {
-        engine::LayoutRebuilder::forceRebuildLayoutImmediate(row);
-        ASSERT_EQ(row->transform()->childCount(), PopupClaimHeroAtStart::kDealCount) << name;
-        float middle = 0;
-        for (int i = 0; i < row->transform()->childCount(); ++i) {
-            pieces.push_back(boxOf(row->transform()->getChild(i)->gameObject()->rectTransform(), name + std::to_string(i)));
-            middle += (pieces.back().left + pieces.back().right) / 2;
+    for (const bool firstRun : {true, false}) {
+        SCOPED_TRACE(firstRun ? "first run" : "a later run");
+        if (!firstRun) player->playedFirstGame();
+        PopupClaimHeroAtStart* pick = open();
+        ASSERT_NE(pick, nullptr);
+        ASSERT_EQ(pick->groupTestHero->activeSelf(), !firstRun);
+        const Box window = boxOf(pick->gameObject()->rectTransform(), "window");
+        std::vector<Box> pieces;
+        auto rowOf = [&](engine::RectTransform* row, const std::string& name) {
+            engine::LayoutRebuilder::forceRebuildLayoutImmediate(row);
+            ASSERT_EQ(row->transform()->childCount(), PopupClaimHeroAtStart::kDealCount) << name;
+            float middle = 0;
+            for (int i = 0; i < row->transform()->childCount(); ++i) {
+                pieces.push_back(boxOf(row->transform()->getChild(i)->gameObject()->rectTransform(), name + std::to_string(i)));
+                middle += (pieces.back().left + pieces.back().right) / 2;
+            }
+            EXPECT_NEAR(middle / PopupClaimHeroAtStart::kDealCount, (window.left + window.right) / 2, 1) << name << " is centred";
+        };
+        rowOf(pick->layout.get(), "deal");
+        if (!firstRun) rowOf(pick->containerTestHero.get(), "try-out");
+        std::vector<engine::GameObject*> buttons{pick->buttonClaim.get(), pick->buttonSwap.get()};
+        if (!firstRun)
+            for (const auto& button : pick->listButtonTest) buttons.push_back(button.get());
+        for (engine::GameObject* button : buttons) {
+            ASSERT_TRUE(button->activeSelf()) << button->name();
+            pieces.push_back(boxOf(button->rectTransform(), button->name()));
         }
-        EXPECT_NEAR(middle / PopupClaimHeroAtStart::kDealCount, (window.left + window.right) / 2, 1) << name << " is centred";
-    };
-    rowOf(pick->layout.get(), "deal");
-    rowOf(pick->containerTestHero.get(), "try-out");
-    for (engine::GameObject* button : {pick->buttonClaim.get(), pick->buttonSwap.get()}) {
-        ASSERT_TRUE(button->activeSelf()) << button->name();
-        pieces.push_back(boxOf(button->rectTransform(), button->name()));
-    }
-    for (const auto& button : pick->listButtonTest) {
-        ASSERT_TRUE(button->activeSelf()) << button->name();
-        pieces.push_back(boxOf(button->rectTransform(), button->name()));
-    }
-    // A text takes the room its words need, around the middle of its box.
-    for (engine::Text* text : {pick->textDescription.get(), pick->textHeroTest.get(), pick->textRemainingSwapFree.get()}) {
-        const Box room = boxOf(text->gameObject()->rectTransform(), text->gameObject()->name());
-        const float x = (room.left + room.right) / 2, y = (room.bottom + room.top) / 2;
-        const float w = text->preferredWidth() / 2, h = text->preferredHeight() / 2;
-        pieces.push_back({room.name, x - w, y - h, x + w, y + h});
-    }
-    for (const Box& a : pieces) {
-        EXPECT_TRUE(a.left >= window.left && a.right <= window.right && a.bottom >= window.bottom && a.top <= window.top)
-            << a.name << " leaves the window";
-        for (const Box& b : pieces) {
-            if (&a >= &b) continue;
-            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top) << a.name << " over " << b.name;
+        // A text takes the room its words need, around the middle of its box.
+        std::vector<engine::Text*> texts{pick->textDescription.get(), pick->textRemainingSwapFree.get()};
+        if (!firstRun) texts.push_back(pick->textHeroTest.get());
+        for (engine::Text* text : texts) {
+            const Box room = boxOf(text->gameObject()->rectTransform(), text->gameObject()->name());
+            const float x = (room.left + room.right) / 2, y = (room.bottom + room.top) / 2;
+            const float w = text->preferredWidth() / 2, h = text->preferredHeight() / 2;
+            pieces.push_back({room.name, x - w, y - h, x + w, y + h});
         }
+        float lowest = window.top;
+        for (const Box& a : pieces) {
+            lowest = std::min(lowest, a.bottom);
+            EXPECT_TRUE(a.left >= window.left && a.right <= window.right && a.bottom >= window.bottom && a.top <= window.top)
+                << a.name << " leaves the window";
+            for (const Box& b : pieces) {
+                if (&a >= &b) continue;
+                EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top) << a.name << " over " << b.name;
+            }
+        }
+        EXPECT_LT(lowest - window.bottom, 120) << "no empty stretch below the lowest piece";
+        pick->closeWithoutAnimation();
+        step(2);
     }
 }
 

@@ -46,7 +46,15 @@ void PopupClaimHeroAtStart::Open() {
     // The try-out hero is drawn before the deal, as it always was, so a seed deals the same heroes.
     spawnHeroTest();
     spawnHeroCards();
+    fitHeight();
     playIntro();
+}
+
+void PopupClaimHeroAtStart::fitHeight() {
+    engine::RectTransform* rect = gameObject()->rectTransform();
+    if (heightWithoutTest <= 0 || !rect) return;
+    if (fullHeight_ <= 0) fullHeight_ = rect->sizeDelta().y;
+    rect->setSizeDelta({rect->sizeDelta().x, showsTest_ ? fullHeight_ : heightWithoutTest});
 }
 
 void PopupClaimHeroAtStart::playIntro() { intro_ = startRoutine(introSequence(this)); }

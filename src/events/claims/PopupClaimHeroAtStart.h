@@ -54,6 +54,9 @@ public:
     engine::Ref<engine::RectTransform> containerTestHero;
     engine::Ref<engine::Text> textHeroTest;
     std::vector<engine::Ref<engine::GameObject>> listButtonTest;
+    // The window's height while the try-out row is hidden (its contents hold their places from its top);
+    // 0 keeps the height it was built with.
+    float heightWithoutTest = 0;
 
     void setData(std::function<void()> callback_);
     void Open() override;
@@ -80,6 +83,7 @@ private:
     void onCardsOpened();
     void spawnHeroTest();
     void showTestButtons(bool shown);
+    void fitHeight();
     void claimDeal();
 
     int swapLeft_ = MAX_COUNT_SWAP;
@@ -88,6 +92,7 @@ private:
     std::vector<engine::Ref<ILvHeroCard>> listHeroCard;
     bool claimed_ = false;
     bool showsTest_ = false;
+    float fullHeight_ = 0;
     std::shared_ptr<RHero> testHero_;
     std::vector<engine::Ref<ILvHeroCard>> listTestHeroCard;
     engine::RoutineHandle intro_;
