@@ -56,8 +56,6 @@ using engine::Vector2;
 
 constexpr Color kCardColor{0.20f, 0.23f, 0.32f, 1};
 constexpr Color kDarkColor{0.10f, 0.12f, 0.17f, 1};
-constexpr Color kBarBack{0.08f, 0.09f, 0.12f, 1};
-constexpr Color kBarFill{0.35f, 0.75f, 0.40f, 1};
 constexpr Color kAlarmColor{0.95f, 0.22f, 0.20f, 1};
 
 // A box centred on pos from the parent's centre.

@@ -53,8 +53,6 @@ using engine::Transform;
 using engine::Vector2;
 
 constexpr engine::Color kRowColor{0.22f, 0.26f, 0.36f, 1};
-constexpr engine::Color kBarBack{0.08f, 0.09f, 0.12f, 1};
-constexpr engine::Color kBarFill{0.35f, 0.75f, 0.40f, 1};
 constexpr engine::Color kDoneColor{0.18f, 0.45f, 0.25f, 0.75f};
 constexpr engine::Color kLockedColor{0, 0, 0, 0.55f};
 constexpr engine::Color kReadyColor{1, 0.8f, 0.2f, 0.35f};
@@ -93,14 +91,7 @@ engine::Image* picture(Transform* parent, const std::string& name, Vector2 posit
 
 // A bar that shows a value and a text over it.
 SliderText* bar(Transform* parent, const std::string& name, Vector2 position, Vector2 size) {
-    GameObject* go = box(parent, name, position, size);
-    addValueBar(go, kBarBack, kBarFill);
-    GameObject* caption = GameObject::createUi("Label", go->transform());
-    caption->rectTransform()->stretchToParent();
-    addText(caption, "", static_cast<int>(size.y * 0.6f))->setRaycastTarget(false);
-    auto* text = go->addComponent<SliderText>();
-    text->reset();
-    return text;
+    return textBar(parent, name, position, size, kBarBack, kBarFill);
 }
 
 template <class T>

@@ -152,6 +152,8 @@ GameObject* heroEntry() {
     entry->textName = textAt(go->transform(), "TextName", {0, 40}, {220, 50}, 28);
     engine::Image* lock = pictureBox("MarkerLocked", go->transform(), {56, 56}, {0, -20}, "ui/buttons/Lock");
     entry->markerLocked = lock->gameObject();
+    // An owned hero's spare cards against the next level's cost; the lock takes its place while not owned.
+    entry->sliderLevel = textBar(go->transform(), "SliderLevel", {0, -45}, {200, 30}, kBarBack, kBarFill);
     GameObject* alarm = uiChild("MarkerAlarm", go->transform(), {30, 30}, {95, 55});
     addFlatImage(alarm, {0.95f, 0.25f, 0.25f, 1})->setRaycastTarget(false);
     entry->markerAlarm = alarm;

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "src/ui/audio/ButtonSoundAgent.h"
 #include "src/ui/popups/CanvasLocal.h"
+#include "src/ui/widgets/SliderText.h"
 
 namespace game::scenekit {
 
@@ -60,6 +61,20 @@ engine::Slider* addValueBar(engine::GameObject* go, engine::Color back, engine::
     slider->setFillRect(bar->rectTransform());
     slider->setInteractable(false);
     return slider;
+}
+
+SliderText* textBar(engine::Transform* parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                    engine::Color back, engine::Color fill) {
+    engine::GameObject* go = engine::GameObject::createUi(name, parent);
+    go->rectTransform()->setSizeDelta(size);
+    go->rectTransform()->setAnchoredPosition(position);
+    addValueBar(go, back, fill);
+    engine::GameObject* caption = engine::GameObject::createUi("Label", go->transform());
+    caption->rectTransform()->stretchToParent();
+    addText(caption, "", static_cast<int>(size.y * 0.6f))->setRaycastTarget(false);
+    auto* text = go->addComponent<SliderText>();
+    text->reset();
+    return text;
 }
 
 engine::GameObject* panel(const std::string& name, engine::Transform* parent, engine::Color color) {

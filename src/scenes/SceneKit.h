@@ -23,9 +23,14 @@ namespace game {
 class UiRollingDice;
 class IngameResourceHolder;
 class MetaShowVfxReward;
+class SliderText;
 }  // namespace game
 
 namespace game::scenekit {
+
+// The lobby's progress bars: a dark back and a green fill.
+inline constexpr engine::Color kBarBack{0.08f, 0.09f, 0.12f, 1};
+inline constexpr engine::Color kBarFill{0.35f, 0.75f, 0.40f, 1};
 
 // The design canvas every screen-space canvas is scaled from.
 inline constexpr engine::Vector2 kDesignResolution{1080, 1920};
@@ -37,6 +42,9 @@ engine::Image* addFlatImage(engine::GameObject* go, engine::Color color);
 // Makes the box a bar that only shows a value: a flat back, and a fill over a stretched fill area; neither
 // takes touches.
 engine::Slider* addValueBar(engine::GameObject* go, engine::Color back, engine::Color fill);
+// A value bar with a text over it (the text's size follows the bar's height), placed by its centre.
+SliderText* textBar(engine::Transform* parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                    engine::Color back, engine::Color fill);
 // A flat-coloured UI object filling its parent.
 engine::GameObject* panel(const std::string& name, engine::Transform* parent, engine::Color color);
 // A centred text of one line on go.

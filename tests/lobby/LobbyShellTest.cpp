@@ -14,6 +14,7 @@
 #include "src/lobby/shell/LobbyPageScrollbarItem.h"
 #include "src/lobby/shell/LobbyResourceHolder.h"
 #include "src/lobby/shell/LobbyPageView.h"
+#include "src/data/heroes/HeroHelper.h"
 #include "src/lobby/shell/PageHeroSubHero.h"
 #include "src/lobby/settings/UiUserProfile.h"
 #include "src/data/settings/PlayerLevelCurve.h"
@@ -166,6 +167,16 @@ TEST_F(LobbyShell, TheHeroPageListsEveryHeroAndItsTabsSwapTheSubPage) {
     PageHeroSubHero* sub = PageHeroSubHero::instance();
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->listLobbyHero.size(), PersistenceAsset::instance().listHero.size());
+    // An owned hero's entry shows its card progress, one not owned its lock.
+    int owned = 0;
+    for (const auto& entry : sub->listLobbyHero) {
+        ASSERT_NE(entry->sliderLevel, nullptr);
+        const bool isOwned = HeroHelper::heroLevels().isOwned(entry->heroAsset()->id);
+        owned += isOwned;
+        EXPECT_EQ(entry->sliderLevel->gameObject()->activeSelf(), isOwned) << entry->heroAsset()->id;
+        EXPECT_EQ(entry->markerLocked->activeSelf(), !isOwned) << entry->heroAsset()->id;
+    }
+    EXPECT_GT(owned, 0);
     ASSERT_NE(sub->selectedHero->heroAsset(), nullptr);
     EXPECT_GT(sub->figureHolder->childCount(), 0);
     ASSERT_TRUE(tap("TabFormation"));
