@@ -311,8 +311,7 @@ PanelListHeroCardShorten* heroList(PopupExpeditionTeam* popup, engine::Transform
     // Ten buttons share the bar's width: the captions are set small enough to fit theirs.
     auto sortButton = [&](const std::string& name, const std::string& caption, std::function<void()> action) {
         engine::Button* b = textButton(name, bar->transform(), caption, {0, 0}, {caption.empty() ? 80.0f : 140.0f, 80}, kNeutralColor);
-        if (engine::Transform* label = b->transform()->find(name + "Label"))
-            if (auto* t = label->gameObject()->getComponent<engine::Text>()) t->setFontSize(kSortCaptionSize);
+        buttonText(b)->setFontSize(kSortCaptionSize);
         b->onClick.addListener(std::move(action));
         return b;
     };

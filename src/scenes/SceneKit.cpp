@@ -65,9 +65,7 @@ engine::Slider* addValueBar(engine::GameObject* go, engine::Color back, engine::
 
 SliderText* textBar(engine::Transform* parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
                     engine::Color back, engine::Color fill) {
-    engine::GameObject* go = engine::GameObject::createUi(name, parent);
-    go->rectTransform()->setSizeDelta(size);
-    go->rectTransform()->setAnchoredPosition(position);
+    engine::GameObject* go = uiChild(name, parent, size, position);
     addValueBar(go, back, fill);
     engine::GameObject* caption = engine::GameObject::createUi("Label", go->transform());
     caption->rectTransform()->stretchToParent();
@@ -170,6 +168,8 @@ engine::Button* textButton(const std::string& name, engine::Transform* parent, c
     addText(caption_, caption, 44)->setRaycastTarget(false);
     return button;
 }
+
+engine::Text* buttonText(engine::Button* button) { return button->gameObject()->getComponentInChildren<engine::Text>(true); }
 
 engine::GameObject* messageFrame(const std::string& name, engine::Vector2 size) {
     engine::GameObject* go = engine::GameObject::createUi(name);

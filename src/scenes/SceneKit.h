@@ -68,6 +68,8 @@ engine::GameObject* label(const std::string& name, engine::Transform* parent, co
 engine::Image* addPanelImage(engine::GameObject* go, std::string_view path, engine::Color fallback);
 engine::Button* textButton(const std::string& name, engine::Transform* parent, const std::string& caption,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color);
+// The caption textButton gave the button.
+engine::Text* buttonText(engine::Button* button);
 // A window frame for a popup: a flat panel of the given size, centred, with a lighter title strip whose
 // middle is size.y / 2 - 60 (the window's title goes there).
 engine::GameObject* windowFrame(const std::string& name, engine::Vector2 size);

@@ -67,7 +67,6 @@ constexpr engine::Color kMarkerColor{0.18f, 0.45f, 0.25f, 0.85f};
 
 engine::Text* textOf(engine::GameObject* go) { return go->getComponent<engine::Text>(); }
 // Also while the row is laid out inactive.
-engine::Text* buttonText(engine::Button* button) { return button->gameObject()->getComponentInChildren<engine::Text>(true); }
 
 engine::Text* smallLabel(const std::string& name, engine::Transform* parent, const std::string& content, engine::Vector2 position,
                          engine::Vector2 size, int fontSize) {
