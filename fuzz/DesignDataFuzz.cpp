@@ -28,7 +28,7 @@ const std::map<std::string_view, Read>& readers() {
         {Files::kSynergies, list<game::BuffFormationAsset>()},
         {Files::kStages, [](const engine::DataFile& f) {
              for (const auto& record : f.records()) {
-                 record.required<int>("id");
+                 game::readId(record);
                  game::readRecord<game::StageAsset>(record);
              }
          }},
