@@ -26,8 +26,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveJournal.h"
-#include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/Scenes.h"
+#include "src/startup/AssetCheck.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ int run(app::Options options) {
     if (!options.saveJournal.empty())
         engine::PlayerPrefs::setJournal(std::make_unique<engine::SaveJournal>(options.saveJournal));
     // Read before the first window opens: a broken table stops the start, naming the file.
-    engine::TextTable::Entries texts = engine::TextTable::readFile(engine::Texts::defaultFile());
+    engine::TextTable::Entries texts = game::AssetCheck::readTexts();
     app::reportSaveFailuresToThePlayer();
     if (!windowed && !options.autoplay && options.frames == 0)
         note("running headless until stopped: press Ctrl+C or send SIGTERM (--frames N or --autoplay end by themselves)");
@@ -102,8 +102,8 @@ int run(app::Options options) {
         auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
         engine::Engine engine(std::move(backend));
         engine.system<engine::TextTable>().assign(std::move(texts));
-        // Broken design data stop the start here, naming the file, the record and the field.
-        game::PersistenceAsset::instance();
+        // A damaged asset file stops the start here, naming the file and the fault.
+        game::AssetCheck::run();
         game::registerScenes();
         app::requestQuitIfSignalled();
         game::openNamedScene(options.scene.empty() ? game::startSceneName() : options.scene);

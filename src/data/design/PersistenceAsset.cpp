@@ -74,7 +74,7 @@ void PersistenceAsset::load() {
 
     const DataFile stages = DataFile::open(Files::kStages);
     for (const DataRecord& record : stages.records()) {
-        StageEntry entry{record.required<int>("id"), readRecord<StageAsset>(record)};
+        StageEntry entry{readId(record), readRecord<StageAsset>(record)};
         const auto rounds = record.records("listRoundAsset");
         for (std::size_t i = 0; i < rounds.size(); ++i) {
             const RoundAsset& round = entry.asset.listRoundAsset[i];
