@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "src/battle/GcBattle.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/board/player/Player.h"
@@ -20,7 +19,7 @@ constexpr int kPartyIds[] = {6, 8, 3, 10};
 
 void buildDemo(engine::Scene& scene) {
     if (!CanvasGlobal::instance()) scenekit::buildCanvasGlobal();
-    scenekit::buildGamePlay(scene);
+    scenekit::buildBoardViewer(scene);
     engine::GameObject::create("BattleDemo")->addComponent<BattleDemo>();
 }
 
@@ -37,8 +36,7 @@ void BattleDemo::startFight() {
     Player* player = run ? run->player() : nullptr;
     if (!player) return;
     // The start-of-run pick would cover the fight: its heroes join at once.
-    if (engine::GameObject* claim = engine::GameObject::find("ButtonClaim"); claim && claim->activeInHierarchy())
-        if (auto* button = claim->getComponent<engine::Button>()) button->onClick.invoke();
+    scenekit::claimStartPick();
     for (int id : kPartyIds)
         if (const HeroAsset* asset = PersistenceAsset::instance().getHero(id); asset && player->listHero.size() < kPartyCap)
             player->addHero(asset, 2);

@@ -465,7 +465,9 @@ GameObject* storyWindow() {
         GameObject* page = uiChild("Page" + std::to_string(i), popup->container.get(), {960, 1100}, {0, 0});
         auto* story = page->addComponent<UiStory>();
         story->canvasGroup = page->addComponent<engine::CanvasGroup>();
-        story->image = pictureBox("Picture", page->transform(), {600, 500}, {0, 220}, "ui/panels/frame")->transform();
+        engine::Image* frame = pictureBox("Picture", page->transform(), {600, 500}, {0, 220}, "ui/panels/frame");
+        pictureBox("Scene", frame->transform(), {440, 440}, {0, 0}, "story/pages/" + std::to_string(i));
+        story->image = frame->transform();
         GameObject* textObject = uiChild("Text", page->transform(), {880, 300}, {0, -180});
         auto* reveal = textObject->addComponent<engine::RevealText>();
         reveal->setFontSize(40);

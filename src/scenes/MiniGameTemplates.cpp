@@ -451,9 +451,12 @@ void registerMiniGameScenes() {
     for (const auto& [name, opener] : games) {
         const auto open = opener;  // a variable of its own: clang 14 cannot capture a structured binding
         engine::SceneManager::registerScene(std::string("MiniGame.") + name, [open](engine::Scene& scene) {
-            buildGamePlay(scene);
-            // Once the run has started and handed out its first heroes.
-            engine::Tweens::delayedCall(1.5f, [open] { open(); });
+            buildBoardViewer(scene);
+            // Once the run has started and its first heroes have joined.
+            engine::Tweens::delayedCall(1.5f, [open] {
+                claimStartPick();
+                open();
+            });
         });
     }
 }
