@@ -9,6 +9,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/core/components/ComponentExtensions.h"
 #include "src/data/design/PersistenceAsset.h"
+#include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
@@ -19,7 +20,7 @@ constexpr int kPartyIds[] = {6, 8, 3, 10};
 
 void buildDemo(engine::Scene& scene) {
     if (!CanvasGlobal::instance()) scenekit::buildCanvasGlobal();
-    scenekit::buildBoardViewer(scene);
+    scenekit::buildGamePlay(scene);
     engine::GameObject::create("BattleDemo")->addComponent<BattleDemo>();
 }
 
@@ -35,8 +36,8 @@ void BattleDemo::startFight() {
     GcQuorl* run = GcQuorl::instance();
     Player* player = run ? run->player() : nullptr;
     if (!player) return;
-    // The start-of-run pick would cover the fight: its heroes join at once.
-    scenekit::claimStartPick();
+    // The start-of-run pick would cover the fight, which brings its own party.
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->hidePopup<PopupClaimHeroAtStart>();
     for (int id : kPartyIds)
         if (const HeroAsset* asset = PersistenceAsset::instance().getHero(id); asset && player->listHero.size() < kPartyCap)
             player->addHero(asset, 2);

@@ -20,11 +20,14 @@ constexpr engine::Vector2 kCardSize{540, 320};
 // In the middle of the board's ring, inside its tiles (their inner edges 280 from the ring's centre, which
 // stands 15 below the screen's middle): the tiles, the token, the die and the head-up display stay in sight.
 constexpr engine::Vector2 kCardPlace{0, -15};
+// The card that stays up while the first battle is fought sits above the fighters, over the backdrop's sky.
+constexpr int kBattleCard = 13;
+constexpr engine::Vector2 kBattleCardPlace{0, 380};
 
 TutorialItem* card(engine::Transform* root, int index) {
     engine::GameObject* go = engine::GameObject::createUi("Card" + std::to_string(index), root);
     go->rectTransform()->setSizeDelta(kCardSize);
-    go->rectTransform()->setAnchoredPosition(kCardPlace);
+    go->rectTransform()->setAnchoredPosition(index == kBattleCard ? kBattleCardPlace : kCardPlace);
     addPanelImage(go, "ui/panels/panel", kWindowColor)->setRaycastTarget(false);
     auto* item = go->addComponent<TutorialItem>();
     go->addComponent<engine::CanvasGroup>();
