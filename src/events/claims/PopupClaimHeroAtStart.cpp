@@ -135,7 +135,9 @@ void PopupClaimHeroAtStart::spawnHeroTest() {
             cell->setData(testHero_.get(), false);
             listTestHeroCard.emplace_back(cell);
         }
-    if (textHeroTest) textHeroTest->setText(engine::Texts::get("party.claimStart.test"));
+    // One Legendary hero in each cell: the caption names it, so three alike read as one offer for any place.
+    if (textHeroTest)
+        textHeroTest->setText(CommonUtils::FormatString(engine::Texts::get("party.claimStart.test"), engine::Texts::get(asset->displayName)));
 }
 
 void PopupClaimHeroAtStart::showTestButtons(bool shown) {
