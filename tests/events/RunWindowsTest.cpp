@@ -298,8 +298,9 @@ void PrintTo(const FormulaRow& row, std::ostream* os) { *os << row.name; }
 
 class ResultFormula : public ::testing::TestWithParam<FormulaRow> {};
 
-// Stage rewards of 100 gold and 30 diamonds, scaled by the share of the stage the run got through: whole
-// rounds behind it plus the walked part of the reached one, never more than a win.
+// Stage rewards of 100 gold and 30 diamonds, scaled by the share of the stage the run got through: the walked
+// part of the first round, or from the second on the rounds up to the reached one and its walked part, never
+// more than a win; amounts round half to even.
 TEST_P(ResultFormula, ScalesTheStageRewards) {
     const FormulaRow& row = GetParam();
     const float share = GcQuorl::completeShare(row.rounds, row.reached, row.walked, row.tiles);
@@ -317,8 +318,9 @@ TEST_P(ResultFormula, ScalesTheStageRewards) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ResultFormula,
     ::testing::Values(FormulaRow{"FirstRoundHalfWalked", 4, 0, 5, 10, 0.125f, 12, 4},
-                      FormulaRow{"SecondRoundNotStarted", 4, 1, 0, 10, 0.25f, 25, 8},
-                      FormulaRow{"SecondRoundHalfWalked", 4, 1, 5, 10, 0.375f, 38, 11},
+                      FormulaRow{"SecondRoundNotStarted", 4, 1, 0, 10, 0.5f, 50, 15},
+                      FormulaRow{"SecondRoundHalfWalked", 4, 1, 5, 10, 0.625f, 62, 19},
+                      FormulaRow{"ThirdRoundNotStarted", 4, 2, 0, 10, 0.75f, 75, 22},
                       FormulaRow{"LastRoundAllWalked", 4, 3, 10, 10, 1.0f, 100, 30},
                       FormulaRow{"BossRoundWalkWrapped", 4, 3, 25, 10, 1.0f, 100, 30},
                       FormulaRow{"NothingWalked", 4, 0, 0, 10, 0.0f, 0, 0},
