@@ -625,7 +625,8 @@ TEST_F(StartPick, TheLegendaryTryOutComesFromTheSecondRunOn) {
 
 // Both rows, their texts and every button inside the window and clear of one another, each row centred:
 // a row narrower than its cards once pushed them off to one side and over the window's edge. On the first
-// run, with no try-out row, the window ends a little under its buttons.
+// run, with no try-out row, the deal and its texts move down into the room the row leaves, and the window
+// keeps its size; a later run puts them back.
 TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
     struct Box {
         std::string name;
@@ -636,6 +637,7 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
         rect->getWorldCorners(c);
         return Box{name, c[0].x, c[0].y, c[2].x, c[2].y};
     };
+    float firstRunWindowHeight = 0;
     for (const bool firstRun : {true, false}) {
         SCOPED_TRACE(firstRun ? "first run" : "a later run");
         if (!firstRun) player->playedFirstGame();
@@ -643,6 +645,16 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
         ASSERT_NE(pick, nullptr);
         ASSERT_EQ(pick->groupTestHero->activeSelf(), !firstRun);
         const Box window = boxOf(pick->gameObject()->rectTransform(), "window");
+        if (firstRun) {
+            firstRunWindowHeight = window.top - window.bottom;
+            EXPECT_FLOAT_EQ(pick->layout->localPosition().y, -465);
+            EXPECT_FLOAT_EQ(pick->textTitle->transform()->localPosition().y, 278);
+            EXPECT_FLOAT_EQ(pick->textDescription->transform()->localPosition().y, 178);
+        } else {
+            EXPECT_FLOAT_EQ(window.top - window.bottom, firstRunWindowHeight);
+            EXPECT_GT(pick->layout->position().y, pick->containerTestHero->position().y)
+                << "the deal stands above the try-out row again";
+        }
         std::vector<Box> pieces;
         auto rowOf = [&](engine::RectTransform* row, const std::string& name) {
             engine::LayoutRebuilder::forceRebuildLayoutImmediate(row);
@@ -672,9 +684,7 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
             const float w = text->preferredWidth() / 2, h = text->preferredHeight() / 2;
             pieces.push_back({room.name, x - w, y - h, x + w, y + h});
         }
-        float lowest = window.top;
         for (const Box& a : pieces) {
-            lowest = std::min(lowest, a.bottom);
             EXPECT_TRUE(a.left >= window.left && a.right <= window.right && a.bottom >= window.bottom && a.top <= window.top)
                 << a.name << " leaves the window";
             for (const Box& b : pieces) {
@@ -682,7 +692,6 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
                 EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top) << a.name << " over " << b.name;
             }
         }
-        EXPECT_LT(lowest - window.bottom, 120) << "no empty stretch below the lowest piece";
         pick->closeWithoutAnimation();
         step(2);
     }
