@@ -43,9 +43,8 @@ void PopupClaimHeroAtStart::Open() {
     for (engine::RectTransform* row : {layout.get(), containerTestHero.get()})
         if (row) row->setAnchoredPosition({layoutStartX, row->anchoredPosition().y});
     if (containerTestHero) containerTestHero->gameObject()->setActive(true);
-    // The try-out hero is drawn before the deal, as it always was, so a seed deals the same heroes.
-    spawnHeroTest();
     spawnHeroCards();
+    spawnHeroTest();
     placeRows(player && player->checkIsFirstGame());
     playIntro();
 }
