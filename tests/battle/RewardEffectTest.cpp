@@ -26,22 +26,29 @@ protected:
     MetaShowVfxReward* rewards = nullptr;
 };
 
-TEST_F(RewardEffects, ACardLandsAtItsTargetAfterItsFlightAndAPauseHoldsIt) {
-    int landed = 0;
-    const engine::Vector3 to{300, -200, 0};
-    rewards->showReward(VfxRewardType::BonusCard, card(BonusCardId::Gold)->id, {0, 0, 0}, to, [&] { ++landed; });
-    ASSERT_TRUE(bonus()->isFlying());
-    stepSeconds(0.8);
-    run->pause();
-    stepSeconds(3);
-    EXPECT_EQ(landed, 0);
-    run->resume();
-    stepSeconds(VfxReward::kFlightSeconds - 0.8 - 0.1);
-    EXPECT_EQ(landed, 0);
-    EXPECT_NEAR(bonus()->move->position().x, to.x, to.x * 0.3f);
-    stepSeconds(0.15);
-    EXPECT_EQ(landed, 1);
-    EXPECT_FALSE(bonus()->gameObject()->activeSelf());
+// The flight is on frame time: it lands after its own length whether the run is paused or sped up.
+TEST_F(RewardEffects, ACardLandsAtItsTargetAfterItsFlightWhateverThePauseAndTheGameSpeed) {
+    const struct {
+        bool paused;
+        float speed;
+    } rows[] = {{false, 1}, {true, 1}, {false, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "paused " << row.paused << ", speed " << row.speed);
+        GameHelper::setTimeScale(row.speed);
+        if (row.paused) run->pause();
+        int landed = 0;
+        const engine::Vector3 to{300, -200, 0};
+        rewards->showReward(VfxRewardType::BonusCard, card(BonusCardId::Gold)->id, {0, 0, 0}, to, [&] { ++landed; });
+        ASSERT_TRUE(bonus()->isFlying());
+        stepSeconds(VfxReward::kFlightSeconds - 0.1);
+        EXPECT_EQ(landed, 0);
+        EXPECT_NEAR(bonus()->move->position().x, to.x, to.x * 0.3f);
+        stepSeconds(0.15);
+        EXPECT_EQ(landed, 1);
+        EXPECT_FALSE(bonus()->gameObject()->activeSelf());
+        if (row.paused) run->resume();
+        GameHelper::setTimeScale(1);
+    }
 }
 
 TEST_F(RewardEffects, EachKindShowsItsOwnCardAndEveryKindPastTheMagicCardTheBonusCard) {

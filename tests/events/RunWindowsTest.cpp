@@ -298,8 +298,9 @@ void PrintTo(const FormulaRow& row, std::ostream* os) { *os << row.name; }
 
 class ResultFormula : public ::testing::TestWithParam<FormulaRow> {};
 
-// Stage rewards of 100 gold and 30 diamonds, scaled by the share of the stage the run got through: whole
-// rounds behind it plus the walked part of the reached one, never more than a win.
+// Stage rewards of 100 gold and 30 diamonds, scaled by the share of the stage the run got through: the walked
+// part of the first round, or from the second on the rounds up to the reached one and its walked part, never
+// more than a win; amounts round half to even.
 TEST_P(ResultFormula, ScalesTheStageRewards) {
     const FormulaRow& row = GetParam();
     const float share = GcQuorl::completeShare(row.rounds, row.reached, row.walked, row.tiles);
@@ -317,8 +318,9 @@ TEST_P(ResultFormula, ScalesTheStageRewards) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ResultFormula,
     ::testing::Values(FormulaRow{"FirstRoundHalfWalked", 4, 0, 5, 10, 0.125f, 12, 4},
-                      FormulaRow{"SecondRoundNotStarted", 4, 1, 0, 10, 0.25f, 25, 8},
-                      FormulaRow{"SecondRoundHalfWalked", 4, 1, 5, 10, 0.375f, 38, 11},
+                      FormulaRow{"SecondRoundNotStarted", 4, 1, 0, 10, 0.5f, 50, 15},
+                      FormulaRow{"SecondRoundHalfWalked", 4, 1, 5, 10, 0.625f, 62, 19},
+                      FormulaRow{"ThirdRoundNotStarted", 4, 2, 0, 10, 0.75f, 75, 22},
                       FormulaRow{"LastRoundAllWalked", 4, 3, 10, 10, 1.0f, 100, 30},
                       FormulaRow{"BossRoundWalkWrapped", 4, 3, 25, 10, 1.0f, 100, 30},
                       FormulaRow{"NothingWalked", 4, 0, 0, 10, 0.0f, 0, 0},
@@ -623,7 +625,8 @@ TEST_F(StartPick, TheLegendaryTryOutComesFromTheSecondRunOn) {
 
 // Both rows, their texts and every button inside the window and clear of one another, each row centred:
 // a row narrower than its cards once pushed them off to one side and over the window's edge. On the first
-// run, with no try-out row, the window ends a little under its buttons.
+// run, with no try-out row, the deal and its texts move down into the room the row leaves, and the window
+// keeps its size; a later run puts them back.
 TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
     struct Box {
         std::string name;
@@ -634,6 +637,7 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
         rect->getWorldCorners(c);
         return Box{name, c[0].x, c[0].y, c[2].x, c[2].y};
     };
+    float firstRunWindowHeight = 0;
     for (const bool firstRun : {true, false}) {
         SCOPED_TRACE(firstRun ? "first run" : "a later run");
         if (!firstRun) player->playedFirstGame();
@@ -641,6 +645,16 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
         ASSERT_NE(pick, nullptr);
         ASSERT_EQ(pick->groupTestHero->activeSelf(), !firstRun);
         const Box window = boxOf(pick->gameObject()->rectTransform(), "window");
+        if (firstRun) {
+            firstRunWindowHeight = window.top - window.bottom;
+            EXPECT_FLOAT_EQ(pick->layout->localPosition().y, -465);
+            EXPECT_FLOAT_EQ(pick->textTitle->transform()->localPosition().y, 278);
+            EXPECT_FLOAT_EQ(pick->textDescription->transform()->localPosition().y, 178);
+        } else {
+            EXPECT_FLOAT_EQ(window.top - window.bottom, firstRunWindowHeight);
+            EXPECT_GT(pick->layout->position().y, pick->containerTestHero->position().y)
+                << "the deal stands above the try-out row again";
+        }
         std::vector<Box> pieces;
         auto rowOf = [&](engine::RectTransform* row, const std::string& name) {
             engine::LayoutRebuilder::forceRebuildLayoutImmediate(row);
@@ -670,9 +684,7 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
             const float w = text->preferredWidth() / 2, h = text->preferredHeight() / 2;
             pieces.push_back({room.name, x - w, y - h, x + w, y + h});
         }
-        float lowest = window.top;
         for (const Box& a : pieces) {
-            lowest = std::min(lowest, a.bottom);
             EXPECT_TRUE(a.left >= window.left && a.right <= window.right && a.bottom >= window.bottom && a.top <= window.top)
                 << a.name << " leaves the window";
             for (const Box& b : pieces) {
@@ -680,7 +692,6 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
                 EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top) << a.name << " over " << b.name;
             }
         }
-        EXPECT_LT(lowest - window.bottom, 120) << "no empty stretch below the lowest piece";
         pick->closeWithoutAnimation();
         step(2);
     }

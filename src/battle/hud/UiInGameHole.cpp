@@ -5,6 +5,7 @@
 #include "src/core/events/EventManager.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/data/design/CardAssets.h"
+#include "src/data/design/PersistenceAsset.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocal.h"
 
@@ -62,6 +63,12 @@ const BonusCardAsset* UiInGameHole::getBonusCard(BonusCardId bonusCardId) const 
 }
 
 bool UiInGameHole::hasBonusCard(BonusCardId bonusCardId) const { return getBonusCard(bonusCardId) != nullptr; }
+
+const BonusCardAsset* UiInGameHole::drawCardNotHeld() {
+    std::vector<const BonusCardAsset*> cards;
+    for (const BonusCardAsset& card : PersistenceAsset::instance().listBonusCard) cards.push_back(&card);
+    return ListUtils::getRandomItemWithFilter(cards, [](const BonusCardAsset* card) { return !runHasBonusCard(card->cardId); });
+}
 
 void UiInGameHole::OnEvent(OnPurchaseBonusCard e) {
     if (isActiveAndEnabled()) {

@@ -8,6 +8,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/GcBattle.h"
+#include "src/battle/hud/UiInGameHole.h"
 #include "src/battle/presentation/MetaPooler.h"
 #include "src/battle/presentation/MetaSoundInGame.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
@@ -221,10 +222,7 @@ void Tile::giveCoins(std::function<void()> onComplete) {
 }
 
 void Tile::giveBonusCard(std::function<void()> onComplete) {
-    const auto& cards = PersistenceAsset::instance().listBonusCard;
-    std::vector<const BonusCardAsset*> candidates;
-    for (const BonusCardAsset& card : cards) candidates.push_back(&card);
-    const BonusCardAsset* card = ListUtils::sampleOne(candidates);
+    const BonusCardAsset* card = UiInGameHole::drawCardNotHeld();
     auto after = dieOnThen(std::move(onComplete));
     // With every card held, or nobody to take it, there is nothing to hand over.
     if (!card || EventManager::listenerCount<OnPurchaseBonusCard>() == 0) {
