@@ -26,7 +26,7 @@ void PopupStatueOfFortune::onClickClaim(int index) {
     for (const auto& button : listButtonClaim)
         if (engine::Button* b = button.get()) b->setInteractable(false);
     switch (cell->tileEvent()) {
-        case TileEvent::Coin: RunRewards::fly(VfxRewardType::Coin, kCoinReward, RunRewards::localCentre(), {}); break;
+        case TileEvent::Coin: RunRewards::fly(TypeReward::Coin, kCoinReward, RunRewards::localCentre(), {}); break;
         case TileEvent::Crock: {
             std::vector<const BonusCardAsset*> cards;
             for (const BonusCardAsset& card : PersistenceAsset::instance().listBonusCard) cards.push_back(&card);
