@@ -42,7 +42,7 @@ void BattleDemo::startFight() {
         if (const HeroAsset* asset = PersistenceAsset::instance().getHero(id); asset && player->listHero.size() < kPartyCap)
             player->addHero(asset, 2);
     if (MetaShowVfxReward* rewards = MetaShowVfxReward::instance())
-        rewards->showReward(VfxRewardType::Coin, kCoins, {0, -2, 0}, {}, {});
+        rewards->showReward(TypeReward::Coin, kCoins, {0, -2, 0}, {}, {});
     GcBattle::fight(kEnemyId, {}, false, GcBattle::BATTLE_DURATION, BattleType::None);
 }
 

@@ -77,9 +77,9 @@ engine::GameObject* dig() {
     engine::GameObject* hole = picture("GroupHole", root, "minigames/dig/hole", {0, 0}, {420, 300})->gameObject();
     popup->GroupHole = hole;
     popup->talk = label("Talk", root, text("minigame.dig.talk"), {0, 300}, 40);
-    const std::pair<VfxRewardType, const char*> contents[] = {
-        {VfxRewardType::Skeleton, "Skeleton"}, {VfxRewardType::Coin, "Coin"},   {VfxRewardType::Diamond, "Diamond"},
-        {VfxRewardType::TicketBossWorld, "TicketBossWorld"}, {VfxRewardType::Chest, "Chest"}, {VfxRewardType::Trap, "Trap"}};
+    const std::pair<TypeReward, const char*> contents[] = {
+        {TypeReward::Skeleton, "Skeleton"}, {TypeReward::Coin, "Coin"},   {TypeReward::Diamond, "Diamond"},
+        {TypeReward::TicketBossWorld, "TicketBossWorld"}, {TypeReward::Chest, "Chest"}, {TypeReward::Trap, "Trap"}};
     for (const auto& [type, name] : contents) popup->mapRewardImage[type] = std::string("minigames/dig/") + name;
     popup->trapClose = "minigames/dig/trapClose";
     engine::Image* content = picture("Reward", root, "minigames/dig/Skeleton", {0, 0}, {220, 220});

@@ -38,7 +38,7 @@ TEST_F(RewardEffects, ACardLandsAtItsTargetAfterItsFlightWhateverThePauseAndTheG
         if (row.paused) run->pause();
         int landed = 0;
         const engine::Vector3 to{300, -200, 0};
-        rewards->showReward(VfxRewardType::BonusCard, card(BonusCardId::Gold)->id, {0, 0, 0}, to, [&] { ++landed; });
+        rewards->showReward(TypeReward::BonusCard, card(BonusCardId::Gold)->id, {0, 0, 0}, to, [&] { ++landed; });
         ASSERT_TRUE(bonus()->isFlying());
         stepSeconds(VfxReward::kFlightSeconds - 0.1);
         EXPECT_EQ(landed, 0);
@@ -54,13 +54,13 @@ TEST_F(RewardEffects, ACardLandsAtItsTargetAfterItsFlightWhateverThePauseAndTheG
 TEST_F(RewardEffects, EachKindShowsItsOwnCardAndEveryKindPastTheMagicCardTheBonusCard) {
     const int bonusId = card(BonusCardId::Healing)->id;
     struct Case {
-        VfxRewardType type;
+        TypeReward type;
         int kind;  // 0 hero, 1 magic, 2 bonus
     };
-    for (const Case& c : {Case{VfxRewardType::HeroCard, 0}, Case{VfxRewardType::MagicCard, 1},
-                          Case{VfxRewardType::BonusCard, 2}, Case{VfxRewardType::Skeleton, 2},
-                          Case{VfxRewardType::Chest, 2}, Case{VfxRewardType::Trap, 2},
-                          Case{VfxRewardType::TicketBossWorld, 2}}) {
+    for (const Case& c : {Case{TypeReward::HeroCard, 0}, Case{TypeReward::MagicCard, 1},
+                          Case{TypeReward::BonusCard, 2}, Case{TypeReward::Skeleton, 2},
+                          Case{TypeReward::Chest, 2}, Case{TypeReward::Trap, 2},
+                          Case{TypeReward::TicketBossWorld, 2}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         const int id = c.kind == 0   ? PersistenceAsset::instance().listHero.back().id
                        : c.kind == 1 ? PersistenceAsset::instance().listMagicCard.front().id
@@ -78,7 +78,7 @@ TEST_F(RewardEffects, EachKindShowsItsOwnCardAndEveryKindPastTheMagicCardTheBonu
 
 TEST_F(RewardEffects, AHeroCardShowsTheStarsOfTheRunsHeroAndOneForAStranger) {
     const RHero& member = *player->listHero.front();
-    rewards->showReward(VfxRewardType::HeroCard, member.id(), {}, {}, nullptr);
+    rewards->showReward(TypeReward::HeroCard, member.id(), {}, {}, nullptr);
     EXPECT_EQ(hero()->stars(), member.star);
     int stranger = 0;
     for (const HeroAsset& asset : PersistenceAsset::instance().listHero) {
@@ -86,7 +86,7 @@ TEST_F(RewardEffects, AHeroCardShowsTheStarsOfTheRunsHeroAndOneForAStranger) {
         for (const auto& h : player->listHero) held = held || h->id() == asset.id;
         if (!held) stranger = asset.id;
     }
-    rewards->showReward(VfxRewardType::HeroCard, stranger, {}, {}, nullptr);
+    rewards->showReward(TypeReward::HeroCard, stranger, {}, {}, nullptr);
     EXPECT_EQ(hero()->stars(), 1);
     ASSERT_GE(hero()->listStar.size(), 2u);
     EXPECT_TRUE(hero()->listStar[0]->gameObject()->activeSelf());
@@ -95,9 +95,9 @@ TEST_F(RewardEffects, AHeroCardShowsTheStarsOfTheRunsHeroAndOneForAStranger) {
 
 TEST_F(RewardEffects, NoRewardIsDroppedByAReusedOrHiddenEffect) {
     int first = 0, second = 0;
-    rewards->showReward(VfxRewardType::BonusCard, card(BonusCardId::Gold)->id, {}, {}, [&] { ++first; });
+    rewards->showReward(TypeReward::BonusCard, card(BonusCardId::Gold)->id, {}, {}, [&] { ++first; });
     stepSeconds(0.5);
-    rewards->showReward(VfxRewardType::Trap, card(BonusCardId::Revival)->id, {}, {}, [&] { ++second; });
+    rewards->showReward(TypeReward::Trap, card(BonusCardId::Revival)->id, {}, {}, [&] { ++second; });
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
     bonus()->gameObject()->setActive(false);

@@ -96,7 +96,7 @@ TEST_F(RewardFlights, ACoinRewardCountsAtOnceCallsBackOnceOnLandingAndItsLabelRi
     MetaShowVfxReward::instance()->vfxCoin = effect;
     const int before = player->currencyCoinInt();
     int landed = 0;
-    MetaShowVfxReward::instance()->showReward(VfxRewardType::Coin, 100, {0, 0, 0}, {}, [&] { ++landed; });
+    MetaShowVfxReward::instance()->showReward(TypeReward::Coin, 100, {0, 0, 0}, {}, [&] { ++landed; });
     const int credited = player->currencyCoinInt() - before;
     EXPECT_GT(credited, 0) << "counted as the flight starts";
     EXPECT_EQ(effect->amount(), 100);

@@ -19,6 +19,8 @@
 #include "src/data/stages/StageHelper.h"
 #include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/events/popups/ILvAttribute.h"
+#include "src/events/popups/PanelAttributeDetails.h"
+#include "src/events/popups/PanelTalentInGame.h"
 #include "src/events/popups/PopupHeroInfoInGame.h"
 #include "src/events/popups/PopupLoadRound.h"
 #include "src/data/quests/AchievementHelper.h"
@@ -735,8 +737,8 @@ TEST_F(HeroInfo, StarsAndTheEvolveButtonFollowTheHero) {
         EXPECT_EQ(stars, row.star);
         EXPECT_EQ(info->buttonBlue->gameObject()->activeSelf(), row.evolve) << static_cast<int>(row.grade) << " " << row.star;
         EXPECT_EQ(info->selectedTab(), 0);
-        EXPECT_TRUE(info->panelTalentsRoot->activeSelf());
-        EXPECT_FALSE(info->panelAttributeRoot->activeSelf());
+        EXPECT_TRUE(info->panelTalents->panelRoot->activeSelf());
+        EXPECT_FALSE(info->panelAttribute->panelRoot->gameObject()->activeSelf());
         const int power = HeroHelper::getHeroPower(*hero);
         EXPECT_EQ(info->textPower->text(), std::to_string(power));
         info->closeWithoutAnimation();
@@ -749,9 +751,9 @@ TEST_F(HeroInfo, TheStatsTabListsEachBaseStatOnAlternatingRows) {
     PopupHeroInfoInGame* info = PopupHeroInfoInGame::show(hero);
     ASSERT_NE(info, nullptr);
     info->onTabStats();
-    EXPECT_TRUE(info->panelAttributeRoot->activeSelf());
-    EXPECT_FALSE(info->panelTalentsRoot->activeSelf());
-    engine::Transform* rows = info->layoutAttribute.get();
+    EXPECT_TRUE(info->panelAttribute->panelRoot->gameObject()->activeSelf());
+    EXPECT_FALSE(info->panelTalents->panelRoot->activeSelf());
+    engine::Transform* rows = info->panelAttribute->layoutAttribute.get();
     ASSERT_EQ(rows->childCount(), static_cast<int>(hero->heroAsset->mapBaseStat.size()));
     for (int i = 0; i < rows->childCount(); ++i) {
         auto* row = rows->getChild(i)->gameObject()->getComponent<ILvAttribute>();
@@ -767,10 +769,10 @@ TEST_F(HeroInfo, TheSkillTabListsTheTalentsWithTheirLocksByTheHerosLevel) {
     const HeroAsset& asset = *hero->heroAsset;
     PopupHeroInfoInGame* info = PopupHeroInfoInGame::show(hero);
     ASSERT_NE(info, nullptr);
-    ASSERT_FALSE(info->listItemTalent.empty());
+    ASSERT_FALSE(info->panelTalents->listItemTalent.empty());
     const int level = HeroHelper::heroLevels().getLevel(asset.id, 0);
-    for (std::size_t i = 0; i < info->listItemTalent.size(); ++i) {
-        IlvHeroTalent* row = info->listItemTalent[i].get();
+    for (std::size_t i = 0; i < info->panelTalents->listItemTalent.size(); ++i) {
+        IlvHeroTalent* row = info->panelTalents->listItemTalent[i].get();
         const bool hasText = i + 1 < asset.skillUpgrade.size();
         EXPECT_EQ(row->gameObject()->activeSelf(), hasText) << i;
         if (!hasText) continue;
@@ -785,7 +787,7 @@ TEST_F(HeroInfo, TheUpgradeTapCountsNoQuestOrAchievementStep) {
     ASSERT_NE(info, nullptr);
     const float achieved = AchievementHelper::getCurrentValue(AchievementType::UpgradeHero);
     const TimedRewardSnapshot quest = QuestHelper::getRewardSnapshot(TimedRewardId::QdEnhanceHero);
-    for (int i = 0; i < 20; ++i) info->onClickUpgrade();
+    for (int i = 0; i < 20; ++i) info->panelTalents->onClickUpgrade();
     EXPECT_EQ(AchievementHelper::getCurrentValue(AchievementType::UpgradeHero), achieved);
     EXPECT_EQ(QuestHelper::getRewardSnapshot(TimedRewardId::QdEnhanceHero).availableCount, quest.availableCount);
 }

@@ -106,7 +106,7 @@ void UiInGameHole::receive(OnPurchaseBonusCard e) {
     }
     engine::Transform* canvas = CanvasLocal::instanceTransform();
     engine::Ref<UiInGameHole> self(this);
-    vfx->showReward(VfxRewardType::BonusCard, e.asset ? e.asset->id : 0, canvas ? canvas->position() : engine::Vector3{},
+    vfx->showReward(TypeReward::BonusCard, e.asset ? e.asset->id : 0, canvas ? canvas->position() : engine::Vector3{},
                     target->transform()->position(), [self, asset = e.asset, onComplete = e.onComplete] {
                         if (UiInGameHole* bar = self.get()) bar->land(asset, onComplete);
                         else if (onComplete) onComplete();

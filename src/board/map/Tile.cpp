@@ -214,7 +214,7 @@ void Tile::giveCoins(std::function<void()> onComplete) {
     const float rare = player ? player->getMagicCardFirstValue(MagicCardId::CoinTileRewardRare) : 0.0f;
     const int amount = coinReward(tileEvent_, map ? map->reachedRound() : 0, common, rare);
     if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance()) {
-        vfx->showReward(VfxRewardType::Coin, amount, {}, {}, dieOnThen(std::move(onComplete)));
+        vfx->showReward(TypeReward::Coin, amount, {}, {}, dieOnThen(std::move(onComplete)));
         return;
     }
     if (player) player->updateCoin(amount, false);

@@ -110,7 +110,7 @@ void PersistenceAsset::load() {
     listEventAttendance = readListFile<EventAttendanceAsset>(Files::kAttendance);
     listTalent = readListFile<TalentAsset>(Files::kTalents);
     listResearch = readListFile<ResearchAsset>(Files::kResearch);
-    listSoulRitual = readListFile<SoulRitualAsset>(Files::kSoulRituals);
+    listSoulRitual.listAsset = readListFile<SoulRitualAsset>(Files::kSoulRituals);
 
     const DataFile packages = DataFile::open(Files::kPackages);
     const auto packageRecords = packages.records();

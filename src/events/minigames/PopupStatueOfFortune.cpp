@@ -27,7 +27,7 @@ void PopupStatueOfFortune::onClickClaim(int index) {
     for (const auto& button : listButtonClaim)
         if (engine::Button* b = button.get()) b->setInteractable(false);
     switch (cell->tileEvent()) {
-        case TileEvent::Coin: RunRewards::fly(VfxRewardType::Coin, kCoinReward, RunRewards::localCentre(), {}); break;
+        case TileEvent::Coin: RunRewards::fly(TypeReward::Coin, kCoinReward, RunRewards::localCentre(), {}); break;
         case TileEvent::Crock: {
             const BonusCardAsset* card = UiInGameHole::drawCardNotHeld();
             // With every card held, or no slots to take it, there is nothing to hand over.
