@@ -157,7 +157,10 @@ TEST(CommandLine, EachCaseEndsWithItsCodeAndMessage) {
         {{"--headless", "--frames", "30", "--seed", "3", "--data-dir", d}, base, 0, {},
          "", [](const Outcome& o) { EXPECT_EQ(o.err.find("until stopped"), std::string::npos) << o.err; }},
         {{"--headless", "--frames", "1", "--data-dir", d, "--save-journal", (folder / "missing" / "journal").string()}, base,
-         1, {"save journal '" + (folder / "missing" / "journal").string() + "' cannot be opened"}},
+         2, {"--save-journal " + (folder / "missing" / "journal").string() + " cannot be written: the folder " +
+             (folder / "missing").string() + " does not exist"}},
+        {{"--headless", "--frames", "1", "--data-dir", d, "--save-journal", folder.path().string()}, base, 2,
+         {"--save-journal " + folder.path().string() + " is a folder"}},
         {{"--headless", "--frames", "240", "--data-dir", d, "--save-journal", (folder / "journal").string()}, base, 0, {},
          "", [&](const Outcome& o) {
              EXPECT_EQ(o.out.find("will "), std::string::npos) << "the journal goes to its file only";
