@@ -141,7 +141,10 @@ bool checkFiles(const std::filesystem::path& file) {
     const std::filesystem::path journal = journalOf(file);
     const auto journalSize = std::filesystem::file_size(journal, ec);
     const bool hasJournal = !ec && journalSize > 0;
-    if (!std::filesystem::exists(file, ec)) {
+    const bool exists = std::filesystem::exists(file, ec);
+    if (ec)
+        throw StoreError("preference store " + inQuotes(file.string()) + " cannot be reached: " + ec.message());
+    if (!exists) {
         if (hasJournal)
             throw StoreError("preference store " + inQuotes(file.string()) + " is missing but its journal " +
                              inQuotes(journal.string()) + " is there" + moveAsideAdvice(journal.string()));
