@@ -388,11 +388,12 @@ void PrefsStore::loadValues() {
     Statement rows = prepare("SELECT key, type, value FROM prefs");
     int rc;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        // Storage types first: reading a column as text converts it.
+        const bool keyIsText = sqlite3_column_type(rows.get(), 0) == SQLITE_TEXT;
+        const int storage = sqlite3_column_type(rows.get(), 2);
         std::string key = columnText(rows.get(), 0);
         const int type = sqlite3_column_int(rows.get(), 1);
-        const int storage = sqlite3_column_type(rows.get(), 2);
         const sqlite3_int64 number = sqlite3_column_int64(rows.get(), 2);
-        const bool keyIsText = sqlite3_column_type(rows.get(), 0) == SQLITE_TEXT;
         if (keyIsText && type == kTypeInt && storage == SQLITE_INTEGER && number >= std::numeric_limits<int>::min() &&
             number <= std::numeric_limits<int>::max()) {
             mValues.emplace(std::move(key), static_cast<int>(number));
@@ -401,6 +402,9 @@ void PrefsStore::loadValues() {
             mValues.emplace(std::move(key), std::bit_cast<float>(static_cast<std::uint32_t>(number)));
         } else if (keyIsText && type == kTypeString && storage == SQLITE_TEXT) {
             mValues.emplace(std::move(key), columnText(rows.get(), 2));
+        } else if (!keyIsText) {
+            throw StoreError("preference store " + inQuotes(mPath) + " holds a row whose key is not text" +
+                             moveAsideAdvice(mPath));
         } else {
             throw StoreError("preference store " + inQuotes(mPath) + " holds an unreadable value under key " +
                              inQuotes(key) + " (type " + std::to_string(type) + ")" + moveAsideAdvice(mPath));
