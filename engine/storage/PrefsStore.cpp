@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -480,10 +480,12 @@ void PrefsStore::commitChanges() {
 void PrefsStore::checkpoint() {
     if (!uncheckpointedSince_ || readOnly_ || mPath == kMemoryPath) return;
     if (sqlite3_wal_checkpoint_v2(mDb, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
-        // Nothing is lost: the commits stay in the journal, and the next checkpoint tries again.
+        // Nothing is lost: the commits stay in the journal. The next try waits a whole interval, so a full
+        // disk does not cost a flush every frame.
         if (!checkpointFailing_)
             Debug::logWarning(std::string(failure("cannot be checkpointed").what()) + "; tried again later");
         checkpointFailing_ = true;
+        uncheckpointedSince_ = std::chrono::steady_clock::now();
         return;
     }
     checkpointFailing_ = false;
