@@ -66,6 +66,20 @@ void checkScreenshot(const std::string& file, bool windowed, bool headlessAsked)
                               (fs::exists(folder, error) ? " is not writable" : " does not exist"));
 }
 
+// As for --screenshot: a journal that cannot be written is a usage error, found before the store opens.
+void checkSaveJournal(const std::string& file) {
+    if (file.empty()) return;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target = fs::absolute(file, error);
+    if (error || fs::is_directory(target, error))
+        throw app::UsageError("--save-journal " + file + " is a folder, not a file to write");
+    const fs::path folder = target.parent_path();
+    if (!fs::is_directory(folder, error) || access(folder.c_str(), W_OK | X_OK) != 0)
+        throw app::UsageError("--save-journal " + file + " cannot be written: the folder " + folder.string() +
+                              (fs::exists(folder, error) ? " is not writable" : " does not exist"));
+}
+
 int run(app::Options options) {
     app::installQuitSignals();
     // Missing assets stop the start here, naming where they were looked for.
@@ -74,6 +88,7 @@ int run(app::Options options) {
 
     const bool windowed = !options.headless && engine::sdlDisplayAvailable();
     checkScreenshot(options.screenshot, windowed, options.headless);
+    checkSaveJournal(options.saveJournal);
     if (!windowed && !options.headless) {
         note("no display found: playing headless with --autoplay (--headless runs without it)");
         options.autoplay = true;
