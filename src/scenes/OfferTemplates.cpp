@@ -19,6 +19,7 @@
 #include "src/events/shops/ILvEvolution.h"
 #include "src/events/shops/ILvInformationBuff.h"
 #include "src/events/shops/ILvHeroEvoluable.h"
+#include "src/events/shops/ILvHeroSummon.h"
 #include "src/events/shops/PanelShowHeroesEvoluable.h"
 #include "src/events/shops/PopupEvolution.h"
 #include "src/events/shops/PopupGetIngameBlock.h"
@@ -196,14 +197,36 @@ engine::GameObject* summonWindow() {
     return go;
 }
 
+constexpr const char* kSummonPickCellPath = "templates/run/ILvHeroSummon";
+constexpr float kSummonCardScale = 0.6f;
+
+// The hero's card, face up and shrunk to the grid, with the pick under it; a tap on the card shows the hero.
+engine::GameObject* summonPickCell() {
+    engine::GameObject* go = box("ILvHeroSummon", nullptr, {200, 340}, {0, 0});
+    auto* cell = go->addComponent<ILvHeroSummon>();
+    engine::GameObject* holder = box("HeroCardContainer", go->transform(), {300, 430}, {0, 40});
+    holder->transform()->setLocalScale({kSummonCardScale, kSummonCardScale, 1});
+    cell->heroCardContainer = holder->transform();
+    engine::Ref<ILvHeroSummon> self(cell);
+    auto* tap = holder->addComponent<engine::Button>();
+    tap->setTargetGraphic(addFlatImage(holder, {0, 0, 0, 0.01f}));
+    tap->onClick.addListener([self] {
+        if (ILvHeroSummon* c = self.get()) c->onClickHeroCard();
+    });
+    textButton("ButtonPick", go->transform(), text("offers.summon.pick"), {0, -140}, {180, 60}, kAcceptColor)->onClick.addListener([self] {
+        if (ILvHeroSummon* c = self.get()) c->onClickSummon();
+    });
+    return go;
+}
+
 engine::GameObject* summonPickWindow() {
     engine::GameObject* go = windowFrame(std::string(PopupSelectSummonMercenary::kTemplateName), {1000, 1400});
     auto* popup = go->addComponent<PopupSelectSummonMercenary>();
     label("Title", go->transform(), text("offers.summon.pickTitle"), {0, 640}, 56);
     engine::GameObject* content = box("Container", go->transform(), {900, 1150}, {0, -40});
-    gridOf(content, {170, 230}, 4);
+    gridOf(content, {200, 340}, 4);
     popup->container = content->rectTransform();
-    popup->iLvHeroSummon = heroCell();
+    popup->iLvHeroSummon = ComponentTemplate<ILvHeroSummon>(engine::Resources::load<engine::Template>(kSummonPickCellPath));
     return go;
 }
 
@@ -380,6 +403,7 @@ engine::GameObject* claimWindow() {
 
 void registerOfferTemplates() {
     engine::Templates::add(kEvoluableCellPath, [] { return evoluableCell(); });
+    engine::Templates::add(kSummonPickCellPath, [] { return summonPickCell(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupEvolution::kTemplateName), [] { return evolutionWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupSummonMercenary::kTemplateName), [] { return summonWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupSelectSummonMercenary::kTemplateName), [] { return summonPickWindow(); });
