@@ -1,8 +1,10 @@
 // rollbound: the game in a window, or headless for tests and autoplay.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -39,14 +41,36 @@ std::uint32_t seedFromClock() {
 void note(const std::string& line) { std::fprintf(stderr, "rollbound: %s\n", line.c_str()); }
 
 // Scenes are registered in a world: a bare headless one answers which exist, before the run makes anything.
-void checkScene(const std::string& scene) {
-    if (scene.empty()) return;
+std::vector<std::string> sceneNames() {
     engine::Engine probe(std::make_unique<engine::HeadlessBackend>());
     game::registerScenes();
-    if (engine::SceneManager::isRegistered(scene)) return;
-    std::string names;
-    for (const std::string& name : engine::SceneManager::registeredNames()) names += (names.empty() ? "" : ", ") + name;
-    throw app::UsageError("unknown scene \"" + scene + "\"; the scenes are " + names);
+    return engine::SceneManager::registeredNames();
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+void checkScene(const std::string& scene) {
+    if (scene.empty()) return;
+    const std::vector<std::string> names = sceneNames();
+    if (std::find(names.begin(), names.end(), scene) != names.end()) return;
+    throw app::UsageError("unknown scene \"" + scene + "\"; the scenes are " + joined(names));
+}
+
+// The README's scene table is held to this same list by a test.
+void printScenes() {
+    std::string line = "scenes for --scene:";
+    for (const std::string& name : sceneNames()) {
+        if (line.size() + name.size() + 2 > 110) {
+            std::printf("%s\n", line.c_str());
+            line = " ";
+        }
+        line += " " + name;
+    }
+    std::printf("%s\n", line.c_str());
 }
 
 // Found now rather than after the whole run.
@@ -80,7 +104,18 @@ void checkSaveJournal(const std::string& file) {
                               (fs::exists(folder, error) ? " is not writable" : " does not exist"));
 }
 
+// The terminal gets what goes wrong; ROLLBOUND_LOG=all adds every line of what goes right (the SDK's and the
+// store's chatter).
+void chooseLogLevel() {
+    const char* level = std::getenv("ROLLBOUND_LOG");
+    const std::string value = level ? level : "";
+    if (value.empty() || value == "warnings") engine::Debug::setStderrLevel(engine::LogType::Warning);
+    else if (value == "all") engine::Debug::setStderrLevel(engine::LogType::Log);
+    else throw app::UsageError("ROLLBOUND_LOG is \"all\" or \"warnings\", not \"" + value + "\"");
+}
+
 int run(app::Options options) {
+    chooseLogLevel();
     app::installQuitSignals();
     // Missing assets stop the start here, naming where they were looked for.
     engine::Resources::assetsRoot();
@@ -145,6 +180,7 @@ int main(int argc, char** argv) {
         const app::Options options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.help) {
             std::printf("%s\n%s\n", app::usage(), app::help());
+            printScenes();
             return 0;
         }
         return run(options);

@@ -121,7 +121,7 @@ ILvEvolution* evolutionOption(engine::Transform* parent, EvolutionType type, flo
     engine::GameObject* name = label("Name", go->transform(), text("offers.evolution.option." + enumName(type)), {-60, 0}, 38);
     name->rectTransform()->setSizeDelta({420, 120});
     engine::Ref<ILvEvolution> self(option);
-    engine::Button* list = textButton("ButtonList", go->transform(), text("offers.evolution.list"), {220, 0}, {160, 100}, kNeutralColor);
+    engine::Button* list = textButton("ButtonList", go->transform(), text("offers.evolution.list"), {210, 0}, {160, 100}, kNeutralColor);
     list->onClick.addListener([self] {
         if (ILvEvolution* o = self.get()) o->onClickShowHeroEvoluable();
     });

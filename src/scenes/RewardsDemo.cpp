@@ -55,8 +55,11 @@ void openWindow(const std::string& which) {
     if (which == "Patrol") global->showPopupPatrolReward();
     if (which == "BlackMarket" && BlackMarketHelper::checkShowUp()) global->showPopupBlackMarket();
     if (which == "List")
+        // Ten rewards: more rows than the window shows at once.
         PopupListPackageReward::show({{RewardType::Gold, 1000, 0}, {RewardType::Diamond, 100, 0}, {RewardType::HeroFragment, 2, 6},
-                                      {RewardType::NormalRelicChestKey, 5, 0}, {RewardType::Stamina, 15, 0}},
+                                      {RewardType::NormalRelicChestKey, 5, 0}, {RewardType::Stamina, 15, 0},
+                                      {RewardType::Gold, 500, 0}, {RewardType::Diamond, 50, 0}, {RewardType::HeroFragment, 1, 3},
+                                      {RewardType::NormalRelicChestKey, 2, 0}, {RewardType::Stamina, 5, 0}},
                                      text("reward.claimed"), false);
 }
 

@@ -329,6 +329,10 @@ engine::GameObject* heroInfoWindow() {
     details->iLvAttribute = ComponentTemplate<ILvAttribute>(engine::Resources::load<engine::Template>(kAttributeRowPath));
     popup->buttonBlue = windowButton(popup, window, "ButtonEvolve", text("heroInfoInGame.evolve"), {0, -660}, {420, 110},
                                      kAcceptColor, &PopupHeroInfoInGame::onClickButtonBlue);
+    // The card is only read: a visible close and a tap beside it leave it, as the back key does.
+    popup->hideOnTouchOut = true;
+    windowButton(static_cast<Popup*>(popup), window, "ButtonClose", text("popup.close"), {370, -660}, {200, 110}, kDeclineColor,
+                 &Popup::Close);
     return go;
 }
 
