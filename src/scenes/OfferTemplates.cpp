@@ -208,11 +208,6 @@ engine::GameObject* summonPickCell() {
     holder->transform()->setLocalScale({kSummonCardScale, kSummonCardScale, 1});
     cell->heroCardContainer = holder->transform();
     engine::Ref<ILvHeroSummon> self(cell);
-    auto* tap = holder->addComponent<engine::Button>();
-    tap->setTargetGraphic(addFlatImage(holder, {0, 0, 0, 0.01f}));
-    tap->onClick.addListener([self] {
-        if (ILvHeroSummon* c = self.get()) c->onClickHeroCard();
-    });
     textButton("ButtonPick", go->transform(), text("offers.summon.pick"), {0, -140}, {180, 60}, kAcceptColor)->onClick.addListener([self] {
         if (ILvHeroSummon* c = self.get()) c->onClickSummon();
     });

@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "src/battle/hud/ILvHeroCard.h"
 #include "src/board/map/TileEventAnimation.h"
@@ -43,7 +44,7 @@ TEST_F(RunCells, ASummonPickShowsTheHeroFaceUpAndItsTapsDoTheirTwoThings) {
     EXPECT_EQ(pick->heroCard->heroId(), hero->id());
     EXPECT_TRUE(pick->heroCard->isOpen()) << "dealt face up";
     EXPECT_EQ(pick->heroCard->transform()->parent(), pick->transform());
-    pick->onClickHeroCard();
+    pick->heroCard->gameObject()->getComponent<engine::Button>()->press();
     step();
     EXPECT_NE(findPopup<PopupHeroInfoInGame>(PopupHeroInfoInGame::kTemplateName), nullptr);
     EXPECT_EQ(picked, 0);

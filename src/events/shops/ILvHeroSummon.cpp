@@ -1,6 +1,7 @@
 #include "src/events/shops/ILvHeroSummon.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "src/battle/hud/ILvHeroCard.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/events/popups/PopupHeroInfoInGame.h"
@@ -15,6 +16,13 @@ void ILvHeroSummon::setData(std::shared_ptr<RHero> hero, std::function<void()> c
         card->transform()->setLocalPosition({0, 0, 0});
         card->setData(hero_.get(), true);
         heroCard = engine::Ref<ILvHeroCard>(card);
+        // The card's own button takes the tap on the card.
+        if (auto* tap = card->gameObject()->getComponent<engine::Button>()) {
+            engine::Ref<ILvHeroSummon> self(this);
+            tap->onClick.addListener([self] {
+                if (ILvHeroSummon* cell = self.get()) cell->onClickHeroCard();
+            });
+        }
     }
 }
 
