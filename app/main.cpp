@@ -26,8 +26,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveJournal.h"
-#include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/Scenes.h"
+#include "src/startup/AssetCheck.h"
 
 namespace {
 
@@ -66,6 +66,20 @@ void checkScreenshot(const std::string& file, bool windowed, bool headlessAsked)
                               (fs::exists(folder, error) ? " is not writable" : " does not exist"));
 }
 
+// As for --screenshot: a journal that cannot be written is a usage error, found before the store opens.
+void checkSaveJournal(const std::string& file) {
+    if (file.empty()) return;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target = fs::absolute(file, error);
+    if (error || fs::is_directory(target, error))
+        throw app::UsageError("--save-journal " + file + " is a folder, not a file to write");
+    const fs::path folder = target.parent_path();
+    if (!fs::is_directory(folder, error) || access(folder.c_str(), W_OK | X_OK) != 0)
+        throw app::UsageError("--save-journal " + file + " cannot be written: the folder " + folder.string() +
+                              (fs::exists(folder, error) ? " is not writable" : " does not exist"));
+}
+
 int run(app::Options options) {
     app::installQuitSignals();
     // Missing assets stop the start here, naming where they were looked for.
@@ -74,6 +88,7 @@ int run(app::Options options) {
 
     const bool windowed = !options.headless && engine::sdlDisplayAvailable();
     checkScreenshot(options.screenshot, windowed, options.headless);
+    checkSaveJournal(options.saveJournal);
     if (!windowed && !options.headless) {
         note("no display found: playing headless with --autoplay (--headless runs without it)");
         options.autoplay = true;
@@ -86,7 +101,7 @@ int run(app::Options options) {
     if (!options.saveJournal.empty())
         engine::PlayerPrefs::setJournal(std::make_unique<engine::SaveJournal>(options.saveJournal));
     // Read before the first window opens: a broken table stops the start, naming the file.
-    engine::TextTable::Entries texts = engine::TextTable::readFile(engine::Texts::defaultFile());
+    engine::TextTable::Entries texts = game::AssetCheck::readTexts();
     app::reportSaveFailuresToThePlayer();
     if (!windowed && !options.autoplay && options.frames == 0)
         note("running headless until stopped: press Ctrl+C or send SIGTERM (--frames N or --autoplay end by themselves)");
@@ -102,8 +117,8 @@ int run(app::Options options) {
         auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
         engine::Engine engine(std::move(backend));
         engine.system<engine::TextTable>().assign(std::move(texts));
-        // Broken design data stop the start here, naming the file, the record and the field.
-        game::PersistenceAsset::instance();
+        // A damaged asset file stops the start here, naming the file and the fault.
+        game::AssetCheck::run();
         game::registerScenes();
         app::requestQuitIfSignalled();
         game::openNamedScene(options.scene.empty() ? game::startSceneName() : options.scene);

@@ -10,7 +10,7 @@
 #include "src/data/display/UiResourceDiamond.h"
 #include "src/data/display/UiResourceStamina.h"
 #include "src/lobby/blackmarket/MetaBlackMarket.h"
-#include "src/lobby/rewards/LobbyStartupPopups.h"
+#include "src/lobby/rewards/StartupPopupQueuingMeta.h"
 #include "src/scenes/SceneKit.h"
 #include "src/shop/ads/GetFreeDiamondMeta.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
@@ -126,7 +126,7 @@ void rewardEntrances(engine::Transform* parent, bool startupWindows) {
     diamonds->textCountLeft = countText->getComponent<engine::Text>();
     engine::GameObject* queue = engine::GameObject::create("LobbyPopupQueue");
     queue->addComponent<PopupQueueMeta>();
-    if (startupWindows) queue->addComponent<LobbyStartupPopups>();
+    if (startupWindows) queue->addComponent<StartupPopupQueuingMeta>();
 }
 
 void registerRewardScenes() {

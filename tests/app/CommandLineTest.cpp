@@ -143,6 +143,11 @@ TEST(CommandLine, EachCaseEndsWithItsCodeAndMessage) {
         {{"--frames", "1", "--screenshot", (folder / "missing" / "shot.png").string(), "--data-dir", d}, base, 2,
          {"cannot be written: the folder " + (folder / "missing").string() + " does not exist"}},
         {{"--frames", "1", "--screenshot", folder.path().string(), "--data-dir", d}, base, 2, {"is a folder"}},
+        {{"--headless", "--frames", "1", "--data-dir", d, "--save-journal", (folder / "missing" / "journal").string()},
+         base, 2, {"--save-journal " + (folder / "missing" / "journal").string() + " cannot be written: the folder " +
+             (folder / "missing").string() + " does not exist"}},
+        {{"--headless", "--frames", "1", "--data-dir", d, "--save-journal", folder.path().string()}, base, 2,
+         {"--save-journal " + folder.path().string() + " is a folder"}},
         {{"--headless", "--frames", "1", "--data-dir", d}, noAssets, 1,
          {"the game's assets are missing: looked in " + (folder / "no-assets").string() + " (from ROLLBOUND_ASSETS)"},
          "", [&](const Outcome&) { EXPECT_FALSE(fs::exists(data)) << "found before the data folder is made"; }},
@@ -156,8 +161,6 @@ TEST(CommandLine, EachCaseEndsWithItsCodeAndMessage) {
          {"its folder '" + (folder / "plain-file").string() + "' cannot be made"}},
         {{"--headless", "--frames", "30", "--seed", "3", "--data-dir", d}, base, 0, {},
          "", [](const Outcome& o) { EXPECT_EQ(o.err.find("until stopped"), std::string::npos) << o.err; }},
-        {{"--headless", "--frames", "1", "--data-dir", d, "--save-journal", (folder / "missing" / "journal").string()}, base,
-         1, {"save journal '" + (folder / "missing" / "journal").string() + "' cannot be opened"}},
         {{"--headless", "--frames", "240", "--data-dir", d, "--save-journal", (folder / "journal").string()}, base, 0, {},
          "", [&](const Outcome& o) {
              EXPECT_EQ(o.out.find("will "), std::string::npos) << "the journal goes to its file only";

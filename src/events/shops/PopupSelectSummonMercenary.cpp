@@ -63,6 +63,12 @@ void PopupSelectSummonMercenary::setData(std::vector<const HeroAsset*> listHeroA
 void PopupSelectSummonMercenary::pick(std::size_t index) {
     if (picked_ || index >= listHero_.size()) return;
     picked_ = true;
+    if (Player* player = runPlayer()) {
+        // The diamonds are spent: the pick joins the party like any other hero grant, a held one a star up.
+        const std::shared_ptr<RHero>& chosen = listHero_[index];
+        RHero* held = player->getHero(chosen->id());
+        player->checkToAddToListHero(held ? std::make_shared<RHero>(held->heroAsset, held->star + 1) : chosen, false, false);
+    }
     Close();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pick list after a summon gamble: one cell per hero of the reached grade, a held hero shown as held,
-// heroes already at three stars left out. A pick closes the list and runs the opener's callback; the pick
-// itself grants nothing (the callback is not told which hero it was).
+// heroes already at three stars left out. A pick grants the hero as the run's other hero grants do (joins,
+// merges a star up, or queues the farewell of a full party), closes the list and runs the opener's callback.
 #include <functional>
 #include <memory>
 #include <string_view>
