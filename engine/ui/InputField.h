@@ -11,13 +11,12 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
-
-class Graphic;
-class Text;
 
 class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler {
 public:

@@ -718,8 +718,8 @@ engine::GameObject* dailyDealWindow() {
         *amounts[i] = smallLabel("Amount" + enumName(rewards[i]), panelGo->transform(), "", {x, 20}, {240, 60}, 40);
     }
     panel->textBuyCount = smallLabel("BuyCount", panelGo->transform(), "", {0, -80}, {600, 50}, 32);
-    engine::Button* buy = bind(textButton("ButtonBuy", panelGo->transform(), "", {0, -200}, {360, 110}, kAcceptColor), panel,
-                               &PanelDailyDeal::onClickButtonPurchase);
+    engine::Button* buy = bind(textButton("ButtonBuy", panelGo->transform(), text("dailyDeal.buy"), {0, -200}, {360, 110}, kAcceptColor),
+                               panel, &PanelDailyDeal::onClickButtonPurchase);
     panel->buttonBuy = buy;
     panel->textPrice = buttonText(buy);
     popup->panelDailyDeal = panel;

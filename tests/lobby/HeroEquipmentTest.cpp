@@ -7,6 +7,7 @@
 #include "src/lobby/progression/PopupForge.h"
 #include "src/lobby/progression/PopupListEquipment.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
+#include "src/shop/popups/PopupSource.h"
 #include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {
@@ -72,6 +73,38 @@ TEST_F(HeroEquipment, AHeroNotOwnedShowsLevelZeroLockedAndRefuses) {
     EXPECT_TRUE(r->nodeUpgrade->item1->activeSelf());
     EXPECT_EQ(r->onClickBatchLevelUp(), 0);
     EXPECT_EQ(lastToast(), engine::Texts::get("lobbyHeroes.toast.notEnoughStones"));
+}
+
+// A refused level-up opens "where to get" for the stone that is short, with its rows.
+TEST_F(HeroEquipment, ARefusalOpensWhereToGetTheShortStone) {
+    const struct {
+        const char* name;
+        int equipmentLevel;
+        bool batch;
+        RewardType stone;
+    } cases[] = {
+        {"enhancement, one level", 1, false, RewardType::EquipmentEnhancementStone},
+        {"advancement, one level", 5, false, RewardType::EquipmentAdvancementStone},
+        {"advancement, batch", 10, true, RewardType::EquipmentAdvancementStone},
+    };
+    HeroHelper::heroLevels().setLevel(kHero, 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EquipmentHelper::setLevel(kHero, StatType::Atk, c.equipmentLevel);
+        ILvHeroEquipment* r = row(StatType::Atk);
+        r->setData(hero(kHero));
+        EXPECT_EQ(c.batch ? r->onClickBatchLevelUp() : r->onClickLevelUp(), 0);
+        step(2);
+        engine::GameObject* go = engine::GameObject::find("PopupSource");
+        ASSERT_TRUE(go && go->activeInHierarchy());
+        auto* source = go->getComponent<PopupSource>();
+        std::vector<SourceGotoType> rows;
+        for (const auto& s : source->listSource) rows.push_back(s->gotoType);
+        EXPECT_EQ(rows, (std::vector<SourceGotoType>{SourceGotoType::ReserveStoneShop, SourceGotoType::ReserveStonePatrol}));
+        EXPECT_EQ(source->textItemInfo->text(), engine::Texts::get("reward.description." + enumName(c.stone)));
+        source->Close();
+        stepSeconds(1);
+    }
 }
 
 TEST_F(HeroEquipment, OneTapRaisesOneLevelAndSpendsItsStones) {

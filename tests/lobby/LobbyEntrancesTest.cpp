@@ -227,7 +227,7 @@ TEST_F(LobbyEntrancesTest, TheDailyWindowsWaitForTheSecondSession) {
     EXPECT_FALSE(calendarUp()) << "the very first start queues nothing";
     GameSettings::init();  // the next start of the application
     ASSERT_EQ(GameSettings::sessionCount(), 2);
-    // Today's deal already bought: the calendar is the only window of this start.
+    // Today's deal step already used: the calendar is the only window of this start.
     TimedRewardLimits::countToNextReward(TimedRewardId::DailyDeal, 1);
     GameObject* second = GameObject::create("StartupAgain");
     second->addComponent<StartupPopupQueuingMeta>();

@@ -62,10 +62,17 @@ TEST_F(LobbyShell, UnlockRulesByProgress) {
     EXPECT_TRUE(LobbyMainPanel::checkPageUnlocked(7)) << "pages without a rule are open";
 }
 
-TEST_F(LobbyShell, EachPageHasTheHudKindOfItsOwnNumber) {
-    const LobbyHud kinds[] = {LobbyHud::Shop, LobbyHud::Hero, LobbyHud::Battle, LobbyHud::Talent, LobbyHud::Challenge};
-    for (int page = 0; page < 5; ++page) EXPECT_EQ(LobbyMainPanel::hudOfPage(page), kinds[page]) << page;
-    EXPECT_EQ(LobbyMainPanel::hudOfPage(9), LobbyHud::Battle);
+TEST_F(LobbyShell, HudKindOfEachPage) {
+    const struct {
+        int page;
+        LobbyHud hud;
+    } rows[] = {
+        {LobbyMainPanel::PAGE_SHOP_INDEX, LobbyHud::Shop},       {LobbyMainPanel::PAGE_HERO_INDEX, LobbyHud::Hero},
+        {LobbyMainPanel::PAGE_WORLD_INDEX, LobbyHud::Battle},    {LobbyMainPanel::PAGE_RELIC_INDEX, LobbyHud::Challenge},
+        {LobbyMainPanel::PAGE_DUNGEON_INDEX, LobbyHud::Talent},  {-1, LobbyHud::Battle},
+        {9, LobbyHud::Battle},
+    };
+    for (const auto& row : rows) EXPECT_EQ(LobbyMainPanel::hudOfPage(row.page), row.hud) << "page " << row.page;
 }
 
 TEST_F(LobbyShell, MusicGroupOfEachTurn) {
@@ -126,7 +133,7 @@ TEST_F(LobbyShell, TurningPagesFocusesTheirButtonsAndHidesTheOldPageLater) {
     ASSERT_TRUE(tap("PageButton4"));
     stepSeconds(1);
     EXPECT_TRUE(pageActive(4));
-    EXPECT_EQ(hud.kinds, (std::vector<LobbyHud>{LobbyHud::Battle, LobbyHud::Challenge, LobbyHud::Hero, LobbyHud::Challenge}));
+    EXPECT_EQ(hud.kinds, (std::vector<LobbyHud>{LobbyHud::Battle, LobbyHud::Talent, LobbyHud::Hero, LobbyHud::Talent}));
     for (LobbyPageScrollbarItem* item : panel->scrollBarItems)
         EXPECT_FLOAT_EQ(item->rectTransform->sizeDelta().x, 216) << "without the extended bar every button keeps its slot";
 }
@@ -199,7 +206,7 @@ TEST_F(LobbyShell, CurrencyCountersTurnToTheShopOnceItIsOpen) {
     EXPECT_EQ(panel->currentPageIndex(), 0);
 }
 
-TEST_F(LobbyShell, SourceRowsTurnToTheirPageAfterActing) {
+TEST_F(LobbyShell, SourceRowsOpenTheirPlaceAndTurnToTheirPage) {
     setProgress(6, 5);
     panel = openLobby();
     ASSERT_NE(panel, nullptr);
@@ -207,14 +214,32 @@ TEST_F(LobbyShell, SourceRowsTurnToTheirPageAfterActing) {
     const struct {
         SourceGotoType type;
         int from, page;
-    } rows[] = {{SourceGotoType::ReserveStoneShop, 2, 0},     {SourceGotoType::SummonTicketPlayStage, 0, 2},
-                {SourceGotoType::RelicKeyDungeon, 2, 4},      {SourceGotoType::SummonTicketDungeon, 1, 4},
-                {SourceGotoType::None, 3, 3},                 {SourceGotoType::RelicKeyDailyLogin, 4, 2}};
+        const char* window;  // the window the row opens, or null
+    } rows[] = {
+        {SourceGotoType::ReserveStoneShop, 2, 0, nullptr},
+        {SourceGotoType::SummonTicketPlayStage, 0, 2, nullptr},
+        {SourceGotoType::RelicKeyDungeon, 2, 4, "PopupDungeonDarkMaze"},
+        {SourceGotoType::SummonTicketDungeon, 1, 4, "PopupDungeonBossHunt"},
+        {SourceGotoType::None, 3, 3, nullptr},
+        {static_cast<SourceGotoType>(9), 1, 1, nullptr},
+        {static_cast<SourceGotoType>(-1), 0, 0, nullptr},
+        {SourceGotoType::RelicKeyDailyLogin, 4, 2, "PopupDailyReward"},
+    };
+    const auto openWindow = [] {
+        for (const char* name : {"PopupDungeonDarkMaze", "PopupDungeonBossHunt", "PopupDailyReward"})
+            if (engine::GameObject* go = engine::GameObject::find(name); go && go->activeInHierarchy()) return std::string(name);
+        return std::string();
+    };
     for (const auto& r : rows) {
+        const std::string name = std::to_string(static_cast<int>(r.type));
         panel->goToPage(r.from);
+        stepSeconds(1.5);
         row->setData(r.type, nullptr);
         row->onClick();
-        EXPECT_EQ(panel->currentPageIndex(), r.page) << enumName(r.type);
+        EXPECT_EQ(panel->currentPageIndex(), r.page) << name;
+        step(2);
+        EXPECT_EQ(openWindow(), r.window ? r.window : "") << name;
+        if (engine::GameObject* go = r.window ? engine::GameObject::find(r.window) : nullptr) go->getComponent<Popup>()->Close();
         stepSeconds(1.5);
     }
 }

@@ -1,6 +1,5 @@
 // The ad road: the gate, the manager, the SDK adapter and the simulated native side, frame by frame.
 #include "engine/audio/AudioListener.h"
-#include "engine/platform/native/AnalyticsLibrary.h"
 #include "engine/time/Time.h"
 #include "src/data/resources/FreeAdTicketResource.h"
 #include "src/data/timed/TimedRewardLimits.h"
@@ -18,15 +17,7 @@ using Strings = std::vector<std::string>;
 
 int watchAdCounter() { return TimedRewardLimits::getRewardSnapshot(TimedRewardId::FreeAdTicketWatchAd, false).availableCount; }
 
-class AdsTest : public ShopFixture {
-protected:
-    std::vector<std::string> analytics(const std::string& event) {
-        std::vector<std::string> out;
-        for (const auto& e : runtime().analytics().events())
-            if (e.name == event) out.push_back(e.parameters.value("item_id", ""));
-        return out;
-    }
-};
+class AdsTest : public ShopFixture {};
 
 // Every rewarded outcome through the gate, for several placements: what the caller gets, the events, the
 // pause state while the ad is up and after it, and the watch-ad count.
@@ -55,7 +46,6 @@ TEST_F(AdsTest, RewardedOutcomesByPlacement) {
             startShop();
             native().setAdReady(c.ready);
             if (c.outcome) native().scriptAd(*c.outcome);
-            runtime().analytics().clear();
             recorder->events.clear();
             const int counterBefore = watchAdCounter();
             int successes = 0, failures = 0;
@@ -72,8 +62,6 @@ TEST_F(AdsTest, RewardedOutcomesByPlacement) {
             EXPECT_EQ(source(), IngamePausingSource::None);
             EXPECT_EQ(engine::AudioListener::volume(), 1.f) << "audio back after the ad";
             EXPECT_EQ(watchAdCounter(), counterBefore - (c.counted ? 1 : 0));
-            EXPECT_EQ(analytics("request_watch_rewarded_ad"), Strings{placement});
-            EXPECT_EQ(analytics("watch_rewarded_ad_success"), c.successes ? Strings{placement} : Strings{});
         }
     }
 }
@@ -218,7 +206,7 @@ TEST_F(AdsTest, InterstitialShowFailureFinishesAndSchedulesNoReload) {
     EXPECT_EQ(source(), IngamePausingSource::None);
 }
 
-TEST_F(AdsTest, DefaultOrderSharesOneAdapterAndALoadFailureOnlyReports) {
+TEST_F(AdsTest, DefaultOrderSharesOneAdapterAndALoadFailureKeepsIt) {
     startShop();
     AdManager* m = AdManager::instance();
     ASSERT_TRUE(m->interstitialAdapter);
@@ -226,11 +214,9 @@ TEST_F(AdsTest, DefaultOrderSharesOneAdapterAndALoadFailureOnlyReports) {
     EXPECT_EQ(m->rewardedNetwork, "Cps");
     EXPECT_FALSE(m->bannerAdapter);
     EXPECT_FALSE(m->appOpenAdapter);
-    runtime().analytics().clear();
     native().inject("onRewardedVideoAdLoadFailed", R"({"unitId":"rv","errorCode":3,"errorMsg":"no fill"})",
                     engine::native::NativeRuntime::Thread::Main);
     step(3);
-    EXPECT_EQ(runtime().analytics().events().size(), 1u);
     EXPECT_EQ(m->rewardedAdapter, m->interstitialAdapter) << "no further network: the format keeps its adapter";
 }
 

@@ -5,7 +5,9 @@
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/scenes/Scenes.h"
 #include "src/shop/freeadticket/PopupFreeAdTicket.h"
+#include "src/shop/rewards/PopupClaimReward.h"
 #include "src/ui/popups/CanvasGlobal.h"
+#include "src/ui/toast/Toast.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace game::testing {
@@ -28,6 +30,16 @@ protected:
         return go ? go->getComponent<PopupFreeAdTicket>() : nullptr;
     }
     static bool on(const engine::Ref<ILvFreeAdTicket>& row) { return row->button->interactable(); }
+    // The amount of free ad tickets the claim window in front shows (-1 for none), then that window closed.
+    int closeClaim() {
+        engine::GameObject* go = find("PopupClaimReward");
+        auto* claim = go && go->activeInHierarchy() ? go->getComponent<PopupClaimReward>() : nullptr;
+        if (!claim || claim->isClosing()) return -1;
+        EXPECT_EQ(claim->reward, ClaimRewardType::FreeAdTicket);
+        claim->Close();
+        stepSeconds(1);
+        return claim->value;
+    }
     static std::string condition(const engine::Ref<ILvFreeAdTicket>& row) { return row->textCondition->text(); }
 };
 
@@ -40,6 +52,7 @@ TEST_F(PopupFreeAdTicketTest, TheWatchAdClaimOpensAfterThreeAdsAndGrantsOnce) {
     EXPECT_FALSE(on(popup->itemBuyGem)) << "no flow opens the buy-gem claim";
     ASSERT_TRUE(tap("ClaimAdButton"));
     EXPECT_EQ(FreeAdTicketResource::value(), PopupFreeAdTicket::kWatchAdTickets);
+    EXPECT_EQ(closeClaim(), PopupFreeAdTicket::kWatchAdTickets);
     EXPECT_EQ(popup->textAmount->text(), "x2");
     EXPECT_FALSE(on(popup->itemAd));
     popup->onClickButtonClaimAd();  // a press that reaches the closed claim
@@ -70,11 +83,15 @@ TEST_F(PopupFreeAdTicketTest, PacksForDiamonds) {
     ASSERT_TRUE(tap("Pack1Button"));
     EXPECT_EQ(DiamondResource::value(), 499) << "not enough: nothing changes";
     EXPECT_EQ(FreeAdTicketResource::value(), 0);
+    EXPECT_EQ(closeClaim(), -1);
     DiamondResource::setValue(500, true);
+    Toast::clearRecent();
     ASSERT_TRUE(tap("Pack1Button"));
     EXPECT_EQ(DiamondResource::value(), 0);
     EXPECT_EQ(FreeAdTicketResource::value(), 10);
     EXPECT_EQ(popup->textAmount->text(), "x10");
+    EXPECT_EQ(closeClaim(), 10) << "the claim window shows the pack";
+    EXPECT_TRUE(Toast::recent().empty()) << "no toast beside it";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -241,28 +242,46 @@ TEST_F(RewardGrant, PackagesRepeatAndChestDrawsMerge) {
     EXPECT_EQ(merged, (std::vector<PackageItem>{{RewardType::Gold, 50, 0}}));
 }
 
+// A price of 300 in each currency: paid from what is held, refused (no callback) when short; currencies
+// with no store of their own are not charged.
 TEST_F(RewardGrant, PricesInGameCurrencies) {
+    struct Store {
+        std::function<void(int)> set;
+        std::function<int()> get;
+    };
+    const auto store = [](auto type) {
+        using R = typename decltype(type)::type;
+        return Store{[](int v) { R::setValue(v, true); }, [] { return R::value(); }};
+    };
+    const Store diamonds = store(std::type_identity<game::DiamondResource>{}), gold = store(std::type_identity<game::GoldResource>{});
+    const Store normalKeys = store(std::type_identity<game::NormalRelicChestKeyResource>{});
+    const Store specialKeys = store(std::type_identity<game::SpecialRelicChestKeyResource>{});
     struct Case {
         CurrencyType currency;
-        int held;
+        const Store* held;
+        int amount;
         bool paid;
         int left;
     };
-    game::DiamondResource::setValue(0, true);
-    for (const Case c : {Case{CurrencyType::Diamond, 300, true, 0}, Case{CurrencyType::Diamond, 299, false, 299},
-                         Case{CurrencyType::Stamina, 0, true, 0}, Case{CurrencyType::NormalRelicChestKey, 0, true, 0},
-                         Case{CurrencyType::Free, 0, true, 0}}) {
-        game::DiamondResource::setValue(c.held, true);
+    const std::vector<Case> cases = {
+        {CurrencyType::Diamond, &diamonds, 300, true, 0},
+        {CurrencyType::Diamond, &diamonds, 299, false, 299},
+        {CurrencyType::Gold, &gold, 500, true, 200},
+        {CurrencyType::NormalRelicChestKey, &normalKeys, 300, true, 0},
+        {CurrencyType::NormalRelicChestKey, &normalKeys, 299, false, 299},
+        {CurrencyType::SpecialRelicChestKey, &specialKeys, 301, true, 1},
+        {CurrencyType::SpecialRelicChestKey, &specialKeys, 0, false, 0},
+        {CurrencyType::Stamina, &diamonds, 0, true, 0},
+        {CurrencyType::Free, &diamonds, 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(game::enumName(c.currency) + " with " + std::to_string(c.amount) + " held");
+        c.held->set(c.amount);
         bool paid = false;
         ProductPackageHelper::checkToBuyWithPricingNonIap(PackagePricing(c.currency, 300, ""), [&] { paid = true; });
-        EXPECT_EQ(paid, c.paid) << game::enumName(c.currency) << " " << c.held;
-        EXPECT_EQ(game::DiamondResource::value(), c.left) << game::enumName(c.currency);
+        EXPECT_EQ(paid, c.paid);
+        EXPECT_EQ(c.held->get(), c.left);
     }
-    game::GoldResource::setValue(500, true);
-    bool paid = false;
-    ProductPackageHelper::checkToBuyWithPricingNonIap(PackagePricing(CurrencyType::Gold, 500, ""), [&] { paid = true; });
-    EXPECT_TRUE(paid);
-    EXPECT_EQ(game::GoldResource::value(), 0);
 }
 
 TEST_F(RewardGrant, AdPriceFallsBackToTicketOrRefuses) {

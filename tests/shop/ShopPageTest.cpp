@@ -22,10 +22,12 @@
 #include "src/shop/offers/MetaDepositGift.h"
 #include "src/shop/offers/MetaMembership.h"
 #include "src/shop/offers/MetaStarterPack.h"
+#include "src/shop/offers/PanelRemoveAd.h"
 #include "src/shop/offers/PopupBattlePass.h"
 #include "src/shop/offers/PopupStartnerPackVer2.h"
 #include "src/shop/offers/StarterPackHelper.h"
 #include "src/shop/pass/BattlePassHelper.h"
+#include "src/shop/rewards/PopupClaimReward.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapHelper.h"
@@ -212,10 +214,27 @@ TEST_F(ShopPageTest, ADepositGiftTierIsClaimedOnce) {
     EXPECT_EQ(DiamondResource::value(), diamonds + 100);
 }
 
-// The remove-ads pack bought from its window or from the page's row: the bonus comes with the purchase.
-class RemoveAds : public ShopPageTest, public ::testing::WithParamInterface<bool> {};
+// The remove-ads pack bought from its window pays the window's bonus, shown in two claim windows one
+// after the other; bought from the page's row it pays the pack alone.
+class RemoveAds : public ShopPageTest, public ::testing::WithParamInterface<bool> {
+protected:
+    using Claim = std::pair<ClaimRewardType, int>;
+    // The claim windows in the order they open, each closed before the next may come.
+    std::vector<Claim> closeClaims() {
+        std::vector<Claim> out;
+        for (int i = 0; i < 4; ++i) {
+            engine::GameObject* go = live("PopupClaimReward");
+            if (!go) break;
+            auto* popup = go->getComponent<PopupClaimReward>();
+            out.emplace_back(popup->reward, popup->value);
+            popup->Close();
+            stepSeconds(1);
+        }
+        return out;
+    }
+};
 
-TEST_P(RemoveAds, TheBonusComesWithThePurchaseWhicheverScreenIsUp) {
+TEST_P(RemoveAds, TheWindowsBonusComesInTwoClaimWindows) {
     const bool fromWindow = GetParam();
     openPage();
     const int diamonds = DiamondResource::value(), tickets = FreeAdTicketResource::value();
@@ -227,9 +246,18 @@ TEST_P(RemoveAds, TheBonusComesWithThePurchaseWhicheverScreenIsUp) {
         ASSERT_TRUE(press("RowAdFree", "ButtonBuy"));
     }
     stepSeconds(1);
-    EXPECT_EQ(DiamondResource::value(), diamonds + 3500);
-    EXPECT_EQ(FreeAdTicketResource::value(), tickets + 10);
+    const int bonusDiamonds = fromWindow ? PanelRemoveAd::kBonusDiamond : 0;
+    const int bonusTickets = fromWindow ? PanelRemoveAd::kBonusFreeAdTicket : 0;
+    EXPECT_EQ(DiamondResource::value(), diamonds + bonusDiamonds);
+    EXPECT_EQ(FreeAdTicketResource::value(), tickets + bonusTickets);
     EXPECT_TRUE(IapHelper::isAdsFree());
+    const auto* list = live("PopupListPackageReward");
+    ASSERT_NE(list, nullptr) << "the pack's own contents";
+    for (const PackageItem& item : list->getComponent<PopupListPackageReward>()->listReward)
+        EXPECT_NE(item.rewardType, RewardType::FreeAdTicket) << "the bonus is not in the reward list";
+    const std::vector<Claim> expected =
+        fromWindow ? std::vector<Claim>{{ClaimRewardType::Diamond, 3500}, {ClaimRewardType::FreeAdTicket, 10}} : std::vector<Claim>{};
+    EXPECT_EQ(closeClaims(), expected);
     closeRewards();
     if (fromWindow) {
         EXPECT_FALSE(shown(std::string(CanvasGlobal::kBuyRemoveAdPackId), "ButtonPurchase")) << "the window closes";

@@ -145,37 +145,40 @@ TEST_F(ShopWindows, AnItemOfOneShowsNoAmountAndTheWindowShowsOnlyTheItemLastGive
     EXPECT_FALSE(icon->textAmount && icon->textAmount->gameObject()->activeInHierarchy());
 }
 
-TEST_F(ShopWindows, TheDailyDealSellsForOneAdOncePerCalendarDay) {
+// The day's deal shows its bundle and whether the day's step is there; its buy button sells nothing.
+TEST_F(ShopWindows, TheDailyDealShowsItsBundleAndItsBuyButtonDoesNothing) {
     answerAds(true);
-    CanvasGlobal::instance()->showPopupDailyDeal();
-    step(3);
-    ASSERT_NE(live("PopupDailyDeal"), nullptr);
-    auto* panel = live("PanelDailyDeal")->getComponent<PanelDailyDeal>();
-    EXPECT_EQ(panel->textDiamondAmount->text(), "x1800");
-    EXPECT_EQ(panel->textHeartAmount->text(), "x25");
-    EXPECT_EQ(panel->textFreeAdTicketAmount->text(), "x5");
-    EXPECT_EQ(panel->textBuyCount->text(), scenekit::text(PanelDailyDeal::kBuyCountFormat, 0));
-    const int diamonds = DiamondResource::value(), tickets = FreeAdTicketResource::value(), stamina = StaminaHelper::stamina();
-    ASSERT_TRUE(press("PanelDailyDeal", "ButtonBuy"));
-    closeAll("PopupListPackageReward");
-    EXPECT_EQ(DiamondResource::value(), diamonds + 1800);
-    EXPECT_EQ(FreeAdTicketResource::value(), tickets + 5);
-    EXPECT_EQ(StaminaHelper::stamina(), stamina + 25);
-    EXPECT_FALSE(PanelDailyDeal::isDealOpen());
-    EXPECT_FALSE(panel->buttonBuy->interactable());
-    EXPECT_EQ(panel->textBuyCount->text(), scenekit::text(PanelDailyDeal::kBuyCountFormat, 1));
-    // Reached again the same day, the handler sells nothing.
-    panel->onClickButtonPurchase();
-    stepSeconds(1);
-    EXPECT_EQ(DiamondResource::value(), diamonds + 1800);
-
+    const struct {
+        const char* name;
+        bool stepUsed;
+        bool interactable;
+        int boughtToday;
+    } cases[] = {{"the day's step there", false, true, 0}, {"the day's step used", true, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stepUsed) TimedRewardLimits::countToNextReward(TimedRewardId::DailyDeal, 1);
+        CanvasGlobal::instance()->showPopupDailyDeal();
+        step(3);
+        ASSERT_NE(live("PopupDailyDeal"), nullptr);
+        auto* panel = live("PanelDailyDeal")->getComponent<PanelDailyDeal>();
+        EXPECT_EQ(panel->textDiamondAmount->text(), "x1800");
+        EXPECT_EQ(panel->textHeartAmount->text(), "x25");
+        EXPECT_EQ(panel->textFreeAdTicketAmount->text(), "x5");
+        EXPECT_EQ(panel->textBuyCount->text(), scenekit::text(PanelDailyDeal::kBuyCountFormat, c.boughtToday));
+        EXPECT_EQ(panel->buttonBuy->interactable(), c.interactable);
+        const int diamonds = DiamondResource::value(), tickets = FreeAdTicketResource::value(), stamina = StaminaHelper::stamina();
+        panel->onClickButtonPurchase();
+        stepSeconds(1);
+        EXPECT_EQ(DiamondResource::value(), diamonds);
+        EXPECT_EQ(FreeAdTicketResource::value(), tickets);
+        EXPECT_EQ(StaminaHelper::stamina(), stamina);
+        EXPECT_EQ(PanelDailyDeal::isDealOpen(), !c.stepUsed) << "the tap takes no step";
+        EXPECT_EQ(live("PopupListPackageReward"), nullptr);
+        live("PopupDailyDeal")->getComponent<Popup>()->Close();
+        stepSeconds(1);
+    }
     setNow(2026, 3, 11);
-    EXPECT_TRUE(PanelDailyDeal::isDealOpen());
-    live("PopupDailyDeal")->getComponent<Popup>()->Close();
-    stepSeconds(1);
-    CanvasGlobal::instance()->showPopupDailyDeal();
-    step(3);
-    EXPECT_TRUE(live("PanelDailyDeal")->transform()->find("ButtonBuy")->gameObject()->getComponent<engine::Button>()->interactable());
+    EXPECT_TRUE(PanelDailyDeal::isDealOpen()) << "the step is back the next day";
 }
 
 }  // namespace

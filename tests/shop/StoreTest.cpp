@@ -114,7 +114,31 @@ TEST_F(StoreTest, PurchaseScripts) {
              IapHelper::buyProduct(PackageType::Diamond2);
              settle();
          },
-         {"Diamond1", "Diamond2"}, {"Success Diamond1", "Success Diamond2"}, 0, 2},
+         // The first report holds only the first order, which ends the second payment; its own order,
+         // reported next, is granted all the same.
+         {"Diamond1", "Diamond2"}, {"Success Diamond1", "Failed rollbound.diamond2", "Success Diamond2"}, 0, 2},
+        // Reports that do not confirm the product being bought end its payment.
+        {"an empty report while a payment waits",
+         [this] {
+             native().script("startPayment", {Answer::silent()});
+             buy(PackageType::Diamond1);
+             native().inject("getPurchaseItems", R"({"unconsumeItems":[]})");
+         },
+         {}, {"Failed rollbound.diamond1"}, 0, 0},
+        {"a report without its record while a payment waits",
+         [this] {
+             native().script("startPayment", {Answer::silent()});
+             buy(PackageType::Diamond1);
+             native().inject("getPurchaseItems", "");
+         },
+         {}, {"Failed rollbound.diamond1"}, 0, 0},
+        {"another product's report while a payment waits",
+         [this] {
+             native().script("startPayment", {Answer::silent()});
+             buy(PackageType::Diamond1);
+             native().inject("getPurchaseItems", R"({"unconsumeItems":[{"gameOrderId":55,"itemId":"rollbound.diamond2","status":1}]})");
+         },
+         {"Diamond2"}, {"Success Diamond2", "Failed rollbound.diamond1"}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

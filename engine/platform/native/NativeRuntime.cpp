@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/MainThreadDispatcher.h"
-#include "engine/platform/native/AnalyticsLibrary.h"
 #include "engine/platform/native/CloudStorageService.h"
 #include "engine/platform/native/ConsentLibrary.h"
 #include "engine/platform/native/HalvexNativeSdk.h"
@@ -73,12 +72,10 @@ NativeRuntime::NativeRuntime()
     halvexSdk_ = std::make_unique<HalvexNativeSdk>(*this);
     consent_ = std::make_unique<ConsentLibrary>(*this);
     cloudStorage_ = std::make_unique<CloudStorageService>(*this);
-    analytics_ = std::make_unique<AnalyticsLibrary>(*this);
 }
 
 NativeRuntime::~NativeRuntime() {
     // The library goes first (it may write its file); the threads end before anything they reach.
-    analytics_.reset();
     cloudStorage_.reset();
     consent_.reset();
     halvexSdk_.reset();

@@ -26,7 +26,6 @@
 
 namespace engine::native {
 
-class AnalyticsLibrary;
 class CloudStorageService;
 class ConsentLibrary;
 class HalvexNativeSdk;
@@ -90,8 +89,6 @@ public:
     ConsentLibrary& consent() { return *consent_; }
     // The cloud file storage of this host.
     CloudStorageService& cloudStorage() { return *cloudStorage_; }
-    // The analytics library of this host.
-    AnalyticsLibrary& analytics() { return *analytics_; }
 
 private:
     struct ClassDef {
@@ -126,7 +123,6 @@ private:
     std::unique_ptr<HalvexNativeSdk> halvexSdk_;
     std::unique_ptr<ConsentLibrary> consent_;
     std::unique_ptr<CloudStorageService> cloudStorage_;
-    std::unique_ptr<AnalyticsLibrary> analytics_;
 };
 
 }  // namespace engine::native

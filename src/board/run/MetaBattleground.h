@@ -4,10 +4,9 @@
 // the battle canvas's camera to follow.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "src/battle/core/BattlegroundDirector.h"
 
 namespace game {
-
-class BattlegroundDirector;
 
 class MetaBattleground : public engine::Behaviour {
 public:

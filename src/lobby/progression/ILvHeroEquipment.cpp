@@ -66,7 +66,7 @@ bool ILvHeroEquipment::canLevelUp() const {
 void ILvHeroEquipment::refuse() {
     Toast::raise(engine::Texts::get("lobbyHeroes.toast.notEnoughStones"), kToastSeconds);
     if (CanvasGlobal* canvas = CanvasGlobal::instance())
-        canvas->showPopupNamed("PopupSource");  // where to get them: the window comes with its own screen
+        canvas->showPopupSource(isAdvancement ? RewardType::EquipmentAdvancementStone : RewardType::EquipmentEnhancementStone);
 }
 
 int ILvHeroEquipment::onClickLevelUp() {

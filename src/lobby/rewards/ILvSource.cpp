@@ -1,5 +1,6 @@
 #include "src/lobby/rewards/ILvSource.h"
 
+#include "src/events/dungeons/DungeonFlow.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "src/lobby/shell/LobbyMainPanel.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -7,14 +8,18 @@
 namespace game {
 namespace {
 
-// The lobby page shown once the row has acted; -1 leaves the page as it is.
+// The lobby page shown once the row has acted; -1 leaves the page as it is (None, or a value outside the list).
 int pageAfter(SourceGotoType type) {
     switch (type) {
         case SourceGotoType::RelicKeyDungeon:
         case SourceGotoType::SummonTicketDungeon: return LobbyMainPanel::PAGE_DUNGEON_INDEX;
         case SourceGotoType::ReserveStoneShop: return LobbyMainPanel::PAGE_SHOP_INDEX;
-        case SourceGotoType::None: return -1;
-        default: return LobbyMainPanel::PAGE_WORLD_INDEX;
+        case SourceGotoType::RelicKeyDailyLogin:
+        case SourceGotoType::RelicKeyStartnerPack:
+        case SourceGotoType::SummonTicketPlayStage:
+        case SourceGotoType::SummonTicketStartnerPack:
+        case SourceGotoType::ReserveStonePatrol: return LobbyMainPanel::PAGE_WORLD_INDEX;
+        default: return -1;
     }
 }
 
@@ -29,15 +34,16 @@ void ILvSource::onClick() {
     CanvasGlobal* global = CanvasGlobal::instance();
     if (!global) return;
     switch (gotoType) {
+        case SourceGotoType::RelicKeyDungeon: DungeonFlow::openEntry(DungeonType::DarkMaze); break;
         case SourceGotoType::RelicKeyDailyLogin: global->showPopupDailyReward(); break;
         case SourceGotoType::RelicKeyStartnerPack:
         case SourceGotoType::SummonTicketStartnerPack: global->showPopupBuyStarterPack(); break;
+        case SourceGotoType::SummonTicketDungeon: DungeonFlow::openEntry(DungeonType::BossHunt); break;
         case SourceGotoType::ReserveStoneShop: closeHeroInfo(); break;
         case SourceGotoType::ReserveStonePatrol:
             closeHeroInfo();
             global->showPopupPatrolReward();
             break;
-        // The dungeon windows come with the dungeons; until then the row turns to their page.
         default: break;
     }
     const int page = pageAfter(gotoType);

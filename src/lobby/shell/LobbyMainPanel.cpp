@@ -55,12 +55,11 @@ std::string LobbyMainPanel::lockedPageGuide(int page) {
 }
 
 LobbyHud LobbyMainPanel::hudOfPage(int page) {
-    // Each page has the HUD kind of its own number: page 3 holds relics and talents, page 4 the dungeons.
     switch (page) {
         case PAGE_SHOP_INDEX: return LobbyHud::Shop;
         case PAGE_HERO_INDEX: return LobbyHud::Hero;
-        case PAGE_RELIC_INDEX: return LobbyHud::Talent;
-        case PAGE_DUNGEON_INDEX: return LobbyHud::Challenge;
+        case PAGE_RELIC_INDEX: return LobbyHud::Challenge;
+        case PAGE_DUNGEON_INDEX: return LobbyHud::Talent;
         default: return LobbyHud::Battle;
     }
 }

@@ -3,12 +3,11 @@
 // while it does. It owns the GUI's context, made on the first frame drawn and ended with the overlay.
 #include "engine/backend/WindowOverlay.h"
 #include "engine/core/Ref.h"
+#include "src/sdk/demo/HalvexSDKDemo.h"
 
 struct ImGuiContext;
 
 namespace game {
-
-class HalvexSDKDemo;
 
 class SdkDemoOverlay : public engine::WindowOverlay {
 public:

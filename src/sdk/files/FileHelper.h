@@ -2,7 +2,8 @@
 // Questions about files and folders under the persistent data folder. Every path goes through the
 // engine's FileSystem: a relative path is taken inside the data folder; an absolute one only when it
 // names a place inside that folder. A path that would lead elsewhere (absolute outside, a ".." that
-// climbs out, a link out) is refused and logged, never followed.
+// climbs out, a link out) is refused and logged, never followed. Taking an absolute path unchanged, as
+// the platform's path joining would, is refused on purpose: no file service writes outside the data folder.
 #include <optional>
 #include <string>
 #include <string_view>

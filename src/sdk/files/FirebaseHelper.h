@@ -3,6 +3,8 @@
 // frame, on the main thread, in the world that asked; every path is checked: a save path or upload
 // source through the data folder's rules (FileHelper), a storage path by the service. A failure is
 // logged and reported as false or nothing; a callback is called once.
+// The design leaves the storage backend open; here it is the host's simulated cloud storage of the native
+// runtime, so that the downloads and uploads really happen, rather than operations that do nothing.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -10,6 +10,7 @@
 #include "src/data/timed/DateTimeHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/freeadticket/FreeAdTicketMeta.h"
+#include "src/shop/rewards/PopupClaimReward.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -110,9 +111,6 @@ void PopupFreeAdTicket::onClickButtonBuyWithDiamond(int index) {
     refreshTextAmount();
 }
 
-// Stands where the claim-reward window will open.
-void PopupFreeAdTicket::showClaimReward(int tickets) {
-    toast(CommonUtils::FormatString(text("freeAdTicket.claimed"), tickets), kToastSeconds);
-}
+void PopupFreeAdTicket::showClaimReward(int tickets) { PopupClaimReward::show(ClaimRewardType::FreeAdTicket, tickets); }
 
 }  // namespace game

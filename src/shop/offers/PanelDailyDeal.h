@@ -1,12 +1,10 @@
 #pragma once
-// The day's deal: a fixed bundle paid with one rewarded ad, once per calendar day.
-#include <vector>
-
+// The day's deal: a fixed bundle on show, and whether the day's deal is still open. Its buy button has no
+// action: no product or price is tied to the deal.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "src/data/design/RewardRecords.h"
 
 namespace game {
 
@@ -17,26 +15,19 @@ public:
     static constexpr int kFreeAdTicketAmount = 5;
     static constexpr const char* kAmountFormat = "reward.amountFormat";
     static constexpr const char* kBuyCountFormat = "dailyDeal.buyCount";
-    static constexpr const char* kPriceText = "dailyDeal.price";
-    static constexpr const char* kRewardDescription = "dailyDeal.rewarded";
 
     engine::Ref<engine::Text> textDiamondAmount;
     engine::Ref<engine::Text> textHeartAmount;
     engine::Ref<engine::Text> textFreeAdTicketAmount;
     engine::Ref<engine::Button> buttonBuy;
-    engine::Ref<engine::Text> textPrice;
+    engine::Ref<engine::Text> textPrice;  // the layout's; the panel does not write it
     engine::Ref<engine::Text> textBuyCount;
 
-    static std::vector<PackageItem> listReward();
     static bool isDealOpen();
 
     void start() override;
     void refresh();
-    void onClickButtonPurchase();
-
-private:
-    // Takes the day's step and grants the bundle; false when the step was already used.
-    static bool claimDeal();
+    void onClickButtonPurchase() {}
 };
 
 }  // namespace game

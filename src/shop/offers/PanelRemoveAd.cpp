@@ -3,6 +3,9 @@
 #include "engine/resources/TextTable.h"
 #include "src/core/events/EventRegister.h"
 #include "src/core/utils/CommonUtils.h"
+#include "src/data/resources/DiamondResource.h"
+#include "src/data/resources/FreeAdTicketResource.h"
+#include "src/shop/rewards/PopupClaimReward.h"
 #include "src/shop/store/IapHelper.h"
 
 namespace game {
@@ -21,7 +24,15 @@ void PanelRemoveAd::onEnable() { EventRegister::StartEventListener<PurchaseSucce
 void PanelRemoveAd::onDisable() { EventRegister::StopEventListener<PurchaseSuccessEvent>(this); }
 
 void PanelRemoveAd::OnEvent(PurchaseSuccessEvent event) {
-    if (event.packageType == PackageType::AdFree && buttonPurchase) buttonPurchase->setInteractable(false);
+    if (event.packageType != PackageType::AdFree) return;
+    DiamondResource::update(kBonusDiamond, true, false);
+    FreeAdTicketResource::update(kBonusFreeAdTicket, true, false);
+    const auto showTickets = [] { PopupClaimReward::show(ClaimRewardType::FreeAdTicket, kBonusFreeAdTicket); };
+    if (PopupClaimReward* diamonds = PopupClaimReward::show(ClaimRewardType::Diamond, kBonusDiamond))
+        diamonds->setOnClosedListener(showTickets);
+    else
+        showTickets();
+    if (buttonPurchase) buttonPurchase->setInteractable(false);
 }
 
 void PanelRemoveAd::onClickButtonPurchase() {

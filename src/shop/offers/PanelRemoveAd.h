@@ -1,6 +1,8 @@
 #pragma once
 // The remove-ads offer: the bonus that comes with it, and its buy button until the no-ads pack is owned.
-// The bonus itself is paid by the purchase granting, whichever screen is up.
+// The no-ads pack bought while the panel is up pays the bonus here, shown in two claim windows, one after
+// the other. The second opens from the first one's close, so it comes even when the panel's own window
+// has closed on the purchase meanwhile.
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "src/core/events/EventPayloads.h"

@@ -1,6 +1,8 @@
 #pragma once
 // A chest on the shop page bought once per step of its row's interval counter: the row while a step is
 // there, the countdown to the next one otherwise. Bought chests open one after the other.
+// The step is taken at the purchase, not when the chest's window closes: a second tap, or a game killed
+// with the window still open, would otherwise sell the same step twice.
 #include <optional>
 
 #include "engine/core/Behaviour.h"

@@ -1,5 +1,7 @@
 #include "src/shop/store/CpsIap.h"
 
+#include <utility>
+
 #include "engine/core/Ref.h"
 #include "engine/platform/Debug.h"
 #include "engine/tween/Tweens.h"
@@ -175,31 +177,44 @@ void CpsIap::failPayment() {
     EventManager::TriggerEvent(PurchaseFailedEvent(pid));
 }
 
-void CpsIap::confirm(const std::string& itemId) {
-    if (purchasingPid && *purchasingPid == itemId) purchasingPid.reset();
-}
-
 // ---------------------------------------------------------------- the store's reports
 
 void CpsIap::getPurchaseItems(const std::optional<PurchaseItems>& purchaseItems) {
-    if (!purchaseItems) return;
-    for (const UnconsumeItem& item : purchaseItems->unconsumeItems) grantAndConsume(item);
+    if (purchaseItems) {
+        for (const UnconsumeItem& item : purchaseItems->unconsumeItems) {
+            const bool verified = grantAndConsume(item);
+            if (purchasingPid && *purchasingPid == item.itemId.value_or("")) {
+                if (verified) purchasingPid.reset();
+                else failPayment();
+            }
+        }
+    }
+    // A report that did not confirm the consumable being bought ends that payment.
+    if (isConsumableProduct(purchasingPid)) failPayment();
 }
 
-// Verified: a positive order id for a product the design data sells. An order not granted stays
-// unconsumed, so the store reports it again.
-void CpsIap::grantAndConsume(const UnconsumeItem& item) {
+// Verified: a positive order id for a product the design data sells; an order that is not is kept at the
+// store (false). A verified order not granted stays unconsumed and waits, for the store's next report or
+// the next granting call.
+bool CpsIap::grantAndConsume(const UnconsumeItem& item) {
     const std::string itemId = item.itemId.value_or("");
     const ProductPackageAsset* asset = IapHelper::findPackageByPid(itemId);
     if (!asset || item.gameOrderId <= 0) {
         engine::Debug::logError("CpsIap: order " + std::to_string(item.gameOrderId) + " for \"" + itemId +
                                 "\" names no package; it is kept at the store");
-        if (purchasingPid && *purchasingPid == itemId) failPayment();
-        return;
+        return false;
     }
-    const bool granted = IapHelper::grantPaidOrder(PaidOrder{item.gameOrderId, itemId, asset->packageType});
-    confirm(itemId);
-    if (granted) HalvexAccount::instance().consumeItem(item.gameOrderId);
+    std::erase_if(waitingOrders_, [&](const UnconsumeItem& w) { return w.gameOrderId == item.gameOrderId; });
+    if (IapHelper::grantPaidOrder(PaidOrder{item.gameOrderId, itemId, asset->packageType}))
+        HalvexAccount::instance().consumeItem(item.gameOrderId);
+    else
+        waitingOrders_.push_back(item);
+    return true;
+}
+
+void CpsIap::grantWaitingOrders() {
+    const std::vector<UnconsumeItem> waiting = std::exchange(waitingOrders_, {});
+    for (const UnconsumeItem& item : waiting) grantAndConsume(item);
 }
 
 void CpsIap::getOneTimeItems(const std::optional<OneTimeItemList>& oneTimeItemList) {

@@ -5,8 +5,10 @@
 // It hears the store's purchase reports from the moment it is made, so that the reports the store sends
 // again after a restart (orders paid and never consumed) reach it; sign-in and the queries follow 4 s
 // after it starts. A consumable order is granted whatever is being bought, through IapHelper's paid
-// orders, and consumed only once granted. A payment in progress (purchasingPid) fails only by the
-// store's payment failure; another product's report leaves it waiting.
+// orders, and consumed only once granted. A payment in progress (purchasingPid) fails by the store's
+// payment failure, and by a report that does not confirm it: an unconsumed-items report without a
+// consumable being bought (an empty one included), a one-time report without a one-time product being
+// bought. A subscription not reported subscribed stays waiting.
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +46,9 @@ public:
 
     // The store's reports.
     void getPurchaseItems(const std::optional<PurchaseItems>& purchaseItems);
+    // The orders reported while nothing could grant them, tried again (IapHelper calls it when a granting
+    // call is set).
+    void grantWaitingOrders();
     void getOneTimeItems(const std::optional<OneTimeItemList>& oneTimeItemList);
     void getSubscriptionItems(const std::optional<SubscriptionData>& data);
 
@@ -62,10 +67,10 @@ private:
     void onPaymentStarted(const std::optional<StartPaymentResult>& result);
     void onPaymentFailed(const std::optional<State>& state);
     void failPayment();
-    void confirm(const std::string& itemId);
-    void grantAndConsume(const UnconsumeItem& item);
+    bool grantAndConsume(const UnconsumeItem& item);
 
     std::shared_ptr<Listener> listener_;
+    std::vector<UnconsumeItem> waitingOrders_;  // verified, reported, not granted yet
 };
 
 }  // namespace game

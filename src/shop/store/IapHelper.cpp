@@ -177,7 +177,11 @@ void IapHelper::restorePurchases(std::function<void(bool)> callback) {
 
 // ---------------------------------------------------------------- paid orders
 
-void IapHelper::setGrantingCall(GrantingCall call) { state().grantingCall = std::move(call); }
+void IapHelper::setGrantingCall(GrantingCall call) {
+    state().grantingCall = std::move(call);
+    if (!state().grantingCall) return;
+    if (CpsIap* store = CpsIap::instance()) store->grantWaitingOrders();
+}
 
 PaidOrderState IapHelper::getPaidOrderState(std::int64_t gameOrderId) {
     const int value = engine::PlayerPrefs::getInt(orderKey(gameOrderId), 0);

@@ -9,7 +9,8 @@
 // reports success; then it is recorded as granted and only then consumed. A report seen again (a
 // duplicate, a restart before consumption) finds the order granted and only consumes it, so an order is
 // granted once and never lost. PurchaseSuccessEvent follows a successful grant as a notice; its
-// listeners must not grant again. Without a granting call an order waits, recorded, for the next start.
+// listeners must not grant again. Without a granting call an order waits, recorded and unconsumed: it is
+// granted as soon as a granting call is set again, or at the store's next report of it (a later start).
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -11,7 +11,6 @@
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/membership/MembershipHelper.h"
 #include "src/shop/offers/DepositGiftHelper.h"
-#include "src/shop/offers/PanelRemoveAd.h"
 #include "src/shop/offers/PassRewardHelper.h"
 #include "src/shop/offers/StarterPackHelper.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
@@ -52,11 +51,9 @@ bool IapMeta::grant(const PaidOrder& order) {
     QuestHelper::countStepForQuest(TimedRewardId::QdMakeIap, 1);
     AchievementHelper::increasingValue(AchievementType::MakeInAppPurchase, 1);
     const std::string& pid = package->pid();
+    // A one-time product is its flag: the feature that sells it reads the flag.
     if (IapHelper::isOneTimeProduct(pid)) {
-        // The flag alone would leave the buyer with nothing: the contents come with the first purchase.
-        const bool before = IapHelper::isOneTimeProductPurchased(pid);
         IapHelper::setPurchasedOneTimeProduct(pid);
-        if (!before) grantPackageItems(package->listPackage);
         return true;
     }
     if (IapHelper::isSubscriptionProduct(pid)) {
@@ -92,13 +89,7 @@ bool IapMeta::grant(const PaidOrder& order) {
     } else {
         // The tier is known bought whichever screen is up when the store answers.
         if (StarterPackHelper::isStarterTier(type)) StarterPackHelper::setPurchasedStartnerPack(type);
-        std::vector<PackageItem> list = package->listPackage;
-        // The remove-ads bonus is part of the purchase, not of the window that happened to be open.
-        if (type == PackageType::AdFree) {
-            list.emplace_back(RewardType::Diamond, PanelRemoveAd::kBonusDiamond, 0);
-            list.emplace_back(RewardType::FreeAdTicket, PanelRemoveAd::kBonusFreeAdTicket, 0);
-        }
-        grantPackageItems(list);
+        grantPackageItems(package->listPackage);
     }
     DepositGiftHelper::updatePriceDeposited(package->packagePricing.price);
     return true;

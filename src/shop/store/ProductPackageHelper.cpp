@@ -130,13 +130,14 @@ void ProductPackageHelper::checkToBuyWithPricingNonIap(const PackagePricing& pri
         case CurrencyType::ChallengeGorgeDungeonTicket: charge<ChallengeGorgeTicketResource>(price, onSuccessCallback); break;
         case CurrencyType::DarkMazeDungeonTicket: charge<DarkMazeTicketResource>(price, onSuccessCallback); break;
         case CurrencyType::BossHuntDungeonTicket: charge<BossHuntTicketResource>(price, onSuccessCallback); break;
+        // Keys are held like any currency: a price in keys is paid in keys, not given away.
+        case CurrencyType::NormalRelicChestKey: charge<NormalRelicChestKeyResource>(price, onSuccessCallback); break;
+        case CurrencyType::SpecialRelicChestKey: charge<SpecialRelicChestKeyResource>(price, onSuccessCallback); break;
         case CurrencyType::Ad: payWithAd(std::move(onSuccessCallback)); break;
         case CurrencyType::Free:
         case CurrencyType::Iap:
         case CurrencyType::Event:
         case CurrencyType::Stamina:
-        case CurrencyType::NormalRelicChestKey:
-        case CurrencyType::SpecialRelicChestKey:
             if (onSuccessCallback) onSuccessCallback();
             break;
     }
