@@ -316,10 +316,13 @@ void BM_DrawFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DrawFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+// At least a fifth of a second a repetition: the main thread's CPU time a frame swings with the load of the
+// machine on a software GL driver, and a few frames would catch only the swing.
+BENCHMARK(BM_DrawFloor)->UseManualTime()->MinTime(0.2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFrame)
     ->ArgsProduct({{0, 1}, {1, 0}, {200, 100}})
     ->UseManualTime()
+    ->MinTime(0.2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFrameMoving)->Arg(1)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProduceCommands)->Unit(benchmark::kMicrosecond);
