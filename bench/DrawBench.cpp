@@ -1,13 +1,19 @@
 // A busy battle frame: 2,000 sprites and 200 world texts, from the render system's commands to the window's
-// present. Budget: 1.5 ms of the main thread a frame. BM_SingleBatchFloor draws the same quads as one
-// SDL_RenderGeometry of one atlas texture: what the window costs with no engine in front of it.
-// main_cpu_ms is the main thread's own CPU time a frame; with a software GL driver the rest of the wall
-// time is spent on its worker threads.
+// present. Budget: 1.5 ms of the main thread a frame. BM_DrawFloor draws as many quads of the same sizes as
+// one SDL_RenderGeometry of one atlas texture: what the window costs with no engine in front of it.
+// The time reported is the main thread's own CPU time a frame (wall_ms the wall time): with a software GL
+// driver the rest of the wall time is spent on its worker threads.
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,13 +90,18 @@ double threadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Runs frame() once an iteration and reports the main thread's CPU milliseconds a frame.
+// Runs frame() once an iteration; the iteration's time (the benchmark's real time) is the main thread's own
+// CPU time, and wall_ms the wall time a frame.
 template <class Frame>
 void timeFrames(benchmark::State& state, Frame frame) {
-    const double start = threadCpuSeconds();
-    for (auto _ : state) frame();
-    state.counters["main_cpu_ms"] =
-        benchmark::Counter((threadCpuSeconds() - start) * 1000, benchmark::Counter::kAvgIterations);
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const double start = threadCpuSeconds();
+        frame();
+        state.SetIterationTime(threadCpuSeconds() - start);
+    }
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
+    state.counters["wall_ms"] = benchmark::Counter(wall.count(), benchmark::Counter::kAvgIterations);
 }
 
 // state.range(0): 1 forces SDL's software renderer; range(1): 1 draws textured sprites, 0 placeholders;
@@ -144,70 +155,148 @@ void BM_ProduceCommands(benchmark::State& state) {
     DrawList::setEnabled(false);
 }
 
-// The quads of the textured scene's frame (window pixels): sprites show one of eight 64-pixel cells of one
-// atlas, as the scene's eight pictures do, and texts a number-sized cell each.
-std::vector<SDL_Vertex> floorQuads(std::vector<int>& indices) {
-    Engine engine(std::make_unique<HeadlessBackend>());
-    DrawList::setEnabled(true);
-    buildScene(true);
-    DrawList::frame().clear();
-    engine.step(1.0 / 120);
-    std::vector<SDL_Vertex> vertices;
-    int cell = 0;
-    for (const DrawCommand& c : DrawList::frame().commands()) {
-        if (c.kind != DrawCommand::Kind::Quad && c.kind != DrawCommand::Kind::Text) continue;
-        Vector2 p[4];
-        for (int i = 0; i < 4; ++i) p[i] = c.corners[i];
-        if (c.kind == DrawCommand::Kind::Text) {  // a box about the size of a three-digit number
-            const Vector2 at = c.corners[0];
-            p[0] = at + Vector2{-33, -22};
-            p[1] = at + Vector2{-33, 22};
-            p[2] = at + Vector2{33, 22};
-            p[3] = at + Vector2{33, -22};
-        }
-        const bool text = c.kind == DrawCommand::Kind::Text;
-        const int at = text ? 8 + cell++ : static_cast<int>(vertices.size() / 4) % 8;
-        const float u = static_cast<float>(at % 32) / 32, v = static_cast<float>(at / 32 % 32) / 32;
-        const float du = 1.0f / 32, dv = text ? du * 22 / 64 : du;
-        const SDL_FPoint uv[4] = {{u, v + dv}, {u, v}, {u + du, v}, {u + du, v + dv}};
-        const Color32 q = Color32::fromColor(c.color);
-        const int base = static_cast<int>(vertices.size());
-        for (int i = 0; i < 4; ++i)
-            vertices.push_back({{p[i].x / 2, (1920 - p[i].y) / 2}, {q.r, q.g, q.b, q.a}, uv[i]});
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+// The floor: a plain SDL program drawing as much in the same window: 2,000 tinted quads of eight 64-pixel
+// pieces of art at 16 window pixels (a tenth turned, a third flipped) and 200 numbers 1 to 999 pre-rendered
+// in DejaVu Sans at 20 pixels, art and texts packed in one atlas texture, every quad's corners made afresh
+// each frame, all in one SDL_RenderGeometry.
+struct FloorRng {
+    std::uint32_t s = 7;
+    float value() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return static_cast<float>(s >> 8) / 16777216.0f;
     }
-    DrawList::setEnabled(false);
-    return vertices;
+    float range(float a, float b) { return a + (b - a) * value(); }
+};
+
+struct FloorQuad {
+    float cx, cy, half;
+    float cos, sin;
+    bool flip;
+    SDL_Color tint;
+    SDL_FRect uv;  // u0, v0, u1 - u0, v1 - v0 in the atlas
+};
+
+std::vector<std::uint32_t> floorArtPixels(int i) {
+    std::vector<std::uint32_t> px(64 * 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
+                                           static_cast<std::uint8_t>(i * 30), static_cast<std::uint8_t>((x + y) % 7 ? 255 : 0)};
+            std::memcpy(&px[static_cast<std::size_t>(y * 64 + x)], bytes, 4);  // SDL_PIXELFORMAT_RGBA32
+        }
+    return px;
 }
 
-// The floor: the same window, one atlas texture and one SDL_RenderGeometry of all the frame's quads.
-void BM_SingleBatchFloor(benchmark::State& state) {
+int openglDriver() {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0) return i;
+    }
+    return -1;
+}
+
+void BM_DrawFloor(benchmark::State& state) {
     useOffscreenVideoWhenNoDisplay();
-    std::vector<int> indices;
-    const std::vector<SDL_Vertex> vertices = floorQuads(indices);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // naming a driver turns batching off unless asked for
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!TTF_WasInit() && TTF_Init() != 0)) {
         state.SkipWithError(SDL_GetError());
         return;
     }
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(SDL_GetError());
+                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, openglDriver(), SDL_RENDERER_ACCELERATED) : nullptr;
+    TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 20);
+    if (!renderer || !font) {
+        state.SkipWithError(renderer ? TTF_GetError() : SDL_GetError());
+        if (font) TTF_CloseFont(font);
+        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
     }
-    SDL_Texture* atlas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2048, 2048);
-    std::vector<std::uint8_t> pixels(2048 * 2048 * 4);
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
-    SDL_UpdateTexture(atlas, nullptr, pixels.data(), 2048 * 4);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+    constexpr float kAtlas = 1024, kSize = 16;
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);
+    for (int i = 0; i < 8; ++i) {
+        auto px = floorArtPixels(i);
+        SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 64, 64, 32, 64 * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_SetSurfaceBlendMode(a, SDL_BLENDMODE_NONE);
+        SDL_Rect r{i * 64, 0, 64, 64};
+        SDL_BlitSurface(a, nullptr, sheet, &r);
+        SDL_FreeSurface(a);
+    }
+    FloorRng rng;
+    std::vector<FloorQuad> sprites;
+    for (int i = 0; i < kSprites; ++i) {
+        const float x = 270 + rng.range(-5, 5) * 50, y = 480 - rng.range(-9, 9) * 50;
+        const double angle = i % 10 == 0 ? rng.range(0, 90) * M_PI / 180 : 0;
+        const SDL_Color tint{static_cast<Uint8>(rng.range(0, 255)), static_cast<Uint8>(rng.range(0, 255)),
+                             static_cast<Uint8>(rng.range(0, 255)), 255};
+        sprites.push_back({x, y, kSize / 2, static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)),
+                           i % 3 == 0, tint, {static_cast<float>(i % 8) * 64 / kAtlas, 0, 64 / kAtlas, 64 / kAtlas}});
+    }
+    struct FloorText {
+        SDL_FRect dst, uv;
+    };
+    std::vector<FloorText> texts;
+    int penX = 0, penY = 64, rowH = 0;
+    for (int i = 0; i < kTexts; ++i) {
+        const std::string number = std::to_string(1 + static_cast<int>(rng.range(0, 998)));
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, number.c_str(), SDL_Color{255, 255, 255, 255});
+        const float x = std::round(270 + rng.range(-5, 5) * 50), y = std::round(480 - rng.range(-9, 9) * 50);
+        if (penX + surface->w > 1024) {
+            penX = 0;
+            penY += rowH;
+            rowH = 0;
+        }
+        SDL_Rect r{penX, penY, surface->w, surface->h};
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(surface, nullptr, sheet, &r);
+        texts.push_back({{x, y, static_cast<float>(r.w), static_cast<float>(r.h)},
+                         {r.x / kAtlas, r.y / kAtlas, r.w / kAtlas, r.h / kAtlas}});
+        penX += surface->w;
+        rowH = std::max(rowH, surface->h);
+        SDL_FreeSurface(surface);
+    }
+    SDL_Texture* atlas = SDL_CreateTextureFromSurface(renderer, sheet);
+    SDL_FreeSurface(sheet);
     SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
     auto frame = [&] {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
+        vertices.clear();
+        indices.clear();
+        for (const FloorQuad& q : sprites) {
+            float u0 = q.uv.x, u1 = q.uv.x + q.uv.w;
+            if (q.flip) std::swap(u0, u1);
+            const float h = q.half, v1 = q.uv.y + q.uv.h;
+            const float corner[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+            const float uv[4][2] = {{u0, q.uv.y}, {u1, q.uv.y}, {u1, v1}, {u0, v1}};
+            const int base = static_cast<int>(vertices.size());
+            for (int k = 0; k < 4; ++k)
+                vertices.push_back({{q.cx + q.cos * corner[k][0] - q.sin * corner[k][1], q.cy + q.sin * corner[k][0] + q.cos * corner[k][1]},
+                                    q.tint, {uv[k][0], uv[k][1]}});
+            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        }
+        const SDL_Color white{255, 255, 255, 255};
+        for (const FloorText& t : texts) {
+            const SDL_FRect& d = t.dst;
+            const float u1 = t.uv.x + t.uv.w, v1 = t.uv.y + t.uv.h;
+            const int base = static_cast<int>(vertices.size());
+            vertices.push_back({{d.x, d.y}, white, {t.uv.x, t.uv.y}});
+            vertices.push_back({{d.x + d.w, d.y}, white, {u1, t.uv.y}});
+            vertices.push_back({{d.x + d.w, d.y + d.h}, white, {u1, v1}});
+            vertices.push_back({{d.x, d.y + d.h}, white, {t.uv.x, v1}});
+            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        }
         SDL_RenderGeometry(renderer, atlas, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
         SDL_RenderPresent(renderer);
@@ -219,6 +308,7 @@ void BM_SingleBatchFloor(benchmark::State& state) {
     state.SetLabel(std::string(info.name ? info.name : "unknown") + ", " + std::to_string(vertices.size() / 4) +
                    " quads");
     SDL_DestroyTexture(atlas);
+    TTF_CloseFont(font);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -226,10 +316,14 @@ void BM_SingleBatchFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SingleBatchFloor)->Unit(benchmark::kMillisecond);
+// At least a fifth of a second a repetition: the main thread's CPU time a frame swings with the load of the
+// machine on a software GL driver, and a few frames would catch only the swing.
+BENCHMARK(BM_DrawFloor)->UseManualTime()->MinTime(0.2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFrame)
     ->ArgsProduct({{0, 1}, {1, 0}, {200, 100}})
+    ->UseManualTime()
+    ->MinTime(0.2)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawFrameMoving)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrameMoving)->Arg(1)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProduceCommands)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,9 +1,12 @@
 // setInt then save on a store file on the local disk: the game does this after nearly every change. Also
 // the start-up open and the checkpoint.
-// Reports the median and 99th percentile of single calls as counters (us), beside the mean time.
+// Reports the median and 99th percentile of single calls as counters (us), beside the mean time. The save's
+// floor is the same save in raw SQLite, opened as the store opens it: one key upserted between BEGIN and COMMIT.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "bench/SingleCallTimes.h"
@@ -36,6 +39,56 @@ void setIntThenSaveWithDeviceFlush(benchmark::State& state) {
         store->set("counter", value);
         store->save();
     });
+}
+
+void exec(sqlite3* db, const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string what = error ? error : "sqlite";
+        sqlite3_free(error);
+        throw std::runtime_error(what);
+    }
+}
+
+sqlite3_stmt* prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    return s;
+}
+
+void run(sqlite3_stmt* s) {
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error("sqlite step failed");
+}
+
+// range(0): 1 synchronous=FULL, 0 NORMAL.
+void sqliteUpsertCommit(benchmark::State& state) {
+    engine::testing::TempFolder folder;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((folder / "floor.db").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    exec(db, "PRAGMA locking_mode = EXCLUSIVE");
+    exec(db, "PRAGMA journal_mode = WAL");
+    exec(db, state.range(0) == 1 ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
+    sqlite3_stmt* begin = prepare(db, "BEGIN");
+    sqlite3_stmt* commit = prepare(db, "COMMIT");
+    sqlite3_stmt* upsert = prepare(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+    static const char kKey[] = "counter";
+    bench::measureSingleCalls(state, [&](int value) {
+        run(begin);
+        sqlite3_bind_text(upsert, 1, kKey, sizeof kKey - 1, SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, 0);
+        sqlite3_bind_int(upsert, 3, value);
+        run(upsert);
+        run(commit);
+    });
+    sqlite3_finalize(begin);
+    sqlite3_finalize(commit);
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
 }
 
 // A store of that many keys, filled as the game fills its own.
@@ -75,7 +128,9 @@ BENCHMARK(openStore)->Arg(150)->Arg(3000)->Unit(benchmark::kMicrosecond)->MinTim
 BENCHMARK(saveThenCheckpoint)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // Arg: how many other keys the store holds (a save writes only the changed one).
-BENCHMARK(setIntThenSave)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(setIntThenSave)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(setIntThenSaveWithDeviceFlush)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(sqliteUpsertCommit)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(sqliteUpsertCommit)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

@@ -4,19 +4,16 @@
 //
 // broadPhaseFloor is the same crowd, the same motion and the same shapes through a bare b2BroadPhase,
 // the way Box2D runs sensors: fat boxes moved only when they leave them, pairs from the move buffer,
-// pairs kept until their fat boxes part, b2TestOverlap on each kept pair. It has no objects, layers,
-// report order or callbacks; the trigger pass should stay within a small factor of it.
+// pairs kept in a sorted vector until their fat boxes part, a closed-form overlap test on each kept pair.
+// It has no objects, layers, report order or callbacks; the trigger pass should stay within a small
+// factor of it.
 #include <benchmark/benchmark.h>
 #include <box2d/b2_broad_phase.h>
-#include <box2d/b2_circle_shape.h>
-#include <box2d/b2_collision.h>
-#include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -123,91 +120,119 @@ void triggerPass(benchmark::State& state) {
     reportPerCollider(state, count);
 }
 
-// What a sensor pass costs with nothing but Box2D's broad phase and overlap test.
+// The floor: Box2D's own broad phase, which searches only around proxies that left their fattened box;
+// pairs are kept in a sorted vector until their fat boxes part, as Box2D's contact manager keeps its
+// contacts, each kept pair is tested exactly every frame (closed forms: nothing here turns), and a
+// touching flag per pair gives the enters and exits.
 class BareSensors {
 public:
     explicit BareSensors(const std::vector<Mover>& movers) {
-        for (const Mover& m : movers) {
-            Sensor s;
-            s.trigger = m.trigger;
-            s.circle.m_radius = m.trigger ? kTriggerRadius : kBodyRadius;
-            s.box.SetAsBox(kBoxHalf.x, kBoxHalf.y);
-            s.box.m_radius = 0;
-            sensors_.push_back(s);
-        }
-        // The shapes are pointed at once the list has stopped growing.
         for (std::size_t i = 0; i < movers.size(); ++i) {
-            Sensor& s = sensors_[i];
-            s.shape = movers[i].circle ? static_cast<const b2Shape*>(&s.circle) : &s.box;
-            s.xf.Set(b2Vec2(movers[i].position.x, movers[i].position.y), 0);
-            s.shape->ComputeAABB(&s.aabb, s.xf, 0);
-            s.proxy = broadPhase_.CreateProxy(s.aabb, reinterpret_cast<void*>(static_cast<std::intptr_t>(i)));
+            const Mover& m = movers[i];
+            Body b{};
+            b.p.Set(m.position.x, m.position.y);
+            b.circle = m.circle;
+            b.trigger = m.trigger;
+            const float r = m.trigger ? kTriggerRadius : kBodyRadius;
+            b.half = m.circle ? b2Vec2(r, r) : kBoxHalf;
+            b.box = boxOf(b);
+            b.proxy = broadPhase_.CreateProxy(b.box, reinterpret_cast<void*>(static_cast<std::intptr_t>(i)));
+            bodies_.push_back(b);
         }
     }
 
     void pass(const std::vector<Mover>& movers) {
         for (std::size_t i = 0; i < movers.size(); ++i) {
-            Sensor& s = sensors_[i];
-            s.xf.p.Set(movers[i].position.x, movers[i].position.y);
-            b2AABB aabb;
-            s.shape->ComputeAABB(&aabb, s.xf, 0);
-            broadPhase_.MoveProxy(s.proxy, aabb, aabb.GetCenter() - s.aabb.GetCenter());
-            s.aabb = aabb;
+            Body& b = bodies_[i];
+            const b2Vec2 p(movers[i].position.x, movers[i].position.y);
+            const b2Vec2 d = p - b.p;
+            b.p = p;
+            b.box = boxOf(b);
+            broadPhase_.MoveProxy(b.proxy, b.box, d);
         }
+        added_.clear();
         broadPhase_.UpdatePairs(this);
-        for (std::size_t i = 0; i < pairs_.size();) {
-            Pair& p = pairs_[i];
-            const Sensor& a = sensors_[static_cast<std::size_t>(p.a)];
-            const Sensor& b = sensors_[static_cast<std::size_t>(p.b)];
+        if (!added_.empty()) {  // merged in sorted, without the pairs already kept
+            std::sort(added_.begin(), added_.end(), [](const Kept& x, const Kept& y) { return x.key < y.key; });
+            merged_.clear();
+            std::size_t i = 0, j = 0;
+            while (i < kept_.size() || j < added_.size()) {
+                if (j == added_.size() || (i < kept_.size() && kept_[i].key <= added_[j].key)) {
+                    if (j < added_.size() && added_[j].key == kept_[i].key) ++j;
+                    merged_.push_back(kept_[i++]);
+                } else {
+                    if (merged_.empty() || merged_.back().key != added_[j].key) merged_.push_back(added_[j]);
+                    ++j;
+                }
+            }
+            kept_.swap(merged_);
+        }
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < kept_.size(); ++r) {
+            Kept k = kept_[r];
+            const Body& a = bodies_[static_cast<std::size_t>(k.a)];
+            const Body& b = bodies_[static_cast<std::size_t>(k.b)];
             if (!broadPhase_.TestOverlap(a.proxy, b.proxy)) {
-                if (p.touching) ++events_;
-                keys_.erase(keyOf(p.a, p.b));
-                p = pairs_.back();
-                pairs_.pop_back();
+                if (k.touching) ++events_;
                 continue;
             }
-            bool touching = b2TestOverlap(a.aabb, b.aabb) && b2TestOverlap(a.shape, 0, b.shape, 0, a.xf, b.xf);
-            if (touching != p.touching) ++events_;
-            p.touching = touching;
-            ++i;
+            const bool now = b2TestOverlap(a.box, b.box) && overlap(a, b);
+            if (now != k.touching) ++events_;
+            k.touching = now;
+            kept_[w++] = k;
         }
+        kept_.resize(w);
     }
 
     void AddPair(void* userA, void* userB) {  // NOLINT: Box2D's name
         auto a = static_cast<int>(reinterpret_cast<std::intptr_t>(userA));
         auto b = static_cast<int>(reinterpret_cast<std::intptr_t>(userB));
-        if (!sensors_[static_cast<std::size_t>(a)].trigger && !sensors_[static_cast<std::size_t>(b)].trigger) return;
-        if (keys_.insert(keyOf(a, b)).second) pairs_.push_back({a, b, false});
+        if (!bodies_[static_cast<std::size_t>(a)].trigger && !bodies_[static_cast<std::size_t>(b)].trigger) return;
+        if (a > b) std::swap(a, b);
+        added_.push_back({static_cast<std::uint64_t>(a) << 32 | static_cast<std::uint64_t>(b), a, b, false});
     }
 
-    std::size_t pairCount() const { return pairs_.size(); }
+    std::size_t pairCount() const { return kept_.size(); }
     long events() const { return events_; }
 
 private:
-    struct Sensor {
-        b2CircleShape circle;
-        b2PolygonShape box;
-        const b2Shape* shape = nullptr;
-        b2Transform xf;
-        b2AABB aabb;
-        int proxy = -1;
-        bool trigger = false;
+    struct Body {
+        b2Vec2 p;
+        b2Vec2 half;  // box half extents, or (radius, radius) for a circle
+        bool circle, trigger;
+        int proxy;
+        b2AABB box;
     };
-    struct Pair {
+    struct Kept {
+        std::uint64_t key;
         int a, b;
         bool touching;
     };
 
-    static std::uint64_t keyOf(int a, int b) {
-        auto lo = static_cast<std::uint32_t>(std::min(a, b));
-        auto hi = static_cast<std::uint32_t>(std::max(a, b));
-        return (std::uint64_t{lo} << 32) | hi;
+    static b2AABB boxOf(const Body& b) {
+        b2AABB a;
+        a.lowerBound = b.p - b.half;
+        a.upperBound = b.p + b.half;
+        return a;
+    }
+    static bool overlap(const Body& a, const Body& b) {
+        if (a.circle && b.circle) {
+            const float r = a.half.x + b.half.x;
+            return b2DistanceSquared(a.p, b.p) <= r * r;
+        }
+        if (a.circle != b.circle) {
+            const Body& c = a.circle ? a : b;
+            const Body& x = a.circle ? b : a;
+            const b2Vec2 d = c.p - x.p;
+            const b2Vec2 n(b2Clamp(d.x, -x.half.x, x.half.x), b2Clamp(d.y, -x.half.y, x.half.y));
+            return b2DistanceSquared(d, n) <= c.half.x * c.half.x;
+        }
+        return b2TestOverlap(a.box, b.box);
     }
 
     b2BroadPhase broadPhase_;
-    std::vector<Sensor> sensors_;
-    std::vector<Pair> pairs_;
-    std::unordered_set<std::uint64_t> keys_;
+    std::vector<Body> bodies_;
+    std::vector<Kept> kept_, added_, merged_;
     long events_ = 0;
 };
 

@@ -1,16 +1,16 @@
 // Running tweens (a third each: world moves, scales, plain floats), endless yoyos so that every frame
-// measured has all of them running, advanced by one frame. The floor does the same moves with the simplest
-// code: a plain loop over small structs that advance a float through the same ease and call the setter.
-// Target: 1,000 tweens in at most 10 us a frame and at most 4x the floor, linear from 100 to 10,000.
+// measured has all of them running, advanced by one frame. The floors are the simplest code for as many
+// eased yoyo moves: a plain loop over small structs, and the same loop handing each value to a setter.
+// Target: 1,000 tweens in at most 2x the loop with setters, linear from 100 to 10,000.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
@@ -63,49 +63,75 @@ void BM_TweenStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-struct Plain {
-    Transform* transform;
-    float* value;
-    Vector3 from, to;
-    float time, duration;
-    Ease ease;
-    std::uint8_t kind;
-    bool back;
+// The floors: N small structs, each advancing one float through the same mix of eases and durations,
+// yoyo for ever, in one plain loop; the second also hands each value to a std::function setter (a
+// type-erased target, as a tween's).
+enum class FloorEase { OutQuad, InOutBack };
+
+inline float floorEase(FloorEase e, float t) {
+    if (!(t > 0)) return 0;
+    if (t >= 1) return 1;
+    switch (e) {
+        case FloorEase::OutQuad: return 1 - (1 - t) * (1 - t);
+        case FloorEase::InOutBack: {
+            constexpr float k = 1.70158f * 1.525f;
+            return t < 0.5f ? (2 * t) * (2 * t) * ((k + 1) * 2 * t - k) / 2
+                            : ((2 * t - 2) * (2 * t - 2) * ((k + 1) * (2 * t - 2) + k) + 2) / 2;
+        }
+    }
+    return t;
+}
+
+struct FloorTween {
+    float from, to, duration, position;
+    float value;
+    FloorEase ease;
+    bool backward;
+};
+
+struct FloorWorld {
+    std::vector<FloorTween> tweens;
+    explicit FloorWorld(int count) {
+        for (int i = 0; i < count; ++i)
+            tweens.push_back({0, 5.0f + static_cast<float>(i % 7), durationOf(i), 0, 0,
+                              i % 2 ? FloorEase::OutQuad : FloorEase::InOutBack, false});
+    }
+    void tick(float dt) {
+        for (FloorTween& s : tweens) {
+            s.position += dt;
+            if (s.position >= s.duration) {
+                s.position -= s.duration;
+                s.backward = !s.backward;
+            }
+            float p = s.position / s.duration;
+            if (s.backward) p = 1 - p;
+            s.value = s.from + (s.to - s.from) * floorEase(s.ease, p);
+        }
+    }
 };
 
 void BM_TweenFloor(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    World world(count);
-    std::vector<Plain> plain;
-    for (int i = 0; i < count; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        Transform* t = world.transforms[at];
-        const auto kind = static_cast<std::uint8_t>(i % 3);
-        const Vector3 from = kind == 0 ? t->position() : (kind == 1 ? t->localScale() : Vector3{});
-        plain.push_back({t, &world.values[at], from, endOf(i), 0, durationOf(i), easeOf(i), kind, false});
-    }
-    world.engine->step(kFrame);
-    const auto dt = static_cast<float>(Time::deltaTime());
+    FloorWorld world(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        for (Plain& p : plain) {
-            p.time += dt;
-            if (p.time >= p.duration) {
-                p.time -= p.duration;
-                p.back = !p.back;
-            }
-            float at = p.time / p.duration;
-            if (p.back) at = 1 - at;
-            const float e = evaluateEase(p.ease, at);
-            switch (p.kind) {
-                case 0: p.transform->setPosition(Vector3::lerpUnclamped(p.from, p.to, e)); break;
-                case 1: p.transform->setLocalScale(Vector3::lerpUnclamped(p.from, p.to, e)); break;
-                default: *p.value = p.from.x + (p.to.x - p.from.x) * e; break;
-            }
-        }
+        world.tick(static_cast<float>(kFrame));
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_TweenFloor)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_TweenFloorWithSetter(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    FloorWorld world(count);
+    std::vector<float> targets(static_cast<std::size_t>(count));
+    std::vector<std::function<void(float)>> setters;
+    for (float& t : targets) setters.emplace_back([&t](float v) { t = v; });
+    for (auto _ : state) {
+        world.tick(static_cast<float>(kFrame));
+        for (std::size_t i = 0; i < setters.size(); ++i) setters[i](world.tweens[i].value);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_TweenFloorWithSetter)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The whole frame, so that the cost of the engine around the tween step shows too.
 void BM_FrameWith1000Tweens(benchmark::State& state) {

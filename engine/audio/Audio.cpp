@@ -1,13 +1,13 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SdlMixer.h"
 #include "engine/platform/Debug.h"
 
@@ -35,14 +35,19 @@ bool Audio::openDevice() {
         Debug::logError(std::string("audio: no audio subsystem: ") + SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Debug::logError(std::string("audio: cannot open the device: ") + Mix_GetError());
-        Mix_Quit();
+    if (!MixerLibrary::get()) {
+        Debug::logError("audio: " + MixerLibrary::error());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(SdlMixer::kFirstChannels);
+    mix().init(MIX_INIT_OGG);
+    if (mix().openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Debug::logError(std::string("audio: cannot open the device: ") + SDL_GetError());
+        mix().quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    mix().allocateChannels(SdlMixer::kFirstChannels);
     mixer().reset();
     gOpen = true;
     return true;
@@ -50,12 +55,12 @@ bool Audio::openDevice() {
 
 void Audio::closeDevice() {
     if (!gOpen) return;
-    Mix_HaltChannel(-1);
+    mix().haltChannel(-1);
     std::vector<AudioClip*> clips = decoded();
     for (AudioClip* clip : clips) clip->releaseChunk();
     mixer().reset();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().closeAudio();
+    mix().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gOpen = false;
 }
@@ -64,7 +69,7 @@ bool Audio::deviceOpen() { return gOpen; }
 
 void Audio::stopAll() {
     if (!gOpen) return;
-    Mix_HaltChannel(-1);
+    mix().haltChannel(-1);
     mixer().reset();
 }
 

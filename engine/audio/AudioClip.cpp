@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/platform/Debug.h"
 
 #include "engine/resources/Resources.h"
@@ -76,7 +76,7 @@ float wavLength(const std::filesystem::path& file) {
 float chunkLength(const Mix_Chunk* chunk) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    if (!chunk || !Mix_QuerySpec(&freq, &format, &channels)) return -1;
+    if (!chunk || !mix().querySpec(&freq, &format, &channels)) return -1;
     double frame = freq * channels * (SDL_AUDIO_BITSIZE(format) / 8.0);
     return frame > 0 ? static_cast<float>(chunk->alen / frame) : -1;
 }
@@ -123,10 +123,10 @@ void AudioClip::setAssetsRoot(std::filesystem::path root) { rootSetting() = std:
 
 Mix_Chunk* AudioClip::chunk() {
     if (chunk_ || chunkFailed_ || file_.empty() || !Audio::deviceOpen()) return chunk_;
-    chunk_ = Mix_LoadWAV(file_.string().c_str());
+    chunk_ = mix().loadWav(file_.string().c_str());
     if (!chunk_) {
         chunkFailed_ = true;
-        Debug::logError("AudioClip " + name_ + ": cannot decode " + file_.string() + ": " + Mix_GetError());
+        Debug::logError("AudioClip " + name_ + ": cannot decode " + file_.string() + ": " + SDL_GetError());
         return nullptr;
     }
     Audio::trackChunk(this);
@@ -136,7 +136,7 @@ Mix_Chunk* AudioClip::chunk() {
 void AudioClip::releaseChunk() {
     if (!chunk_) return;
     Audio::untrackChunk(this);
-    Mix_FreeChunk(chunk_);
+    mix().freeChunk(chunk_);
     chunk_ = nullptr;
 }
 

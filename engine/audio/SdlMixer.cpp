@@ -1,11 +1,11 @@
 #include "engine/audio/SdlMixer.h"
 
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -15,12 +15,12 @@ int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 int SdlMixer::playOnFreeChannel(AudioClip& clip, bool loop) {
     Mix_Chunk* chunk = clip.chunk();
     if (!chunk) return -1;
-    if (owner_.empty()) owner_.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), 0);
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (owner_.empty()) owner_.assign(static_cast<std::size_t>(mix().allocateChannels(-1)), 0);
+    int channel = mix().playChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 && channelCount() < kMaxChannels) {
         int more = std::min(kMaxChannels, std::max(kFirstChannels, channelCount() * 2));
-        owner_.resize(static_cast<std::size_t>(Mix_AllocateChannels(more)), 0);
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        owner_.resize(static_cast<std::size_t>(mix().allocateChannels(more)), 0);
+        channel = mix().playChannel(-1, chunk, loop ? -1 : 0);
     }
     return channel;
 }
@@ -31,7 +31,7 @@ Mixer::Handle SdlMixer::start(AudioClip& clip, float volume, bool loop, double) 
     channels_[h] = channel;
     if (channel >= 0) {
         owner_[static_cast<std::size_t>(channel)] = h;
-        Mix_Volume(channel, mixVolume(volume));
+        mix().volume(channel, mixVolume(volume));
     }
     return h;
 }
@@ -47,7 +47,7 @@ int SdlMixer::channelOf(Handle sound) const {
 void SdlMixer::stop(Handle sound) {
     int channel = channelOf(sound);
     if (channel >= 0) {
-        Mix_HaltChannel(channel);
+        mix().haltChannel(channel);
         owner_[static_cast<std::size_t>(channel)] = 0;
     }
     channels_.erase(sound);
@@ -57,14 +57,14 @@ void SdlMixer::setPaused(Handle sound, bool paused) {
     int channel = channelOf(sound);
     if (channel < 0) return;
     if (paused)
-        Mix_Pause(channel);
+        mix().pause(channel);
     else
-        Mix_Resume(channel);
+        mix().resume(channel);
 }
 
 void SdlMixer::setVolume(Handle sound, float volume) {
     int channel = channelOf(sound);
-    if (channel >= 0) Mix_Volume(channel, mixVolume(volume));
+    if (channel >= 0) mix().volume(channel, mixVolume(volume));
 }
 
 void SdlMixer::reset() {

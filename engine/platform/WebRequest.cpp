@@ -2,13 +2,13 @@
 
 #include "engine/core/Engine.h"
 
-#include <curl/curl.h>
 
 #include <list>
 #include <mutex>
 #include <thread>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/CurlLibrary.h"
 #include "engine/platform/MainThreadDispatcher.h"
 
 namespace engine {
@@ -22,10 +22,9 @@ struct Worker {
 // Owns the worker threads; at exit its destructor aborts and joins them before curl is cleaned up.
 class Workers {
 public:
-    Workers() { curl_global_init(CURL_GLOBAL_DEFAULT); }
     ~Workers() {
         abortAndJoin();
-        curl_global_cleanup();
+        CurlLibrary::cleanUp();
     }
 
     void start(std::shared_ptr<WebRequest> request, std::function<void()> body) {
@@ -146,7 +145,12 @@ WebResponse WebRequest::perform() {
         response.error = "unsupported URL (only http and https): " + url_.substr(0, 200);
         return response;
     }
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = CurlLibrary::get();
+    if (!lib) {
+        response.error = CurlLibrary::error();
+        return response;
+    }
+    CURL* curl = lib->easyInit();
     if (!curl) {
         response.error = "could not start a transfer";
         return response;
@@ -155,34 +159,34 @@ WebResponse WebRequest::perform() {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const std::string userAgent = Application::productName() + "/" + Application::version();
 
-    curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options_.maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options_.stallTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    lib->easySetopt(curl, CURLOPT_URL, url_.c_str());
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easySetopt(curl, CURLOPT_MAXREDIRS, options_.maxRedirects);
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+    lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+    lib->easySetopt(curl, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
+    lib->easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib->easySetopt(curl, CURLOPT_LOW_SPEED_TIME, options_.stallTimeoutSeconds);
+    lib->easySetopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    lib->easySetopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
+    lib->easySetopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, onData);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib->easySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
 
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
-    curl_easy_cleanup(curl);
+    CURLcode code = lib->easyPerform(curl);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
+    lib->easyCleanup(curl);
 
     if (code != CURLE_OK) {
         response.result = WebResponse::ResultKind::ConnectionError;
         if (transfer.tooLarge) response.error = "response larger than " + std::to_string(options_.maxBodyBytes) + " bytes";
         else if (aborted_) response.error = "aborted";
-        else response.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+        else response.error = errorBuffer[0] ? errorBuffer : lib->easyStrerror(code);
         response.bytes.clear();
     } else if (response.statusCode >= 400) {
         response.result = WebResponse::ResultKind::HttpError;
