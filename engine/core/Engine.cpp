@@ -21,7 +21,7 @@ Engine* gCurrent = nullptr;
 std::uint64_t gWorldsMade = 0;  // only names worlds; holds none of their state
 }  // namespace
 
-Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)), routines_(time_) {
     if (gCurrent) throw std::logic_error("only one engine may exist at a time");
     gCurrent = this;
     worldId_ = ++gWorldsMade;
