@@ -433,7 +433,7 @@ void Engine::destroyTree(GameObject& go) {
     ++lifeEpoch_;
     std::vector<GameObject*> order;  // children first
     auto mark = [&](auto&& self, GameObject& g) -> void {
-        g.destroyed_ = true;
+        g.markDestroyed();
         for (Transform* c : g.transform_->children_)
             if (!c->gameObject()->destroyed_) self(self, *c->gameObject());
         order.push_back(&g);
@@ -451,7 +451,7 @@ void Engine::destroyTree(GameObject& go) {
         g->lookups_.clear();
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
-            c->destroyed_ = true;
+            c->markDestroyed();
             auto* b = c->asBehaviour();
             if (b && b->awoken_) Debug::guarded([&] { b->onDestroy(); });
         }
@@ -468,7 +468,7 @@ void Engine::destroyTree(GameObject& go) {
 void Engine::destroyComponent(Component& c) {
     auto* b = c.asBehaviour();
     ++lifeEpoch_;
-    c.destroyed_ = true;
+    c.markDestroyed();
     if (GameObject* owner = c.gameObject()) owner->lookups_.clear();
     if (b && b->live_) {
         goDead(*b);
