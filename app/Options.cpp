@@ -13,11 +13,11 @@ bool isWholeNumber(const std::string& text) {
 }
 
 template <class T>
-T number(const std::string& flag, const std::string& text) {
+T number(const std::string& flag, const std::string& text, T lo = 0) {
     if (!isWholeNumber(text)) throw UsageError(flag + " takes a whole number, not \"" + text + "\"");
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    constexpr T lo = 0, hi = std::numeric_limits<T>::max();
+    constexpr T hi = std::numeric_limits<T>::max();
     if (ec != std::errc{} || value < lo || static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(hi))
         throw UsageError(flag + " takes a number from " + std::to_string(lo) + " to " + std::to_string(hi) +
                                     ", not " + text);
@@ -34,7 +34,7 @@ const char* usage() {
 const char* help() {
     return "  --headless         run without a window (also chosen when there is no display)\n"
            "  --autoplay         a scripted player plays and prints what happens; the run ends by itself\n"
-           "  --frames N         stop after N frames\n"
+           "  --frames N         stop after N frames (1 or more)\n"
            "  --seed N           seed the game's random draws (0 to 4294967295)\n"
            "  --data-dir DIR     keep the saved game in DIR instead of the player's data folder\n"
            "  --screenshot FILE  write the window's last frame to FILE as PNG at the end (needs a window)\n"
@@ -66,7 +66,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         }
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--frames") o.frames = number<std::int64_t>(a, value());
+        // Zero frames would read as "no limit": refused rather than running forever.
+        else if (a == "--frames") o.frames = number<std::int64_t>(a, value(), 1);
         else if (a == "--seed") o.seed = number<std::uint32_t>(a, value());
         else if (a == "--data-dir") o.dataDir = value();
         else if (a == "--screenshot") o.screenshot = value();

@@ -1,8 +1,10 @@
 // rollbound: the game in a window, or headless for tests and autoplay.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -26,8 +28,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveJournal.h"
-#include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/Scenes.h"
+#include "src/startup/AssetCheck.h"
 
 namespace {
 
@@ -39,14 +41,36 @@ std::uint32_t seedFromClock() {
 void note(const std::string& line) { std::fprintf(stderr, "rollbound: %s\n", line.c_str()); }
 
 // Scenes are registered in a world: a bare headless one answers which exist, before the run makes anything.
-void checkScene(const std::string& scene) {
-    if (scene.empty()) return;
+std::vector<std::string> sceneNames() {
     engine::Engine probe(std::make_unique<engine::HeadlessBackend>());
     game::registerScenes();
-    if (engine::SceneManager::isRegistered(scene)) return;
-    std::string names;
-    for (const std::string& name : engine::SceneManager::registeredNames()) names += (names.empty() ? "" : ", ") + name;
-    throw app::UsageError("unknown scene \"" + scene + "\"; the scenes are " + names);
+    return engine::SceneManager::registeredNames();
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+void checkScene(const std::string& scene) {
+    if (scene.empty()) return;
+    const std::vector<std::string> names = sceneNames();
+    if (std::find(names.begin(), names.end(), scene) != names.end()) return;
+    throw app::UsageError("unknown scene \"" + scene + "\"; the scenes are " + joined(names));
+}
+
+// The README's scene table is held to this same list by a test.
+void printScenes() {
+    std::string line = "scenes for --scene:";
+    for (const std::string& name : sceneNames()) {
+        if (line.size() + name.size() + 2 > 110) {
+            std::printf("%s\n", line.c_str());
+            line = " ";
+        }
+        line += " " + name;
+    }
+    std::printf("%s\n", line.c_str());
 }
 
 // Found now rather than after the whole run.
@@ -66,7 +90,32 @@ void checkScreenshot(const std::string& file, bool windowed, bool headlessAsked)
                               (fs::exists(folder, error) ? " is not writable" : " does not exist"));
 }
 
+// As for --screenshot: a journal that cannot be written is a usage error, found before the store opens.
+void checkSaveJournal(const std::string& file) {
+    if (file.empty()) return;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target = fs::absolute(file, error);
+    if (error || fs::is_directory(target, error))
+        throw app::UsageError("--save-journal " + file + " is a folder, not a file to write");
+    const fs::path folder = target.parent_path();
+    if (!fs::is_directory(folder, error) || access(folder.c_str(), W_OK | X_OK) != 0)
+        throw app::UsageError("--save-journal " + file + " cannot be written: the folder " + folder.string() +
+                              (fs::exists(folder, error) ? " is not writable" : " does not exist"));
+}
+
+// The terminal gets what goes wrong; ROLLBOUND_LOG=all adds every line of what goes right (the SDK's and the
+// store's chatter).
+void chooseLogLevel() {
+    const char* level = std::getenv("ROLLBOUND_LOG");
+    const std::string value = level ? level : "";
+    if (value.empty() || value == "warnings") engine::Debug::setStderrLevel(engine::LogType::Warning);
+    else if (value == "all") engine::Debug::setStderrLevel(engine::LogType::Log);
+    else throw app::UsageError("ROLLBOUND_LOG is \"all\" or \"warnings\", not \"" + value + "\"");
+}
+
 int run(app::Options options) {
+    chooseLogLevel();
     app::installQuitSignals();
     // Missing assets stop the start here, naming where they were looked for.
     engine::Resources::assetsRoot();
@@ -74,6 +123,7 @@ int run(app::Options options) {
 
     const bool windowed = !options.headless && engine::sdlDisplayAvailable();
     checkScreenshot(options.screenshot, windowed, options.headless);
+    checkSaveJournal(options.saveJournal);
     if (!windowed && !options.headless) {
         note("no display found: playing headless with --autoplay (--headless runs without it)");
         options.autoplay = true;
@@ -86,7 +136,7 @@ int run(app::Options options) {
     if (!options.saveJournal.empty())
         engine::PlayerPrefs::setJournal(std::make_unique<engine::SaveJournal>(options.saveJournal));
     // Read before the first window opens: a broken table stops the start, naming the file.
-    engine::TextTable::Entries texts = engine::TextTable::readFile(engine::Texts::defaultFile());
+    engine::TextTable::Entries texts = game::AssetCheck::readTexts();
     app::reportSaveFailuresToThePlayer();
     if (!windowed && !options.autoplay && options.frames == 0)
         note("running headless until stopped: press Ctrl+C or send SIGTERM (--frames N or --autoplay end by themselves)");
@@ -102,8 +152,8 @@ int run(app::Options options) {
         auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
         engine::Engine engine(std::move(backend));
         engine.system<engine::TextTable>().assign(std::move(texts));
-        // Broken design data stop the start here, naming the file, the record and the field.
-        game::PersistenceAsset::instance();
+        // A damaged asset file stops the start here, naming the file and the fault.
+        game::AssetCheck::run();
         game::registerScenes();
         app::requestQuitIfSignalled();
         game::openNamedScene(options.scene.empty() ? game::startSceneName() : options.scene);
@@ -130,6 +180,7 @@ int main(int argc, char** argv) {
         const app::Options options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.help) {
             std::printf("%s\n%s\n", app::usage(), app::help());
+            printScenes();
             return 0;
         }
         return run(options);

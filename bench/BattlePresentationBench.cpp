@@ -56,7 +56,7 @@ struct Presentation {
         // A flight with no counter to reach calls back at once: start at most kFlights a frame all the same.
         for (int started = 0; *flying < kFlights && started < kFlights; ++started) {
             ++*flying;
-            rewards->showReward(game::VfxRewardType::Coin, 1, {0, 0, 0}, {}, [flying = flying] { --*flying; });
+            rewards->showReward(game::TypeReward::Coin, 1, {0, 0, 0}, {}, [flying = flying] { --*flying; });
         }
     }
 };

@@ -1,10 +1,8 @@
 // rollbound-check-save DATA_DIR JOURNAL: after the game was killed, whether its data folder holds what it
-// reported saved. Runs SQLite's integrity check on the store, opens it with the game's own reader, and
-// checks every value of the save journal; a paid store order no longer offered by the store must have
-// been granted. Appends to the journal how its last save ended, so the next run may add to it.
+// reported saved. Reads the store with the game's own reader (SQLite's full check, the journal's commits
+// included), writing nothing beside it, and checks every value of the save journal; a paid store order
+// no longer offered by the store must have been granted. Appends to the journal how its last save ended, so the next run may add to it.
 // Exit 0 when all is well, 1 with the faults on stderr, 2 on a bad command line.
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,39 +30,14 @@ std::string readAll(const fs::path& file) {
     return text.str();
 }
 
-// SQLite's full check, and the paid orders on record, read before the game's reader locks the file.
-struct RawLook {
-    std::vector<std::string> faults;
-    std::vector<std::string> paidOrders;  // ids recorded paid and not yet granted
-};
-
-RawLook lookAtStore(const fs::path& db) {
-    RawLook look;
-    sqlite3* connection = nullptr;
-    if (sqlite3_open_v2(db.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        look.faults.push_back("store " + db.string() + " cannot be opened: " + sqlite3_errmsg(connection));
-        sqlite3_close(connection);
-        return look;
-    }
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &statement, nullptr);
-    std::string verdict;
-    while (statement && sqlite3_step(statement) == SQLITE_ROW)
-        verdict += (verdict.empty() ? "" : "; ") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    sqlite3_finalize(statement);
-    if (verdict != "ok") look.faults.push_back("integrity check of " + db.string() + ": " + (verdict.empty() ? sqlite3_errmsg(connection) : verdict));
-
+// Orders recorded paid and not yet granted.
+std::vector<std::string> paidOrders(const engine::PrefsStore& store) {
     const std::string prefix(game::IapHelper::kOrderPrefix);
-    sqlite3_prepare_v2(connection, "SELECT key FROM prefs WHERE substr(key, 1, ?1) = ?2 AND value = 1", -1, &statement, nullptr);
-    if (statement) {
-        sqlite3_bind_int(statement, 1, static_cast<int>(prefix.size()));
-        sqlite3_bind_text(statement, 2, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            look.paidOrders.push_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) + prefix.size());
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(connection);
-    return look;
+    std::vector<std::string> ids;
+    for (const auto& [key, value] : store.values())
+        if (key.starts_with(prefix) && std::holds_alternative<int>(value) && std::get<int>(value) == 1)
+            ids.push_back(key.substr(prefix.size()));
+    return ids;
 }
 
 // Orders the simulated store still reports: those are granted at the next start, so none is lost.
@@ -100,16 +73,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> faults;
     std::unique_ptr<engine::PrefsStore> store;
     if (fs::exists(db)) {
-        RawLook look = lookAtStore(db);
-        faults = look.faults;
-        const std::set<std::string> offered = offeredOrders(dataDir);
-        for (const std::string& id : look.paidOrders)
-            if (!offered.contains(id)) faults.push_back("order " + id + " was paid, is never granted, and the store no longer offers it");
         try {
-            store = engine::PrefsStore::openFile(db.string());
+            store = engine::PrefsStore::readFile(db.string());
         } catch (const engine::StoreError& e) {
             faults.push_back(std::string("the game's reader refuses the store: ") + e.what());
         }
+        const std::set<std::string> offered = offeredOrders(dataDir);
+        for (const std::string& id : store ? paidOrders(*store) : std::vector<std::string>())
+            if (!offered.contains(id)) faults.push_back("order " + id + " was paid, is never granted, and the store no longer offers it");
     }
     const bool open = check.lastSaveOpen();
     const std::vector<std::string> wrong =

@@ -93,6 +93,7 @@ SkeletonData::SkeletonData(std::string figure, std::vector<std::string> skins, s
         if (!std::isfinite(a.duration) || a.duration < 0) fail(source_, where + ".duration", "must be 0 or more");
         if (a.duration > 0 && a.duration < kMinDuration)
             fail(source_, where + ".duration", "shorter than " + std::to_string(kMinDuration) + " s");
+        if (a.duration > kMaxDuration) fail(source_, where + ".duration", "longer than " + std::to_string(static_cast<int>(kMaxDuration)) + " s");
         for (std::size_t e = 0; e < a.events.size(); ++e) {
             std::string ev = where + ".events[" + std::to_string(e) + "]";
             if (a.events[e].name.empty()) fail(source_, ev + ".name", "must be a non-empty string");

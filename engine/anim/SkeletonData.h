@@ -34,6 +34,8 @@ class SkeletonData {
 public:
     // Shortest non-zero duration: a looping animation passes its loop end at most 1000 times a second.
     static constexpr float kMinDuration = 0.001f;
+    // Longest duration, far above any figure's (a second or two): a longer one is a broken number, not a pose.
+    static constexpr float kMaxDuration = 600.0f;
     // Far above any figure's data (a few KB); a larger text is refused, naming the limit.
     static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
     static constexpr std::size_t kMaxDepth = 8;

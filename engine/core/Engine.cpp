@@ -11,6 +11,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -89,7 +90,7 @@ void Engine::step(double rawDelta) {
     time_.realtime += rawDelta;
 
     inFrame_ = true;
-    scenes_->finishDueOperations(time_.frameCount);
+    const bool sceneChanged = scenes_->finishDueOperations(time_.frameCount);
     MainThreadDispatcher::runPending();
     runStarts();
     tickSlot(FrameSlot::Input);
@@ -110,6 +111,10 @@ void Engine::step(double rawDelta) {
     scenes_->collectUnloaded();
     Input::beginFrame();
     inFrame_ = false;
+    // What this frame saved survives a power cut once checkpointed: at once after a scene change, else
+    // within a few seconds.
+    if (sceneChanged) PlayerPrefs::checkpoint();
+    else PlayerPrefs::checkpointIfDue();
 }
 
 void Engine::run(std::int64_t maxFrames) {
@@ -172,6 +177,8 @@ void Engine::sendApplicationPause(bool paused) {
     std::vector<Ref<Behaviour>> live(updateList_.begin(), updateList_.end());
     for (auto& r : live)
         if (Behaviour* b = r.get(); b && b->live_) Debug::guarded([&] { b->onApplicationPause(paused); });
+    // A paused game may be ended without another word: what its pause hooks saved goes to the file now.
+    if (paused) PlayerPrefs::checkpoint();
 }
 
 void Engine::sendApplicationFocus(bool focused) {

@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 bool gEnabled = true;
+LogType gLowest = LogType::Log;
 Debug::Sink gSink;
 // Worker threads may log; recursive so a sink that logs does not dead-lock.
 std::recursive_mutex gMutex;
@@ -43,6 +44,10 @@ bool Debug::enabled() {
     std::lock_guard lock(gMutex);
     return gEnabled;
 }
+void Debug::setStderrLevel(LogType lowest) {
+    std::lock_guard lock(gMutex);
+    gLowest = lowest;
+}
 void Debug::setSink(Sink sink) {
     std::lock_guard lock(gMutex);
     gSink = std::move(sink);
@@ -51,7 +56,7 @@ void Debug::setSink(Sink sink) {
 void Debug::write(LogType type, std::string_view message) {
     std::lock_guard lock(gMutex);
     if (gSink) gSink(type, message);
-    if (gEnabled) std::fprintf(stderr, "%s%.*s\n", prefix(type), static_cast<int>(message.size()), message.data());
+    if (gEnabled && type >= gLowest) std::fprintf(stderr, "%s%.*s\n", prefix(type), static_cast<int>(message.size()), message.data());
 }
 
 }  // namespace engine

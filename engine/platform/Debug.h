@@ -32,6 +32,8 @@ public:
     static void setEnabled(bool enabled);
     static bool enabled();
     static void setSink(Sink sink);
+    // The least severe type that reaches stderr (Log: every line, the default). The sink still sees all.
+    static void setStderrLevel(LogType lowest);
 
 private:
     static void write(LogType type, std::string_view message);

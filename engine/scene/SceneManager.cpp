@@ -82,7 +82,7 @@ std::shared_ptr<AsyncOperation> SceneManager::unloadSceneAsync(std::string_view 
     return op;
 }
 
-void SceneManager::finishDueOperations(std::int64_t frame) {
+bool SceneManager::finishDueOperations(std::int64_t frame) {
     // Only what was asked for before this frame; requests made by these loads wait for the next one.
     std::vector<Pending> due;
     auto split = std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.frame >= frame; });
@@ -96,6 +96,7 @@ void SceneManager::finishDueOperations(std::int64_t frame) {
         }
         p.op->complete();
     }
+    return !due.empty();
 }
 
 void SceneManager::load(std::string_view name, LoadSceneMode mode) {

@@ -60,7 +60,8 @@ public:
     static Scene* persistentScene();
 
     // --- used by the engine ---
-    void finishDueOperations(std::int64_t frame);
+    // Whether any load or unload was finished.
+    bool finishDueOperations(std::int64_t frame);
     Scene* sceneForNewObjects();
     std::vector<Scene*> allScenes();  // loaded scenes, then the persistent one
     void unloadAll();

@@ -69,6 +69,12 @@ void PlayerPrefs::holdSaves() { store().holdSaves(); }
 void PlayerPrefs::releaseSaves() {
     if (sStore) sStore->releaseSaves();
 }
+void PlayerPrefs::checkpoint() {
+    if (sStore) sStore->checkpoint();
+}
+void PlayerPrefs::checkpointIfDue() {
+    if (sStore) sStore->checkpointIfDue();
+}
 void PlayerPrefs::setJournal(std::unique_ptr<SaveJournal> journal) { store().setJournal(std::move(journal)); }
 
 }  // namespace engine

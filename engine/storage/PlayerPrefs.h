@@ -3,9 +3,9 @@
 //
 // A write is seen by every later read at once; reads never touch the disk. Only save() writes to disk:
 // it commits every write since the last save in one transaction and is durable when it returns. The
-// engine never saves by itself (not on pause, quit or close), so writes not followed by save() are lost
-// when the process ends, and a crash loses at most those. Reading a key with a getter of another type
-// gives the default, as for a missing key.
+// engine never saves by itself (not on pause, quit or close; it only checkpoints what was saved), so
+// writes not followed by save() are lost when the process ends, and a crash loses at most those. Reading a
+// key with a getter of another type gives the default, as for a missing key.
 //
 // The store is the device's, like its files, so it is process-wide and outlives engines: the program opens
 // it before the first engine and closes it after the last engine's destroy hooks have run.
@@ -55,6 +55,10 @@ public:
     // store open does nothing.
     static void holdSaves();
     static void releaseSaves();
+    // Checkpoint the open store (see PrefsStore::checkpoint); nothing when none is open. The engine calls
+    // them at pauses, scene changes and once a frame.
+    static void checkpoint();
+    static void checkpointIfDue();
     // The open store's commits go to the journal from now on (see SaveJournal.h).
     static void setJournal(std::unique_ptr<SaveJournal> journal);
 

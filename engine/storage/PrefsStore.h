@@ -6,14 +6,17 @@
 // 1 float (value the float's 32-bit pattern, so every float, NaN included, comes back bit for bit),
 // 2 string (value the text). The file runs in WAL mode, and a crash at any moment leaves the last saved
 // state whole. With Sync::Normal (the default) a save that returned survives the process dying at any
-// moment; a power cut or a system crash may take the last saves back, never tearing one. Sync::Full also
-// flushes every save to the device before it returns, which survives a power cut but costs the device's
-// flush on every save (well over 100 us on a common disk), and the game saves after nearly every change.
-// The connection holds the file
-// exclusively: a second process (or a second store in this one) opening it gets a StoreError.
+// moment; a power cut or a system crash may take back the saves since the last checkpoint, never tearing
+// one, and the engine checkpoints at every pause, scene change and kCheckpointSeconds after a save.
+// Sync::Full also flushes every save to the device before it returns, which survives a power cut but
+// costs the device's flush on every save (well over 100 us on a common disk), and the game saves after
+// nearly every change. The connection holds the file exclusively: a second process (or a second store in
+// this one) opening it gets a StoreError.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -34,10 +37,15 @@ public:
     enum class Sync { Full, Normal };
 
     // Opens the store file, creating it and its parent folders when missing. Throws StoreError, naming
-    // the file, when the file cannot be opened or created, is not an intact preference store (corrupt,
-    // some other database, a bad stored value), is read-only, or is in use. A rejected file is left as
-    // it was.
+    // the file, when the file cannot be opened or created, is not an intact preference store (corrupt by
+    // SQLite's full check, some other database, a bad stored value, empty, a header marking it read-only),
+    // has a damaged journal (see WriteAheadLog.h) or a journal without it, is read-only, or is in use.
+    // A rejected file and its journal are left as they were.
     static std::unique_ptr<PrefsStore> openFile(const std::string& filePath, Sync sync = Sync::Normal);
+    // The store as openFile would find it, its journal's commits included, read without writing, making or
+    // locking any file (a store on a full or read-only disk). Throws StoreError as openFile does, and when
+    // the file does not exist. Its saves always fail.
+    static std::unique_ptr<PrefsStore> readFile(const std::string& filePath);
     // A store that keeps nothing after it closes (tests).
     static std::unique_ptr<PrefsStore> openInMemory();
 
@@ -48,6 +56,8 @@ public:
 
     // The current value under key, or nullptr. Never touches the file.
     const Value* find(const std::string& key) const;
+    // Every current value by key (tools that look over a whole store).
+    const std::unordered_map<std::string, Value>& values() const { return mValues; }
     void set(const std::string& key, Value value);
     void erase(const std::string& key);
     void clear();
@@ -70,6 +80,14 @@ public:
     void releaseSaves() { holds_ -= holds_ > 0 ? 1 : 0; }
     bool savesHeld() const { return holds_ > 0; }
 
+    // Copies what was committed since the last checkpoint from the write-ahead log into the store file and
+    // empties the log, flushing both, so that a power cut takes none of it. A refused checkpoint is logged
+    // and loses nothing: the commits stay in the log for the next one.
+    void checkpoint();
+    // Checkpoints once the oldest commit not yet checkpointed is kCheckpointSeconds old.
+    void checkpointIfDue();
+    static constexpr double kCheckpointSeconds = 2.0;
+
     // Every later commit is written to the journal (see SaveJournal.h); null stops it.
     void setJournal(std::unique_ptr<SaveJournal> journal);
 
@@ -87,9 +105,8 @@ private:
     void exec(const char* sql, const char* what);
     void step(sqlite3_stmt* statement, const char* what);
     Statement prepare(const char* sql);
-    void checkIntact(bool& isNew);
+    void checkIntact();
     void configureFile(Sync sync);
-    void createSchema();
     void prepareStatements();
     void loadValues();
     void writeChanges();
@@ -107,6 +124,9 @@ private:
     SaveFailureListener onSaveFailure_;
     int holds_ = 0;
     std::unique_ptr<SaveJournal> journal_;
+    bool readOnly_ = false;
+    std::optional<std::chrono::steady_clock::time_point> uncheckpointedSince_;
+    bool checkpointFailing_ = false;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/events/battles/PopupFightForSurvival.h"
+#include "src/events/claims/PopupMecenaryRevival.h"
 #include "src/events/dungeons/PopupResultDungeon.h"
 #include "src/startup/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -649,20 +650,21 @@ void GcBattle::handlingBattleWin() {
         queueVictory(1, false);
         return;
     }
-    std::vector<RHero*> survivors, fallen;
+    std::vector<RHero*> survivors;
+    std::vector<std::shared_ptr<RHero>> fallen;
     if (Player* p = player()) {
         for (const auto& hero : p->listHero) {
             const bool stood = std::find(listHero_.begin(), listHero_.end(), hero.get()) != listHero_.end();
-            (stood ? survivors : fallen).push_back(hero.get());
+            if (stood) survivors.push_back(hero.get());
+            else fallen.push_back(hero);
         }
-        std::vector<int> fallenIds;
-        for (RHero* hero : fallen) fallenIds.push_back(hero->id());
+        // The fallen leave the party now; the revival window holds them until one is revived.
         p->updateListHero(survivors);
         queueVictory(1, false);
-        if (!fallenIds.empty() && queue)
-            queue->addPopupToQueue([]() -> Popup* {
+        if (!fallen.empty() && queue)
+            queue->addPopupToQueue([fallen]() -> Popup* {
                 CanvasGlobal* canvas = CanvasGlobal::instance();
-                return canvas ? canvas->showPopupNamed("PopupMecenaryRevival") : nullptr;
+                return canvas ? canvas->showPopupMecenaryRevival(fallen) : nullptr;
             }, false);
     } else {
         queueVictory(1, false);

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "src/battle/GcBattle.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/board/player/Player.h"
@@ -10,6 +9,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/core/components/ComponentExtensions.h"
 #include "src/data/design/PersistenceAsset.h"
+#include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
@@ -36,14 +36,13 @@ void BattleDemo::startFight() {
     GcQuorl* run = GcQuorl::instance();
     Player* player = run ? run->player() : nullptr;
     if (!player) return;
-    // The start-of-run pick would cover the fight: its heroes join at once.
-    if (engine::GameObject* claim = engine::GameObject::find("ButtonClaim"); claim && claim->activeInHierarchy())
-        if (auto* button = claim->getComponent<engine::Button>()) button->onClick.invoke();
+    // The start-of-run pick would cover the fight, which brings its own party.
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->hidePopup<PopupClaimHeroAtStart>();
     for (int id : kPartyIds)
         if (const HeroAsset* asset = PersistenceAsset::instance().getHero(id); asset && player->listHero.size() < kPartyCap)
             player->addHero(asset, 2);
     if (MetaShowVfxReward* rewards = MetaShowVfxReward::instance())
-        rewards->showReward(VfxRewardType::Coin, kCoins, {0, -2, 0}, {}, {});
+        rewards->showReward(TypeReward::Coin, kCoins, {0, -2, 0}, {}, {});
     GcBattle::fight(kEnemyId, {}, false, GcBattle::BATTLE_DURATION, BattleType::None);
 }
 

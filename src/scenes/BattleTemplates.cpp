@@ -33,7 +33,10 @@ constexpr const char* kUnitFigure = "battle_unit";
 constexpr float kPixelsPerUnit = 100;
 // A common figure is broader than the party line's spacing; the battle's spacing keeps neighbours apart.
 constexpr float kPictureScale = 0.875f;
-constexpr float kBarHeight = 0.06f;
+// Figures are drawn larger than the breadth the spacing keeps between them, so that a unit reads at the
+// window's size; the spacing, and with it where units stand and whom they reach, stays as it was.
+constexpr float kDrawnGrowth = 1.35f;
+constexpr float kBarHeight = 0.1f;
 constexpr float kBarGap = 0.08f;
 constexpr int kBarOrder = 200;
 constexpr float kBlastRadius = 1.5f;
@@ -75,7 +78,8 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     body->setOffset({0, 0.5f});
 
     // The drawn figure stands on the unit's point; its bars and effect markers sit on top of it.
-    const float drawn = kPictureScale * pictureSize / kPixelsPerUnit;
+    const float breadth = kPictureScale * pictureSize / kPixelsPerUnit;
+    const float drawn = breadth * kDrawnGrowth;
     engine::GameObject* figure = engine::GameObject::create("Figure", go->transform());
     figure->transform()->setLocalPosition({0, drawn / 2, 0});
     auto* skeleton = figure->addComponent<engine::SkeletonAnimation>();
@@ -86,7 +90,7 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     skeleton->setSharedMaterial(hidden);
     // The picture sits under the figure, so that turning the figure (its x scale) keeps the picture's size.
     engine::GameObject* picturePart = engine::GameObject::create("Picture", figure->transform());
-    picturePart->transform()->setLocalScale({kPictureScale, kPictureScale, 1});
+    picturePart->transform()->setLocalScale({kPictureScale * kDrawnGrowth, kPictureScale * kDrawnGrowth, 1});
     auto* sprite = picturePart->addComponent<engine::SpriteRenderer>();
     sprite->setSprite(picture(picturePath, pictureSize));
     auto* model = figure->addComponent<CharacterSpineModel>();
@@ -139,7 +143,7 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     unit->effectBehaviourContainer = effects->transform();
     unit->progressBar = container;
     unit->attackRangeCollider = listener;
-    unit->figureBreadth = drawn;
+    unit->figureBreadth = breadth;
     return go;
 }
 

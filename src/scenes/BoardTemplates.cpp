@@ -23,6 +23,12 @@ namespace {
 constexpr float kTileSpacing = 1.8f;
 constexpr float kTileSize = 160;  // pixels at 100 a unit
 constexpr int kRingSide = 5;      // a 5 x 5 square: 16 tiles around it
+// The head-up display leaves the board the band between the bonus-card bar (its foot at 4.3 units above the
+// screen's middle) and the wave-bonus button and roll counter (their tops at 4.6 below): the ring is centred
+// in it. A boss round stands where the round is placed on the screen (0.425 of its height from the bottom,
+// 1.44 units below the middle), so its ring is lifted back into the band from there.
+constexpr float kBandCentreY = -0.15f;
+constexpr float kBossRoundY = (0.425f - 0.5f) * 19.2f;
 
 // The picture of a path, or a placeholder named after the path while the art table has none.
 std::shared_ptr<engine::Sprite> picture(std::string_view path, float size) {
@@ -72,11 +78,13 @@ Round* buildRound(engine::Transform* parent, const RoundAsset& design, int index
     auto* round = go->addComponent<Round>();
     engine::GameObject* bg = engine::GameObject::create("Bg", go->transform());
     round->bg = addSprite(bg, design.bg, 1000, -10);
-    engine::GameObject* board = engine::GameObject::create("Board", go->transform());
+    engine::GameObject* layout = engine::GameObject::create("Layout", go->transform());
+    layout->transform()->setLocalPosition({0, design.roundBoss ? kBandCentreY - kBossRoundY : kBandCentreY, 0});
+    engine::GameObject* board = engine::GameObject::create("Board", layout->transform());
     round->board = board->transform();
     for (int i = 0; i < static_cast<int>(design.listTileEvent.size()); ++i)
         round->listTile.emplace_back(buildTile(board->transform(), round, design, i));
-    engine::GameObject* walls = engine::GameObject::create("Walls", go->transform());
+    engine::GameObject* walls = engine::GameObject::create("Walls", layout->transform());
     round->wallContainer = walls->transform();
     // The door stands in the middle of the ring, closed in by two walls until the round is passed.
     for (int i = 0; i < 2; ++i) {
@@ -85,11 +93,11 @@ Round* buildRound(engine::Transform* parent, const RoundAsset& design, int index
         addSprite(wall, design.wall, kTileSize * 0.5f, 3);
         round->listWallNextRound.emplace_back(wall);
     }
-    engine::GameObject* door = engine::GameObject::create("DoorNextRound", go->transform());
+    engine::GameObject* door = engine::GameObject::create("DoorNextRound", layout->transform());
     addSprite(door, ResourcePaths::kDoorPicture, kTileSize, 2);
     door->setActive(false);
     round->doorNextRound = door;
-    engine::GameObject* boss = engine::GameObject::create("BossContainer", go->transform());
+    engine::GameObject* boss = engine::GameObject::create("BossContainer", layout->transform());
     round->bossContainer = boss->transform();
     // Every round counts its rolls on the one counter of the head-up display, when the scene has one.
     if (engine::GameObject* counter = engine::GameObject::find(kRollCounterName)) round->textRoll = counter->getComponent<engine::Text>();

@@ -62,19 +62,32 @@ engine::GameObject* bossAppearWindow() {
     return go;
 }
 
+engine::Text* prizeLabel(const std::string& name, engine::Transform* parent, const std::string& caption, engine::Vector2 position) {
+    engine::GameObject* go = label(name, parent, caption, position, 56);
+    go->rectTransform()->setSizeDelta({520, 110});
+    return go->getComponent<engine::Text>();
+}
+
 engine::GameObject* bossBonusWindow() {
     engine::GameObject* go = engine::GameObject::createUi(std::string(PopupGzBossBonus::kTemplateName));
     go->rectTransform()->setSizeDelta({1080, 1920});
     auto* popup = go->addComponent<PopupGzBossBonus>();
     popup->preventCaching = true;
     popup->backgroundColor = {0, 0, 0, 0};
-    auto* bg = addFlatImage(go, {1, 0, 0, 0.45f});
+    // The flash is a banner behind the prizes: a whole screen of changing hues hides the board and hurts the eyes.
+    engine::GameObject* banner = uiChild("Banner", go->transform(), {1040, 600}, {0, 40});
+    auto* bg = addFlatImage(banner, {1, 0, 0, 1});
     bg->setRaycastTarget(false);
     popup->coloringBg = bg;
-    label("Title", go->transform(), text("boss.bonus.title"), {0, 160}, 72);
+    engine::GameObject* prizes = uiChild("Prizes", go->transform(), {920, 480}, {0, 40});
+    engine::Image* plate = addFlatImage(prizes, {0.08f, 0.09f, 0.14f, 0.85f});
+    plate->setRaycastTarget(false);
+    label("Title", prizes->transform(), text("boss.bonus.title"), {0, 150}, 72)->rectTransform()->setSizeDelta({880, 120});
+    pictureBox("DiamondIcon", prizes->transform(), {96, 96}, {-220, 10}, "boss/bonus/Diamond");
+    pictureBox("GoldIcon", prizes->transform(), {96, 96}, {-220, -120}, "boss/bonus/Gold");
     popup->textRewardDiamond =
-        label("Diamonds", go->transform(), text("boss.bonus.diamond", kBonusDiamonds), {0, 20}, 52)->getComponent<engine::Text>();
-    popup->textRewardGold = label("Gold", go->transform(), text("boss.bonus.gold", kBonusGold), {0, -80}, 52)->getComponent<engine::Text>();
+        prizeLabel("Diamonds", prizes->transform(), text("boss.bonus.diamond", kBonusDiamonds), {60, 10});
+    popup->textRewardGold = prizeLabel("Gold", prizes->transform(), text("boss.bonus.gold", kBonusGold), {60, -120});
     return go;
 }
 

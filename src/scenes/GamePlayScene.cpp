@@ -14,6 +14,7 @@
 #include "src/battle/presentation/MetaIngameToast.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/battle/presentation/MetaTutorialGameplay.h"
+#include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/board/map/EventsPool.h"
 #include "src/board/map/MetaTileInfo.h"
 #include "src/board/map/MetaGameSpeed.h"
@@ -24,6 +25,7 @@
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/scenes/SceneKit.h"
+#include "src/startup/InitScript.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/MetaPopupQueueIngame.h"
 #include "src/ui/tutorial/TouchReceiver.h"
@@ -141,6 +143,16 @@ void buildGamePlay(engine::Scene&) {
     engine::GameObject::create("MetaTutorialGameplay")->addComponent<MetaTutorialGameplay>();
     engine::GameObject::create("MetaMapDragging")->addComponent<MetaMapDragging>();
     buildRunFeedback();
+}
+
+void buildBoardViewer(engine::Scene& scene) {
+    if (!InitScript::instance()) engine::GameObject::create("InitScript")->addComponent<InitScript>();
+    buildGamePlay(scene);
+}
+
+void claimStartPick() {
+    engine::GameObject* go = engine::GameObject::find(std::string(PopupClaimHeroAtStart::kTemplateName));
+    if (auto* pick = go && go->activeInHierarchy() ? go->getComponent<PopupClaimHeroAtStart>() : nullptr) pick->onClickClaim();
 }
 
 }  // namespace game::scenekit

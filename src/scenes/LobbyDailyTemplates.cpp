@@ -136,18 +136,20 @@ GameObject* summonWindow() {
     for (int i = 0; i < 10; ++i) {
         const int column = i % 5;
         const int row = i / 5;
-        popup->listCard.emplace_back(summonCard(root, i, {static_cast<float>(column - 2) * 195, 270 - static_cast<float>(row) * 310}));
+        popup->listCard.emplace_back(summonCard(root, i, {static_cast<float>(column - 2) * 195, 340 - static_cast<float>(row) * 310}));
     }
-    GameObject* hint = label("NotificationSummonX1", root, text("summon.tapCard"), {0, -110}, 36);
+    // Below the second row of cards (its foot at -110), the hint, then the skip switch, then the buttons.
+    GameObject* hint = label("NotificationSummonX1", root, text("summon.tapCard"), {0, -160}, 36);
+    hint->rectTransform()->setSizeDelta({960, 60});
     popup->notificationSummonX1 = hint;
     // The skip switch: its marker shows while presentations are skipped.
-    engine::Button* skip = textButton("ButtonSkip", root, text("summon.skip"), {-300, -220}, {380, 90}, kNeutralColor);
+    engine::Button* skip = textButton("ButtonSkip", root, text("summon.skip"), {0, -255}, {460, 90}, kNeutralColor);
     skip->onClick.addListener(call(popup, &PopupSummonHero::onClickSkipNewHeroAnimation));
-    GameObject* marker = uiChild("SkipMarker", skip->transform(), {60, 60}, {-150, 0});
+    GameObject* marker = uiChild("SkipMarker", skip->transform(), {60, 60}, {-280, 0});
     addFlatImage(marker, kAcceptColor)->setRaycastTarget(false);
     popup->skipNewHeroAnimation = marker;
 
-    GameObject* group = uiChild("GroupButton", root, {1000, 260}, {0, -450});
+    GameObject* group = uiChild("GroupButton", root, {1000, 260}, {0, -470});
     popup->groupButton = group->transform();
     group->transform()->setLocalScale({0, 0, 1});
     engine::Button* again = textButton("ButtonSummonAgain", group->transform(), text("summon.again"), {-230, 30}, {420, 130}, kAcceptColor);
@@ -465,7 +467,9 @@ GameObject* storyWindow() {
         GameObject* page = uiChild("Page" + std::to_string(i), popup->container.get(), {960, 1100}, {0, 0});
         auto* story = page->addComponent<UiStory>();
         story->canvasGroup = page->addComponent<engine::CanvasGroup>();
-        story->image = pictureBox("Picture", page->transform(), {600, 500}, {0, 220}, "ui/panels/frame")->transform();
+        engine::Image* frame = pictureBox("Picture", page->transform(), {600, 500}, {0, 220}, "ui/panels/frame");
+        pictureBox("Scene", frame->transform(), {440, 440}, {0, 0}, "story/pages/" + std::to_string(i));
+        story->image = frame->transform();
         GameObject* textObject = uiChild("Text", page->transform(), {880, 300}, {0, -180});
         auto* reveal = textObject->addComponent<engine::RevealText>();
         reveal->setFontSize(40);

@@ -17,6 +17,7 @@
 #include "src/lobby/collections/ButtonTabElemental.h"
 #include "src/lobby/collections/ILvLobbyEquippedRelic.h"
 #include "src/lobby/collections/ILvLobbyHeroCard.h"
+#include "src/lobby/collections/UiTitleRelicCount.h"
 #include "src/lobby/collections/ILvLobbyRelic.h"
 #include "src/lobby/collections/LobbySprites.h"
 #include "src/lobby/collections/PopupPrison.h"
@@ -628,6 +629,7 @@ UiLobbySelectedRelic* selectedRelicPanel(Transform* parent, UiLobbyEquippedRelic
 
 GameObject* relicCollection() {
     GameObject* go = page("RelicCollection", text("lobbyHeroes.relics.title"));
+    go->addComponent<UiTitleRelicCount>()->textTitle = go->transform()->find("Title")->gameObject()->getComponent<Text>();
     GameObject* row = box(go->transform(), "EquippedRelics", {0, 760}, {1040, 160});
     auto* slots = row->addComponent<UiLobbyEquippedRelic>();
     for (int i = 0; i < 6; ++i) slots->listItemEquipped.push_back(equippedSlot(row->transform(), i));

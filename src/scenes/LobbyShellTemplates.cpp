@@ -291,6 +291,11 @@ LobbyPageView* talentPage(Transform* content) {
     if (Transform* close = relics->transform()->find("ButtonClosePage")) engine::Object::destroy(close->gameObject());
     relics->rectTransform()->setLocalScale({0.86f, 0.86f, 1});
     relics->rectTransform()->setAnchoredPosition({0, -120});
+    // Scaled into the page, the list would reach under the page bar; it ends above it and scrolls instead.
+    if (Transform* scroll = relics->transform()->find("Scroll")) {
+        scroll->gameObject()->rectTransform()->setSizeDelta({1040, 1010});
+        scroll->gameObject()->rectTransform()->setAnchoredPosition({0, -235});
+    }
     page->panelListRelic = relics->getComponent<UiListRelic>();
     GameObject* talents = engine::Object::instantiate(*engine::Templates::find(kTalentTreeTemplate), go->transform());
     talents->setName("PanelListTalent");

@@ -7,6 +7,7 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "src/events/minigames/PopupDig.h"
 #include "src/events/claims/PopupClaimCardReward.h"
@@ -76,9 +77,9 @@ engine::GameObject* dig() {
     engine::GameObject* hole = picture("GroupHole", root, "minigames/dig/hole", {0, 0}, {420, 300})->gameObject();
     popup->GroupHole = hole;
     popup->talk = label("Talk", root, text("minigame.dig.talk"), {0, 300}, 40);
-    const std::pair<VfxRewardType, const char*> contents[] = {
-        {VfxRewardType::Skeleton, "Skeleton"}, {VfxRewardType::Coin, "Coin"},   {VfxRewardType::Diamond, "Diamond"},
-        {VfxRewardType::TicketBossWorld, "TicketBossWorld"}, {VfxRewardType::Chest, "Chest"}, {VfxRewardType::Trap, "Trap"}};
+    const std::pair<TypeReward, const char*> contents[] = {
+        {TypeReward::Skeleton, "Skeleton"}, {TypeReward::Coin, "Coin"},   {TypeReward::Diamond, "Diamond"},
+        {TypeReward::TicketBossWorld, "TicketBossWorld"}, {TypeReward::Chest, "Chest"}, {TypeReward::Trap, "Trap"}};
     for (const auto& [type, name] : contents) popup->mapRewardImage[type] = std::string("minigames/dig/") + name;
     popup->trapClose = "minigames/dig/trapClose";
     engine::Image* content = picture("Reward", root, "minigames/dig/Skeleton", {0, 0}, {220, 220});
@@ -186,6 +187,8 @@ engine::GameObject* rescue() {
     engine::GameObject* go = windowFrame("PopupRescue", {1000, 1500});
     auto* popup = go->addComponent<PopupRescue>();
     engine::Transform* root = go->transform();
+    // A lost cage flies up out of the window, not over the board's buttons above it.
+    go->addComponent<engine::RectMask2D>();
     engine::GameObject* losing = panel("BgLosing", root, {0.05f, 0.02f, 0.02f, 1});
     losing->getComponent<engine::Image>()->setAlpha(0);
     losing->getComponent<engine::Image>()->setRaycastTarget(false);
@@ -205,6 +208,9 @@ engine::GameObject* rescue() {
     popup->limitTopCanCut = rect("LimitTopCanCut", a, {0, 0}, {10, 10});
     popup->limitBottomCanCut = rect("LimitBottomCanCut", a, {0, 0}, {10, 10});
     popup->axe = picture("Axe", a, "minigames/rescue/axe", {110, 380}, {140, 140})->rectTransform();
+    // The cut is judged at the axe's middle: a line from there across the chain shows where it falls.
+    engine::GameObject* edge = uiChild("CutLine", popup->axe.get(), {150, 8}, {-75, 0});
+    addFlatImage(edge, engine::Color{1, 1, 1, 0.9f})->setRaycastTarget(false);
     engine::RectTransform* hanging = rect("CageChain", a, {0, -470}, {260, 260});
     popup->cageChain = hanging;
     popup->cage = picture("Cage", hanging, "minigames/rescue/cage", {0, 0}, {240, 240})->rectTransform();
@@ -231,7 +237,9 @@ engine::GameObject* rescue() {
     auto* node = again->addComponent<ItemNode>();
     node->reset();
     popup->nodeTextAds = node;
-    popup->suggest = label("Suggest", root, text("minigame.rescue.suggest"), {250, -530}, 30);
+    // The ad's caption rides on its button, so it goes when the button goes.
+    popup->suggest = label("Suggest", ad->transform(), text("minigame.rescue.suggest"), {0, 110}, 30);
+    popup->suggest->rectTransform()->setSizeDelta({340, 60});
     popup->suggest->transform()->setLocalScale({0, 0, 0});
     return go;
 }
@@ -451,9 +459,12 @@ void registerMiniGameScenes() {
     for (const auto& [name, opener] : games) {
         const auto open = opener;  // a variable of its own: clang 14 cannot capture a structured binding
         engine::SceneManager::registerScene(std::string("MiniGame.") + name, [open](engine::Scene& scene) {
-            buildGamePlay(scene);
-            // Once the run has started and handed out its first heroes.
-            engine::Tweens::delayedCall(1.5f, [open] { open(); });
+            buildBoardViewer(scene);
+            // Once the run has started and its first heroes have joined.
+            engine::Tweens::delayedCall(1.5f, [open] {
+                claimStartPick();
+                open();
+            });
         });
     }
 }

@@ -2,6 +2,7 @@
 // coin and block offers, and the elemental synergy information.
 #include <array>
 #include <functional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -11,11 +12,14 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "src/board/run/IngameResourceHolder.h"
 #include "src/core/utils/ComponentTemplate.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/events/results/ILvHeroPreview.h"
 #include "src/events/shops/ILvEvolution.h"
 #include "src/events/shops/ILvInformationBuff.h"
+#include "src/events/shops/ILvHeroEvoluable.h"
+#include "src/events/shops/ILvHeroSummon.h"
 #include "src/events/shops/PanelShowHeroesEvoluable.h"
 #include "src/events/shops/PopupEvolution.h"
 #include "src/events/shops/PopupGetIngameBlock.h"
@@ -71,6 +75,22 @@ engine::Button* closeButton(engine::GameObject* window, Popup* popup, engine::Ve
 
 // --- evolution ---
 
+constexpr const char* kEvoluableCellPath = "templates/run/ILvHeroEvoluable";
+
+engine::GameObject* evoluableCell() {
+    engine::GameObject* go = box("ILvHeroEvoluable", nullptr, {170, 230}, {0, 0});
+    auto* cell = go->addComponent<ILvHeroEvoluable>();
+    cell->frame = pictureBox("Frame", go->transform(), {170, 230}, {0, 0}, "ui/panels/frame");
+    cell->preview = pictureBox("Preview", go->transform(), {140, 140}, {0, 15}, "");
+    cell->elemental = pictureBox("Elemental", go->transform(), {40, 40}, {-55, 90}, "");
+    cell->profession = pictureBox("Profession", go->transform(), {40, 40}, {55, 90}, "");
+    cell->textPower = textOf(label("TextPower", go->transform(), "", {0, -72}, 28));
+    for (int i = 0; i < 3; ++i)
+        cell->listStar.emplace_back(
+            pictureBox("Star" + std::to_string(i), go->transform(), {32, 32}, {-36.0f + 36 * i, -100}, IngameResourceHolder::kStarPath));
+    return go;
+}
+
 PanelShowHeroesEvoluable* candidatePanel(engine::Transform* parent) {
     engine::GameObject* go = box("PanelShowHeroesEvoluable", parent, {940, 900}, {0, -40});
     addPanelImage(go, "ui/panels/popup", kWindowColor);
@@ -78,7 +98,7 @@ PanelShowHeroesEvoluable* candidatePanel(engine::Transform* parent) {
     engine::GameObject* content = box("Content", go->transform(), {900, 700}, {0, 40});
     gridOf(content, {170, 230}, 4);
     panelView->content = content->rectTransform();
-    panelView->itemTemplate = heroCell();
+    panelView->itemTemplate = ComponentTemplate<ILvHeroEvoluable>(engine::Resources::load<engine::Template>(kEvoluableCellPath));
     panelView->nodeDescription = label("Description", go->transform(), text("offers.evolution.exclusiveNone"), {0, 40}, 36);
     engine::Ref<PanelShowHeroesEvoluable> self(panelView);
     textButton("ButtonClosePanel", go->transform(), text("offers.close"), {0, -370}, {300, 100}, kDeclineColor)
@@ -101,7 +121,7 @@ ILvEvolution* evolutionOption(engine::Transform* parent, EvolutionType type, flo
     engine::GameObject* name = label("Name", go->transform(), text("offers.evolution.option." + enumName(type)), {-60, 0}, 38);
     name->rectTransform()->setSizeDelta({420, 120});
     engine::Ref<ILvEvolution> self(option);
-    engine::Button* list = textButton("ButtonList", go->transform(), text("offers.evolution.list"), {220, 0}, {160, 100}, kNeutralColor);
+    engine::Button* list = textButton("ButtonList", go->transform(), text("offers.evolution.list"), {210, 0}, {160, 100}, kNeutralColor);
     list->onClick.addListener([self] {
         if (ILvEvolution* o = self.get()) o->onClickShowHeroEvoluable();
     });
@@ -177,14 +197,36 @@ engine::GameObject* summonWindow() {
     return go;
 }
 
+constexpr const char* kSummonPickCellPath = "templates/run/ILvHeroSummon";
+constexpr float kSummonCardScale = 0.6f;
+
+// The hero's card, face up and shrunk to the grid, with the pick under it; a tap on the card shows the hero.
+engine::GameObject* summonPickCell() {
+    engine::GameObject* go = box("ILvHeroSummon", nullptr, {200, 340}, {0, 0});
+    auto* cell = go->addComponent<ILvHeroSummon>();
+    engine::GameObject* holder = box("HeroCardContainer", go->transform(), {300, 430}, {0, 40});
+    holder->transform()->setLocalScale({kSummonCardScale, kSummonCardScale, 1});
+    cell->heroCardContainer = holder->transform();
+    engine::Ref<ILvHeroSummon> self(cell);
+    auto* tap = holder->addComponent<engine::Button>();
+    tap->setTargetGraphic(addFlatImage(holder, {0, 0, 0, 0.01f}));
+    tap->onClick.addListener([self] {
+        if (ILvHeroSummon* c = self.get()) c->onClickHeroCard();
+    });
+    textButton("ButtonPick", go->transform(), text("offers.summon.pick"), {0, -140}, {180, 60}, kAcceptColor)->onClick.addListener([self] {
+        if (ILvHeroSummon* c = self.get()) c->onClickSummon();
+    });
+    return go;
+}
+
 engine::GameObject* summonPickWindow() {
     engine::GameObject* go = windowFrame(std::string(PopupSelectSummonMercenary::kTemplateName), {1000, 1400});
     auto* popup = go->addComponent<PopupSelectSummonMercenary>();
     label("Title", go->transform(), text("offers.summon.pickTitle"), {0, 640}, 56);
     engine::GameObject* content = box("Container", go->transform(), {900, 1150}, {0, -40});
-    gridOf(content, {170, 230}, 4);
+    gridOf(content, {200, 340}, 4);
     popup->container = content->rectTransform();
-    popup->iLvHeroSummon = heroCell();
+    popup->iLvHeroSummon = ComponentTemplate<ILvHeroSummon>(engine::Resources::load<engine::Template>(kSummonPickCellPath));
     return go;
 }
 
@@ -360,6 +402,8 @@ engine::GameObject* claimWindow() {
 }  // namespace
 
 void registerOfferTemplates() {
+    engine::Templates::add(kEvoluableCellPath, [] { return evoluableCell(); });
+    engine::Templates::add(kSummonPickCellPath, [] { return summonPickCell(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupEvolution::kTemplateName), [] { return evolutionWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupSummonMercenary::kTemplateName), [] { return summonWindow(); });
     engine::Templates::add(CanvasGlobal::templatePath(PopupSelectSummonMercenary::kTemplateName), [] { return summonPickWindow(); });

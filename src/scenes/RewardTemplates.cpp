@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -153,7 +154,10 @@ engine::GameObject* listPackageRewardWindow() {
     auto* popup = go->addComponent<PopupListPackageReward>();
     label("Title", go->transform(), text("reward.list.title"), {0, 440}, 56);
     popup->textDescription = smallLabel("Description", go->transform(), "", {0, 330}, {900, 80}, 38);
-    engine::GameObject* grid = box(go->transform(), "Grid", {0, 0}, {880, 520});
+    // More than two rows of rewards scroll inside the window, clear of its button.
+    engine::RectTransform* content = verticalScroll(box(go->transform(), "Grid", {0, 0}, {880, 520}));
+    content->gameObject()->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    engine::GameObject* grid = content->gameObject();
     auto* layout = grid->addComponent<engine::GridLayoutGroup>();
     layout->setCellSize({190, 230});
     layout->setSpacing({20, 20});

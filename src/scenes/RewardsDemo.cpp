@@ -10,7 +10,7 @@
 #include "src/data/display/UiResourceDiamond.h"
 #include "src/data/display/UiResourceStamina.h"
 #include "src/lobby/blackmarket/MetaBlackMarket.h"
-#include "src/lobby/rewards/LobbyStartupPopups.h"
+#include "src/lobby/rewards/StartupPopupQueuingMeta.h"
 #include "src/scenes/SceneKit.h"
 #include "src/shop/ads/GetFreeDiamondMeta.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
@@ -55,8 +55,11 @@ void openWindow(const std::string& which) {
     if (which == "Patrol") global->showPopupPatrolReward();
     if (which == "BlackMarket" && BlackMarketHelper::checkShowUp()) global->showPopupBlackMarket();
     if (which == "List")
+        // Ten rewards: more rows than the window shows at once.
         PopupListPackageReward::show({{RewardType::Gold, 1000, 0}, {RewardType::Diamond, 100, 0}, {RewardType::HeroFragment, 2, 6},
-                                      {RewardType::NormalRelicChestKey, 5, 0}, {RewardType::Stamina, 15, 0}},
+                                      {RewardType::NormalRelicChestKey, 5, 0}, {RewardType::Stamina, 15, 0},
+                                      {RewardType::Gold, 500, 0}, {RewardType::Diamond, 50, 0}, {RewardType::HeroFragment, 1, 3},
+                                      {RewardType::NormalRelicChestKey, 2, 0}, {RewardType::Stamina, 5, 0}},
                                      text("reward.claimed"), false);
 }
 
@@ -126,7 +129,7 @@ void rewardEntrances(engine::Transform* parent, bool startupWindows) {
     diamonds->textCountLeft = countText->getComponent<engine::Text>();
     engine::GameObject* queue = engine::GameObject::create("LobbyPopupQueue");
     queue->addComponent<PopupQueueMeta>();
-    if (startupWindows) queue->addComponent<LobbyStartupPopups>();
+    if (startupWindows) queue->addComponent<StartupPopupQueuingMeta>();
 }
 
 void registerRewardScenes() {

@@ -133,7 +133,7 @@ void buildRunStatus(engine::GameObject* run, engine::Transform* hud, MetaShowVfx
     buildCoinEffect(rewards, hud);
     buildWheelWinnings(run, hud);
     buildWaveBonusHistory(hud);
-    engine::Button* pause = textButton("ButtonPause", hud, text("gamePaused.button"), {-150, 880}, {170, 88}, kNeutralColor);
+    engine::Button* pause = textButton("ButtonPause", hud, text("gamePaused.button"), {-115, 880}, {170, 88}, kNeutralColor);
     engine::Ref<UiIngamePause> pauser(pause->gameObject()->addComponent<UiIngamePause>());
     pause->onClick.addListener([pauser] {
         if (UiIngamePause* p = pauser.get()) p->onClick();

@@ -100,7 +100,7 @@ void RunStatusViewer::show() {
         engine::GameObject* hud = engine::GameObject::find("Hud");
         const engine::Vector3 centre = hud ? hud->transform()->position() : engine::Vector3{};
         if (MetaShowVfxReward* rewards = MetaShowVfxReward::instance())
-            rewards->showReward(VfxRewardType::Coin, 120, centre, {}, nullptr);
+            rewards->showReward(TypeReward::Coin, 120, centre, {}, nullptr);
         if (MetaVfxIngameCurrency* currency = MetaVfxIngameCurrency::instance())
             currency->updateDiamondUi({centre.x + 200, centre.y - 300, 0}, 5, nullptr, "+");
     }

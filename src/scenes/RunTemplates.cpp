@@ -119,7 +119,6 @@ constexpr float kDealCardWidth = 300;
 constexpr float kDealSpacing = 40;
 constexpr float kDealRowWidth = PopupClaimHeroAtStart::kDealCount * kDealCardWidth + (PopupClaimHeroAtStart::kDealCount - 1) * kDealSpacing;
 constexpr float kTestScale = 0.8f;
-constexpr float kClaimHeightWithoutTest = 950;  // the buttons end 880 below the top
 
 engine::GameObject* claimWindow() {
     engine::GameObject* go = windowFrame(std::string(PopupClaimHeroAtStart::kTemplateName), kClaimWindowSize);
@@ -170,16 +169,6 @@ engine::GameObject* claimWindow() {
         button->gameObject()->setActive(false);
         popup->listButtonTest.emplace_back(button->gameObject());
     }
-    // Everything holds its place from the top, so that the first run's window, with no try-out row, ends
-    // under the buttons.
-    for (int i = 0; i < go->transform()->childCount(); ++i) {
-        engine::RectTransform* child = go->transform()->getChild(i)->gameObject()->rectTransform();
-        const engine::Vector2 at = child->anchoredPosition();
-        child->setAnchorMin({0.5f, 1});
-        child->setAnchorMax({0.5f, 1});
-        child->setAnchoredPosition({at.x, at.y - kClaimWindowSize.y / 2});
-    }
-    popup->heightWithoutTest = kClaimHeightWithoutTest;
     return go;
 }
 

@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/events/popups/ILvAttribute.h"
+#include "src/events/popups/PanelAttributeDetails.h"
+#include "src/events/popups/PanelTalentInGame.h"
 #include "src/events/popups/PopupGameOver.h"
 #include "src/events/popups/PopupHeroInfoInGame.h"
 #include "src/events/popups/PopupIngameToast.h"
@@ -300,10 +302,12 @@ engine::GameObject* heroInfoWindow() {
     windowButton(popup, window, "TabStats", text("heroInfoInGame.tabStats"), {220, -120}, {400, 100}, kNeutralColor,
                  &PopupHeroInfoInGame::onTabStats);
     engine::GameObject* skill = uiChild("PanelTalents", window, {900, 420}, {0, -400});
-    popup->panelTalentsRoot = skill;
-    popup->textSkillName = windowText("SkillName", skill->transform(), "", {0, 150}, 46);
-    popup->textSkillCooldown = windowText("SkillCooldown", skill->transform(), "", {0, 80}, 36);
-    popup->textSkillDescription = windowText("SkillDescription", skill->transform(), "", {0, 10}, 34);
+    auto* talents = skill->addComponent<PanelTalentInGame>();
+    talents->panelRoot = skill;
+    popup->panelTalents = talents;
+    talents->textSkillName = windowText("SkillName", skill->transform(), "", {0, 150}, 46);
+    talents->textSkillCooldown = windowText("SkillCooldown", skill->transform(), "", {0, 80}, 36);
+    talents->textSkillDescription = windowText("SkillDescription", skill->transform(), "", {0, 10}, 34);
     for (int i = 0; i < 5; ++i) {
         engine::GameObject* row = uiChild("Talent" + std::to_string(i), skill->transform(), {860, 30}, {0, -60.0f - 32.0f * static_cast<float>(i)});
         auto* talent = row->addComponent<IlvHeroTalent>();
@@ -312,17 +316,23 @@ engine::GameObject* heroInfoWindow() {
         talent->TextInforTalent = windowText("TextInforTalent", row->transform(), "", {80, 0}, 24);
         talent->TextInforTalent->rectTransform()->setSizeDelta({660, 30});
         talent->makerLocked = pictureBox("MarkerLocked", row->transform(), {28, 28}, {-410, 0}, "ui/buttons/Lock")->gameObject();
-        popup->listItemTalent.emplace_back(talent);
+        talents->listItemTalent.emplace_back(talent);
     }
     engine::GameObject* attributes = uiChild("PanelAttribute", window, {900, 420}, {0, -400});
-    popup->panelAttributeRoot = attributes;
+    auto* details = attributes->addComponent<PanelAttributeDetails>();
+    details->panelRoot = attributes->transform();
+    popup->panelAttribute = details;
     auto* layout = attributes->addComponent<engine::VerticalLayoutGroup>();
     layout->setSpacing(4);
     layout->setChildAlignment(engine::TextAnchor::UpperCenter);
-    popup->layoutAttribute = attributes->transform();
-    popup->iLvAttribute = ComponentTemplate<ILvAttribute>(engine::Resources::load<engine::Template>(kAttributeRowPath));
+    details->layoutAttribute = attributes->transform();
+    details->iLvAttribute = ComponentTemplate<ILvAttribute>(engine::Resources::load<engine::Template>(kAttributeRowPath));
     popup->buttonBlue = windowButton(popup, window, "ButtonEvolve", text("heroInfoInGame.evolve"), {0, -660}, {420, 110},
                                      kAcceptColor, &PopupHeroInfoInGame::onClickButtonBlue);
+    // The card is only read: a visible close and a tap beside it leave it, as the back key does.
+    popup->hideOnTouchOut = true;
+    windowButton(static_cast<Popup*>(popup), window, "ButtonClose", text("popup.close"), {370, -660}, {200, 110}, kDeclineColor,
+                 &Popup::Close);
     return go;
 }
 

@@ -183,5 +183,11 @@ void buildRunStatus(engine::GameObject* run, engine::Transform* hud, MetaShowVfx
 void buildStart(engine::Scene& scene);
 void buildLobby(engine::Scene& scene);
 void buildGamePlay(engine::Scene& scene);
+// The board for a viewer scene opened alone: the start-up's data first, so that the start pick deals the owned
+// heroes and the village offers them, as in play.
+void buildBoardViewer(engine::Scene& scene);
+// Takes the start pick's heroes into the party, as its Claim button does, when the pick is open: a viewer's
+// subject would open under it.
+void claimStartPick();
 
 }  // namespace game::scenekit

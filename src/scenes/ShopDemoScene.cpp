@@ -10,7 +10,7 @@
 #include "src/sdk/bridge/HalvexSDK.h"
 #include "src/shop/ads/AdHelper.h"
 #include "src/shop/ads/AdManager.h"
-#include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
+#include "src/shop/freeadticket/FreeAdTicketMeta.h"
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/ui/audio/SoundManager.h"
@@ -32,7 +32,7 @@ void ensureServices() {
         engine::GameObject* services = engine::GameObject::create("ShopServices");
         engine::Object::dontDestroyOnLoad(services);
         services->addComponent<CpsIap>();
-        services->addComponent<FreeAdTicketBehaviour>();
+        services->addComponent<FreeAdTicketMeta>();
         services->addComponent<SoundManager>();
     }
     if (!DiamondResource::instance().mPrefKey()) DiamondResource::instance().init();

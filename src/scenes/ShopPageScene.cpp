@@ -9,7 +9,7 @@
 #include "src/scenes/ShopPage.h"
 #include "src/scenes/ShopPageViewer.h"
 #include "src/sdk/bridge/HalvexSDK.h"
-#include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
+#include "src/shop/freeadticket/FreeAdTicketMeta.h"
 #include "src/shop/offers/PopupBattlePass.h"
 #include "src/shop/offers/PopupDailyDeal.h"
 #include "src/shop/offers/PopupMembership.h"
@@ -28,7 +28,7 @@ void buildShopPageScene(const std::string& window, bool chests = false) {
         init->addComponent<InitScript>();
         init->addComponent<CpsIap>();
         init->addComponent<IapMeta>();
-        init->addComponent<FreeAdTicketBehaviour>();
+        init->addComponent<FreeAdTicketMeta>();
         engine::GameObject::create("HalvexSDK")->addComponent<HalvexSDK>();
     }
     buildCanvasGlobal();

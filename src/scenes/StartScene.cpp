@@ -6,7 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "src/scenes/SceneKit.h"
 #include "src/sdk/bridge/HalvexSDK.h"
-#include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
+#include "src/shop/freeadticket/FreeAdTicketMeta.h"
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapMeta.h"
 #include "src/startup/InitScript.h"
@@ -79,7 +79,7 @@ void buildStart(engine::Scene&) {
     // The store client hears the store's reports from its creation; the ticket counter from the start.
     init->addComponent<CpsIap>();
     init->addComponent<IapMeta>();
-    init->addComponent<FreeAdTicketBehaviour>();
+    init->addComponent<FreeAdTicketMeta>();
     // The SDK facade starts with the first scene and survives it; it attaches its receiver on its start.
     engine::GameObject::create("HalvexSDK")->addComponent<HalvexSDK>();
     buildCanvasGlobal();

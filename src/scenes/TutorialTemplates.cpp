@@ -16,20 +16,24 @@ namespace {
 constexpr int kCardCount = 15;
 // Every card also takes a tap, so a board that does not lead where a card points (a tile without the event
 // the card waits for) never leaves the hint on screen.
-constexpr engine::Vector2 kCardSize{960, 220};
-// Between the stage title and the board, over the speed switch that the catcher covers anyway.
-constexpr engine::Vector2 kCardPlace{0, 560};
+constexpr engine::Vector2 kCardSize{540, 320};
+// In the middle of the board's ring, inside its tiles (their inner edges 280 from the ring's centre, which
+// stands 15 below the screen's middle): the tiles, the token, the die and the head-up display stay in sight.
+constexpr engine::Vector2 kCardPlace{0, -15};
+// The card that stays up while the first battle is fought sits above the fighters, over the backdrop's sky.
+constexpr int kBattleCard = 13;
+constexpr engine::Vector2 kBattleCardPlace{0, 380};
 
 TutorialItem* card(engine::Transform* root, int index) {
     engine::GameObject* go = engine::GameObject::createUi("Card" + std::to_string(index), root);
     go->rectTransform()->setSizeDelta(kCardSize);
-    go->rectTransform()->setAnchoredPosition(kCardPlace);
+    go->rectTransform()->setAnchoredPosition(index == kBattleCard ? kBattleCardPlace : kCardPlace);
     addPanelImage(go, "ui/panels/panel", kWindowColor)->setRaycastTarget(false);
     auto* item = go->addComponent<TutorialItem>();
     go->addComponent<engine::CanvasGroup>();
-    engine::GameObject* hint = label("Hint", go->transform(), text("tutorial.gameplay." + std::to_string(index)), {0, 35}, 40);
-    hint->rectTransform()->setSizeDelta({kCardSize.x - 40, 110});
-    textButton("ButtonSkip", go->transform(), text("tutorial.skip"), {345, -60}, {220, 76}, kNeutralColor);
+    engine::GameObject* hint = label("Hint", go->transform(), text("tutorial.gameplay." + std::to_string(index)), {0, 50}, 36);
+    hint->rectTransform()->setSizeDelta({kCardSize.x - 40, 190});
+    textButton("ButtonSkip", go->transform(), text("tutorial.skip"), {0, -105}, {220, 76}, kNeutralColor);
     item->reset();
     go->setActive(false);
     return item;

@@ -17,7 +17,7 @@ constexpr int kPartyIds[] = {6, 8, 3};
 
 void buildDemo(engine::Scene& scene, bool opensCamp) {
     if (!CanvasGlobal::instance()) scenekit::buildCanvasGlobal();
-    scenekit::buildGamePlay(scene);
+    scenekit::buildBoardViewer(scene);
     engine::GameObject::create("VillageDemo")->addComponent<VillageDemo>()->opensCamp = opensCamp;
 }
 
@@ -34,6 +34,7 @@ void VillageDemo::openVillage() {
     Player* player = run ? run->player() : nullptr;
     CanvasGlobal* canvas = CanvasGlobal::instance();
     if (!player || !canvas) return;
+    scenekit::claimStartPick();
     for (int id : kPartyIds) {
         auto hero = std::make_shared<RHero>(nullptr, 0);
         hero->setData(player, PersistenceAsset::instance().getHero(id), 1);

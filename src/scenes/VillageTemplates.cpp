@@ -160,6 +160,9 @@ engine::GameObject* heroCard() {
     card->cardGrade = parts.grade;
     card->frame_fade = parts.flash;
     card->groupNew = parts.groupNew;
+    // A hero card's marker tells a hero who joins the party from one who stars up a member; owned or not
+    // in the lobby does not enter into it.
+    if (auto* caption = parts.groupNew->getComponent<engine::Text>()) caption->setText(text("card.hero.joins"));
     card->heroPreview = picture("Preview", parts.face, "", {0, 40}, {220, 220});
     card->textName = textBox("Name", parts.face, "", {0, -120}, {280, 50}, 36);
     card->textPower = textBox("Power", parts.face, "", {0, -165}, {280, 40}, 30);

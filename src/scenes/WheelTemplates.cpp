@@ -227,9 +227,16 @@ engine::GameObject* luckySpinWindow() {
     popup->arrow = parts.pointer;
     popup->listItem = parts.slots;
     popup->SpinDecor = threeStates(spin->transform(), "SpinDecor", {0, 0}, "wheels/lucky-spin/Hub");
-    popup->buttonSpin = popupButton(popup, "ButtonSpin", text("wheels.spin"), {0, -430}, {360, 120}, kAcceptColor,
-                                    &PopupLuckySpin::onClickButtonSpin)
-                            ->gameObject();
+    engine::Button* spinButton = popupButton(popup, "ButtonSpin", text("wheels.spin"), {0, -430}, {360, 120}, kAcceptColor,
+                                             &PopupLuckySpin::onClickButtonSpin);
+    popup->buttonSpin = spinButton->gameObject();
+    // Leaving before the spin wins nothing, as the back key does; once the wheel turns it goes.
+    engine::Button* close = popupButton(static_cast<Popup*>(popup), "ButtonClose", text("wheels.close"), {0, -570}, {320, 100},
+                                        kDeclineColor, &Popup::Close);
+    engine::Ref<engine::GameObject> closeObject(close->gameObject());
+    spinButton->onClick.addListener([closeObject] {
+        if (engine::GameObject* c = closeObject.get()) c->setActive(false);
+    });
     return go;
 }
 

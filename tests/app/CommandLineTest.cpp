@@ -8,9 +8,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,9 +109,14 @@ TEST(CommandLine, EachCaseEndsWithItsCodeAndMessage) {
     writeBytes(folder / "plain-file", "x");
 
     using Env = std::map<std::string, std::optional<std::string>>;
-    const Env base{{"XDG_DATA_HOME", home.string()}, {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+    const Env base{{"XDG_DATA_HOME", home.string()}, {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"},
+                   {"ROLLBOUND_LOG", std::nullopt}};
     Env noDisplay = base;
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) noDisplay[name] = std::nullopt;
+    Env allLines = base;
+    allLines["ROLLBOUND_LOG"] = "all";
+    Env badLevel = base;
+    badLevel["ROLLBOUND_LOG"] = "loud";
     Env noAssets = base;
     noAssets["ROLLBOUND_ASSETS"] = (folder / "no-assets").string();
     // The game's own assets, with one hero record that lacks its fields.
@@ -131,10 +139,12 @@ TEST(CommandLine, EachCaseEndsWithItsCodeAndMessage) {
         {{"--bogus"}, base, 2, {"unknown option --bogus", "usage: rollbound"}},
         {{"--data-dir", ""}, base, 2, {"--data-dir needs a value, not an empty one"}},
         {{"--screenshot", ""}, base, 2, {"--screenshot needs a value, not an empty one"}},
-        {{"--frames", "99999999999999999999"}, base, 2, {"--frames takes a number from 0 to 9223372036854775807"}},
+        {{"--frames", "99999999999999999999"}, base, 2, {"--frames takes a number from 1 to 9223372036854775807"}},
+        {{"--headless", "--frames", "0"}, base, 2, {"--frames takes a number from 1 to 9223372036854775807, not 0"}},
         {{"--seed", "-1"}, base, 2, {"--seed takes a number from 0 to 4294967295, not -1"}},
         {{"--seed", "4294967296"}, base, 2, {"--seed takes a number from 0 to 4294967295"}},
         {{"--frames", "ten"}, base, 2, {"--frames takes a whole number, not \"ten\""}},
+        {{"--headless", "--frames", "1"}, badLevel, 2, {"ROLLBOUND_LOG is \"all\" or \"warnings\", not \"loud\""}},
         {{"--headless", "--scene", "Nowhere"}, base, 2, {"unknown scene \"Nowhere\"", "EngineDemo", "GamePlay", "Start"}},
         {{"--headless", "--frames", "1", "--screenshot", "shot.png", "--data-dir", d}, base, 2,
          {"--screenshot needs a window, and --headless has none"}},
@@ -143,6 +153,11 @@ TEST(CommandLine, EachCaseEndsWithItsCodeAndMessage) {
         {{"--frames", "1", "--screenshot", (folder / "missing" / "shot.png").string(), "--data-dir", d}, base, 2,
          {"cannot be written: the folder " + (folder / "missing").string() + " does not exist"}},
         {{"--frames", "1", "--screenshot", folder.path().string(), "--data-dir", d}, base, 2, {"is a folder"}},
+        {{"--headless", "--frames", "1", "--data-dir", d, "--save-journal", (folder / "missing" / "journal").string()},
+         base, 2, {"--save-journal " + (folder / "missing" / "journal").string() + " cannot be written: the folder " +
+             (folder / "missing").string() + " does not exist"}},
+        {{"--headless", "--frames", "1", "--data-dir", d, "--save-journal", folder.path().string()}, base, 2,
+         {"--save-journal " + folder.path().string() + " is a folder"}},
         {{"--headless", "--frames", "1", "--data-dir", d}, noAssets, 1,
          {"the game's assets are missing: looked in " + (folder / "no-assets").string() + " (from ROLLBOUND_ASSETS)"},
          "", [&](const Outcome&) { EXPECT_FALSE(fs::exists(data)) << "found before the data folder is made"; }},
@@ -155,9 +170,11 @@ TEST(CommandLine, EachCaseEndsWithItsCodeAndMessage) {
         {{"--headless", "--frames", "1", "--data-dir", (folder / "plain-file").string()}, base, 1,
          {"its folder '" + (folder / "plain-file").string() + "' cannot be made"}},
         {{"--headless", "--frames", "30", "--seed", "3", "--data-dir", d}, base, 0, {},
-         "", [](const Outcome& o) { EXPECT_EQ(o.err.find("until stopped"), std::string::npos) << o.err; }},
-        {{"--headless", "--frames", "1", "--data-dir", d, "--save-journal", (folder / "missing" / "journal").string()}, base,
-         1, {"save journal '" + (folder / "missing" / "journal").string() + "' cannot be opened"}},
+         "", [](const Outcome& o) {
+             EXPECT_EQ(o.err.find("until stopped"), std::string::npos) << o.err;
+             EXPECT_EQ(o.err, "") << "a run that goes right is quiet";
+         }},
+        {{"--headless", "--frames", "30", "--seed", "3", "--data-dir", d}, allLines, 0, {"HalvexSDK: starting"}},
         {{"--headless", "--frames", "240", "--data-dir", d, "--save-journal", (folder / "journal").string()}, base, 0, {},
          "", [&](const Outcome& o) {
              EXPECT_EQ(o.out.find("will "), std::string::npos) << "the journal goes to its file only";
@@ -194,6 +211,38 @@ TEST(CommandLine, EachCaseEndsWithItsCodeAndMessage) {
         EXPECT_FALSE(fs::exists(realData)) << "no run may touch the player's real data folder";
         if (c.check) c.check(o);
     }
+}
+
+// The README's scene table and --help name the same scenes, each once: the README once left out six that the
+// game accepts and named seven twice.
+TEST(CommandLine, HelpAndTheReadmeNameTheSameScenesOnce) {
+    const Outcome o = runGame({"--help"}, {}, "");
+    ASSERT_EQ(o.code, 0) << o.err;
+    const std::size_t at = o.out.find("scenes for --scene:");
+    ASSERT_NE(at, std::string::npos) << o.out;
+    std::multiset<std::string> help;
+    std::istringstream words(o.out.substr(at + std::string("scenes for --scene:").size()));
+    for (std::string word; words >> word;) help.insert(word);
+
+    std::ifstream readme(std::string(ROLLBOUND_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(readme) << "README.md";
+    std::multiset<std::string> listed;
+    bool inTable = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("## ")) inTable = line.starts_with("## Scenes of `--scene`");
+        if (!inTable || !line.starts_with("| `")) continue;
+        // The first column holds the names, each in backquotes.
+        const std::string first = line.substr(0, line.find(" | ", 2));
+        for (std::size_t open = first.find('`'); open != std::string::npos; open = first.find('`', open + 1)) {
+            const std::size_t close = first.find('`', open + 1);
+            listed.insert(first.substr(open + 1, close - open - 1));
+            open = close;
+        }
+    }
+    for (const auto* set : {&help, &listed})
+        for (const std::string& name : *set) EXPECT_EQ(set->count(name), 1u) << name << " is named more than once";
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), std::set<std::string>(help.begin(), help.end()));
+    EXPECT_GT(help.size(), 3u) << o.out;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(Options, ParsesEveryFlag) {
 
 TEST(Options, RejectsBadCommandLines) {
     for (auto args : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--bogus"}, {"--scene"},
+             {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--frames", "0"}, {"--seed", "1x"}, {"--bogus"}, {"--scene"},
              {"--scene", ""}, {"--save-journal"}, {"--save-journal", ""}}) {
         EXPECT_THROW(parseOptions(args), std::invalid_argument) << args[0];
     }

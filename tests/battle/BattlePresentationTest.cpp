@@ -1,6 +1,6 @@
-// The battle's presentation on the run clock: the damage numbers' look per hit and their pools, the camera
-// that follows the front line, the endless backdrop and the board camera's drag and slide. Each stands
-// still while the run is paused.
+// The battle's presentation: the damage numbers' look per hit and their pools and the camera that follows
+// the front line, on the run clock (they stand still while the run is paused); the endless backdrop and the
+// board camera's drag and slide, on frame time.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "src/battle/core/BattlegroundDirector.h"
 #include "src/battle/presentation/DamageNumberDirector.h"
 #include "src/battle/presentation/MetaMapDragging.h"
+#include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/ui/tutorial/TouchReceiver.h"
@@ -299,16 +300,17 @@ TEST_F(Backdrop, AddsOnTheRightAndDropsOnTheLeftOneBlockAnUpdate) {
     }
 }
 
-TEST_F(Backdrop, UpdatesEveryHalfSecondOfTheRunClock) {
+// Frame time: a paused run or a faster game neither holds nor hurries its half-second steps.
+TEST_F(Backdrop, UpdatesEveryHalfSecondOfFrameTimeWhateverThePauseAndTheGameSpeed) {
     cameraAt(2);
+    run->pause();
+    GameHelper::setTimeScale(2);
     stepSeconds(0.45);
     EXPECT_EQ(blockXs().size(), 1u);
-    run->pause();
-    stepSeconds(1);
-    EXPECT_EQ(blockXs().size(), 1u);
-    run->resume();
     stepSeconds(0.1);
     EXPECT_EQ(blockXs().size(), 2u);
+    run->resume();
+    GameHelper::setTimeScale(1);
 }
 
 class MapDragging : public RunFixture {
@@ -377,17 +379,28 @@ TEST_F(MapDragging, SlidesToWithinFourUnitsOfTheTokenInsideTheLimits) {
     }
 }
 
-TEST_F(MapDragging, TheSlideHoldsWhileTheRunIsPaused) {
-    camera->setPosition({0, 0, -10});
-    dragging->moveCamera({0, 9, 0}, false, MetaMapDragging::kSlideSeconds);
-    stepSeconds(0.3);
-    const float y = camera->position().y;
-    run->pause();
-    stepSeconds(1);
-    EXPECT_EQ(camera->position().y, y);
-    run->resume();
-    stepSeconds(MetaMapDragging::kSlideSeconds);
-    EXPECT_NEAR(camera->position().y, 5, 1e-4);
+// The slide is presentation on frame time: a paused run or a faster game leaves its pace as it is.
+TEST_F(MapDragging, TheSlideRunsOnFrameTimeWhateverThePauseAndTheGameSpeed) {
+    const struct {
+        bool paused;
+        float speed;
+    } rows[] = {{false, 1}, {true, 1}, {false, 2}};
+    float halfway = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "paused " << row.paused << ", speed " << row.speed);
+        camera->setPosition({0, 0, -10});
+        GameHelper::setTimeScale(row.speed);
+        if (row.paused) run->pause();
+        dragging->moveCamera({0, 9, 0}, false, MetaMapDragging::kSlideSeconds);
+        stepSeconds(0.3);
+        if (halfway == 0) halfway = camera->position().y;
+        EXPECT_NEAR(camera->position().y, halfway, 1e-3);
+        EXPECT_LT(camera->position().y, 5);
+        stepSeconds(MetaMapDragging::kSlideSeconds - 0.3 + 0.02);
+        EXPECT_NEAR(camera->position().y, 5, 1e-4);
+        if (row.paused) run->resume();
+        GameHelper::setTimeScale(1);
+    }
 }
 
 }  // namespace

@@ -34,6 +34,26 @@ protected:
     UiInGameHole* bar = nullptr;
 };
 
+// A Crock and the statue's crock draw among the cards the bar does not hold yet, each of them in turn, and
+// nothing once it holds them all.
+TEST_F(BonusCardBarTest, TheCrocksDrawTakesOnlyTheCardsTheBarDoesNotHold) {
+    startAndSettle();
+    const std::set<BonusCardId> rows[] = {
+        {BonusCardId::Diamond},
+        {BonusCardId::Gold, BonusCardId::Healing, BonusCardId::Move6Tile},
+        {},
+    };
+    for (const std::set<BonusCardId>& missing : rows) {
+        UiInGameHole* held = barHoldingAllBut(missing);
+        std::set<BonusCardId> drawn;
+        for (int i = 0; i < 60; ++i)
+            if (const BonusCardAsset* card = UiInGameHole::drawCardNotHeld()) drawn.insert(card->cardId);
+        EXPECT_EQ(drawn, missing);
+        engine::Object::destroy(held->gameObject());
+        step();
+    }
+}
+
 TEST_F(BonusCardBarTest, AFlownCardEntersItsHoleOnlyWhenTheFlightLands) {
     buildBar();
     int finished = 0;

@@ -329,6 +329,19 @@ TEST_F(CharacterSandboxTest, MarkersComeFromTheRunPoolsAndGoBack) {
     EXPECT_EQ(pooler->transform()->childCount(), 1);  // one pool, for the one name with a template
 }
 
+// Pulled by enum value, a marker comes from the pool of that value's name: the same pool a pull by name uses.
+TEST_F(CharacterSandboxTest, AMarkerPulledByItsEnumValueComesFromThePoolOfItsName) {
+    engine::Templates::add("templates/skill-visual-effects/Stun", [] { return engine::GameObject::create("StunMarker"); });
+    auto* pooler = engine::GameObject::create("Markers")->addComponent<game::MetaSkillVisualEffectPooler>();
+    engine::GameObject* byValue = pooler->pull(EffectType::Stun);
+    ASSERT_NE(byValue, nullptr);
+    EXPECT_EQ(byValue->name(), "StunMarker");
+    byValue->setActive(false);
+    EXPECT_EQ(pooler->pull(std::string_view("Stun")), byValue) << "the released copy is reused";
+    EXPECT_EQ(pooler->pull(EffectType::Burn), nullptr) << "no template of that name";
+    EXPECT_EQ(pooler->transform()->childCount(), 1);
+}
+
 TEST_F(CharacterSandboxTest, AttackBuffRefreshesAttackPowerBothWays) {
     hero->setData();
     enemy->setData();

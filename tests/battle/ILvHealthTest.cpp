@@ -39,7 +39,8 @@ TEST_F(ILvHealthTest, PriceByRoundAndWhetherItCanBeBought) {
     const Case cases[] = {
         {0.5f, 0, 10000, 500, true},
         {0.5f, 3, 10000, 2000, true},
-        {0.5f, 3, 2000, 2000, true},   // the exact price pays
+        {0.5f, 3, 2001, 2000, true},
+        {0.5f, 3, 2000, 2000, false},  // the exact price is not enough
         {0.5f, 3, 1999, 2000, false},
         {0.3f, 0, 0, 300, false},
     };

@@ -19,6 +19,7 @@
 #include "src/battle/presentation/PoolerHit.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/MetaNotifyTurnRollDice.h"
+#include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/board/tables/CameraShakeHelper.h"
 #include "src/core/registries/ObjectPoolerInactive.h"
@@ -110,7 +111,7 @@ TEST_F(RunFeedback, ADeathBurstsAMomentLaterWhereTheUnitThenIsBossesFromTheirOwn
     }
 }
 
-TEST_F(RunFeedback, APausedRunHoldsItsBurstsAndAGoneUnitBurstsNowhere) {
+TEST_F(RunFeedback, BurstsComeOnFrameTimeWhateverThePauseAndSpeedAndAGoneUnitBurstsNowhere) {
     engine::GameObject* go = engine::GameObject::create("MetaFxDie");
     go->setActive(false);
     auto* bursts = go->addComponent<MetaFxDie>();
@@ -119,13 +120,19 @@ TEST_F(RunFeedback, APausedRunHoldsItsBurstsAndAGoneUnitBurstsNowhere) {
     bursts->diePoolerBoss = pool("DieBoss");
     go->setActive(true);
 
-    OnEnemyDieEvent::trigger(enemy(3, {1, 0, 0}), {});
-    run->pause();
-    stepSeconds(1);
-    EXPECT_TRUE(shown(ordinary).empty());
-    run->resume();
-    stepSeconds(0.35);
-    EXPECT_EQ(shown(ordinary).size(), 1u);
+    for (const bool paused : {true, false}) {
+        SCOPED_TRACE(paused ? "paused" : "at speed 2");
+        if (paused) run->pause();
+        else GameHelper::setTimeScale(2);
+        OnEnemyDieEvent::trigger(enemy(3, {1, 0, 0}), {});
+        stepSeconds(MetaFxDie::kDelaySeconds - 0.05);
+        EXPECT_TRUE(shown(ordinary).empty());
+        stepSeconds(0.1);
+        EXPECT_EQ(shown(ordinary).size(), 1u);
+        if (paused) run->resume();
+        else GameHelper::setTimeScale(1);
+        stepSeconds(1);  // back to its pool
+    }
 
     Enemy* gone = enemy(4, {1, 0, 0});
     OnEnemyDieEvent::trigger(gone, {});
@@ -158,15 +165,16 @@ TEST_F(RunFeedback, TheHpFrameFlashesGreenForAHealAndRedWithAShakeForDamage) {
         EXPECT_FLOAT_EQ(image->color().g, c.color.g);
         stepSeconds(0.15);
         EXPECT_NEAR(image->color().a, MetaChangeHp::kPeakAlpha, 1e-3f);
+        // Frame time: neither the pause nor the game speed changes the flash's length.
         run->pause();
-        stepSeconds(5);
-        EXPECT_TRUE(frame->activeSelf());
-        run->resume();
+        GameHelper::setTimeScale(2);
         stepSeconds(1.5);
         EXPECT_TRUE(frame->activeSelf());
         EXPECT_LT(image->color().a, MetaChangeHp::kPeakAlpha);
         stepSeconds(1.1);
         EXPECT_FALSE(frame->activeSelf());
+        run->resume();
+        GameHelper::setTimeScale(1);
     }
 }
 
@@ -214,7 +222,7 @@ TEST_F(RunFeedback, AHitSparkFollowsTheStruckUnitAndTicksShowNone) {
     EXPECT_EQ(hits->showFxHit(unit->centerPoint), nullptr);
 }
 
-TEST_F(RunFeedback, TheRollNoticeNamesWhoRollsPopsInStaysASecondAndHoldsWithThePause) {
+TEST_F(RunFeedback, TheRollNoticeNamesWhoRollsPopsInAndStaysASecondOfFrameTimeEvenWhilePaused) {
     engine::Texts::load(engine::Texts::defaultFile());
     engine::GameObject* go = engine::GameObject::createUi("Notice");
     go->setActive(false);
@@ -238,14 +246,17 @@ TEST_F(RunFeedback, TheRollNoticeNamesWhoRollsPopsInStaysASecondAndHoldsWithTheP
         SCOPED_TRACE(c.key);
         OnPlayerRollDice::trigger(c.player);
         EXPECT_EQ(text->text(), engine::Texts::get(c.key));
+        run->pause();
+        GameHelper::setTimeScale(2);
         stepSeconds(0.35);
         EXPECT_FLOAT_EQ(go->transform()->localScale().x, 1);
-        run->pause();
-        stepSeconds(3);
-        EXPECT_TRUE(panel->isShown());
+        stepSeconds(0.8);
+        EXPECT_TRUE(panel->isShown()) << "the speed does not shorten the second";
+        stepSeconds(0.6);
+        EXPECT_FALSE(panel->isShown()) << "the pause does not hold it";
         run->resume();
-        stepSeconds(1);
-        EXPECT_FALSE(panel->isShown());
+        GameHelper::setTimeScale(1);
+        stepSeconds(0.5);
         EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0);
     }
 
@@ -278,10 +289,11 @@ TEST_F(RunFeedback, TheRoundBannerSlidesInHoldsAndLeavesEveryCallerHearingOnce) 
     stepSeconds(0.26);
     EXPECT_NEAR(title->transform()->localPosition().x, 0, 1e-3f);
     EXPECT_NEAR(frame->color().a, 1, 1e-3f);
+    // On frame time: a paused, sped-up run holds and hurries nothing.
     run->pause();
-    stepSeconds(3);
+    GameHelper::setTimeScale(2);
+    stepSeconds(0.5);
     EXPECT_TRUE(banner->isShowing());
-    run->resume();
     banner->setTitleRound([&] { ++second; });  // asked again mid-showing
     stepSeconds(1.3);
     EXPECT_EQ(first, 0);
@@ -292,6 +304,8 @@ TEST_F(RunFeedback, TheRoundBannerSlidesInHoldsAndLeavesEveryCallerHearingOnce) 
     EXPECT_FLOAT_EQ(frame->transform()->localPosition().x, -UiTitleGamePlay::kOffset);
     stepSeconds(2);
     EXPECT_EQ(first, 1);
+    run->resume();
+    GameHelper::setTimeScale(1);
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST_F(RunHud, EachRewardFlightCreditsOnceAndItsCallbackRunsOnceWhenTheIconsLand
     const int diamondsBefore = player->currencyDiamondInt();
     int landed = 0;
     MetaShowVfxReward* rewards = MetaShowVfxReward::instance();
-    rewards->showReward(VfxRewardType::Coin, 100, {0, 0, 0}, {}, [&] { ++landed; });
-    rewards->showReward(VfxRewardType::Diamond, 7, {0, 0, 0}, {}, [&] { ++landed; });
+    rewards->showReward(TypeReward::Coin, 100, {0, 0, 0}, {}, [&] { ++landed; });
+    rewards->showReward(TypeReward::Diamond, 7, {0, 0, 0}, {}, [&] { ++landed; });
     const int coinsCredited = player->currencyCoinInt() - coinsBefore;
     EXPECT_GT(coinsCredited, 0) << "coins count as the flight starts";
     EXPECT_EQ(player->currencyDiamondInt(), diamondsBefore + 7) << "so do diamonds: a cut flight loses nothing";
@@ -80,7 +80,7 @@ TEST_F(RunHud, ADiamondFlightWhoseCounterGoesStillCreditsOnceAndCallsBack) {
     stepSeconds(0.2);
     const int before = player->currencyDiamondInt();
     int landed = 0;
-    MetaShowVfxReward::instance()->showReward(VfxRewardType::Diamond, 5, {0, 0, 0}, {}, [&] { ++landed; });
+    MetaShowVfxReward::instance()->showReward(TypeReward::Diamond, 5, {0, 0, 0}, {}, [&] { ++landed; });
     step(10);
     engine::Object::destroy(diamonds->gameObject());
     stepSeconds(4);

@@ -96,7 +96,7 @@ TEST_F(RunNotices, TheCountdownFadesInAndOutOnTheRunClockStartingTransparent) {
     EXPECT_FLOAT_EQ(group->alpha(), 1);
 }
 
-TEST_F(RunNotices, TheShieldCounterShowsForAValueBelowZeroOnly) {
+TEST_F(RunNotices, TheShieldCounterShowsForAPositiveCountOnly) {
     engine::GameObject* go = engine::GameObject::createUi("Shield");
     engine::GameObject* count = engine::GameObject::createUi("Count", go->transform());
     auto* shield = go->addComponent<MetaShield>();
@@ -107,7 +107,7 @@ TEST_F(RunNotices, TheShieldCounterShowsForAValueBelowZeroOnly) {
         int shield;
         bool shown;
     };
-    for (const Case& c : {Case{-1, true}, Case{5, false}, Case{-3, true}, Case{0, false}, Case{1, false}}) {
+    for (const Case& c : {Case{-1, false}, Case{5, true}, Case{-3, false}, Case{0, false}, Case{1, true}}) {
         shield->setAcativeShield(c.shield);
         EXPECT_EQ(count->activeSelf(), c.shown) << c.shield;
     }

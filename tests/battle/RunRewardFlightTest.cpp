@@ -96,7 +96,7 @@ TEST_F(RewardFlights, ACoinRewardCountsAtOnceCallsBackOnceOnLandingAndItsLabelRi
     MetaShowVfxReward::instance()->vfxCoin = effect;
     const int before = player->currencyCoinInt();
     int landed = 0;
-    MetaShowVfxReward::instance()->showReward(VfxRewardType::Coin, 100, {0, 0, 0}, {}, [&] { ++landed; });
+    MetaShowVfxReward::instance()->showReward(TypeReward::Coin, 100, {0, 0, 0}, {}, [&] { ++landed; });
     const int credited = player->currencyCoinInt() - before;
     EXPECT_GT(credited, 0) << "counted as the flight starts";
     EXPECT_EQ(effect->amount(), 100);
@@ -325,15 +325,18 @@ TEST_F(Mirror, AZeroLengthScaleStretchesTheTextureOnce) {
     EXPECT_FLOAT_EQ(mirror->line->material()->mainTextureScale().x, 1);
 }
 
-TEST_F(Mirror, TheTextureScrollsLeftOnTheRunClockAndHoldsWithThePause) {
+TEST_F(Mirror, TheTextureScrollsLeftOnFrameTimeWhateverThePauseAndTheGameSpeed) {
     mirror->show({0, 0, 0}, {1, 0, 0});
     stepSeconds(0.5);
     const float moved = mirror->line->material()->mainTextureOffset().x;
     EXPECT_NEAR(moved, -0.5f * mirror->textureScrollSpeed, 0.2f);
     run->pause();
     stepSeconds(0.5);
-    EXPECT_FLOAT_EQ(mirror->line->material()->mainTextureOffset().x, moved);
     run->resume();
+    GameHelper::setTimeScale(2);
+    stepSeconds(0.5);
+    GameHelper::setTimeScale(1);
+    EXPECT_NEAR(mirror->line->material()->mainTextureOffset().x, 3 * moved, 1e-2f) << "the same pace all along";
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #pragma once
 // A run world for board tests: the global canvas and popup queue, the run controller on stage 1 with its
 // board built from the design data, the die, the reward display, the battle controller and a player.
+#include <set>
+
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/battle/GcBattle.h"
 #include "src/battle/core/MetaBattleEvent.h"
+#include "src/battle/hud/IlvHoleItem.h"
+#include "src/battle/hud/UiInGameHole.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/board/map/EventsPool.h"
 #include "src/board/map/HeroMapController.h"
@@ -70,6 +74,18 @@ protected:
     void rollWhenReady(int face, double settleSeconds = 3.0) {
         for (int i = 0; i < 7200 && !dice->isActive(); ++i) step();
         roll(face, settleSeconds);
+    }
+
+    // A bonus-card bar of one hole per design card, holding every card but the missing ones.
+    UiInGameHole* barHoldingAllBut(const std::set<BonusCardId>& missing) {
+        auto* bar = engine::GameObject::create("BonusHoles")->addComponent<UiInGameHole>();
+        for (const BonusCardAsset& card : PersistenceAsset::instance().listBonusCard) {
+            engine::GameObject* go = engine::GameObject::create("Hole" + std::to_string(bar->listHoleItem.size()), bar->transform());
+            auto* hole = go->addComponent<IlvHoleItem>();
+            hole->setData(missing.count(card.cardId) ? nullptr : &card);
+            bar->listHoleItem.push_back(hole);
+        }
+        return bar;
     }
 
     // The stage the next run plays.

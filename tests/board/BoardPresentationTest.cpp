@@ -223,10 +223,10 @@ TEST_F(BoardCards, AShowingGrowsInAtTheCanvasHoldsThenHandsTheCardBackAndRunsThe
     ASSERT_NE(magicCard->cardAsset(), nullptr);
     EXPECT_EQ(magicCard->cardAsset()->id, magicId);
     run->pause();
-    stepSeconds(3);
-    EXPECT_EQ(heroDone + magicDone, 0) << "the showing holds with the run";
+    stepSeconds(VfxReward::kFlightSeconds - 0.1);
+    EXPECT_EQ(heroDone + magicDone, 0);
+    stepSeconds(0.2);
     run->resume();
-    stepSeconds(VfxReward::kFlightSeconds + 0.1);
     EXPECT_EQ(heroDone, 1);
     EXPECT_EQ(magicDone, 1);
     EXPECT_FALSE(heroCard->gameObject()->activeSelf());

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/testing/EngineFixture.h"
+#include "src/battle/units/HeroStatus.h"
 #include "src/board/player/PlayerBot.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/tables/MagicCardHelper.h"
@@ -329,7 +330,8 @@ TEST_F(PlayerTest, HpClampsAndEachChangeAnnouncesOnce) {
     EXPECT_TRUE(recorder.lines.empty());
 }
 
-TEST_F(PlayerTest, MaximumHpFollowsARecomputationAndStarThreeIsKept) {
+// A recomputation changes the battle stats only; the roster's maximum is taken again by setFullHp.
+TEST_F(PlayerTest, MaximumHpKeepsItsValueUntilTakenAgainAndStarThreeIsKept) {
     RHero* h = player->addHero(hero(4), 1);
     const float single = h->maxHp;
     h->updateHp(-0.5f * single);
@@ -337,11 +339,16 @@ TEST_F(PlayerTest, MaximumHpFollowsARecomputationAndStarThreeIsKept) {
     more.update("HeroHp", 1, true);  // +100 %
     player->updateInnerBuff(more);
     h->updateStat();
-    EXPECT_FLOAT_EQ(h->maxHp, 2 * single);
-    EXPECT_FLOAT_EQ(h->hp, 0.5f * single);  // a bigger maximum heals nothing
+    EXPECT_FLOAT_EQ(h->battleStat()->maxHp(), 2 * single);
+    EXPECT_FLOAT_EQ(h->maxHp, single);
+    EXPECT_FLOAT_EQ(h->hp, 0.5f * single);
     player->playerBuff().update("HeroHp", -1.5f, true);
     h->updateStat();
-    EXPECT_LE(h->hp, h->maxHp);
+    EXPECT_FLOAT_EQ(h->maxHp, single) << "a smaller maximum is not taken either";
+    EXPECT_FLOAT_EQ(h->hp, 0.5f * single);
+    h->setFullHp();
+    EXPECT_FLOAT_EQ(h->maxHp, h->battleStat()->maxHp());
+    EXPECT_FLOAT_EQ(h->hp, h->maxHp);
 
     auto capped = std::make_shared<RHero>();
     capped->setData(player, hero(5), 3);

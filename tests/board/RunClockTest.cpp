@@ -96,15 +96,17 @@ struct ShareRow {
 };
 class CompleteShare : public ::testing::TestWithParam<ShareRow> {};
 
-TEST_P(CompleteShare, CountsTheRoundsBeforeAndTheWalkedPartOfTheReachedOne) {
+// The first round counts its walked part; from the second on, the reached round counts whole as well.
+TEST_P(CompleteShare, CountsTheRoundsReachedAndTheWalkedPartOfTheReachedOne) {
     const ShareRow row = GetParam();
     EXPECT_NEAR(GcQuorl::completeShare(row.rounds, row.reached, row.walked, row.tiles), row.share, 1e-4f);
 }
 INSTANTIATE_TEST_SUITE_P(Table, CompleteShare,
-                         ::testing::Values(ShareRow{3, 0, 5, 20, 0.08333f}, ShareRow{3, 1, 0, 16, 0.33333f},
-                                           ShareRow{3, 2, 8, 16, 0.83333f},
-                                           // a boss round's walk wraps: its share stays its own
-                                           ShareRow{3, 2, 40, 16, 1.0f}, ShareRow{0, 0, 0, 0, 0.0f}));
+                         ::testing::Values(ShareRow{3, 0, 5, 20, 0.08333f}, ShareRow{4, 1, 0, 10, 0.5f},
+                                           ShareRow{4, 2, 5, 10, 0.875f},
+                                           // never above a win, however far the last round's walk wraps
+                                           ShareRow{3, 2, 8, 16, 1.0f}, ShareRow{1, 0, 40, 16, 1.0f},
+                                           ShareRow{0, 0, 0, 0, 0.0f}));
 
 TEST_F(RunClock, AWonRunIsComplete) {
     startAndSettle(false);

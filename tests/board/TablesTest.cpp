@@ -7,6 +7,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "src/board/map/Tile.h"
 #include "src/board/map/TileEventHelper.h"
+#include "src/board/player/BuffHelper.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/SpellHelper.h"
 #include "src/board/tables/BonusCardHelper.h"
@@ -144,6 +145,28 @@ TEST(MagicCardBuffs, AnEmptyListBuildsNothingAndEqualKeysAddUp) {
     EXPECT_EQ(buff.entries().size(), 1u);
     EXPECT_FLOAT_EQ(buff.getBuffValue(MagicCardHelper::buildTargetKey(card)).percent, 0.15f + 0.2f);
     EXPECT_EQ(MagicCardHelper::getMagicCardAsset(MagicCardId::ReviveRare, held), nullptr);
+}
+
+// A card's key names all four parts, None included, so a stat card never shares a synergy's key.
+TEST(MagicCardBuffs, ACardsKeyIsTheBuffKeyOfAllFourParts) {
+    const struct {
+        EntityType entity;
+        StatType stat;
+        MagicCardId cardId;
+        Elemental elemental;
+        const char* key;
+    } rows[] = {
+        {EntityType::Hero, StatType::Atk, MagicCardId::None, Elemental::Fire, "HeroAtkNoneFire"},
+        {EntityType::Hero, StatType::Atk, MagicCardId::None, Elemental::None, "HeroAtkNoneNone"},
+        {EntityType::Coin, StatType::None, MagicCardId::CoinTileRewardCommon, Elemental::None, "CoinNoneCoinTileRewardCommonNone"},
+    };
+    for (const auto& row : rows) {
+        const std::string key = MagicCardHelper::buildTargetKey(row.entity, row.stat, row.cardId, row.elemental);
+        EXPECT_EQ(key, row.key);
+        EXPECT_EQ(key, BuffHelper::buildTargetKey(row.entity, row.stat, row.cardId, row.elemental));
+    }
+    EXPECT_NE(MagicCardHelper::buildTargetKey(EntityType::Hero, StatType::Atk, MagicCardId::None, Elemental::Fire),
+              BuffHelper::buildTargetKey(EntityType::Hero, StatType::Atk, Elemental::Fire));
 }
 
 TEST(PlayModes, ByStageIdRange) {

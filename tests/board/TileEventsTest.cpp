@@ -49,6 +49,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TileEvents : public testing::BoardFixture {};
 
+struct Purchases : IEventListener<OnPurchaseBonusCard> {
+    std::vector<const BonusCardAsset*> cards;
+    Purchases() { EventManager::AddListener<OnPurchaseBonusCard>(this); }
+    ~Purchases() override { EventManager::RemoveListener<OnPurchaseBonusCard>(this); }
+    void OnEvent(OnPurchaseBonusCard e) override { cards.push_back(e.asset); }
+};
+
+TEST_F(TileEvents, ACrockGivesTheOneBonusCardTheBarDoesNotHoldYet) {
+    startAndSettle();
+    barHoldingAllBut({BonusCardId::Revival});
+    Purchases purchases;
+    run->testTile = true;
+    run->tileEventForTest = TileEvent::Crock;
+    roll(1);
+    ASSERT_EQ(purchases.cards.size(), 1u);
+    EXPECT_EQ(purchases.cards[0]->cardId, BonusCardId::Revival);
+    EXPECT_TRUE(UiInGameHole::runHasBonusCard(BonusCardId::Revival));
+    EXPECT_TRUE(dice->isActive());
+}
+
 TEST_F(TileEvents, AnEliteTileFightsTheTestEnemyAndGivesTheDieBackAfterAWin) {
     startAndSettle();
     run->testTile = true;

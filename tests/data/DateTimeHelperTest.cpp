@@ -4,7 +4,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
 #include "src/data/timed/DateTimeHelper.h"
-#include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
+#include "src/shop/freeadticket/FreeAdTicketMeta.h"
 
 namespace {
 
@@ -140,11 +140,11 @@ TEST_F(DateTimeHelperTest, QuittingStoresTheOnlineTime) {
     for (const Case& c : cases) {
         DateTimeHelper::setLastOnlineDate(c.lastDate);
         DateTimeHelper::setOnlineTimeInDay(c.prevSeconds);
-        game::FreeAdTicketBehaviour::storeOnlineTime();
+        game::FreeAdTicketMeta::storeOnlineTime();
         EXPECT_EQ(DateTimeHelper::getLastOnlineDate(), c.expectedDate);
         EXPECT_EQ(DateTimeHelper::getPrevOnlineTimeInDay(), c.expectedSeconds) << c.lastDate;
     }
-    engine::GameObject::create("ads")->addComponent<game::FreeAdTicketBehaviour>();
+    engine::GameObject::create("ads")->addComponent<game::FreeAdTicketMeta>();
     DateTimeHelper::setLastOnlineDate(20260601);
     DateTimeHelper::setOnlineTimeInDay(0);
     engine().sendApplicationQuit();

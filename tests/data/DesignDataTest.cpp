@@ -137,11 +137,6 @@ TEST(AssetReader, FaultsNameTheFileTheRecordAndTheField) {
     }
 }
 
-TEST(AssetReader, RefusesAnIncrementIntervalBelowOne) {
-    const DataFile file = DataFile::parse("relics.json", R"([{"value":1,"incrementValue":1,"incrementInterval":0}])");
-    EXPECT_NE(errorOf([&] { readRecords<ValueIncrement>(file.records()); }).find("incrementInterval\": must be 1 or more"), std::string::npos);
-}
-
 TEST(AssetReader, ABrokenFileStopsWithItsName) {
     EXPECT_NE(errorOf([] { DataFile::parse("stages.json", "[{"); }).find("stages.json"), std::string::npos);
 }
@@ -235,6 +230,60 @@ TEST_F(BrokenContentTest, AMissingDefaultHeroOrStageLevel) {
 TEST_F(BrokenContentTest, AMissingFile) {
     std::filesystem::remove(folder / "data/quests.json");
     EXPECT_NE(loadError().find("quests.json"), std::string::npos);
+}
+
+// A number outside what the game plays with stops the load like a missing field, whole numbers and
+// fractions alike, at either end of the range; the ends themselves are taken.
+TEST_F(BrokenContentTest, NumbersOutsideTheirRange) {
+    using Json = nlohmann::json;
+    const struct Case {
+        const char* file;
+        std::function<Json&(Json&)> at;  // the record holding the field
+        const char* field;
+        Json value;
+        const char* says;  // empty: the value is taken
+    } cases[] = {
+        {"elemental_buffs.json", [](Json& j) -> Json& { return j["mapElementalBuff"]["Fire"]["mapElementalValueBuff"]["Earth"]; }, "value", 1e38,
+         "field \"value\": 1e+38 is outside -100 to 100"},
+        {"elemental_buffs.json", [](Json& j) -> Json& { return j["mapElementalBuff"]["Fire"]["mapElementalValueBuff"]["Earth"]; }, "duration", -0.5,
+         "field \"duration\": -0.5 is outside 0 to 3600"},
+        {"enemy_skills.json", [](Json& j) -> Json& { return j[0]["effectStat"]; }, "value", 1e38, "is outside -100 to 100"},
+        {"enemy_skills.json", [](Json& j) -> Json& { return j[0]["effectStat"]; }, "cooldown", 3600, ""},
+        {"enemy_skills.json", [](Json& j) -> Json& { return j[0]["effectStat"]; }, "cooldown", 3600.5, "is outside 0 to 3600"},
+        {"synergies.json", [](Json& j) -> Json& { return j[0]["mapBuffFormation"]["2"]["list"][0]["buffValue"]; }, "value", 3e9,
+         "field \"value\": 3000000000 is outside -1000000 to 1000000"},
+        {"heroes.json", [](Json& j) -> Json& { return j[0]["mapBaseStat"]["Hp"]; }, "value", -1, "is outside 0 to 1000000"},
+        {"heroes.json", [](Json& j) -> Json& { return j[0]; }, "skillCD", 1e30, "field \"skillCD\": 1e+30 is outside 0 to 3600"},
+        {"magic_cards.json", [](Json& j) -> Json& { return j[0]["valueIncrement"]["listValue"][0]; }, "value", 500, "is outside -100 to 100"},
+        {"relics.json", [](Json& j) -> Json& { return j[0]["listBuffFormation"][0]["buffValue"]; }, "incrementInterval", 0,
+         "field \"incrementInterval\": 0 is outside 1 to 1000"},
+        {"packages.json", [](Json& j) -> Json& { return j[0]["listPackage"][0]; }, "amount", 1000000, ""},
+        {"packages.json", [](Json& j) -> Json& { return j[0]["listPackage"][0]; }, "amount", 1000001, "is outside 0 to 1000000"},
+        {"packages.json", [](Json& j) -> Json& { return j[0]["packagePricing"]; }, "price", -1, "is outside 0 to 1000000"},
+        {"quests.json", [](Json& j) -> Json& { return j[0]["timedInfo"]; }, "timedHourEachStep", 1e10, "is outside 0 to 8784"},
+        {"attendance.json", [](Json& j) -> Json& { return j[0]; }, "periodActivationDay", 0, "is outside 1 to 366"},
+        {"stages.json", [](Json& j) -> Json& { return j[0]; }, "id", 1000000, "field \"id\": 1000000 is outside 0 to 999999"},
+        {"levels.json", [](Json& j) -> Json& { return j[0]; }, "col", 101, "is outside 0 to 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.field + " = " + c.value.dump());
+        const std::string original = engine::testing::readBytes(folder / "data" / c.file);
+        edit(c.file, [&](Json& j) { c.at(j)[c.field] = c.value; });
+        const std::string error = loadError();
+        if (*c.says) {
+            EXPECT_TRUE(error.starts_with(c.file)) << error;
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        } else {
+            EXPECT_EQ(error, "no error");
+        }
+        engine::testing::writeBytes(folder / "data" / c.file, original);
+    }
+}
+
+// A table keyed by a count: a key beyond any count is refused, not read as a huge number.
+TEST_F(BrokenContentTest, ACountKeyOutsideItsRange) {
+    edit("synergies.json", [](nlohmann::json& j) { j[0]["mapBuffFormation"]["2000"] = j[0]["mapBuffFormation"]["2"]; });
+    EXPECT_NE(loadError().find("key \"2000\" is not a whole number from 0 to 1000"), std::string::npos);
 }
 
 TEST_F(BrokenContentTest, ARealMoneyPriceWithoutItsProductId) {

@@ -82,7 +82,7 @@ TEST_F(EffectTextTest, RelicEffectLinesAndExclusiveElement) {
     const RelicAsset& tideShell = *RelicHelper::getRelicAsset(4);
     const std::string text = RelicHelper::getStringRelicEffect(tideShell, 0, english);
     EXPECT_EQ(text,
-              "Hero Hp <color=#FFD24A><size=100%>3%</size></color>\n"
+              "Hero hp <color=#FFD24A><size=100%>3%</size></color>\n"
               "On empty tiles with chance <color=#FFD24A><size=100%>30%</size></color>: heal <color=#FFD24A><size=100%>2%</size></color>\n");
     EXPECT_EQ(RelicHelper::getStringRelicExclusive(tideShell, english), "<color=#3DA5FF><size=100%>Water heroes only</size></color>");
     EXPECT_EQ(RelicHelper::getStringRelicExclusive(*RelicHelper::getRelicAsset(1), english), "");

@@ -23,7 +23,7 @@
 #include "src/data/stores/ReservedCard.h"
 #include "src/data/timed/DateTimeHelper.h"
 #include "src/data/timed/PackageRewardPeriod.h"
-#include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
+#include "src/shop/freeadticket/FreeAdTicketMeta.h"
 
 namespace {
 
@@ -171,7 +171,7 @@ private:
 TEST_F(RestartTest, WhatTheQuitTimeHooksWriteIsSaved) {
     engine::Clock::setNow(engine::DateTime(2026, 6, 1, 10));
     launch();
-    engine::GameObject::create("OnlineTime")->addComponent<FreeAdTicketBehaviour>();
+    engine::GameObject::create("OnlineTime")->addComponent<FreeAdTicketMeta>();
     engine::GameObject::create("Writer")->addComponent<TeardownWriter>();
     for (int i = 0; i < 240; ++i) engine_->step(1.0 / 120);  // two seconds online
     engine_->sendApplicationQuit();

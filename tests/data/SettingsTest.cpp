@@ -78,7 +78,7 @@ TEST_F(SettingsTest, SwitchesAndTheTutorialFlag) {
 TEST_F(SettingsTest, TheMainUser) {
     UserAccount* user = UserAccount::mainUser();
     ASSERT_NE(user, nullptr);
-    EXPECT_EQ(user->userName, "Player" + std::to_string(GameSettings::uuid()));
+    EXPECT_EQ(user->userName, "Player " + std::to_string(GameSettings::uuid()));
     EXPECT_EQ(user->accountId, "NoAccount");
     EXPECT_FALSE(user->linkedId.has_value());
     EXPECT_FALSE(UserAccount::isSignedIn());

@@ -146,5 +146,32 @@ TEST_F(BattleEventsTest, TurnedRewardCardsMergeAndNoneTurnedClaimsNothing) {
     EXPECT_EQ(player->listHero.size(), party);
 }
 
+// The extra pick is offered once per popup: the button goes at the tap, and only a watched ad adds a pick.
+TEST_F(BattleEventsTest, TheExtraPickButtonGoesAtTheTapWhateverTheAdsOutcome) {
+    const struct {
+        AdAnswer answer;
+        int picks;
+    } rows[] = {{AdAnswer::NoneReady, 3}, {AdAnswer::Refused, 3}, {AdAnswer::Rewarded, 4}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.answer));
+        setAds(row.answer);
+        auto* popup = open<PopupRewardBattleBossWorld>();
+        ASSERT_NE(popup, nullptr);
+        popup->buttonYellow->setActive(true);
+        const int before = events()->countCardCanPick();
+        popup->onClick();
+        stepSeconds(2);
+        EXPECT_FALSE(popup->buttonYellow->gameObject()->activeSelf());
+        EXPECT_EQ(events()->countCardCanPick() - before, row.picks - 3);
+        popup->onClick();
+        stepSeconds(2);
+        EXPECT_EQ(events()->countCardCanPick() - before, row.picks - 3) << "a second tap asks nothing";
+        popup->Close();
+        stepSeconds(1);
+        queue->closeCurrentPopupAndClear();
+        step(2);
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

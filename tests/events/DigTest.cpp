@@ -19,7 +19,7 @@ struct Tickets : IEventListener<OnUpdateTicketFightLeft> {
 class Dig : public testing::MiniGameFixture {
 protected:
     // Opens a dig whose content is forced, digs, and waits until it has closed.
-    PopupDig* openWith(VfxRewardType type, int amount) {
+    PopupDig* openWith(TypeReward type, int amount) {
         PopupDig* dig = MiniGameCanvas::showPopupDig();
         dig->rewardType = type;
         dig->amount = amount;
@@ -30,12 +30,12 @@ protected:
 TEST(DigContent, TheDrawFallsIntoItsBands) {
     struct Row {
         float v;
-        VfxRewardType content;
+        TypeReward content;
     };
-    for (Row row : {Row{0.0f, VfxRewardType::Skeleton}, Row{0.0999f, VfxRewardType::Skeleton},
-                    Row{0.1f, VfxRewardType::Coin}, Row{0.25f, VfxRewardType::Diamond},
-                    Row{0.4f, VfxRewardType::TicketBossWorld}, Row{0.6f, VfxRewardType::Chest},
-                    Row{0.8f, VfxRewardType::Trap}, Row{1.0f, VfxRewardType::Trap}})
+    for (Row row : {Row{0.0f, TypeReward::Skeleton}, Row{0.0999f, TypeReward::Skeleton},
+                    Row{0.1f, TypeReward::Coin}, Row{0.25f, TypeReward::Diamond},
+                    Row{0.4f, TypeReward::TicketBossWorld}, Row{0.6f, TypeReward::Chest},
+                    Row{0.8f, TypeReward::Trap}, Row{1.0f, TypeReward::Trap}})
         EXPECT_EQ(PopupDig::contentOf(row.v), row.content) << row.v;
 }
 
@@ -43,10 +43,10 @@ TEST_F(Dig, AmountsStayInTheirRangesCoinsReachingAHundred) {
     int highestCoins = 0;
     for (int i = 0; i < 400; ++i) {
         PopupDig* dig = MiniGameCanvas::showPopupDig();
-        const int top = dig->rewardType == VfxRewardType::Coin ? 100 : 80;
+        const int top = dig->rewardType == TypeReward::Coin ? 100 : 80;
         EXPECT_GE(dig->amount, 50);
         EXPECT_LE(dig->amount, top);
-        if (dig->rewardType == VfxRewardType::Coin) highestCoins = std::max(highestCoins, dig->amount);
+        if (dig->rewardType == TypeReward::Coin) highestCoins = std::max(highestCoins, dig->amount);
         engine::Object::destroy(dig->gameObject());
         step();
     }
@@ -60,26 +60,26 @@ TEST_F(Dig, EachContentTakesEffectOnceAfterTheWindowHasClosed) {
     const float otherHp = player->listHero[1]->hp;
     const int coinsBefore = coins(), gemsBefore = gems();
 
-    openWith(VfxRewardType::Coin, 100)->onClick();
+    openWith(TypeReward::Coin, 100)->onClick();
     stepSeconds(1.0);
     EXPECT_EQ(coins(), coinsBefore) << "still showing";
     stepSeconds(2.0);
     EXPECT_EQ(coins(), coinsBefore + 100);
 
-    openWith(VfxRewardType::Diamond, 80)->onClick();
+    openWith(TypeReward::Diamond, 80)->onClick();
     stepSeconds(3);
     EXPECT_EQ(gems(), gemsBefore + 80);
 
-    openWith(VfxRewardType::TicketBossWorld, 60)->onClick();
+    openWith(TypeReward::TicketBossWorld, 60)->onClick();
     stepSeconds(3);
     EXPECT_EQ(tickets.total, 1);
 
-    openWith(VfxRewardType::Trap, 60)->onClick();
+    openWith(TypeReward::Trap, 60)->onClick();
     stepSeconds(3);
     EXPECT_FLOAT_EQ(player->listHero[0]->hp, 0.7f);
     EXPECT_FLOAT_EQ(player->listHero[1]->hp, otherHp * 0.7f);
 
-    openWith(VfxRewardType::Chest, 60)->onClick();
+    openWith(TypeReward::Chest, 60)->onClick();
     EXPECT_TRUE(stepUntil([&] { return shown<PopupTreasure1>() != nullptr; }, 3));
     EXPECT_EQ(shown<PopupDig>(), nullptr) << "the chest comes after the dig has closed";
     stepSeconds(3);
@@ -90,20 +90,20 @@ TEST_F(Dig, EachContentTakesEffectOnceAfterTheWindowHasClosed) {
 
 TEST_F(Dig, AWindowClosedWhileTheContentShowsPaysOnceAndAnUndugOneNothing) {
     const int before = coins();
-    PopupDig* dig = openWith(VfxRewardType::Coin, 70);
+    PopupDig* dig = openWith(TypeReward::Coin, 70);
     dig->onClick();
     dig->onClick();
     stepSeconds(0.5);
     dig->Close();
     stepSeconds(3);
     EXPECT_EQ(coins(), before + 70);
-    openWith(VfxRewardType::Coin, 70)->Close();
+    openWith(TypeReward::Coin, 70)->Close();
     stepSeconds(3);
     EXPECT_EQ(coins(), before + 70);
 }
 
 TEST_F(Dig, TheRevealWaitsOnTheRunClockPausedAndDoubledSpeed) {
-    PopupDig* dig = openWith(VfxRewardType::Skeleton, 60);
+    PopupDig* dig = openWith(TypeReward::Skeleton, 60);
     engine::Ref<PopupDig> ref(dig);
     run->pause();
     dig->onClick();

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "src/board/player/RHero.h"
+#include "src/data/heroes/HeroHelper.h"
 #include "src/events/shops/ILvEvolution.h"
+#include "src/events/shops/ILvHeroEvoluable.h"
 #include "src/events/shops/PanelShowHeroesEvoluable.h"
 #include "src/events/shops/PopupEvolution.h"
 #include "src/ui/toast/Toast.h"
@@ -126,6 +130,13 @@ TEST_F(EvolutionOption, ThePanelListsTheCandidatesAndReusesItsCells) {
     EXPECT_TRUE(panel->gameObject()->activeSelf());
     EXPECT_EQ(panel->shownCount(), 6);
     EXPECT_FALSE(panel->nodeDescription->activeSelf());
+    for (const auto& cell : panel->listHeroEvoluable) {
+        ASSERT_TRUE(cell && cell->hero);
+        EXPECT_EQ(cell->textPower->text(), std::to_string(HeroHelper::getHeroPower(*cell->hero)));
+        int stars = 0;
+        for (const auto& star : cell->listStar) stars += star->gameObject()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(stars, cell->hero->star);
+    }
     option(EvolutionType::Random)->onClickShowHeroEvoluable();
     EXPECT_EQ(panel->shownCount(), 3);
     EXPECT_EQ(panel->listHeroEvoluable.size(), 6u);

@@ -182,22 +182,17 @@ TEST_F(ExpeditionTeamTest, StartingWithAnEmptyTeamIsRefused) {
     EXPECT_TRUE(p->gameObject()->activeInHierarchy());
 }
 
-TEST_F(ExpeditionTeamTest, TheBossHuntShowsItsCardsAndTheirBuffRaisesThePowers) {
+// The boss hunt shows the cards picked for it; the battle gets their buff under each card's own key.
+TEST_F(ExpeditionTeamTest, TheBossHuntShowsItsCardsAndHandsTheirBuffOn) {
     ownOnly({2, 8});
     PopupExpeditionTeam* maze = open();
-    const int plain = list(maze)->powerOf(HeroHelper::getHeroAsset(8));
     EXPECT_FALSE(maze->uiListMagicCardSelected->gameObject()->activeSelf());
     maze->Close();
     stepSeconds(1.0);
-    constexpr StatType kStats[] = {StatType::Atk, StatType::Def, StatType::Hp};
     std::vector<MagicCardBuffEntry> cards;
     for (const MagicCardAsset& card : PersistenceAsset::instance().listMagicCard) {
-        const MagicCardBuff buff = MagicCardHelper::buildBuff({MagicCardBuffEntry(&card, 3)});
-        const bool raisesStats = std::any_of(std::begin(kStats), std::end(kStats), [&buff](StatType s) {
-            const BuffValue v = buff.getBuffValue(EntityType::Hero, s);
-            return v.value > 0 || v.percent > 0;
-        });
-        if (raisesStats) cards.emplace_back(&card, 3);
+        if (card.buffTarget.entity != EntityType::Hero || card.valueIncrement.listValue.empty()) continue;
+        cards.emplace_back(&card, 3);
         if (cards.size() == 2) break;
     }
     ASSERT_FALSE(cards.empty());
@@ -205,7 +200,10 @@ TEST_F(ExpeditionTeamTest, TheBossHuntShowsItsCardsAndTheirBuffRaisesThePowers) 
     EXPECT_TRUE(hunt->uiListMagicCardSelected->gameObject()->activeSelf());
     const auto& strip = hunt->uiListMagicCardSelected->listMagicCardSlot;
     for (std::size_t i = 0; i < strip.size(); ++i) EXPECT_EQ(strip[i]->gameObject()->activeSelf(), i < cards.size());
-    EXPECT_GT(list(hunt)->powerOf(HeroHelper::getHeroAsset(8)), plain);
+    for (const MagicCardBuffEntry& card : cards) {
+        const BuffValue v = hunt->magicCardBuff.getBuffValue(MagicCardHelper::buildTargetKey(*card.magicCardAsset));
+        EXPECT_TRUE(v.value != 0 || v.percent != 0) << card.magicCardAsset->id;
+    }
 }
 
 }  // namespace

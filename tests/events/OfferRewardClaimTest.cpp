@@ -40,11 +40,22 @@ TEST_F(OfferRewardClaim, ARangedRewardDrawsFromItsRangeWithTheSharedSource) {
     EXPECT_LE(popup->amount(), gold->rangedAmount.max);
 }
 
-TEST_F(OfferRewardClaim, TheCurrencyFormRaisesItsAmountThenClosesByItself) {
+struct CurrencyRow {
+    RewardTypeInGame kind;
+    bool coins;
+};
+class CurrencyClaim : public OfferRewardClaim, public ::testing::WithParamInterface<CurrencyRow> {};
+
+// The amount rises, the window closes by itself, and what it showed reaches the run's purse once, at the close.
+TEST_P(CurrencyClaim, RaisesItsAmountClosesByItselfAndCreditsItOnce) {
     startOffers({2});
-    const int coins = player->currencyCoinInt();
+    auto purse = [&] { return GetParam().coins ? player->currencyCoinInt() : player->currencyDiamondInt(); };
+    const int before = purse();
+    const int otherBefore = GetParam().coins ? player->currencyDiamondInt() : player->currencyCoinInt();
     auto* popup = CanvasGlobal::instance()->showPopup<PopupCurrency>();
-    popup->setData(RewardInGameHelper::getRewardAsset(RewardTypeInGame::Gold));
+    popup->setData(RewardInGameHelper::getRewardAsset(GetParam().kind));
+    const int shown = popup->amount();
+    ASSERT_GT(shown, 0);
     engine::Ref<PopupCurrency> alive(popup);
     engine::Ref<engine::GameObject> effect = popup->effect;
     engine::Ref<engine::RectTransform> layout = popup->layoutText;
@@ -53,12 +64,18 @@ TEST_F(OfferRewardClaim, TheCurrencyFormRaisesItsAmountThenClosesByItself) {
     EXPECT_TRUE(effect->activeSelf());
     EXPECT_FALSE(popup->isClosing());
     EXPECT_GT(layout->localPosition().y, 0.0f);
+    EXPECT_EQ(purse(), before) << "nothing before the close";
     bool closed = false;
     popup->setOnClosedListener([&] { closed = true; });
     stepSeconds(1);
     EXPECT_TRUE(closed);
-    EXPECT_EQ(player->currencyCoinInt(), coins);
+    EXPECT_EQ(purse(), before + shown);
+    stepSeconds(2);
+    EXPECT_EQ(purse(), before + shown) << "credited once";
+    EXPECT_EQ(GetParam().coins ? player->currencyDiamondInt() : player->currencyCoinInt(), otherBefore);
 }
+INSTANTIATE_TEST_SUITE_P(Table, CurrencyClaim,
+                         ::testing::Values(CurrencyRow{RewardTypeInGame::Gold, true}, CurrencyRow{RewardTypeInGame::Diamond, false}));
 
 }  // namespace
 }  // namespace game

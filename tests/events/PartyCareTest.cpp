@@ -2,6 +2,9 @@
 // graves and the card information.
 #include <gtest/gtest.h>
 
+#include "src/battle/enemies/Enemy.h"
+#include "src/battle/heroes/HeroBattleToon.h"
+#include "src/battle/units/DamageInfo.h"
 #include "src/core/events/EventManager.h"
 #include "src/events/claims/ILvMagicCardInventory.h"
 #include "src/events/claims/ILvReviveHero.h"
@@ -196,6 +199,38 @@ TEST_F(Revival, ReviveIntoAFullPartyQueuesAFarewell) {
     EXPECT_EQ(player->currencyDiamondInt(), 60);
     step(2);
     EXPECT_TRUE(canvas().isAlreadyShown<PopupFairwellHero>());
+}
+
+// A hero who fell in a won board battle has left the party, and the revival window that follows shows him.
+TEST_F(Revival, AWonBattleHandsItsFallenToTheRevivalWindow) {
+    scenekit::registerRunTemplates();
+    startVillageRun({6, 8});
+    player->updateGem(100, false);
+    GcBattle::fight(101, {}, false, 120, BattleType::None);
+    for (int i = 0; i < 240 && !(GcBattle::instance() && GcBattle::instance()->isPlay()); ++i) step();
+    GcBattle* battle = GcBattle::instance();
+    ASSERT_NE(battle, nullptr);
+    step();
+    auto kill = [](Character* unit) { unit->takeDamage(nullptr, DamageInfo::make(1e9, Elemental::None), EffectType::None); };
+    for (RHero* hero : std::vector<RHero*>(battle->listHero()))
+        if (hero->id() == 8) kill(hero->heroBattleToon());
+    step();
+    ASSERT_NE(battle->mainEnemy(), nullptr);
+    kill(battle->mainEnemy());
+    PopupMecenaryRevival* revival = nullptr;
+    for (int i = 0; i < 120 * 8 && !revival; ++i) {
+        step();
+        Popup* shown = queue->currentPopup.get();
+        if (!shown || !shown->gameObject()->activeInHierarchy() || shown->isClosing()) continue;
+        revival = dynamic_cast<PopupMecenaryRevival*>(shown);
+        if (!revival) shown->Close();
+    }
+    ASSERT_NE(revival, nullptr);
+    ASSERT_EQ(revival->rows().size(), 1u);
+    EXPECT_EQ(player->getHero(8), nullptr) << "the fallen hero has left the party";
+    ASSERT_EQ(player->listHero.size(), 1u);
+    revival->rows()[0]->onClickButton();
+    EXPECT_NE(player->getHero(8), nullptr) << "and comes back when revived";
 }
 
 class CardInfo : public testing::VillageFixture {};

@@ -206,7 +206,7 @@ TEST_F(DiamondFlight, DiamondsCountOnlyWhenTheIconsLandAndTheCallbackSeesThem) {
     EXPECT_FALSE(effect->gameObject()->activeSelf()) << "the effect waits switched off";
     const int before = diamonds();
     int seenInCallback = -1;
-    MetaShowVfxReward::instance()->showReward(VfxRewardType::Diamond, 12, {0, 0, 0}, {}, [&] { seenInCallback = diamonds(); });
+    MetaShowVfxReward::instance()->showReward(TypeReward::Diamond, 12, {0, 0, 0}, {}, [&] { seenInCallback = diamonds(); });
     EXPECT_TRUE(effect->gameObject()->activeSelf());
     EXPECT_EQ(effect->textCoinValue->text(), display::NumberFormat::formatNumber(12, engine::Texts::get("vfxDiamond.prefix")));
     EXPECT_EQ(diamonds(), before) << "nothing before the icons arrive";
@@ -225,9 +225,9 @@ TEST_F(DiamondFlight, DiamondsCountOnlyWhenTheIconsLandAndTheCallbackSeesThem) {
 TEST_F(DiamondFlight, TwoFlightsInARowEachCreditTheirOwnAmountOnce) {
     const int before = diamonds();
     int landed = 0;
-    MetaShowVfxReward::instance()->showReward(VfxRewardType::Diamond, 5, {0, 0, 0}, {}, [&] { ++landed; });
+    MetaShowVfxReward::instance()->showReward(TypeReward::Diamond, 5, {0, 0, 0}, {}, [&] { ++landed; });
     step(2);
-    MetaShowVfxReward::instance()->showReward(VfxRewardType::Diamond, 7, {0, 0, 0}, {}, [&] { ++landed; });
+    MetaShowVfxReward::instance()->showReward(TypeReward::Diamond, 7, {0, 0, 0}, {}, [&] { ++landed; });
     stepSeconds(5);
     EXPECT_EQ(landed, 2);
     EXPECT_EQ(diamonds(), before + 12);
@@ -236,7 +236,7 @@ TEST_F(DiamondFlight, TwoFlightsInARowEachCreditTheirOwnAmountOnce) {
 TEST_F(DiamondFlight, AFlightWhoseCounterGoesStillCreditsOnceAndCallsBack) {
     const int before = diamonds();
     int landed = 0;
-    MetaShowVfxReward::instance()->showReward(VfxRewardType::Diamond, 9, {0, 0, 0}, {}, [&] { ++landed; });
+    MetaShowVfxReward::instance()->showReward(TypeReward::Diamond, 9, {0, 0, 0}, {}, [&] { ++landed; });
     step(5);
     engine::Object::destroy(counter->gameObject());
     stepSeconds(4);

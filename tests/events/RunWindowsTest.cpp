@@ -19,6 +19,8 @@
 #include "src/data/stages/StageHelper.h"
 #include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/events/popups/ILvAttribute.h"
+#include "src/events/popups/PanelAttributeDetails.h"
+#include "src/events/popups/PanelTalentInGame.h"
 #include "src/events/popups/PopupHeroInfoInGame.h"
 #include "src/events/popups/PopupLoadRound.h"
 #include "src/data/quests/AchievementHelper.h"
@@ -298,8 +300,9 @@ void PrintTo(const FormulaRow& row, std::ostream* os) { *os << row.name; }
 
 class ResultFormula : public ::testing::TestWithParam<FormulaRow> {};
 
-// Stage rewards of 100 gold and 30 diamonds, scaled by the share of the stage the run got through: whole
-// rounds behind it plus the walked part of the reached one, never more than a win.
+// Stage rewards of 100 gold and 30 diamonds, scaled by the share of the stage the run got through: the walked
+// part of the first round, or from the second on the rounds up to the reached one and its walked part, never
+// more than a win; amounts round half to even.
 TEST_P(ResultFormula, ScalesTheStageRewards) {
     const FormulaRow& row = GetParam();
     const float share = GcQuorl::completeShare(row.rounds, row.reached, row.walked, row.tiles);
@@ -317,8 +320,9 @@ TEST_P(ResultFormula, ScalesTheStageRewards) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ResultFormula,
     ::testing::Values(FormulaRow{"FirstRoundHalfWalked", 4, 0, 5, 10, 0.125f, 12, 4},
-                      FormulaRow{"SecondRoundNotStarted", 4, 1, 0, 10, 0.25f, 25, 8},
-                      FormulaRow{"SecondRoundHalfWalked", 4, 1, 5, 10, 0.375f, 38, 11},
+                      FormulaRow{"SecondRoundNotStarted", 4, 1, 0, 10, 0.5f, 50, 15},
+                      FormulaRow{"SecondRoundHalfWalked", 4, 1, 5, 10, 0.625f, 62, 19},
+                      FormulaRow{"ThirdRoundNotStarted", 4, 2, 0, 10, 0.75f, 75, 22},
                       FormulaRow{"LastRoundAllWalked", 4, 3, 10, 10, 1.0f, 100, 30},
                       FormulaRow{"BossRoundWalkWrapped", 4, 3, 25, 10, 1.0f, 100, 30},
                       FormulaRow{"NothingWalked", 4, 0, 0, 10, 0.0f, 0, 0},
@@ -623,7 +627,8 @@ TEST_F(StartPick, TheLegendaryTryOutComesFromTheSecondRunOn) {
 
 // Both rows, their texts and every button inside the window and clear of one another, each row centred:
 // a row narrower than its cards once pushed them off to one side and over the window's edge. On the first
-// run, with no try-out row, the window ends a little under its buttons.
+// run, with no try-out row, the deal and its texts move down into the room the row leaves, and the window
+// keeps its size; a later run puts them back.
 TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
     struct Box {
         std::string name;
@@ -634,6 +639,7 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
         rect->getWorldCorners(c);
         return Box{name, c[0].x, c[0].y, c[2].x, c[2].y};
     };
+    float firstRunWindowHeight = 0;
     for (const bool firstRun : {true, false}) {
         SCOPED_TRACE(firstRun ? "first run" : "a later run");
         if (!firstRun) player->playedFirstGame();
@@ -641,6 +647,16 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
         ASSERT_NE(pick, nullptr);
         ASSERT_EQ(pick->groupTestHero->activeSelf(), !firstRun);
         const Box window = boxOf(pick->gameObject()->rectTransform(), "window");
+        if (firstRun) {
+            firstRunWindowHeight = window.top - window.bottom;
+            EXPECT_FLOAT_EQ(pick->layout->localPosition().y, -465);
+            EXPECT_FLOAT_EQ(pick->textTitle->transform()->localPosition().y, 278);
+            EXPECT_FLOAT_EQ(pick->textDescription->transform()->localPosition().y, 178);
+        } else {
+            EXPECT_FLOAT_EQ(window.top - window.bottom, firstRunWindowHeight);
+            EXPECT_GT(pick->layout->position().y, pick->containerTestHero->position().y)
+                << "the deal stands above the try-out row again";
+        }
         std::vector<Box> pieces;
         auto rowOf = [&](engine::RectTransform* row, const std::string& name) {
             engine::LayoutRebuilder::forceRebuildLayoutImmediate(row);
@@ -670,9 +686,7 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
             const float w = text->preferredWidth() / 2, h = text->preferredHeight() / 2;
             pieces.push_back({room.name, x - w, y - h, x + w, y + h});
         }
-        float lowest = window.top;
         for (const Box& a : pieces) {
-            lowest = std::min(lowest, a.bottom);
             EXPECT_TRUE(a.left >= window.left && a.right <= window.right && a.bottom >= window.bottom && a.top <= window.top)
                 << a.name << " leaves the window";
             for (const Box& b : pieces) {
@@ -680,7 +694,6 @@ TEST_F(StartPick, TheDealAndTheTryOutFitTheWindowClearOfOneAnother) {
                 EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top) << a.name << " over " << b.name;
             }
         }
-        EXPECT_LT(lowest - window.bottom, 120) << "no empty stretch below the lowest piece";
         pick->closeWithoutAnimation();
         step(2);
     }
@@ -724,8 +737,8 @@ TEST_F(HeroInfo, StarsAndTheEvolveButtonFollowTheHero) {
         EXPECT_EQ(stars, row.star);
         EXPECT_EQ(info->buttonBlue->gameObject()->activeSelf(), row.evolve) << static_cast<int>(row.grade) << " " << row.star;
         EXPECT_EQ(info->selectedTab(), 0);
-        EXPECT_TRUE(info->panelTalentsRoot->activeSelf());
-        EXPECT_FALSE(info->panelAttributeRoot->activeSelf());
+        EXPECT_TRUE(info->panelTalents->panelRoot->activeSelf());
+        EXPECT_FALSE(info->panelAttribute->panelRoot->gameObject()->activeSelf());
         const int power = HeroHelper::getHeroPower(*hero);
         EXPECT_EQ(info->textPower->text(), std::to_string(power));
         info->closeWithoutAnimation();
@@ -738,9 +751,9 @@ TEST_F(HeroInfo, TheStatsTabListsEachBaseStatOnAlternatingRows) {
     PopupHeroInfoInGame* info = PopupHeroInfoInGame::show(hero);
     ASSERT_NE(info, nullptr);
     info->onTabStats();
-    EXPECT_TRUE(info->panelAttributeRoot->activeSelf());
-    EXPECT_FALSE(info->panelTalentsRoot->activeSelf());
-    engine::Transform* rows = info->layoutAttribute.get();
+    EXPECT_TRUE(info->panelAttribute->panelRoot->gameObject()->activeSelf());
+    EXPECT_FALSE(info->panelTalents->panelRoot->activeSelf());
+    engine::Transform* rows = info->panelAttribute->layoutAttribute.get();
     ASSERT_EQ(rows->childCount(), static_cast<int>(hero->heroAsset->mapBaseStat.size()));
     for (int i = 0; i < rows->childCount(); ++i) {
         auto* row = rows->getChild(i)->gameObject()->getComponent<ILvAttribute>();
@@ -756,10 +769,10 @@ TEST_F(HeroInfo, TheSkillTabListsTheTalentsWithTheirLocksByTheHerosLevel) {
     const HeroAsset& asset = *hero->heroAsset;
     PopupHeroInfoInGame* info = PopupHeroInfoInGame::show(hero);
     ASSERT_NE(info, nullptr);
-    ASSERT_FALSE(info->listItemTalent.empty());
+    ASSERT_FALSE(info->panelTalents->listItemTalent.empty());
     const int level = HeroHelper::heroLevels().getLevel(asset.id, 0);
-    for (std::size_t i = 0; i < info->listItemTalent.size(); ++i) {
-        IlvHeroTalent* row = info->listItemTalent[i].get();
+    for (std::size_t i = 0; i < info->panelTalents->listItemTalent.size(); ++i) {
+        IlvHeroTalent* row = info->panelTalents->listItemTalent[i].get();
         const bool hasText = i + 1 < asset.skillUpgrade.size();
         EXPECT_EQ(row->gameObject()->activeSelf(), hasText) << i;
         if (!hasText) continue;
@@ -774,7 +787,7 @@ TEST_F(HeroInfo, TheUpgradeTapCountsNoQuestOrAchievementStep) {
     ASSERT_NE(info, nullptr);
     const float achieved = AchievementHelper::getCurrentValue(AchievementType::UpgradeHero);
     const TimedRewardSnapshot quest = QuestHelper::getRewardSnapshot(TimedRewardId::QdEnhanceHero);
-    for (int i = 0; i < 20; ++i) info->onClickUpgrade();
+    for (int i = 0; i < 20; ++i) info->panelTalents->onClickUpgrade();
     EXPECT_EQ(AchievementHelper::getCurrentValue(AchievementType::UpgradeHero), achieved);
     EXPECT_EQ(QuestHelper::getRewardSnapshot(TimedRewardId::QdEnhanceHero).availableCount, quest.availableCount);
 }

@@ -15,8 +15,10 @@ namespace {
 
 struct Cards : IEventListener<OnPurchaseBonusCard> {
     int heard = 0;
+    std::vector<BonusCardId> ids;
     void OnEvent(OnPurchaseBonusCard e) override {
         ++heard;
+        if (e.asset) ids.push_back(e.asset->cardId);
         if (e.onComplete) e.onComplete();
     }
 };
@@ -68,6 +70,35 @@ TEST_F(Statue, TheChestClaimComesAfterTheStatueAndACrockReachesTheSlots) {
     EXPECT_TRUE(stepUntil([&] { return shown<PopupTreasure1>() != nullptr; }, 2));
     stepSeconds(3);
     EXPECT_EQ(coins(), before + 170);
+    EventManager::RemoveListener<OnPurchaseBonusCard>(&cards);
+}
+
+// The crock draws among the cards the bar does not hold yet: with ten of eleven held every claim gives the
+// eleventh, and with all held it gives nothing.
+TEST_F(Statue, ACrockClaimGivesOnlyACardTheBarDoesNotHold) {
+    Cards cards;
+    EventManager::AddListener<OnPurchaseBonusCard>(&cards);
+    const struct {
+        std::set<BonusCardId> missing;
+        int heard;
+    } rows[] = {{{BonusCardId::Discount}, 8}, {{}, 0}};
+    for (const auto& row : rows) {
+        UiInGameHole* bar = barHoldingAllBut(row.missing);
+        cards.heard = 0;
+        cards.ids.clear();
+        for (int claim = 0; claim < 8; ++claim) {
+            PopupStatueOfFortune* statue = MiniGameCanvas::showPopupStatueFortune({});
+            statue->onClickClaim(indexOf(statue, TileEvent::Crock));
+            stepSeconds(3);
+            // The bar took the card: free its hole again for the next claim.
+            for (const auto& hole : bar->listHoleItem)
+                if (hole->bonusCardAsset() && row.missing.count(hole->bonusCardAsset()->cardId)) hole->setData(nullptr);
+        }
+        EXPECT_EQ(cards.heard, row.heard);
+        for (BonusCardId id : cards.ids) EXPECT_TRUE(row.missing.count(id)) << static_cast<int>(id);
+        engine::Object::destroy(bar->gameObject());
+        step();
+    }
     EventManager::RemoveListener<OnPurchaseBonusCard>(&cards);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "src/events/claims/PopupFairwellHero.h"
 #include "src/events/shops/PopupSelectSummonMercenary.h"
 #include "src/events/shops/PopupSummonMercenary.h"
 #include "tests/events/OfferFixture.h"
@@ -155,29 +156,68 @@ TEST_F(SummonMercenary, SummonListsTheReachedGradeButNotThreeStarPartyHeroes) {
     EXPECT_EQ(callbacks, 0);
 }
 
-TEST_F(SummonMercenary, APickClosesTheListRunsTheCallbackAndGrantsNothing) {
-    startOffers({2});
+struct PickRow {
+    const char* name;
+    std::vector<int> party;
+    bool fillParty;
+    int picked;
+    std::size_t partySize;
+    int starAfter;  // 0: not in the party
+    bool farewell;
+};
+void PrintTo(const PickRow& row, std::ostream* os) { *os << row.name; }
+
+class SummonPick : public SummonMercenary, public ::testing::WithParamInterface<PickRow> {};
+
+// The diamonds bought a hero: it joins, merges a star up into the held one, or, with six others held, waits
+// in the run's queue for the farewell choice.
+TEST_P(SummonPick, GrantsTheHeroClosesTheListAndRunsTheCallbackOnce) {
+    const PickRow& row = GetParam();
+    scenekit::registerVillageTemplates();
+    startOffers(row.party);
+    for (int id = 1; row.fillParty && player->listHero.size() < 6; ++id)
+        if (!hero(id) && id != row.picked) {
+            auto extra = std::make_shared<RHero>();
+            extra->setData(player, PersistenceAsset::instance().getHero(id), 1);
+            player->onPurchasedHero(extra);
+        }
     open(0);
+    setState(Grade::Rare, 0.5f);
     popup->OnClickSummon();
     stepSeconds(1);
     auto* pick = dynamic_cast<PopupSelectSummonMercenary*>(queue->currentPopup.get());
     ASSERT_NE(pick, nullptr);
-    ASSERT_FALSE(pick->listHero().empty());
-    pick->pick(0);
-    pick->pick(0);
+    std::size_t index = pick->listHero().size();
+    for (std::size_t i = 0; i < pick->listHero().size(); ++i)
+        if (pick->listHero()[i]->id() == row.picked) index = i;
+    ASSERT_LT(index, pick->listHero().size());
+    pick->pick(index);
+    pick->pick(index);
     stepSeconds(1);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(player->listHero.size(), 1u);
+    EXPECT_EQ(player->listHero.size(), row.partySize);
+    RHero* granted = hero(row.picked);
+    EXPECT_EQ(granted ? granted->star : 0, row.starAfter);
+    EXPECT_EQ(CanvasGlobal::instance()->isAlreadyShown<PopupFairwellHero>(), row.farewell);
 }
+INSTANTIATE_TEST_SUITE_P(Table, SummonPick,
+                         ::testing::Values(PickRow{"Joins", {2}, false, 3, 2, 1, false},
+                                           PickRow{"MergesIntoTheHeldOne", {2, 3}, false, 3, 2, 2, false},
+                                           PickRow{"AFullPartyAsksForAFarewell", {2}, true, 33, 6, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SummonMercenary, TheChanceShownIsTheRealOne) {
+// The label shows the rate itself, as a whole percentage, not the chance it gives.
+TEST_F(SummonMercenary, TheRateShownRisesByTenAfterEachFailedTry) {
     startOffers({2});
-    open(100);
-    unsigned seed = 1;
-    while (nextDraw(seed) <= 0.125f) ++seed;
+    open(1000);
     setState(Grade::Rare, 0.5f);
-    popup->OnClickGradeUp();  // fails: the rate rises to 0.6, a chance of 21.6 %
-    EXPECT_EQ(popup->textGrade->text(), CommonUtils::FormatString(engine::Texts::get("offers.summon.chance"), 21));
+    for (const int shown : {60, 70, 80, 90}) {
+        unsigned seed = 1;
+        while (nextDraw(seed) <= PopupSummonMercenary::chanceOf(popup->mercenaryData.currentSuccessRate)) ++seed;
+        popup->OnClickGradeUp();
+        ASSERT_EQ(popup->mercenaryData.currentGrade, Grade::Rare);
+        EXPECT_EQ(popup->textGrade->text(), CommonUtils::FormatString(engine::Texts::get("offers.summon.rate"), shown));
+    }
     EXPECT_FLOAT_EQ(PopupSummonMercenary::chanceOf(0.5f), 0.125f);
     EXPECT_FLOAT_EQ(PopupSummonMercenary::chanceOf(0.3f), 0.027f);
 }

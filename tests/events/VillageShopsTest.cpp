@@ -94,7 +94,7 @@ TEST_F(Village, BothVillageCoinCardsRaiseTheGiftOneAfterTheOther) {
     EXPECT_EQ(village->coinValue(), twice);
 }
 
-TEST_F(Village, TheCampBuysOneHeroOnceWhenItHasClosedAndMarksItselfSoldOut) {
+TEST_F(Village, TheCampBuysOneHeroOnceAtTheTapAndMarksItselfSoldOut) {
     startVillageRun();
     player->updateCoin(5000, false);
     PopupVillage* village = canvas().showPopupVillage({});
@@ -113,7 +113,7 @@ TEST_F(Village, TheCampBuysOneHeroOnceWhenItHasClosedAndMarksItselfSoldOut) {
     camp->onClickButtonBuy(0);
     camp->onClickButtonBuy(1);
     EXPECT_FALSE(village->buttonCamp->interactable()) << "sold out at the tap";
-    EXPECT_EQ(coins(), before) << "nothing is charged before the camp has closed";
+    EXPECT_EQ(coins(), before - price) << "charged with the purchase, at the tap";
     settle();
     EXPECT_EQ(coins(), before - price);
     bool joined = false;
@@ -164,7 +164,10 @@ TEST_F(Village, ACampOfTheVillageOpensTheFarewellAtOnceATileCampQueuesIt) {
     offers.push_back(offer(19));
     PopupMercenaryCamp* camp = canvas().showPopupMercenaryCamp(std::move(offers), {});
     stepSeconds(1.6);
+    const int before = coins();
     camp->onClickButtonBuy(0);
+    EXPECT_TRUE(canvas().isAlreadyShown<PopupFairwellHero>()) << "at the tap, over the camp";
+    EXPECT_LT(coins(), before) << "the purchase is charged with it";
     settle(0.5);
     EXPECT_TRUE(canvas().isAlreadyShown<PopupFairwellHero>());
     EXPECT_EQ(player->listHero.size(), 6u);

@@ -27,7 +27,7 @@
 #include "src/lobby/entrances/ShowingRatingMeta.h"
 #include "src/startup/SessionRecorder.h"
 #include "src/lobby/rewards/ILvSource.h"
-#include "src/lobby/rewards/LobbyStartupPopups.h"
+#include "src/lobby/rewards/StartupPopupQueuingMeta.h"
 #include "src/shop/popups/PopupDailyReward.h"
 #include "src/ui/popups/PopupQueueMeta.h"
 #include "src/data/settings/GameSettings.h"
@@ -222,7 +222,7 @@ TEST_F(LobbyEntrancesTest, TheDailyWindowsWaitForTheSecondSession) {
     ASSERT_EQ(GameSettings::sessionCount(), 1);
     ASSERT_TRUE(PopupDailyReward::isClaimWaiting());
     GameObject* first = GameObject::create("Startup");
-    first->addComponent<LobbyStartupPopups>();
+    first->addComponent<StartupPopupQueuingMeta>();
     stepSeconds(1);
     EXPECT_FALSE(calendarUp()) << "the very first start queues nothing";
     GameSettings::init();  // the next start of the application
@@ -230,14 +230,14 @@ TEST_F(LobbyEntrancesTest, TheDailyWindowsWaitForTheSecondSession) {
     // Today's deal already bought: the calendar is the only window of this start.
     TimedRewardLimits::countToNextReward(TimedRewardId::DailyDeal, 1);
     GameObject* second = GameObject::create("StartupAgain");
-    second->addComponent<LobbyStartupPopups>();
+    second->addComponent<StartupPopupQueuingMeta>();
     stepSeconds(0.4);
     EXPECT_FALSE(calendarUp());
     stepSeconds(0.2);
     EXPECT_TRUE(calendarUp());
     find("PopupDailyReward")->getComponent<Popup>()->Close();
     stepSeconds(0.5);
-    EXPECT_EQ(second->getComponent<LobbyStartupPopups>(), nullptr) << "it leaves once its windows have been shown";
+    EXPECT_EQ(second->getComponent<StartupPopupQueuingMeta>(), nullptr) << "it leaves once its windows have been shown";
 }
 
 TEST_F(LobbyEntrancesTest, SmallEntrancesLightAndOpen) {

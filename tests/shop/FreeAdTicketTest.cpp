@@ -1,5 +1,6 @@
 // The watched-ad count, the red badge and the online time kept for the free-ad-ticket claims.
 #include "src/data/DataEvents.h"
+#include "src/shop/freeadticket/UiResourceFreeAdTicket.h"
 #include "src/data/timed/DateTimeHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/ads/AdNetworkAdapter.h"
@@ -47,18 +48,32 @@ TEST_F(FreeAdTicketTest, OnlyPaidAdsCountAndOnlyWhileEnabled) {
 }
 
 TEST_F(FreeAdTicketTest, TheBadgeAsksForMoreThanHalfAnHourFromItsStart) {
-    std::vector<bool> badges;
-    DataEvents::listen<FreeAdTicketBadge>([&](const FreeAdTicketBadge& b) { badges.push_back(b.active); });
+    engine::GameObject* widget = engine::GameObject::createUi("CounterFreeAdTicket");
+    auto* counter = widget->addComponent<UiResourceFreeAdTicket>();
+    counter->redNotice = engine::GameObject::createUi("RedNotice", widget->transform());
     DateTimeHelper::setLastOnlineDate(DateTimeHelper::getNowDateInt());
-    DateTimeHelper::setOnlineTimeInDay(FreeAdTicketBehaviour::kOnlineSecondsForReward);
+    DateTimeHelper::setOnlineTimeInDay(FreeAdTicketMeta::kOnlineSecondsForReward);
+    counter->redNotice->setActive(true);
     startShop();
-    ASSERT_FALSE(badges.empty()) << "the first update comes when the component starts";
-    EXPECT_FALSE(badges.back()) << "exactly 1800 s lights nothing";
-    DateTimeHelper::setOnlineTimeInDay(FreeAdTicketBehaviour::kOnlineSecondsForReward + 1);
-    const std::size_t before = badges.size();
-    stepSeconds(FreeAdTicketBehaviour::kBadgeInterval);
-    ASSERT_GT(badges.size(), before);
-    EXPECT_TRUE(badges.back());
+    EXPECT_FALSE(counter->redNotice->activeSelf()) << "the first update comes when the component starts; exactly 1800 s lights nothing";
+    EXPECT_TRUE(counter->hasNotification()) << "the counter's own test takes 1800 s";
+    DateTimeHelper::setOnlineTimeInDay(FreeAdTicketMeta::kOnlineSecondsForReward + 1);
+    stepSeconds(FreeAdTicketMeta::kBadgeInterval);
+    EXPECT_TRUE(counter->redNotice->activeSelf());
+}
+
+TEST_F(FreeAdTicketTest, TheCounterCountsAClaimFromHalfAnHourOnlineAndOnlyExactlyOneLeftOfTheOthers) {
+    engine::GameObject* widget = engine::GameObject::createUi("CounterFreeAdTicket");
+    auto* counter = widget->addComponent<UiResourceFreeAdTicket>();
+    DateTimeHelper::setLastOnlineDate(DateTimeHelper::getNowDateInt());
+    const int watchAdLeft = watchAd();
+    ASSERT_GT(watchAdLeft, 1) << "a fresh day leaves the watch-ad claim closed";
+    ASSERT_EQ(TimedRewardLimits::getRewardSnapshot(TimedRewardId::FreeAdTicketBuyGem, false).availableCount, 2)
+        << "two diamond packs left of the day: not exactly one";
+    DateTimeHelper::setOnlineTimeInDay(FreeAdTicketMeta::kOnlineSecondsForReward - 1);
+    EXPECT_FALSE(counter->hasNotification()) << "1799 s online";
+    DateTimeHelper::setOnlineTimeInDay(FreeAdTicketMeta::kOnlineSecondsForReward);
+    EXPECT_TRUE(counter->hasNotification()) << "1800 s online";
 }
 
 TEST_F(FreeAdTicketTest, QuittingStoresTheOnlineTimeOfToday) {

@@ -14,7 +14,7 @@
 #include "src/data/resources/FreeAdTicketResource.h"
 #include "src/shop/ads/AdManager.h"
 #include "src/shop/ads/IngamePausingTracker.h"
-#include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
+#include "src/shop/freeadticket/FreeAdTicketMeta.h"
 #include "src/ui/audio/SoundManager.h"
 #include "tests/sdk/SdkFixture.h"
 
@@ -53,7 +53,7 @@ protected:
         auto* services = engine::GameObject::create("Services");
         recorder = services->addComponent<BusRecorder>();
         services->addComponent<SoundManager>();
-        tickets = services->addComponent<FreeAdTicketBehaviour>();
+        tickets = services->addComponent<FreeAdTicketMeta>();
         AdManager::instance()->startupInit();
         stepSeconds(0.5);
     }
@@ -61,7 +61,7 @@ protected:
     IngamePausingSource source() { return tracker() ? tracker()->pausingSource : IngamePausingSource::None; }
 
     BusRecorder* recorder = nullptr;
-    FreeAdTicketBehaviour* tickets = nullptr;
+    FreeAdTicketMeta* tickets = nullptr;
 };
 
 }  // namespace game::testing

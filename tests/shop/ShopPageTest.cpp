@@ -21,6 +21,7 @@
 #include "src/lobby/shop/PanelDailyShop.h"
 #include "src/shop/offers/MetaDepositGift.h"
 #include "src/shop/offers/MetaMembership.h"
+#include "src/shop/offers/MetaStarterPack.h"
 #include "src/shop/offers/PopupBattlePass.h"
 #include "src/shop/offers/PopupStartnerPackVer2.h"
 #include "src/shop/offers/StarterPackHelper.h"
@@ -276,6 +277,12 @@ TEST_F(ShopPageTest, StarterTiersSellOnceEachAndTheOneTimeEntranceGoes) {
     EXPECT_FALSE(shown("MetaStarterPackOnce", "EntranceStarterOnce")) << "gone once bought";
     openPage();
     EXPECT_FALSE(shown("MetaStarterPackOnce", "EntranceStarterOnce")) << "and hidden on a page made later";
+}
+
+TEST_F(ShopPageTest, TheStarterPackButtonOpensTheStoreWindowOfThatOneProduct) {
+    engine::GameObject::createUi("ButtonStarterPack")->addComponent<MetaStarterPack>()->onClick();
+    step(2);
+    EXPECT_TRUE(shown(std::string(CanvasGlobal::kBuyStarterPackId), "ButtonPurchase"));
 }
 
 TEST_F(ShopPageTest, ThePatrolBonusPanelShowsWhatEachMembershipAdds) {

@@ -1,5 +1,7 @@
 #include "engine/platform/native/HalvexNativeSdk.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -27,23 +29,60 @@ std::string text(const NativeArgs& args, std::size_t i) {
     return args[i].asText().value_or("");
 }
 
-Json readCatalogue() {
-    std::ifstream in(Resources::assetsRoot() / "native" / "store_catalogue.json");
-    if (!in) return Json::array();
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::optional<Json> parsed = tryParseJson(buffer.str());
-    if (!parsed || !parsed->is_array()) {
-        Debug::logError("native store: the catalogue is not a JSON list");
-        return Json::array();
+[[noreturn]] void refuseCatalogue(const std::string& where, const std::string& why) { throw CatalogueError(where + ": " + why); }
+
+// "4.99": whole units and at most two decimals, below a million.
+bool isPriceText(const std::string& text) {
+    const auto point = text.find('.');
+    const std::string units = text.substr(0, point), cents = point == std::string::npos ? "" : text.substr(point + 1);
+    auto digits = [](const std::string& s) { return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); }); };
+    return !units.empty() && units.size() <= 6 && digits(units) && digits(cents) && (point == std::string::npos || !cents.empty()) && cents.size() <= 2;
+}
+
+void checkCatalogueItem(const Json& item, const std::string& where, std::set<std::string>& ids) {
+    if (!item.is_object()) refuseCatalogue(where, "expected an object");
+    for (const char* field : {"itemId", "itemType", "price", "currency", "formattedPrice"}) {
+        auto it = item.find(field);
+        if (it == item.end()) refuseCatalogue(where, "field \"" + std::string(field) + "\" is missing");
+        if (!it->is_string() || it->get<std::string>().empty())
+            refuseCatalogue(where, "field \"" + std::string(field) + "\": expected a text, found " + it->dump());
     }
-    return *parsed;
+    const std::string type = item["itemType"].get<std::string>();
+    if (type != HalvexNativeSdk::kConsumable && type != HalvexNativeSdk::kOneTime && type != HalvexNativeSdk::kSubscription)
+        refuseCatalogue(where, "field \"itemType\": \"" + type + "\" is none of consumable, non_consumable, subscription");
+    if (!isPriceText(item["price"].get<std::string>()))
+        refuseCatalogue(where, "field \"price\": \"" + item["price"].get<std::string>() + "\" is not a price like \"4.99\" (below 1000000)");
+    if (!ids.insert(item["itemId"].get<std::string>()).second)
+        refuseCatalogue(where, "field \"itemId\": \"" + item["itemId"].get<std::string>() + "\" is listed twice");
 }
 
 }  // namespace
 
+std::filesystem::path HalvexNativeSdk::catalogueFile() { return Resources::assetsRoot() / "native" / "store_catalogue.json"; }
+
+Json HalvexNativeSdk::readCatalogue(const std::filesystem::path& file) {
+    const std::string name = "native/" + file.filename().string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Json::array();
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string error;
+    std::optional<Json> parsed = tryParseJson(buffer.str(), &error);
+    if (!parsed) refuseCatalogue(name, "not valid JSON: " + error);
+    if (!parsed->is_array()) refuseCatalogue(name, "expected a list of store items");
+    std::set<std::string> ids;
+    for (std::size_t i = 0; i < parsed->size(); ++i) checkCatalogueItem((*parsed)[i], name + ": item " + std::to_string(i), ids);
+    return *parsed;
+}
+
 HalvexNativeSdk::HalvexNativeSdk(NativeRuntime& runtime) : runtime_(runtime) {
-    catalogue_ = readCatalogue();
+    // The start-up check refuses a broken catalogue before any play; one broken since is logged and left empty.
+    try {
+        catalogue_ = readCatalogue(catalogueFile());
+    } catch (const CatalogueError& e) {
+        Debug::logError(std::string("native store: ") + e.what());
+        catalogue_ = Json::array();
+    }
     defineStartUp();
     defineQueries();
     defineAccount();

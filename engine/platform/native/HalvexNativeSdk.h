@@ -13,10 +13,12 @@
 // (assets/native/store_catalogue.json), sign-in is as a guest.
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,11 @@
 #include "engine/platform/native/NativeValue.h"
 
 namespace engine::native {
+
+class CatalogueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class HalvexNativeSdk {
 public:
@@ -89,6 +96,13 @@ public:
     // --- raw injection of any message to the receiver object
     void inject(const std::string& method, const std::string& payload, NativeRuntime::Thread thread = NativeRuntime::Thread::Worker,
                 double delay = 0);
+
+    // The app's store listing: a list of items, each with a unique "itemId", an "itemType" (consumable,
+    // non_consumable or subscription), a "price" text such as "4.99" (below a million, two decimals at
+    // most), a "currency" and a "formattedPrice", all non-empty texts. A missing file is an empty listing;
+    // any other fault throws CatalogueError naming the item and the field.
+    static std::filesystem::path catalogueFile();
+    static Json readCatalogue(const std::filesystem::path& file);
 
     // --- state
     bool started() const { return started_; }

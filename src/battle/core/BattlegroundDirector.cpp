@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
-#include "src/board/run/GcQuorl.h"
 
 namespace game {
 
@@ -22,9 +21,8 @@ void BattlegroundDirector::init(engine::Transform* movingCamera) {
 
 engine::Routine BattlegroundDirector::coroutineUpdateView(engine::Ref<BattlegroundDirector> self) {
     for (;;) {
-        // The scenery waits with the run, like the camera it follows.
-        if (GcQuorl* run = GcQuorl::instance()) co_await run->wait(UPDATE_INTERVAL);
-        else co_await engine::seconds(UPDATE_INTERVAL);
+        // Frame time: the scenery keeps up with the camera whatever the run's pause and speed.
+        co_await engine::seconds(UPDATE_INTERVAL);
         if (!self) co_return;
         self->updateView();
     }

@@ -5,6 +5,7 @@
 #include "src/core/events/EventManager.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/data/design/CardAssets.h"
+#include "src/data/design/PersistenceAsset.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocal.h"
 
@@ -63,6 +64,12 @@ const BonusCardAsset* UiInGameHole::getBonusCard(BonusCardId bonusCardId) const 
 
 bool UiInGameHole::hasBonusCard(BonusCardId bonusCardId) const { return getBonusCard(bonusCardId) != nullptr; }
 
+const BonusCardAsset* UiInGameHole::drawCardNotHeld() {
+    std::vector<const BonusCardAsset*> cards;
+    for (const BonusCardAsset& card : PersistenceAsset::instance().listBonusCard) cards.push_back(&card);
+    return ListUtils::getRandomItemWithFilter(cards, [](const BonusCardAsset* card) { return !runHasBonusCard(card->cardId); });
+}
+
 void UiInGameHole::OnEvent(OnPurchaseBonusCard e) {
     if (isActiveAndEnabled()) {
         receive(std::move(e));
@@ -99,7 +106,7 @@ void UiInGameHole::receive(OnPurchaseBonusCard e) {
     }
     engine::Transform* canvas = CanvasLocal::instanceTransform();
     engine::Ref<UiInGameHole> self(this);
-    vfx->showReward(VfxRewardType::BonusCard, e.asset ? e.asset->id : 0, canvas ? canvas->position() : engine::Vector3{},
+    vfx->showReward(TypeReward::BonusCard, e.asset ? e.asset->id : 0, canvas ? canvas->position() : engine::Vector3{},
                     target->transform()->position(), [self, asset = e.asset, onComplete = e.onComplete] {
                         if (UiInGameHole* bar = self.get()) bar->land(asset, onComplete);
                         else if (onComplete) onComplete();

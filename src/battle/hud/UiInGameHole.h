@@ -39,6 +39,9 @@ public:
         UiInGameHole* bar = instance();
         return bar && bar->hasBonusCard(bonusCardId);
     }
+    // One of the design's bonus cards that the run's bar does not hold, drawn uniformly; null when it
+    // holds them all. Without a bar every card may come.
+    static const BonusCardAsset* drawCardNotHeld();
     // The asset of the first hole holding a card of that id, or null.
     const BonusCardAsset* getBonusCard(BonusCardId bonusCardId) const;
 

@@ -10,11 +10,8 @@
 
 namespace game {
 
-void UiTitleGamePlay::onEnable() { step_.start([this](float dt) { advance(dt); }); }
-
 // A banner hidden mid-showing ends it, so no caller waits for ever.
 void UiTitleGamePlay::onDisable() {
-    step_.stop();
     if (showing_) finish();
 }
 

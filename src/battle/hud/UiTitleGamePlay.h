@@ -1,14 +1,14 @@
 #pragma once
 // The round banner: the title slides in from the right and its frame from the left, both hold a second and
-// leave the other way. It runs on the run clock, so a paused run holds it. A showing asked for during another
+// leave the other way. It runs on frame time: a paused run or a faster game leaves it as it is. A showing asked for during another
 // restarts the banner; every caller's callback still runs, once, when the banner has left.
 #include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "src/battle/presentation/RunFrameStep.h"
 #include "src/core/registries/SingletonBehaviour.h"
 
 namespace game {
@@ -23,9 +23,8 @@ public:
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Image> frame;
 
-    void onEnable() override;
     void onDisable() override;
-    void update() override { step_.tickWithoutRun(); }
+    void update() override { advance(engine::Time::deltaTime()); }
 
     void setTitleRound(std::function<void()> onComplete);
 
@@ -41,7 +40,6 @@ private:
     float elapsed_ = 0;
     bool showing_ = false;
     std::vector<std::function<void()>> onComplete_;
-    RunFrameStep step_;
 };
 
 }  // namespace game

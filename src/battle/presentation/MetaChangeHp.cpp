@@ -8,12 +8,10 @@ namespace game {
 
 void MetaChangeHp::onEnable() {
     EventRegister::StartEventListener<OnUpdateHpAllHero>(this);
-    step_.start([this](float dt) { advance(dt); });
 }
 
 void MetaChangeHp::onDisable() {
     EventRegister::StopEventListener<OnUpdateHpAllHero>(this);
-    step_.stop();
     hideFrameChangeHp();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Flashes a full-screen frame when the whole party's hp changes: green for a heal, red with a camera shake for
-// damage. The flash runs on the run clock, so it holds while the run is paused.
+// damage. The flash runs on frame time: neither the run's pause nor the game speed changes it.
 #include "engine/core/Ref.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
-#include "src/battle/presentation/RunFrameStep.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
 #include "src/core/registries/SingletonBehaviour.h"
@@ -22,7 +22,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void update() override { step_.tickWithoutRun(); }
+    void update() override { advance(engine::Time::deltaTime()); }
     void OnEvent(OnUpdateHpAllHero e) override { showFrameChangeHp(e.isHealing); }
 
     // A flash during a flash starts it over, so the later one is seen whole.
@@ -36,7 +36,6 @@ private:
 
     float elapsed_ = 0;
     bool flashing_ = false;
-    RunFrameStep step_;
 };
 
 }  // namespace game

@@ -11,13 +11,11 @@ namespace game {
 void MetaFxDie::onEnable() {
     EventRegister::StartEventListener<OnEnemyDieEvent>(this);
     EventRegister::StartEventListener<OnHeroDieEvent>(this);
-    step_.start([this](float dt) { advance(dt); });
 }
 
 void MetaFxDie::onDisable() {
     EventRegister::StopEventListener<OnEnemyDieEvent>(this);
     EventRegister::StopEventListener<OnHeroDieEvent>(this);
-    step_.stop();
     waiting_.clear();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // Death bursts: a moment after a unit dies, a burst is pulled over where the unit then is; bosses get their
-// own. The wait runs on the run clock, so a paused run holds its bursts back.
+// own. The wait runs on frame time: neither the run's pause nor the game speed changes it.
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "src/battle/presentation/RunFrameStep.h"
+#include "engine/time/Time.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
 #include "src/core/registries/ObjectPooler.h"
@@ -27,7 +27,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void update() override { step_.tickWithoutRun(); }
+    void update() override { advance(engine::Time::deltaTime()); }
     void OnEvent(OnEnemyDieEvent e) override;
     void OnEvent(OnHeroDieEvent e) override;
 
@@ -44,7 +44,6 @@ private:
     void burst(const Waiting& w);
 
     std::vector<Waiting> waiting_;
-    RunFrameStep step_;
 };
 
 }  // namespace game

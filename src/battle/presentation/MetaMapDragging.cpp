@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 #include "src/board/map/HeroMapController.h"
 #include "src/board/map/Round.h"
@@ -15,8 +16,6 @@
 namespace game {
 
 void MetaMapDragging::start() {
-    started_ = true;
-    step_.start([this](float dt) { advanceSlide(dt); });
     if (engine::Camera* camera = engine::Camera::main()) cameraTransform_ = camera->transform();
     if (TouchReceiver* receiver = TouchReceiver::instance()) {
         touchReceiver_ = receiver;
@@ -29,16 +28,13 @@ void MetaMapDragging::start() {
 
 void MetaMapDragging::onEnable() {
     EventRegister::StartEventListener<MoveCameraEvent>(this);
-    // The run controller of the same scene may wake after this; start() catches up then.
-    if (started_) step_.start([this](float dt) { advanceSlide(dt); });
 }
 
 void MetaMapDragging::onDisable() {
     EventRegister::StopEventListener<MoveCameraEvent>(this);
-    step_.stop();
 }
 
-void MetaMapDragging::update() { step_.tickWithoutRun(); }
+void MetaMapDragging::update() { advanceSlide(engine::Time::deltaTime()); }
 
 void MetaMapDragging::onDestroy() {
     if (TouchReceiver* receiver = touchReceiver_.get()) receiver->removeDraggingListener(dragListener_);

@@ -1,12 +1,11 @@
 #pragma once
 // The board's view: the player drags the main camera up and down the map inside the limits the round sets,
 // and after every token move the camera slides towards the token. A boss round turns both off. The slide
-// runs on the run clock, so it holds while the run is paused.
+// runs on frame time: neither the run's pause nor the game speed changes it.
 #include "engine/core/ListenerList.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "src/battle/presentation/RunFrameStep.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
 #include "src/core/registries/SingletonBehaviour.h"
@@ -52,8 +51,6 @@ private:
     // The running slide: from where, to which y, how long in all and how much is left.
     float slideFrom_ = 0, slideTo_ = 0, slideDuration_ = 0, slideLeft_ = 0;
     bool sliding_ = false;
-    bool started_ = false;
-    RunFrameStep step_;
 };
 
 }  // namespace game

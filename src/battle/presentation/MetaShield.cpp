@@ -3,7 +3,7 @@
 namespace game {
 
 void MetaShield::setAcativeShield(int shield) {
-    if (engine::GameObject* counter = shieldCount.get()) counter->setActive(shield < 0);
+    if (engine::GameObject* counter = shieldCount.get()) counter->setActive(shield > 0);
 }
 
 void MetaShield::SetTextShield(const std::string& text) {

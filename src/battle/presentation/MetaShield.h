@@ -15,7 +15,7 @@ public:
     engine::Ref<engine::GameObject> shieldCount;
     engine::Ref<engine::Text> textShield;
 
-    // The counter shows for a value below 0 only, as the game has always drawn it.
+    // The counter shows while there is a shield to count: for a positive value only.
     void setAcativeShield(int shield);
     void SetTextShield(const std::string& text);
 };

@@ -9,27 +9,27 @@
 
 namespace game {
 
-VfxReward* MetaShowVfxReward::cardEffect(VfxRewardType typeReward) const {
+VfxReward* MetaShowVfxReward::cardEffect(TypeReward typeReward) const {
     switch (typeReward) {
-    case VfxRewardType::Coin:
-    case VfxRewardType::Diamond:
+    case TypeReward::Coin:
+    case TypeReward::Diamond:
         return nullptr;
-    case VfxRewardType::HeroCard:
+    case TypeReward::HeroCard:
         return heroCard.get();
-    case VfxRewardType::MagicCard:
+    case TypeReward::MagicCard:
         return magicCard.get();
     default:
         return bonusCard.get();
     }
 }
 
-void MetaShowVfxReward::showReward(VfxRewardType typeReward, int id, engine::Vector3 fromPos, engine::Vector3 toPos,
+void MetaShowVfxReward::showReward(TypeReward typeReward, int id, engine::Vector3 fromPos, engine::Vector3 toPos,
                                    std::function<void()> callback) {
     GcQuorl* run = GcQuorl::instance();
     Player* player = run ? run->player() : nullptr;
     // Both currencies are credited as the flight starts, so a flight cut short (no counter, the scene left)
     // loses nothing, and each flight credits exactly once.
-    if (typeReward == VfxRewardType::Coin) {
+    if (typeReward == TypeReward::Coin) {
         if (VfxReward* effect = vfxCoin.get()) {
             effect->gameObject()->setActive(true);
             effect->setData(id);
@@ -42,7 +42,7 @@ void MetaShowVfxReward::showReward(VfxRewardType typeReward, int id, engine::Vec
             return;
         }
     }
-    if (typeReward == VfxRewardType::Diamond) {
+    if (typeReward == TypeReward::Diamond) {
         if (VfxReward* effect = vfxDiamond.get()) {
             effect->gameObject()->setActive(true);
             effect->setData(id);

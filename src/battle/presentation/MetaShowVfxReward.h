@@ -12,7 +12,7 @@
 namespace game {
 
 // Skeleton onwards are the contents of a dig, which never fly.
-enum class VfxRewardType : int {
+enum class TypeReward : int {
     Coin = 0,
     Diamond = 1,
     HeroCard = 2,
@@ -38,11 +38,11 @@ public:
     engine::Ref<VfxReward> vfxCoin;
 
     // Coin and Diamond: id is the amount. The callback (may be empty) runs when the flight ends, in engine time.
-    void showReward(VfxRewardType typeReward, int id, engine::Vector3 fromPos, engine::Vector3 toPos,
+    void showReward(TypeReward typeReward, int id, engine::Vector3 fromPos, engine::Vector3 toPos,
                     std::function<void()> callback);
 
 private:
-    VfxReward* cardEffect(VfxRewardType typeReward) const;
+    VfxReward* cardEffect(TypeReward typeReward) const;
 };
 
 }  // namespace game

@@ -1,11 +1,12 @@
 #pragma once
 // A line between two points, reaching offset past each end, whose texture repeats every textureLengthScale
-// units and scrolls to the left. The scroll runs on the run clock, so it holds while the run is paused.
+// units and scrolls to the left. The scroll runs on frame time: neither the run's pause nor the game speed
+// changes it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/render/LineRenderer.h"
-#include "src/battle/presentation/RunFrameStep.h"
+#include "engine/time/Time.h"
 
 namespace game {
 
@@ -19,16 +20,13 @@ public:
     float textureLengthScale = 3;
     float offset = 0;
 
-    void onEnable() override { step_.start([this](float dt) { scroll(dt); }); }
-    void onDisable() override { step_.stop(); }
-    void update() override { step_.tickWithoutRun(); }
+    void update() override { scroll(engine::Time::deltaTime()); }
 
     void show(engine::Vector3 start, engine::Vector3 end);
 
 private:
     void scroll(float dt);
 
-    RunFrameStep step_;
 };
 
 }  // namespace game

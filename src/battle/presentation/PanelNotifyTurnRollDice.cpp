@@ -21,10 +21,6 @@ void PanelNotifyTurnRollDice::awake() {
     setScale(0);
 }
 
-void PanelNotifyTurnRollDice::onEnable() { step_.start([this](float dt) { advance(dt); }); }
-
-void PanelNotifyTurnRollDice::onDisable() { step_.stop(); }
-
 void PanelNotifyTurnRollDice::show(const std::string& content) {
     setScale(0);
     if (engine::Text* text = textNotification.get()) text->setText(content);

@@ -1,11 +1,11 @@
 #pragma once
-// The notice that a player is to roll: it pops in, stays a second and shrinks away, on the run clock so a
-// paused run holds it. A new notice restarts the second, so it is never cut short by the one before.
+// The notice that a player is to roll: it pops in, stays a second and shrinks away, on frame time whatever
+// the run's pause and the game speed. A new notice restarts the second, so it is never cut short by the one before.
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "src/battle/presentation/RunFrameStep.h"
 #include "src/core/registries/SingletonBehaviour.h"
 
 namespace game {
@@ -19,9 +19,7 @@ public:
     engine::Ref<engine::Text> textNotification;
 
     void awake() override;
-    void onEnable() override;
-    void onDisable() override;
-    void update() override { step_.tickWithoutRun(); }
+    void update() override { advance(engine::Time::deltaTime()); }
 
     void show(const std::string& content);
     void hideDelayed(float time);
@@ -36,7 +34,6 @@ private:
     Phase phase_ = Phase::Rest;
     float elapsed_ = 0;
     float hideAt_ = 0;
-    RunFrameStep step_;
 };
 
 }  // namespace game

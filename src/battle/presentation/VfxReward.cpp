@@ -29,13 +29,11 @@ void VfxReward::showVfx(engine::Vector3 fromPos, engine::Vector3 toPos, std::fun
     }
     if (engine::Transform* j = jump.get()) j->setLocalPosition({0, 0, 0});
     transform()->setLocalScale({0, 0, 0});
-    step_.start([this](float dt) { advance(dt); });
 }
 
 void VfxReward::onDisable() {
     // Whoever waits on the card gets it even when the effect is hidden mid-flight.
     if (flying_) land();
-    step_.stop();
 }
 
 void VfxReward::advance(float dt) {

@@ -1,6 +1,6 @@
 #pragma once
 // A reward card shown flying to the interface: it grows in, holds, then hops to its target shrinking, and
-// calls back on landing. The flight runs on the run clock, so it holds while the run is paused. A flight is
+// calls back on landing. The flight runs on frame time, paused run or not, at any game speed. A flight is
 // never dropped: hiding the effect or reusing it for the next reward lands the running one at once.
 #include <functional>
 
@@ -8,7 +8,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "src/battle/presentation/RunFrameStep.h"
+#include "engine/time/Time.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::Transform> jump;
 
     void onDisable() override;
-    void update() override { step_.tickWithoutRun(); }
+    void update() override { advance(engine::Time::deltaTime()); }
 
     virtual void showVfx(engine::Vector3 fromPos, engine::Vector3 toPos, std::function<void()> callback);
     virtual void setData(int id) = 0;
@@ -42,7 +42,6 @@ private:
     std::function<void()> callback_;
     float elapsed_ = 0;
     bool flying_ = false;
-    RunFrameStep step_;
 };
 
 }  // namespace game

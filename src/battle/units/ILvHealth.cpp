@@ -17,8 +17,8 @@ void ILvHealth::setData(float percent, int reachedRound, int coinCount) {
     const int shownPercent = static_cast<int>(std::lround(percent * 100));
     if (textHP) textHP->setText(CommonUtils::FormatString(engine::Texts::get(key), {shownPercent}));
     if (buttonText) {
-        // Holding exactly the price is enough to pay it.
-        buttonText->setInteractable(coin_ <= coinCount);
+        // Holding exactly the price is not enough: the row asks for more coins than it costs.
+        buttonText->setInteractable(coin_ < coinCount);
         ComponentExtensions::trySetTextUi(buttonText->gameObject(), std::to_string(coin_));
     }
 }

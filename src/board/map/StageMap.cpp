@@ -48,7 +48,7 @@ void StageMap::loadStage(const StageAsset* stageAsset) {
         if (!map) return;
         map->placeTokenAtStart();
         if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance())
-            vfx->showReward(VfxRewardType::Coin, kStartCoins, {}, {}, {});
+            vfx->showReward(TypeReward::Coin, kStartCoins, {}, {}, {});
         if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
         if (UiTitleGamePlay* banner = UiTitleGamePlay::instance()) banner->setTitleRound({});
     });

@@ -8,6 +8,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/GcBattle.h"
+#include "src/battle/hud/UiInGameHole.h"
 #include "src/battle/presentation/MetaPooler.h"
 #include "src/battle/presentation/MetaSoundInGame.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
@@ -213,7 +214,7 @@ void Tile::giveCoins(std::function<void()> onComplete) {
     const float rare = player ? player->getMagicCardFirstValue(MagicCardId::CoinTileRewardRare) : 0.0f;
     const int amount = coinReward(tileEvent_, map ? map->reachedRound() : 0, common, rare);
     if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance()) {
-        vfx->showReward(VfxRewardType::Coin, amount, {}, {}, dieOnThen(std::move(onComplete)));
+        vfx->showReward(TypeReward::Coin, amount, {}, {}, dieOnThen(std::move(onComplete)));
         return;
     }
     if (player) player->updateCoin(amount, false);
@@ -221,10 +222,7 @@ void Tile::giveCoins(std::function<void()> onComplete) {
 }
 
 void Tile::giveBonusCard(std::function<void()> onComplete) {
-    const auto& cards = PersistenceAsset::instance().listBonusCard;
-    std::vector<const BonusCardAsset*> candidates;
-    for (const BonusCardAsset& card : cards) candidates.push_back(&card);
-    const BonusCardAsset* card = ListUtils::sampleOne(candidates);
+    const BonusCardAsset* card = UiInGameHole::drawCardNotHeld();
     auto after = dieOnThen(std::move(onComplete));
     // With every card held, or nobody to take it, there is nothing to hand over.
     if (!card || EventManager::listenerCount<OnPurchaseBonusCard>() == 0) {

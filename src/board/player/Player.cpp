@@ -142,7 +142,7 @@ void Player::flyHeroIn(std::shared_ptr<RHero> hero) {
     engine::Ref<ILvHeroPreview> target(preview);
     engine::Ref<Player> self(this);
     const engine::Vector3 toPos = preview ? preview->transform()->position() : engine::Vector3{};
-    vfx->showReward(VfxRewardType::HeroCard, hero->id(), flightStart(), toPos, [self, hero, target] {
+    vfx->showReward(TypeReward::HeroCard, hero->id(), flightStart(), toPos, [self, hero, target] {
         if (Player* p = self.get()) runPlayer(p)->onPurchasedHero(hero);
         if (ILvHeroPreview* shown = target.get()) shown->activateContainer(true).fadeStar();
     });
@@ -314,7 +314,7 @@ void Player::flyCardIn(const MagicCardBuffEntry& cardStarHolder) {
     }
     engine::Ref<ILvMagicCardInventory> target(slot);
     engine::Ref<Player> self(this);
-    vfx->showReward(VfxRewardType::MagicCard, cardStarHolder.magicCardAsset->id, flightStart(), slot->transform()->position(),
+    vfx->showReward(TypeReward::MagicCard, cardStarHolder.magicCardAsset->id, flightStart(), slot->transform()->position(),
                     [self, cardStarHolder, target] {
                         if (Player* p = self.get()) runPlayer(p)->addMagicCard(cardStarHolder);
                         if (ILvMagicCardInventory* shown = target.get()) shown->setActiveContainer(true);

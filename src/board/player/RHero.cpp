@@ -28,8 +28,6 @@ RHero& RHero::setData(Player* player_, const HeroAsset* heroAsset_, int star_) {
 void RHero::updateStat() {
     if (!mBattleStat) mBattleStat = std::make_unique<HeroStatus>(*this);
     else mBattleStat->updateStat();
-    maxHp = mBattleStat->maxHp();
-    hp = std::clamp(hp, 0.0f, maxHp);
 }
 
 void RHero::setFullHp() {

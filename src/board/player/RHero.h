@@ -38,8 +38,7 @@ public:
 
     // A record at star 3 or more keeps its star; always ends at full hp.
     RHero& setData(Player* player_, const HeroAsset* heroAsset_, int star_);
-    // Recomputes the battle stats. The maximum hp follows them, hp kept but never above it: a maximum
-    // left at an older value would let the hp bar and the clamps disagree with the battle's maximum.
+    // Recomputes the battle stats; hp and maxHp keep the values of the last setData or setFullHp.
     void updateStat();
     // hp and maxHp become the computed maximum; no event.
     void setFullHp();

@@ -1,7 +1,9 @@
 #pragma once
 // What one play-through shares between the lobby, the run and the battle: the stage played, the game speed,
 // the run's clock, the board camera's screen-to-world factor and the in-run coin price by grade.
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "src/board/run/PlayMode.h"
 #include "src/core/events/EventManager.h"
@@ -60,6 +62,25 @@ public:
     static void setPlayMode(PlayMode mode) { state().playMode = mode; }
     static bool isModeDungeonEndless() { return state().isModeDungeonEndless; }
     static void setModeDungeonEndless(bool endless) { state().isModeDungeonEndless = endless; }
+
+    // A wave's timetable: which enemy comes at which second, and how far the wave has got through it.
+    struct EnemySpawningTime {
+        int enemyId = 0;
+        float time = 0;
+    };
+    struct WaveData {
+        float startTime = 0;
+        int nextSpawningIndex = 0;
+        std::vector<EnemySpawningTime> listSpawningTime;
+
+        void startNewWave(float startTime_) {
+            startTime = startTime_;
+            nextSpawningIndex = 0;
+        }
+        // Only while hasSpawnedAllEnemies() is false.
+        const EnemySpawningTime& getNextStep() const { return listSpawningTime.at(static_cast<std::size_t>(nextSpawningIndex)); }
+        bool hasSpawnedAllEnemies() const { return nextSpawningIndex < 0 || static_cast<std::size_t>(nextSpawningIndex) >= listSpawningTime.size(); }
+    };
 
     // Keeps the speed before it, then raises OnTimeScaleChangedEvent.
     static void setTimeScale(float value);

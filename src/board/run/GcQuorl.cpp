@@ -149,8 +149,8 @@ float GcQuorl::completeShare(int roundCount, int reachedRound, int walkedTiles, 
     if (roundCount <= 0) return 0;
     const float share = 100.0f / static_cast<float>(roundCount);
     const float walked = tilesInRound > 0 ? share * static_cast<float>(walkedTiles) / static_cast<float>(tilesInRound) : 0;
-    // A boss round's walk wraps, so its walked part is capped at its own share.
-    const float value = share * static_cast<float>(reachedRound) + std::min(walked, share);
+    // Past the first round the reached round counts as if it were behind the run too.
+    const float value = reachedRound > 0 ? share * static_cast<float>(reachedRound + 1) + walked : walked;
     return std::clamp(value / 100.0f, 0.0f, 1.0f);
 }
 

@@ -3,6 +3,7 @@
 // as a child of this object from the skill-visual-effect template of that name.
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,9 +19,11 @@ class MetaSkillVisualEffectPooler : public SingletonBehaviour<MetaSkillVisualEff
 public:
     // An active marker, or null when no template has that name.
     engine::GameObject* pull(std::string_view name);
+    // The marker named after the enum value (EffectType::Stun pulls "Stun").
     template <class E>
+        requires std::is_enum_v<E>
     engine::GameObject* pull(E value) {
-        return pull(enumName(value));
+        return pull(std::string_view(enumName(value)));
     }
 
 private:

@@ -27,10 +27,8 @@ int MagicCardHelper::getPrice(Grade grade) {
 }
 
 std::string MagicCardHelper::buildTargetKey(EntityType entity, StatType stat, MagicCardId cardId, Elemental elemental) {
-    std::string key = buffKey(entity, stat);
-    if (cardId != MagicCardId::None) key += enumName(cardId);
-    if (elemental != Elemental::None) key += enumName(elemental);
-    return key;
+    // All four parts, None included, so a card's key never meets a synergy's (HeroAtkNoneFire, HeroAtkFire).
+    return buffKey(entity, stat, cardId, elemental);
 }
 
 MagicCardBuff MagicCardHelper::buildBuff(const std::vector<MagicCardBuffEntry>& listCardStarHolder) {

@@ -20,7 +20,7 @@ public:
     static const WeightedRandomizer<Grade>& spawningRateMagicCardDungeon();
     static const WeightedRandomizer<Grade>& advancedSummonRate();
     static int getPrice(Grade grade);
-    // Entity and stat, then the card effect and the element when they are not None, names joined.
+    // The buff key of entity, stat, card effect and element, names joined, None parts included.
     static std::string buildTargetKey(EntityType entity, StatType stat, MagicCardId cardId, Elemental elemental);
     static std::string buildTargetKey(const MagicCardAsset& asset) {
         return buildTargetKey(asset.buffTarget.entity, asset.buffTarget.stat, asset.cardId, asset.elemental);

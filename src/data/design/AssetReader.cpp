@@ -1,10 +1,79 @@
 #include "src/data/design/AssetReader.h"
 
 #include <charconv>
+#include <cmath>
+#include <sstream>
 
 namespace game {
 namespace {
 using engine::DataRecord;
+
+// What each number of the design data may be. The bounds lie well above the shipped values, so content can
+// grow, and well inside what the game computes with them: an amount times a card factor, a stat times its
+// level growth, a sum of a team's stats stay inside an int and a float. A number outside its range stops
+// the start like a missing field.
+struct Range {
+    double min, max;
+};
+constexpr Range kId{0, 999999};                       // a record's id, or a reference to one (0: none)
+constexpr Range kItemRef{-1, 999999};                 // a reward's hero or relic id (below 1: a random one)
+constexpr Range kAmount{0, 1000000};                  // a reward amount
+constexpr Range kPrice{0, 1000000};                   // a price in gold, diamonds or cents
+constexpr Range kSteps{1, 1000000};                   // a timed reward's or a quest's step limit
+constexpr Range kStars{0, 1000};                      // a quest's stars
+constexpr Range kLevel{1, 1000};                      // a maximum level or stack count
+constexpr Range kReached{0, 10000};                   // stages to have reached
+constexpr Range kDay{1, 366};                         // the days an event is open
+constexpr Range kPauseDays{0, 366};                   // the days an event is closed
+constexpr Range kHours{0, 8784};                      // hours between two steps (a leap year at most)
+constexpr Range kGrid{0, 100};                        // a place on the stage map
+constexpr Range kWave{0, 1000};                       // a wave number
+constexpr Range kCountKey{0, 1000};                   // a count that keys a table (heroes, stars)
+constexpr Range kInterval{1, 1000};                   // levels between two increments (the rules divide by it)
+constexpr Range kSeconds{0, 3600};                    // a duration or cooldown in seconds
+constexpr Range kStat{0, 1000000};                    // a base stat (hp, attack, speed, range)
+constexpr Range kFactor{-100, 100};                   // a multiplier or share (0.25 is 25 %)
+constexpr Range kValue{-1000000, 1000000};            // a buff or description value: a factor or a flat amount
+constexpr Range kLongValue{-1e15, 1e15};              // a description value of 64 bits
+
+std::string numberText(double value) {
+    std::ostringstream out;
+    out.precision(std::abs(value) < 1e15 && std::floor(value) == value ? 17 : 6);
+    out << value;
+    return out.str();
+}
+
+template <class T>
+T inRange(const DataRecord& r, std::string_view field, T value, Range range) {
+    const double v = static_cast<double>(value);
+    if (!(v >= range.min && v <= range.max))
+        r.failField(field, numberText(v) + " is outside " + numberText(range.min) + " to " + numberText(range.max));
+    return value;
+}
+
+template <class T>
+T number(const DataRecord& r, std::string_view field, Range range) {
+    return inRange(r, field, r.required<T>(field), range);
+}
+
+template <class T>
+T number(const DataRecord& r, std::string_view field, T fallback, Range range) {
+    return inRange(r, field, r.optional<T>(field, fallback), range);
+}
+
+// The values of a formation that multiply amounts and stats, held to factors.
+void requireFactors(const DataRecord& r, std::string_view field) {
+    for (const DataRecord& item : r.record(field).optionalRecords("listValue")) {
+        number<float>(item, "value", kFactor);
+        number(item, "incrementValue", 0.0f, kFactor);
+    }
+}
+
+std::vector<int> ids(const DataRecord& r, std::string_view field) {
+    std::vector<int> list = r.optionalList<int>(field);
+    for (int id : list) inRange(r, field, id, kId);
+    return list;
+}
 
 std::string text(const DataRecord& r, std::string_view field) { return r.optional<std::string>(field, std::string()); }
 
@@ -56,8 +125,8 @@ std::map<int, V> intMap(const DataRecord& r, std::string_view field) {
         const std::string& name = item.key();
         int key = 0;
         auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), key);
-        if (error != std::errc{} || end != name.data() + name.size())
-            r.failField(field, "key \"" + name + "\" is not a whole number");
+        if (error != std::errc{} || end != name.data() + name.size() || key < kCountKey.min || key > kCountKey.max)
+            r.failField(field, "key \"" + name + "\" is not a whole number from 0 to " + numberText(kCountKey.max));
         fromData(map.record(name), out[key]);
     }
     return out;
@@ -79,10 +148,8 @@ engine::Color colour(const DataRecord& r, std::string_view field) {
 
 void readIncrementFields(const DataRecord& r, ValueIncrement& out) {
     fromData(r, static_cast<ValueFormation&>(out));
-    out.incrementValue = r.optional<float>("incrementValue", 0.0f);
-    out.incrementInterval = r.optional<int>("incrementInterval", 1);
-    // The level rules divide by it.
-    if (out.incrementInterval < 1) r.failField("incrementInterval", "must be 1 or more");
+    out.incrementValue = number(r, "incrementValue", 0.0f, kValue);
+    out.incrementInterval = number(r, "incrementInterval", 1, kInterval);
 }
 
 std::optional<TimedStyle> timedStyleFromName(std::string_view name) {
@@ -98,14 +165,16 @@ std::optional<TimedCycle> timedCycleFromName(std::string_view name) {
 }
 }  // namespace
 
+int readId(const DataRecord& r) { return number<int>(r, "id", kId); }
+
 void fromData(const DataRecord& r, ValueFormation& out) {
     out.isPercentage = r.optional<bool>("isPercentage", false);
-    out.value = r.required<float>("value");
+    out.value = number<float>(r, "value", kValue);
 }
 
 void fromData(const DataRecord& r, ValueFormationLong& out) {
     out.isPercentage = r.optional<bool>("isPercentage", false);
-    out.value = r.required<std::int64_t>("value");
+    out.value = number<std::int64_t>(r, "value", kLongValue);
 }
 
 void fromData(const DataRecord& r, ValueIncrement& out) { readIncrementFields(r, out); }
@@ -126,8 +195,8 @@ void fromData(const DataRecord& r, StringValueIncrement& out) {
 }
 
 void fromData(const DataRecord& r, BuffValue& out) {
-    out.value = r.optional<float>("value", 0.0f);
-    out.percent = r.optional<float>("percent", 0.0f);
+    out.value = number(r, "value", 0.0f, kStat);
+    out.percent = number(r, "percent", 0.0f, kFactor);
 }
 
 void fromData(const DataRecord& r, BuffTarget& out) {
@@ -158,8 +227,8 @@ void fromData(const DataRecord& r, StringBuffIncrement& out) {
 void fromData(const DataRecord& r, ListBuffFormation& out) { out.list = subList<BuffFormation>(r, "list"); }
 
 void fromData(const DataRecord& r, MinMaxInt& out) {
-    out.min = r.required<int>("min");
-    out.max = r.required<int>("max");
+    out.min = number<int>(r, "min", kAmount);
+    out.max = number<int>(r, "max", kAmount);
     if (out.min > out.max) r.fail("min is above max");
 }
 
@@ -168,12 +237,12 @@ void fromData(const DataRecord& r, PackageItem& out) {
     out.randomAmount = r.optional<bool>("randomAmount", false);
     if (out.randomAmount) {
         sub(r, "rangedAmount", out.rangedAmount);
-        out.amount = r.optional<int>("amount", 0);
+        out.amount = number(r, "amount", 0, kAmount);
     } else {
-        out.amount = r.required<int>("amount");
+        out.amount = number<int>(r, "amount", kAmount);
         if (r.has("rangedAmount")) sub(r, "rangedAmount", out.rangedAmount);
     }
-    out.itemId = r.optional<int>("itemId", 0);
+    out.itemId = number(r, "itemId", 0, kItemRef);
 }
 
 void fromData(const DataRecord& r, ListPackageItem& out) { out.listPackage = subList<PackageItem>(r, "listPackage"); }
@@ -181,7 +250,7 @@ void fromData(const DataRecord& r, ListPackageItem& out) { out.listPackage = sub
 void fromData(const DataRecord& r, PackagePricing& out) {
     out.priceCurrency = readEnum<CurrencyType>(r, "priceCurrency");
     out.pid = text(r, "pid");
-    out.price = r.required<int>("price");
+    out.price = number<int>(r, "price", kPrice);
     if (out.isPricingIap() && out.pid.empty()) r.failField("pid", "a real-money price needs its store product id");
 }
 
@@ -204,15 +273,15 @@ void fromData(const DataRecord& r, PairPackageItemAsset& out) {
 }
 
 void fromData(const DataRecord& r, DailyShopAsset& out) {
-    out.stepLimit = r.required<int>("stepLimit");
+    out.stepLimit = number<int>(r, "stepLimit", kSteps);
     sub(r, "productPackageAsset", out.productPackageAsset);
 }
 
 void fromData(const DataRecord& r, EffectStat& out) {
     out.stackType = readEnum<StackType>(r, "stackType");
-    out.value = r.required<float>("value");
-    out.duration = r.required<float>("duration");
-    out.cooldown = r.optional<float>("cooldown", 0.0f);
+    out.value = number<float>(r, "value", kFactor);
+    out.duration = number<float>(r, "duration", kSeconds);
+    out.cooldown = number(r, "cooldown", 0.0f, kSeconds);
 }
 
 void fromData(const DataRecord& r, HeroSkillAsset& out) {
@@ -220,36 +289,36 @@ void fromData(const DataRecord& r, HeroSkillAsset& out) {
     out.icon = text(r, "icon");
     out.skillNameDisplay = r.required<std::string>("skillNameDisplay");
     sub(r, "valueFormation", out.valueFormation);
-    out.duration = r.required<float>("duration");
+    out.duration = number<float>(r, "duration", kSeconds);
 }
 
 void fromData(const DataRecord& r, HeroAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     out.displayName = r.required<std::string>("displayName");
     out.preview = text(r, "preview");
     out.grade = readEnum<Grade>(r, "grade");
     out.elemental = readEnum<Elemental>(r, "elemental");
     out.profession = readEnum<Profession>(r, "profession");
     out.mapBaseStat = enumMap<StatType, BuffValue>(r, "mapBaseStat");
-    out.skillCD = r.required<float>("skillCD");
+    out.skillCD = number<float>(r, "skillCD", kSeconds);
     out.skillUpgrade = optionalSubList<StringFormation>(r, "skillUpgrade");
     out.listSkill = subList<HeroSkillAsset>(r, "listSkill");
 }
 
 void fromData(const DataRecord& r, HeroTalentAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     sub(r, "buff", out.buff);
-    out.maxStackCount = r.required<int>("maxStackCount");
+    out.maxStackCount = number<int>(r, "maxStackCount", kLevel);
 }
 
 void fromData(const DataRecord& r, EnemyAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     out.preview = text(r, "preview");
     out.displayName = r.required<std::string>("displayName");
     out.description = text(r, "description");
     out.elemental = readEnum<Elemental>(r, "elemental");
     out.mapBaseStat = enumMap<StatType, BuffValue>(r, "mapBaseStat");
-    out.skillCD = r.required<float>("skillCD");
+    out.skillCD = number<float>(r, "skillCD", kSeconds);
     out.listSkill = optionalSubList<HeroSkillAsset>(r, "listSkill");
 }
 
@@ -262,8 +331,8 @@ void fromData(const DataRecord& r, EnemySkillAsset& out) {
 }
 
 void fromData(const DataRecord& r, ElementalValueBuff& out) {
-    out.value = r.required<float>("value");
-    out.duration = r.required<float>("duration");
+    out.value = number<float>(r, "value", kFactor);
+    out.duration = number<float>(r, "duration", kSeconds);
 }
 
 void fromData(const DataRecord& r, ElementalBuff& out) {
@@ -281,7 +350,7 @@ void fromData(const DataRecord& r, BuffFormationAsset& out) {
 }
 
 void fromData(const DataRecord& r, RoundAsset& out) {
-    out.idBattleMap = r.required<int>("idBattleMap");
+    out.idBattleMap = number<int>(r, "idBattleMap", kId);
     out.bg = text(r, "bg");
     out.wall = text(r, "wall");
     out.connector = text(r, "connector");
@@ -289,15 +358,15 @@ void fromData(const DataRecord& r, RoundAsset& out) {
     out.floor = r.optionalList<std::string>("floor");
     out.decor = r.optionalList<std::string>("decor");
     out.roundBoss = r.required<bool>("roundBoss");
-    out.boss = r.optional<int>("boss", 0);
-    out.listElite = r.optionalList<int>("listElite");
-    out.listMinion = r.optionalList<int>("listMinion");
+    out.boss = number(r, "boss", 0, kId);
+    out.listElite = ids(r, "listElite");
+    out.listMinion = ids(r, "listMinion");
     out.listTileEvent = enumList<TileEvent>(r, "listTileEvent");
     if (out.roundBoss && out.boss <= 0) r.failField("boss", "a boss round needs the enemy id of its boss");
 }
 
 void fromData(const DataRecord& r, StageAchievementAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     out.bgStage = text(r, "bgStage");
     out.previewStage = text(r, "previewStage");
     out.mapReward = intMap<ListPackageItem>(r, "mapReward");
@@ -312,19 +381,19 @@ void fromData(const DataRecord& r, StageAsset& out) {
 }
 
 void fromData(const DataRecord& r, LevelAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     out.isHidden = r.optional<bool>("isHidden", false);
-    out.block = r.optional<int>("block", 0);
-    out.col = r.optional<int>("col", 0);
-    out.colHeight = r.optional<int>("colHeight", 0);
+    out.block = number(r, "block", 0, kGrid);
+    out.col = number(r, "col", 0, kGrid);
+    out.colHeight = number(r, "colHeight", 0, kGrid);
     out.imageId = text(r, "imageId");
     out.state = readEnumOr<LevelState>(r, "state", LevelState::Normal);
     sub(r, "reward", out.reward);
 }
 
 void fromData(const DataRecord& r, WaveRewardAsset& out) {
-    out.requiredWave = r.required<int>("requiredWave");
-    out.bossId = r.optional<int>("bossId", 0);
+    out.requiredWave = number<int>(r, "requiredWave", kWave);
+    out.bossId = number(r, "bossId", 0, kId);
     sub(r, "reward", out.reward);
 }
 
@@ -333,14 +402,14 @@ void fromData(const DataRecord& r, ListWaveRewardAsset& out) { out.listAsset = s
 void fromData(const DataRecord& r, RewardInGameAsset& out) {
     out.rewardTypeInGame = readEnum<RewardTypeInGame>(r, "rewardTypeInGame");
     out.randomAmount = r.optional<bool>("randomAmount", false);
-    out.amount = r.required<int>("amount");
+    out.amount = number<int>(r, "amount", kAmount);
     if (r.has("rangedAmount") || out.randomAmount) sub(r, "rangedAmount", out.rangedAmount);
     out.imageReward = text(r, "imageReward");
     sub(r, "formation", out.formation);
 }
 
 void fromData(const DataRecord& r, BonusCardAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     out.cardId = readEnum<BonusCardId>(r, "cardId");
     out.cardName = r.required<std::string>("cardName");
     out.cardIcon = text(r, "cardIcon");
@@ -348,7 +417,7 @@ void fromData(const DataRecord& r, BonusCardAsset& out) {
 }
 
 void fromData(const DataRecord& r, MagicCardAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     sub(r, "buffTarget", out.buffTarget);
     out.cardId = readEnum<MagicCardId>(r, "cardId");
     out.elemental = readEnum<Elemental>(r, "elemental");
@@ -356,10 +425,12 @@ void fromData(const DataRecord& r, MagicCardAsset& out) {
     out.cardIcon = text(r, "cardIcon");
     out.grade = readEnum<Grade>(r, "grade");
     sub(r, "valueIncrement", out.valueIncrement);
+    // A card's value multiplies the coins and tile amounts of a run.
+    requireFactors(r, "valueIncrement");
 }
 
 void fromData(const DataRecord& r, RelicAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     out.icon = text(r, "icon");
     out.displayName = r.required<std::string>("displayName");
     out.description = text(r, "description");
@@ -375,17 +446,17 @@ void fromData(const DataRecord& r, GemAsset& out) {
 }
 
 void fromData(const DataRecord& r, WaveBonusAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     out.grade = readEnum<ColorGrade>(r, "grade");
     out.displayName = r.required<std::string>("displayName");
     out.description = r.required<std::string>("description");
-    out.value1 = r.required<float>("value1");
+    out.value1 = number<float>(r, "value1", kFactor);
     out.colorTextName = colour(r, "colorTextName");
     out.icon = text(r, "icon");
 }
 
 void fromData(const DataRecord& r, SpellUpgradeAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     out.grade = readEnum<ColorGrade>(r, "grade");
     out.affectedGroup = readEnum<SpellGroup>(r, "affectedGroup");
     out.displayName = r.required<std::string>("displayName");
@@ -409,7 +480,7 @@ void fromData(const DataRecord& r, SpellAsset& out) {
 }
 
 void fromData(const DataRecord& r, SpellTrainingAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     out.grade = readEnum<ColorGrade>(r, "grade");
     out.affectedGroup = readEnum<SpellGroup>(r, "affectedGroup");
     out.displayName = r.required<std::string>("displayName");
@@ -417,7 +488,7 @@ void fromData(const DataRecord& r, SpellTrainingAsset& out) {
 }
 
 void fromData(const DataRecord& r, EquipmentAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     out.grade = readEnum<ColorGrade>(r, "grade");
     out.affectedClass = readEnumOr<SpellClass>(r, "affectedClass", SpellClass::None);
     out.icon = text(r, "icon");
@@ -431,7 +502,7 @@ void fromData(const DataRecord& r, AchievementAsset& out) {
     out.title = r.required<std::string>("title");
     out.description = text(r, "description");
     out.achievementType = readEnum<AchievementType>(r, "achievementType");
-    out.maxLevel = r.required<int>("maxLevel");
+    out.maxLevel = number<int>(r, "maxLevel", kLevel);
     sub(r, "requireValue", out.requireValue);
     sub(r, "reward", out.reward);
 }
@@ -446,7 +517,7 @@ void fromData(const DataRecord& r, TimedRewardInfo& out) {
     const std::string cycle = r.optional<std::string>("timedCycle", "Daily");
     auto timedCycle = timedCycleFromName(cycle);
     if (!timedCycle) r.failField("timedCycle", "\"" + cycle + "\" is not a member name");
-    out = TimedRewardInfo(*rewardId, *timedStyle, r.optional<float>("timedHourEachStep", 0.0f), r.required<int>("stepLimit"), *timedCycle);
+    out = TimedRewardInfo(*rewardId, *timedStyle, number(r, "timedHourEachStep", 0.0f, kHours), number<int>(r, "stepLimit", kSteps), *timedCycle);
     if (out.timedStyle == TimedStyle::Interval && out.timedHourEachStep <= 0) r.failField("timedHourEachStep", "an interval needs hours above 0");
 }
 
@@ -454,21 +525,19 @@ void fromData(const DataRecord& r, QuestAsset& out) {
     out.title = r.required<std::string>("title");
     out.description = text(r, "description");
     sub(r, "timedInfo", out.timedInfo);
-    out.dailyQuestStarValue = r.required<int>("dailyQuestStarValue");
+    out.dailyQuestStarValue = number<int>(r, "dailyQuestStarValue", kStars);
     if (out.timedInfo.stepLimit < 2) r.failField("timedInfo", "a quest's stepLimit is the steps asked plus 1, so at least 2");
 }
 
 void fromData(const DataRecord& r, EventAttendanceAsset& out) {
     out.attendanceId = readEnum<AttendanceType>(r, "attendanceId");
-    out.periodActivationDay = r.required<int>("periodActivationDay");
-    out.periodInactivationDay = r.required<int>("periodInactivationDay");
+    out.periodActivationDay = number<int>(r, "periodActivationDay", kDay);
+    out.periodInactivationDay = number<int>(r, "periodInactivationDay", kPauseDays);
     out.listReward = subList<PackageItem>(r, "listReward");
-    if (out.periodActivationDay < 1) r.failField("periodActivationDay", "must be 1 or more");
-    if (out.periodInactivationDay < 0) r.failField("periodInactivationDay", "must be 0 or more");
 }
 
 void fromData(const DataRecord& r, TalentSingleAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     sub(r, "pricing", out.pricing);
     sub(r, "buff", out.buff);
     out.title = r.required<std::string>("title");
@@ -476,11 +545,11 @@ void fromData(const DataRecord& r, TalentSingleAsset& out) {
 }
 
 void fromData(const DataRecord& r, TalentAsset& out) {
-    out.id = r.required<int>("id");
+    out.id = number<int>(r, "id", kId);
     out.listTalentSingle = subList<TalentSingleAsset>(r, "listTalentSingle");
     out.hasRight = r.optional<bool>("hasRight", false);
     if (out.hasRight) sub(r, "talentRight", out.talentRight);
-    out.requireReached = r.optional<int>("requireReached", 0);
+    out.requireReached = number(r, "requireReached", 0, kReached);
 }
 
 void fromData(const DataRecord& r, TalentCustom& out) {

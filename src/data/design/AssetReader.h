@@ -2,8 +2,9 @@
 // Reads the design records from their JSON form: one object per record, fields by name, enumerations by
 // member name, dictionaries as objects keyed by member name or by decimal integer. A missing required
 // field, a value of the wrong type or an unknown name is a DesignDataError that names the file, the
-// record and the field. Pictures, templates and descriptions may be left out (read as empty); numbers,
-// ids and enumerations the game computes with are required.
+// record and the field; so is a number outside the range the game plays with (the table at the top of
+// AssetReader.cpp). Pictures, templates and descriptions may be left out (read as empty); numbers, ids and
+// enumerations the game computes with are required.
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ template <class E>
 E readEnumOr(const engine::DataRecord& record, std::string_view field, E fallback) {
     return record.has(field) ? readEnum<E>(record, field) : fallback;
 }
+
+// A record's "id": required, and within the range of ids.
+int readId(const engine::DataRecord& r);
 
 void fromData(const engine::DataRecord& r, ValueFormation& out);
 void fromData(const engine::DataRecord& r, ValueFormationLong& out);

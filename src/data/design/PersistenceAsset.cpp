@@ -74,7 +74,7 @@ void PersistenceAsset::load() {
 
     const DataFile stages = DataFile::open(Files::kStages);
     for (const DataRecord& record : stages.records()) {
-        StageEntry entry{record.required<int>("id"), readRecord<StageAsset>(record)};
+        StageEntry entry{readId(record), readRecord<StageAsset>(record)};
         const auto rounds = record.records("listRoundAsset");
         for (std::size_t i = 0; i < rounds.size(); ++i) {
             const RoundAsset& round = entry.asset.listRoundAsset[i];
@@ -110,7 +110,7 @@ void PersistenceAsset::load() {
     listEventAttendance = readListFile<EventAttendanceAsset>(Files::kAttendance);
     listTalent = readListFile<TalentAsset>(Files::kTalents);
     listResearch = readListFile<ResearchAsset>(Files::kResearch);
-    listSoulRitual = readListFile<SoulRitualAsset>(Files::kSoulRituals);
+    listSoulRitual.listAsset = readListFile<SoulRitualAsset>(Files::kSoulRituals);
 
     const DataFile packages = DataFile::open(Files::kPackages);
     const auto packageRecords = packages.records();

@@ -76,7 +76,7 @@ public:
     std::vector<EventAttendanceAsset> listEventAttendance;
     std::vector<TalentAsset> listTalent;
     std::vector<ResearchAsset> listResearch;
-    std::vector<SoulRitualAsset> listSoulRitual;
+    ListSoulRitualAsset listSoulRitual;
     std::vector<ProductPackageAsset> listProductPackage;
     std::vector<PPA_DailyReward> listDailyPackage;
     std::vector<DailyShopAsset> listDailyShop;

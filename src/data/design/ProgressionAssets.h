@@ -78,4 +78,9 @@ struct SoulRitualAsset {
     PackageItem chestReward;
 };
 
+// The soul rituals of the design data; nothing in the game lists a ritual's steps from them yet.
+struct ListSoulRitualAsset {
+    std::vector<SoulRitualAsset> listAsset;
+};
+
 }  // namespace game

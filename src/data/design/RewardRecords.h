@@ -5,6 +5,7 @@
 
 #include "src/core/components/MinMaxInt.h"
 #include "src/data/design/CurrencyType.h"
+#include "src/data/keys/Counts.h"
 #include "src/core/events/PackageType.h"
 #include "src/data/design/RewardType.h"
 
@@ -27,7 +28,7 @@ struct PackageItem {
     PackageItem(RewardType rewardType_, int amount_, int itemId_) : rewardType(rewardType_), amount(amount_), itemId(itemId_) {}
 
     PackageItem clone() const { return *this; }
-    void addAmount(int more) { amount += more; }
+    void addAmount(int more) { amount = addClamped(amount, more); }
     bool operator==(const PackageItem&) const = default;
 };
 

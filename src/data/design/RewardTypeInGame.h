@@ -31,4 +31,7 @@ struct EnumNameList<RewardTypeInGame> {
         "Dice6",   "HealPotion", "RevivePotion", "Discount70", "Discount30", "Hero",  "MagicCard"};
 };
 
+// The wheels call it by the kind of a slice.
+using SpinRewardType = RewardTypeInGame;
+
 }  // namespace game

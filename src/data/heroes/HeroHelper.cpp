@@ -185,7 +185,11 @@ HeroUpgradeResult HeroHelper::upgradeLevel(const HeroAsset& heroAsset) {
 int HeroHelper::getHeroPower(Profession profession, float attack, float defense, float hp) {
     if (profession < Profession::Vanguard || profession > Profession::Striker) return 0;
     const float attackAndDefense = attack + defense;
-    return static_cast<int>(static_cast<double>(attackAndDefense) + 0.1 * static_cast<double>(hp));
+    const double power = static_cast<double>(attackAndDefense) + 0.1 * static_cast<double>(hp);
+    // Levels and buffs grow stats without bound; a power past an int's ends reads as the end it passed,
+    // where a cast would be undefined.
+    if (std::isnan(power)) return 0;
+    return static_cast<int>(std::clamp(power, static_cast<double>(std::numeric_limits<int>::min()), static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 int HeroHelper::getAttackPowerByLevel(float attackPower, int level) {

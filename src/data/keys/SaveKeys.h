@@ -70,7 +70,7 @@ inline constexpr std::string_view kFacebookConnected = "UserAccount_FacebookConn
 inline constexpr std::string_view kNoAccount = "NoAccount";
 inline constexpr std::string_view kMigratedProvider = "MG";
 // The default user name: this prefix and the installation's uuid.
-inline constexpr std::string_view kDefaultUserNamePrefix = "Player";
+inline constexpr std::string_view kDefaultUserNamePrefix = "Player ";
 
 // SurvivalPassHelper: the stamina spent towards the pass.
 inline constexpr std::string_view kSurvivalPassStaminaSpent = "SurvivalPass_StaminaSpent";

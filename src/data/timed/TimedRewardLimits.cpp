@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/platform/Debug.h"
+#include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "src/core/services/GameServices.h"
@@ -188,8 +189,8 @@ int TimedRewardLimits::getStepLimitCount(const std::vector<TimedRewardId>& ids) 
 
 std::optional<std::string> TimedRewardLimits::getDisplayTimedCycle(TimedCycle cycle) {
     switch (cycle) {
-        case Cycle::Daily: return "Daily";
-        case Cycle::Weekly: return "Weekly";
+        case Cycle::Daily: return engine::Texts::get("timed.cycle.Daily");
+        case Cycle::Weekly: return engine::Texts::get("timed.cycle.Weekly");
     }
     return std::nullopt;
 }

@@ -9,7 +9,6 @@
 #include "src/core/events/EventRegister.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/shop/ads/AdHelper.h"
-#include "src/shop/ads/AdManager.h"
 
 namespace game {
 
@@ -85,21 +84,16 @@ void PopupRewardBattleBossWorld::onDisable() {
 void PopupRewardBattleBossWorld::OnEvent(OnClickCardRewardBossWorld) { updateCountText(); }
 
 void PopupRewardBattleBossWorld::onClick() {
-    if (!buttonYellow) return;
-    // Off while the ad runs; hidden for good once it paid, offered again when it did not.
-    buttonYellow->setInteractable(false);
+    if (!buttonYellow || !buttonYellow->gameObject()->activeSelf()) return;
+    // One extra pick offered per popup: the button goes at the tap, whatever the ad's outcome.
+    buttonYellow->gameObject()->setActive(false);
     engine::Ref<PopupRewardBattleBossWorld> self(this);
-    const bool willAnswer = AdManager::isRewardedAdReady();
     AdHelper::showRewardedVideoValidated(kAdItemId, [self] {
         PopupRewardBattleBossWorld* p = self.get();
         if (!p) return;
-        if (p->buttonYellow) p->buttonYellow->setActive(false);
         if (MetaBattleEvent* events = MetaBattleEvent::instance()) events->updateCountCardRewarCanPick(1);
         p->updateCountText();
-    }, [self] {
-        if (PopupRewardBattleBossWorld* p = self.get(); p && p->buttonYellow) p->buttonYellow->setInteractable(true);
-    });
-    if (!willAnswer && buttonYellow && buttonYellow->gameObject()->activeSelf()) buttonYellow->setInteractable(true);
+    }, {});
 }
 
 void PopupRewardBattleBossWorld::getRewardToClaim() {

@@ -43,18 +43,25 @@ void PopupClaimHeroAtStart::Open() {
     for (engine::RectTransform* row : {layout.get(), containerTestHero.get()})
         if (row) row->setAnchoredPosition({layoutStartX, row->anchoredPosition().y});
     if (containerTestHero) containerTestHero->gameObject()->setActive(true);
-    // The try-out hero is drawn before the deal, as it always was, so a seed deals the same heroes.
-    spawnHeroTest();
     spawnHeroCards();
-    fitHeight();
+    spawnHeroTest();
+    placeRows(player && player->checkIsFirstGame());
     playIntro();
 }
 
-void PopupClaimHeroAtStart::fitHeight() {
-    engine::RectTransform* rect = gameObject()->rectTransform();
-    if (heightWithoutTest <= 0 || !rect) return;
-    if (fullHeight_ <= 0) fullHeight_ = rect->sizeDelta().y;
-    rect->setSizeDelta({rect->sizeDelta().x, showsTest_ ? fullHeight_ : heightWithoutTest});
+void PopupClaimHeroAtStart::placeRows(bool playedBefore) {
+    engine::Transform* pieces[] = {layout.get() ? layout->transform() : nullptr,
+                                   textTitle.get() ? textTitle->transform() : nullptr,
+                                   textDescription.get() ? textDescription->transform() : nullptr};
+    constexpr float kFirstRunY[] = {kFirstRunLayoutY, kFirstRunTitleY, kFirstRunDescriptionY};
+    // The window is cached across runs: a later run puts back the places the template gave.
+    if (templateY_.empty())
+        for (engine::Transform* piece : pieces) templateY_.push_back(piece ? piece->localPosition().y : 0);
+    for (std::size_t i = 0; i < std::size(pieces); ++i)
+        if (engine::Transform* piece = pieces[i]) {
+            const engine::Vector3 at = piece->localPosition();
+            piece->setLocalPosition({at.x, playedBefore ? templateY_[i] : kFirstRunY[i], at.z});
+        }
 }
 
 void PopupClaimHeroAtStart::playIntro() { intro_ = startRoutine(introSequence(this)); }
@@ -135,7 +142,9 @@ void PopupClaimHeroAtStart::spawnHeroTest() {
             cell->setData(testHero_.get(), false);
             listTestHeroCard.emplace_back(cell);
         }
-    if (textHeroTest) textHeroTest->setText(engine::Texts::get("party.claimStart.test"));
+    // One Legendary hero in each cell: the caption names it, so three alike read as one offer for any place.
+    if (textHeroTest)
+        textHeroTest->setText(CommonUtils::FormatString(engine::Texts::get("party.claimStart.test"), engine::Texts::get(asset->displayName)));
 }
 
 void PopupClaimHeroAtStart::showTestButtons(bool shown) {

@@ -36,6 +36,9 @@ public:
     static constexpr float kTextFadeSeconds = 1;
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kSwapFadeSeconds = 0.5f;
+    static constexpr float kFirstRunLayoutY = -465;
+    static constexpr float kFirstRunTitleY = 278;
+    static constexpr float kFirstRunDescriptionY = 178;
     // From opening until the first deal turns over.
     static constexpr float kIntroSeconds = 2 * kTextFadeSeconds + kSlideSeconds + kFlipDelay;
     static constexpr std::string_view kSwapAdItemId = "start_hero_swap";
@@ -54,9 +57,6 @@ public:
     engine::Ref<engine::RectTransform> containerTestHero;
     engine::Ref<engine::Text> textHeroTest;
     std::vector<engine::Ref<engine::GameObject>> listButtonTest;
-    // The window's height while the try-out row is hidden (its contents hold their places from its top);
-    // 0 keeps the height it was built with.
-    float heightWithoutTest = 0;
 
     void setData(std::function<void()> callback_);
     void Open() override;
@@ -83,7 +83,8 @@ private:
     void onCardsOpened();
     void spawnHeroTest();
     void showTestButtons(bool shown);
-    void fitHeight();
+    // On the very first run, with no try-out row, the deal and its texts move down into the window.
+    void placeRows(bool playedBefore);
     void claimDeal();
 
     int swapLeft_ = MAX_COUNT_SWAP;
@@ -92,7 +93,7 @@ private:
     std::vector<engine::Ref<ILvHeroCard>> listHeroCard;
     bool claimed_ = false;
     bool showsTest_ = false;
-    float fullHeight_ = 0;
+    std::vector<float> templateY_;
     std::shared_ptr<RHero> testHero_;
     std::vector<engine::Ref<ILvHeroCard>> listTestHeroCard;
     engine::RoutineHandle intro_;

@@ -10,7 +10,7 @@ void RefundFlight::fly(int diamonds, Player* player) {
     if (diamonds <= 0) return;
     if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance()) {
         engine::Transform* local = CanvasLocal::instanceTransform();
-        vfx->showReward(VfxRewardType::Diamond, diamonds, local ? local->position() : engine::Vector3{}, {}, {});
+        vfx->showReward(TypeReward::Diamond, diamonds, local ? local->position() : engine::Vector3{}, {}, {});
         return;
     }
     if (player) player->updateGem(static_cast<float>(diamonds), true);

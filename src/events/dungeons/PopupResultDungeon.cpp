@@ -7,6 +7,7 @@
 #include "src/data/dungeons/DungeonHelper.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/data/heroes/HeroHelper.h"
+#include "src/data/keys/Counts.h"
 #include "src/events/dungeons/DungeonFlow.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
@@ -71,7 +72,7 @@ void PopupResultDungeon::initHeroPreviews() {
             if (isWin) cell->showAnimWin();
             else cell->showAnimDie();
         }
-        totalPower += HeroHelper::getHeroPower(*hero);
+        totalPower = addClamped(totalPower, HeroHelper::getHeroPower(*hero));
     }
 }
 

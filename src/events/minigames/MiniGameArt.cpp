@@ -18,7 +18,8 @@ engine::GameObject* MiniGameArt::heroFigure(engine::Transform* parent, int heroI
     image->setRaycastTarget(false);
     const std::string path =
         ResourcePaths::join(ResourcePaths::join(ResourcePaths::kHeroPreviewCanvases, std::to_string(heroId)), "0");
-    setPicture(image, engine::Resources::load<engine::Sprite>(path) ? std::string_view(path) : fallback);
+    const std::shared_ptr<engine::Sprite> own = engine::Resources::load<engine::Sprite>(path);
+    setPicture(image, own && !own->isPlaceholder() ? std::string_view(path) : fallback);
     return go;
 }
 

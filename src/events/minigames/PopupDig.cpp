@@ -21,33 +21,33 @@ void dieOn() {
     if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
 }
 // The text-table name of a content.
-std::string_view contentName(VfxRewardType type) {
+std::string_view contentName(TypeReward type) {
     switch (type) {
-        case VfxRewardType::Coin: return "Coin";
-        case VfxRewardType::Diamond: return "Diamond";
-        case VfxRewardType::Chest: return "Chest";
-        case VfxRewardType::Trap: return "Trap";
-        case VfxRewardType::TicketBossWorld: return "TicketBossWorld";
+        case TypeReward::Coin: return "Coin";
+        case TypeReward::Diamond: return "Diamond";
+        case TypeReward::Chest: return "Chest";
+        case TypeReward::Trap: return "Trap";
+        case TypeReward::TicketBossWorld: return "TicketBossWorld";
         default: return "Skeleton";
     }
 }
 std::string digText(std::string_view key) { return engine::Texts::get(std::string("minigame.dig.") + std::string(key)); }
 }  // namespace
 
-VfxRewardType PopupDig::contentOf(float v) {
-    if (v < 0.1f) return VfxRewardType::Skeleton;
-    if (v < 0.25f) return VfxRewardType::Coin;
-    if (v < 0.4f) return VfxRewardType::Diamond;
-    if (v < 0.6f) return VfxRewardType::TicketBossWorld;
-    if (v < 0.8f) return VfxRewardType::Chest;
-    return VfxRewardType::Trap;
+TypeReward PopupDig::contentOf(float v) {
+    if (v < 0.1f) return TypeReward::Skeleton;
+    if (v < 0.25f) return TypeReward::Coin;
+    if (v < 0.4f) return TypeReward::Diamond;
+    if (v < 0.6f) return TypeReward::TicketBossWorld;
+    if (v < 0.8f) return TypeReward::Chest;
+    return TypeReward::Trap;
 }
 
 void PopupDig::setData() {
     markSetUp();
     // Random::value includes 1; 1 reads as the top band like any value from 0.8.
     rewardType = contentOf(engine::Random::value());
-    amount = rewardType == VfxRewardType::Coin ? engine::Random::range(50, 101) : engine::Random::range(50, 81);
+    amount = rewardType == TypeReward::Coin ? engine::Random::range(50, 101) : engine::Random::range(50, 81);
     if (engine::Image* image = reward.get()) {
         auto found = mapRewardImage.find(rewardType);
         if (found != mapRewardImage.end()) image->setSprite(engine::Resources::load<engine::Sprite>(found->second));
@@ -75,7 +75,7 @@ void PopupDig::onClick() {
     }
     runWait(kShowSeconds, [this] {
         if (engine::Text* t = textDescription.get()) t->setText(description());
-        if (rewardType == VfxRewardType::Trap)
+        if (rewardType == TypeReward::Trap)
             runWait(kTrapCloseSeconds, [this] {
                 if (engine::Image* image = reward.get()) image->setSprite(engine::Resources::load<engine::Sprite>(trapClose));
             });
@@ -85,10 +85,10 @@ void PopupDig::onClick() {
 
 std::string PopupDig::description() const {
     switch (rewardType) {
-        case VfxRewardType::Trap:
+        case TypeReward::Trap:
             return CommonUtils::FormatString(digText("trap"), static_cast<int>(PERCENT_HP_LOSS_BY_TRAP * 100));
-        case VfxRewardType::Coin:
-        case VfxRewardType::Diamond: {
+        case TypeReward::Coin:
+        case TypeReward::Diamond: {
             const std::string kind(contentName(rewardType));
             const std::string format = digText("found.start") + "{0}" + digText(kind + ".middle") + digText(kind + ".end");
             return CommonUtils::FormatString(format, amount);
@@ -110,16 +110,16 @@ void PopupDig::claimReward() {
     if (claimed_) return;
     claimed_ = true;
     switch (rewardType) {
-        case VfxRewardType::Coin:
-        case VfxRewardType::Diamond: RunRewards::fly(rewardType, amount, {}, {}); break;
-        case VfxRewardType::Chest: MiniGameCanvas::queueTreasure1(dieOn, 1, false); break;
-        case VfxRewardType::Trap:
+        case TypeReward::Coin:
+        case TypeReward::Diamond: RunRewards::fly(rewardType, amount, {}, {}); break;
+        case TypeReward::Chest: MiniGameCanvas::queueTreasure1(dieOn, 1, false); break;
+        case TypeReward::Trap:
             if (Player* player = RunRewards::player()) {
                 for (const auto& hero : player->listHero) hero->updateHp(-PERCENT_HP_LOSS_BY_TRAP * hero->hp);
                 OnUpdateHpAllHero::trigger(false);
             }
             break;
-        case VfxRewardType::TicketBossWorld: OnUpdateTicketFightLeft::trigger(1); break;
+        case TypeReward::TicketBossWorld: OnUpdateTicketFightLeft::trigger(1); break;
         default: break;
     }
 }

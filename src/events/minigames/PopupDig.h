@@ -31,13 +31,13 @@ public:
     engine::Ref<engine::Button> buttonRelease;
     engine::Ref<engine::Button> buttonInvistigate;
     engine::Ref<engine::Text> textDescription;
-    std::map<VfxRewardType, std::string> mapRewardImage;  // picture paths
+    std::map<TypeReward, std::string> mapRewardImage;  // picture paths
     std::string trapClose;
-    VfxRewardType rewardType = VfxRewardType::Skeleton;
+    TypeReward rewardType = TypeReward::Skeleton;
     int amount = 0;
 
     // The content for a uniform draw v in [0, 1].
-    static VfxRewardType contentOf(float v);
+    static TypeReward contentOf(float v);
     // Draws the content and its amount.
     void setData();
     // The dig.

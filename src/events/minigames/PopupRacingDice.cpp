@@ -144,9 +144,9 @@ void PopupRacingDice::handlingReachedTile(RacingDiceTileType kind) {
     const int r = RunRewards::reachedRound();
     const engine::Vector3 from = RunRewards::globalCentre();
     switch (kind) {
-        case RacingDiceTileType::ALotOfGold: RunRewards::fly(VfxRewardType::Coin, 340 * (r + 1), from, release()); break;
-        case RacingDiceTileType::ABitOfGold: RunRewards::fly(VfxRewardType::Coin, 170 * (r + 1), from, release()); break;
-        case RacingDiceTileType::Gem: RunRewards::fly(VfxRewardType::Diamond, 80 * (r + 1), from, release()); break;
+        case RacingDiceTileType::ALotOfGold: RunRewards::fly(TypeReward::Coin, 340 * (r + 1), from, release()); break;
+        case RacingDiceTileType::ABitOfGold: RunRewards::fly(TypeReward::Coin, 170 * (r + 1), from, release()); break;
+        case RacingDiceTileType::Gem: RunRewards::fly(TypeReward::Diamond, 80 * (r + 1), from, release()); break;
         case RacingDiceTileType::NormalChest: openChild(MiniGameCanvas::showPopupTreasure1(release(), 1, true)); break;
         case RacingDiceTileType::SpecialChest: openChild(MiniGameCanvas::showPopupTreasure2(release(), 1, true)); break;
         case RacingDiceTileType::Knock: handlingReachedTileKnock(); break;

@@ -86,7 +86,7 @@ void PopupRps::payOut() {
     paid_ = true;
     const int change = payoutOf(result_, stake);
     if (change > 0) {
-        RunRewards::fly(isCoinStake ? VfxRewardType::Coin : VfxRewardType::Diamond, change, RunRewards::globalCentre(), {});
+        RunRewards::fly(isCoinStake ? TypeReward::Coin : TypeReward::Diamond, change, RunRewards::globalCentre(), {});
         return;
     }
     if (Player* player = RunRewards::player()) {

@@ -1,5 +1,6 @@
 #include "src/events/minigames/PopupStatueOfFortune.h"
 
+#include "src/battle/hud/UiInGameHole.h"
 #include "src/board/map/TileEventHelper.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
@@ -26,12 +27,10 @@ void PopupStatueOfFortune::onClickClaim(int index) {
     for (const auto& button : listButtonClaim)
         if (engine::Button* b = button.get()) b->setInteractable(false);
     switch (cell->tileEvent()) {
-        case TileEvent::Coin: RunRewards::fly(VfxRewardType::Coin, kCoinReward, RunRewards::localCentre(), {}); break;
+        case TileEvent::Coin: RunRewards::fly(TypeReward::Coin, kCoinReward, RunRewards::localCentre(), {}); break;
         case TileEvent::Crock: {
-            std::vector<const BonusCardAsset*> cards;
-            for (const BonusCardAsset& card : PersistenceAsset::instance().listBonusCard) cards.push_back(&card);
-            const BonusCardAsset* card = ListUtils::sampleOne(cards);
-            // With no slots to take it there is nothing to hand over.
+            const BonusCardAsset* card = UiInGameHole::drawCardNotHeld();
+            // With every card held, or no slots to take it, there is nothing to hand over.
             if (card && EventManager::listenerCount<OnPurchaseBonusCard>() > 0) OnPurchaseBonusCard::trigger(card, {}, true);
             break;
         }

@@ -11,7 +11,7 @@ void PopupTreasure1::activeEffect() {
 
 void PopupTreasure1::openReward(std::function<void()> action) {
     showVfx();
-    RunRewards::fly(VfxRewardType::Coin, coinReward(RunRewards::reachedRound(), multiplier), rewardOrigin(),
+    RunRewards::fly(TypeReward::Coin, coinReward(RunRewards::reachedRound(), multiplier), rewardOrigin(),
                     std::move(action));
 }
 

@@ -26,10 +26,10 @@ void PopupTreasure2::openReward(std::function<void()> action) {
     }
     const int round = RunRewards::reachedRound();
     const engine::Vector3 from = rewardOrigin();
-    if (coinDraws > 0) RunRewards::fly(VfxRewardType::Coin, coinReward(round, multiplier, coinDraws), from, {});
+    if (coinDraws > 0) RunRewards::fly(TypeReward::Coin, coinReward(round, multiplier, coinDraws), from, {});
     const int gems = gemReward(round, multiplier, gemDraws);
     auto gemsThenAction = [gems, from, action = std::move(action)] {
-        if (gems > 0) RunRewards::fly(VfxRewardType::Diamond, gems, from, {});
+        if (gems > 0) RunRewards::fly(TypeReward::Diamond, gems, from, {});
         if (action) action();
     };
     // The window is closing: the half second is kept by the run controller.

@@ -33,14 +33,14 @@ int RunRewards::gems() {
     return p ? p->currencyDiamondInt() : 0;
 }
 
-void RunRewards::fly(VfxRewardType type, int amount, engine::Vector3 from, std::function<void()> callback) {
+void RunRewards::fly(TypeReward type, int amount, engine::Vector3 from, std::function<void()> callback) {
     if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance()) {
         vfx->showReward(type, amount, from, {}, std::move(callback));
         return;
     }
     if (Player* p = player()) {
-        if (type == VfxRewardType::Coin) p->updateCoin(amount, true);
-        if (type == VfxRewardType::Diamond) p->updateGem(static_cast<float>(amount), true);
+        if (type == TypeReward::Coin) p->updateCoin(amount, true);
+        if (type == TypeReward::Diamond) p->updateGem(static_cast<float>(amount), true);
     }
     if (callback) callback();
 }

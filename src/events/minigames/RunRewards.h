@@ -22,7 +22,7 @@ public:
     static int coins();
     static int gems();
     // Coins are credited as the flight starts, diamonds as it lands; callback (may be empty) at its end.
-    static void fly(VfxRewardType type, int amount, engine::Vector3 from, std::function<void()> callback);
+    static void fly(TypeReward type, int amount, engine::Vector3 from, std::function<void()> callback);
     // The centre of the global canvas, and of the run's local canvas (the global one without it).
     static engine::Vector3 globalCentre();
     static engine::Vector3 localCentre();

@@ -10,14 +10,12 @@
 #include "src/core/utils/EnumNames.h"
 #include "src/data/design/UnitAssets.h"
 #include "src/data/heroes/HeroHelper.h"
-#include "src/battle/hud/UiIngameCoin.h"
-#include "src/events/popups/ILvAttribute.h"
-#include "src/lobby/progression/IlvHeroTalent.h"
+#include "src/events/popups/PanelAttributeDetails.h"
+#include "src/events/popups/PanelTalentInGame.h"
 #include "src/events/shops/PopupEvolution.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ButtonText.h"
-#include "src/ui/widgets/ItemNode.h"
 
 namespace game {
 namespace {
@@ -56,8 +54,8 @@ void PopupHeroInfoInGame::initUi(const HeroAsset& asset) {
         button->setInteractable(true);
     }
     onTabChanged(0);
-    initSkill(asset);
-    initAttributes();
+    if (PanelTalentInGame* talents = panelTalents.get()) talents->init(asset);
+    if (PanelAttributeDetails* attributes = panelAttribute.get()) attributes->init(*hero_);
     if (engine::Transform* holder = previewHolder.get()) {
         holder->gameObject()->setActive(true);
         engine::GameObject* go = engine::GameObject::createUi("HeroFigure", holder);
@@ -86,36 +84,12 @@ void PopupHeroInfoInGame::updateUi(const HeroAsset& asset) {
     setText(textPower, scenekit::text("heroInfoInGame.value", HeroHelper::getHeroPower(asset.profession, atk, def, hp)));
 }
 
-void PopupHeroInfoInGame::initSkill(const HeroAsset& asset) {
-    for (std::size_t i = 0; i < listItemTalent.size(); ++i)
-        if (IlvHeroTalent* row = listItemTalent[i].get()) row->setData(asset, static_cast<int>(i));
-    if (asset.listSkill.empty()) return;
-    const HeroSkillAsset& skill = asset.listSkill.front();
-    setText(textSkillName, engine::Texts::get(skill.skillNameDisplay));
-    setText(textSkillCooldown, scenekit::text("heroInfoInGame.cooldown", asset.skillCD));
-    StringFormation description = skill.valueFormation;
-    description.content = engine::Texts::get(description.content);
-    setText(textSkillDescription, description.getFormattedContent());
-}
-
-void PopupHeroInfoInGame::onClickUpgrade() { InstanceStack<UiIngameCoin>::refreshAll(); }
-
-void PopupHeroInfoInGame::initAttributes() {
-    const HeroStatus* stat = hero_->battleStat();
-    int i = 0;
-    for (const auto& [type, value] : hero_->heroAsset->mapBaseStat) {
-        ILvAttribute* row = iLvAttribute.instantiate(layoutAttribute.get());
-        if (!row) break;
-        row->setData(enumName(type), stat ? stat->getStringValueBuffStat(type) : std::string());
-        if (ItemNode* frame = row->itemNodeFrame.get()) frame->setPositive(i % 2 == 0);
-        ++i;
-    }
-}
-
 void PopupHeroInfoInGame::onTabChanged(int tab) {
     tab_ = tab;
-    if (engine::GameObject* go = panelTalentsRoot.get()) go->setActive(tab == 0);
-    if (engine::GameObject* go = panelAttributeRoot.get()) go->setActive(tab == 1);
+    if (PanelTalentInGame* talents = panelTalents.get())
+        if (engine::GameObject* root = talents->panelRoot.get()) root->setActive(tab == 0);
+    if (PanelAttributeDetails* attributes = panelAttribute.get())
+        if (engine::Transform* root = attributes->panelRoot.get()) root->gameObject()->setActive(tab == 1);
 }
 
 void PopupHeroInfoInGame::onClickButtonBlue() {

@@ -11,15 +11,14 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "src/core/utils/ComponentTemplate.h"
 #include "src/ui/popups/Popup.h"
 
 namespace game {
 
 class ButtonText;
 struct HeroAsset;
-class ILvAttribute;
-class IlvHeroTalent;
+class PanelAttributeDetails;
+class PanelTalentInGame;
 class RHero;
 
 class PopupHeroInfoInGame : public Popup {
@@ -34,13 +33,8 @@ public:
     std::vector<engine::Ref<engine::Image>> listStar;
     engine::Ref<ButtonText> buttonBlue;
     // Tab 0: the skill; tab 1: the stats.
-    engine::Ref<engine::GameObject> panelTalentsRoot;
-    engine::Ref<engine::Text> textSkillName, textSkillCooldown, textSkillDescription;
-    // Row i shows the hero's talent i with its unlock level.
-    std::vector<engine::Ref<IlvHeroTalent>> listItemTalent;
-    engine::Ref<engine::GameObject> panelAttributeRoot;
-    engine::Ref<engine::Transform> layoutAttribute;
-    ComponentTemplate<ILvAttribute> iLvAttribute;
+    engine::Ref<PanelTalentInGame> panelTalents;
+    engine::Ref<PanelAttributeDetails> panelAttribute;
 
     static PopupHeroInfoInGame* show(std::shared_ptr<RHero> hero);
     static bool showsEvolve(const RHero& hero);
@@ -50,9 +44,6 @@ public:
     void onTabSkill() { onTabChanged(0); }
     void onTabStats() { onTabChanged(1); }
     void onClickButtonBlue();
-    // Nothing is upgraded in a run, so no quest or achievement step is counted: the on-screen coin
-    // counters are brought up to date, nothing more.
-    void onClickUpgrade();
     void Close() override;
 
     int selectedTab() const { return tab_; }
@@ -61,8 +52,6 @@ public:
 private:
     void initUi(const HeroAsset& asset);
     void updateUi(const HeroAsset& asset);
-    void initSkill(const HeroAsset& asset);
-    void initAttributes();
 
     std::shared_ptr<RHero> hero_;
     int tab_ = 0;

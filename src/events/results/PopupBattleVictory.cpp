@@ -77,14 +77,14 @@ void PopupBattleVictory::flyRewards() {
         if (done) done();
         return;
     }
-    vfx->showReward(VfxRewardType::Coin, coins, from, {}, [from, diamonds, done] {
+    vfx->showReward(TypeReward::Coin, coins, from, {}, [from, diamonds, done] {
         MetaShowVfxReward* next = MetaShowVfxReward::instance();
         if (!next) {
             if (Player* player = runPlayer()) player->updateGem(static_cast<float>(diamonds), true);
             if (done) done();
             return;
         }
-        next->showReward(VfxRewardType::Diamond, diamonds, from, {}, done);
+        next->showReward(TypeReward::Diamond, diamonds, from, {}, done);
     });
 }
 

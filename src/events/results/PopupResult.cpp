@@ -13,6 +13,7 @@
 #include "src/data/design/BoardAssets.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/data/heroes/HeroHelper.h"
+#include "src/data/keys/Counts.h"
 #include "src/data/stages/StageHelper.h"
 #include "src/events/results/ILvHeroPreview.h"
 #include "src/events/results/PanelResultReward.h"
@@ -85,7 +86,7 @@ void PopupResult::showHeroes() {
             if (isWin_) cell->showAnimWin();
             else cell->showAnimDie();
         }
-        totalPower_ += HeroHelper::getHeroPower(*hero);
+        totalPower_ = addClamped(totalPower_, HeroHelper::getHeroPower(*hero));
     }
     if (engine::Text* text = textDmgAttackAllHero.get()) text->setText(display::NumberFormat::formatNumber(totalPower_));
 }

@@ -3,7 +3,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "src/board/player/RHero.h"
-#include "src/events/results/ILvHeroPreview.h"
+#include "src/events/shops/ILvHeroEvoluable.h"
 
 namespace game {
 
@@ -14,10 +14,10 @@ void PanelShowHeroesEvoluable::show(EvolutionType evolutionType, const std::vect
     if (nodeDescription) nodeDescription->setActive(listHeroStatus.empty() && evolutionType == EvolutionType::Exclusive);
     for (std::size_t i = 0; i < listHeroStatus.size(); ++i) {
         if (i == listHeroEvoluable.size()) listHeroEvoluable.emplace_back(itemTemplate.instantiate(content.get()));
-        ILvHeroPreview* cell = listHeroEvoluable[i].get();
+        ILvHeroEvoluable* cell = listHeroEvoluable[i].get();
         if (!cell) continue;
         cell->gameObject()->setActive(true);
-        cell->setData(listHeroStatus[i].get()).fadeStar();
+        cell->setData(listHeroStatus[i]);
     }
     for (std::size_t i = listHeroStatus.size(); i < listHeroEvoluable.size(); ++i)
         if (listHeroEvoluable[i]) listHeroEvoluable[i]->gameObject()->setActive(false);

@@ -13,17 +13,17 @@
 
 namespace game {
 
-class ILvHeroPreview;
+class ILvHeroEvoluable;
 class RHero;
 
 class PanelShowHeroesEvoluable : public engine::Behaviour {
 public:
     static constexpr float kScaleSeconds = 0.2f;
 
-    ComponentTemplate<ILvHeroPreview> itemTemplate;
+    ComponentTemplate<ILvHeroEvoluable> itemTemplate;
     engine::Ref<engine::RectTransform> content;
     engine::Ref<engine::GameObject> nodeDescription;
-    std::vector<engine::Ref<ILvHeroPreview>> listHeroEvoluable;
+    std::vector<engine::Ref<ILvHeroEvoluable>> listHeroEvoluable;
 
     void show(EvolutionType evolutionType, const std::vector<std::shared_ptr<RHero>>& listHeroStatus);
     void Close();

@@ -1,7 +1,7 @@
 #pragma once
-// One in-run reward on show: its picture and amount. The amount is not credited here: as designed these
-// windows only present the reward, and the caller that opens one credits it. Coins and diamonds would fly
-// to the run's counters, which the run display does not have yet, so the reward's action runs at once.
+// One in-run reward on show: its picture and amount. This window does not credit the amount (its currency
+// form does, when it closes). Coins and diamonds would fly to the run's counters, which the run display
+// does not have yet, so the reward's action runs at once.
 #include <functional>
 #include <string_view>
 

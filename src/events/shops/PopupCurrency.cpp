@@ -2,8 +2,27 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "src/board/player/PlayerMain.h"
+#include "src/board/run/GcQuorl.h"
+#include "src/data/design/BoardAssets.h"
 
 namespace game {
+
+void PopupCurrency::setData(const RewardInGameAsset* rewardInGame) {
+    credited_ = false;
+    PopupClaim::setData(rewardInGame);
+}
+
+void PopupCurrency::onPopupAction(PopupAction action) {
+    if (action != PopupAction::Closed || credited_ || !rewardInGame()) return;
+    credited_ = true;
+    Player* player = PlayerMain::instance();
+    if (GcQuorl* run = GcQuorl::instance(); !player && run) player = run->player();
+    if (!player) return;
+    const auto shown = static_cast<float>(amount());
+    if (rewardInGame()->rewardTypeInGame == RewardTypeInGame::Gold) player->updateCoin(shown, true);
+    if (rewardInGame()->rewardTypeInGame == RewardTypeInGame::Diamond) player->updateGem(shown, true);
+}
 
 void PopupCurrency::actionReward() {
     if (!layoutText) return;

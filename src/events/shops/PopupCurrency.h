@@ -1,6 +1,6 @@
 #pragma once
 // The currency form of the reward window: the amount rises, then the reward goes and the window closes by
-// itself.
+// itself. The gold or diamonds shown are credited to the run's purse once, when it has closed.
 #include <string_view>
 
 #include "src/events/shops/PopupClaim.h"
@@ -15,7 +15,12 @@ public:
     static constexpr float kRiseSeconds = 1.3f;
     static constexpr float kGiveDelaySeconds = 0.5f;
 
+    void setData(const RewardInGameAsset* rewardInGame) override;
     void actionReward() override;
+    void onPopupAction(PopupAction action) override;
+
+private:
+    bool credited_ = true;
 };
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #include "src/events/shops/PopupSelectSummonMercenary.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"
-#include "src/events/results/ILvHeroPreview.h"
+#include "src/events/shops/ILvHeroSummon.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -46,15 +45,13 @@ void PopupSelectSummonMercenary::setData(std::vector<const HeroAsset*> listHeroA
             hero = std::make_shared<RHero>();
             hero->setData(player, asset, 1);
         }
-        ILvHeroPreview* cell = iLvHeroSummon.instantiate(container.get());
+        ILvHeroSummon* cell = iLvHeroSummon.instantiate(container.get());
         listHero_.push_back(hero);
         cells_.emplace_back(cell);
         if (!cell) continue;
         cell->transform()->setLocalScale({1, 1, 1});
-        cell->setData(hero.get()).fadeStar();
         const std::size_t index = cells_.size() - 1;
-        auto* button = cell->gameObject()->addComponent<engine::Button>();
-        button->onClick.addListener([self, index] {
+        cell->setData(hero, [self, index] {
             if (PopupSelectSummonMercenary* popup = self.get()) popup->pick(index);
         });
     }
@@ -63,6 +60,12 @@ void PopupSelectSummonMercenary::setData(std::vector<const HeroAsset*> listHeroA
 void PopupSelectSummonMercenary::pick(std::size_t index) {
     if (picked_ || index >= listHero_.size()) return;
     picked_ = true;
+    if (Player* player = runPlayer()) {
+        // The diamonds are spent: the pick joins the party like any other hero grant, a held one a star up.
+        const std::shared_ptr<RHero>& chosen = listHero_[index];
+        RHero* held = player->getHero(chosen->id());
+        player->checkToAddToListHero(held ? std::make_shared<RHero>(held->heroAsset, held->star + 1) : chosen, false, false);
+    }
     Close();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pick list after a summon gamble: one cell per hero of the reached grade, a held hero shown as held,
-// heroes already at three stars left out. A pick closes the list and runs the opener's callback; the pick
-// itself grants nothing (the callback is not told which hero it was).
+// heroes already at three stars left out. A pick grants the hero as the run's other hero grants do (joins,
+// merges a star up, or queues the farewell of a full party), closes the list and runs the opener's callback.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -15,7 +15,7 @@
 namespace game {
 
 class HeroAsset;
-class ILvHeroPreview;
+class ILvHeroSummon;
 class RHero;
 
 class PopupSelectSummonMercenary : public Popup {
@@ -24,7 +24,7 @@ public:
     static constexpr std::string_view kTemplateName = "PopupSelectSummonMercenary";
 
     engine::Ref<engine::RectTransform> container;
-    ComponentTemplate<ILvHeroPreview> iLvHeroSummon;
+    ComponentTemplate<ILvHeroSummon> iLvHeroSummon;
 
     static PopupSelectSummonMercenary* show(std::vector<const HeroAsset*> listHeroAsset, std::function<void()> callback);
     void setData(std::vector<const HeroAsset*> listHeroAsset, std::function<void()> callback_);
@@ -37,7 +37,7 @@ public:
 private:
     std::function<void()> callback;
     std::vector<std::shared_ptr<RHero>> listHero_;
-    std::vector<engine::Ref<ILvHeroPreview>> cells_;
+    std::vector<engine::Ref<ILvHeroSummon>> cells_;
     bool picked_ = false;
 };
 

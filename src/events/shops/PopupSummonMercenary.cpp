@@ -73,10 +73,9 @@ void PopupSummonMercenary::showOnly(Grade grade) {
 }
 
 void PopupSummonMercenary::showRate() {
-    // The label gives the real chance of the next try, not the rate it is computed from.
     if (textGrade)
-        textGrade->setText(CommonUtils::FormatString(engine::Texts::get("offers.summon.chance"),
-                                                     static_cast<int>(chanceOf(mercenaryData.currentSuccessRate) * 100)));
+        textGrade->setText(CommonUtils::FormatString(engine::Texts::get("offers.summon.rate"),
+                                                     static_cast<int>(mercenaryData.currentSuccessRate * 100)));
 }
 
 engine::Routine PopupSummonMercenary::initBackgoundGrade(PopupSummonMercenary* self) {

@@ -1,9 +1,10 @@
 #pragma once
 // What the run's card shops share: the offered cards flip a second after opening, then the prices fade in;
-// the first accepted tap closes the window and the purchase is made when it has closed, exactly once,
-// whatever is tapped while it closes. The back key does not close them.
+// the first accepted tap closes the window and the purchase is made exactly once, whatever is tapped while
+// it closes: when it has closed, unless the shop takes it at the tap. The back key does not close them.
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
@@ -39,6 +40,8 @@ protected:
     void presentCards();
     // The shared checks of a buy tap; true when this tap is the purchase.
     bool acceptPurchase(int index);
+    // The accepted purchase, taken so that the close does not make it again; -1 when there is none.
+    int takePendingPurchase() { return std::exchange(pending_, -1); }
     // Locks the buttons and closes.
     void closeOffer();
 

@@ -64,6 +64,9 @@ Grade PopupMercenaryCamp::offerGrade(std::size_t index) const { return listHero_
 void PopupMercenaryCamp::onClickButtonBuy(int index) {
     if (!acceptPurchase(index)) return;
     OnPurchaseHeroEvent::trigger(listHero_[static_cast<std::size_t>(index)].get());
+    // Bought at the tap: a full party's farewell opens over the camp from the village, and waits in the
+    // run's queue until the camp has closed when a tile opened it.
+    purchase(takePendingPurchase());
     closeExit();
 }
 

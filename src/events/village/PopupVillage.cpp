@@ -55,7 +55,7 @@ void PopupVillage::setData(std::function<void()> callback) {
     };
     engine::Transform* from = CanvasGlobal::instanceTransform();
     if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance()) {
-        vfx->showReward(VfxRewardType::Coin, coinValue_, from ? from->position() : engine::Vector3{}, {}, landed);
+        vfx->showReward(TypeReward::Coin, coinValue_, from ? from->position() : engine::Vector3{}, {}, landed);
     } else {
         if (player) player->updateCoin(coinValue_, true);
         landed();

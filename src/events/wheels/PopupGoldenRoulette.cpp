@@ -113,7 +113,7 @@ void PopupGoldenRoulette::giveReward(int index) {
     if (amount == 0) {
         if (canvas) canvas->showToast(engine::Texts::get("wheels.roulette.lost"), kToastSeconds);
     } else if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance(); vfx && GcQuorl::instance()) {
-        vfx->showReward(VfxRewardType::Coin, amount, {}, {}, {});
+        vfx->showReward(TypeReward::Coin, amount, {}, {}, {});
     } else if (Player* player = WheelStars::runPlayer()) {
         player->updateCoin(static_cast<float>(amount), true);
     }

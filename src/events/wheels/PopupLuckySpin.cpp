@@ -37,13 +37,13 @@ void payOut(const LuckySpinItem& item, engine::Vector3 from) {
     const int amount = item.amount;
     if (item.rewardTypeInGame == RewardTypeInGame::Gold) {
         if (vfx)
-            vfx->showReward(VfxRewardType::Coin, amount, from, {}, {});
+            vfx->showReward(TypeReward::Coin, amount, from, {}, {});
         else
             player->updateCoin(static_cast<float>(amount), true);
     } else if (item.rewardTypeInGame == RewardTypeInGame::Diamond) {
         // The flight credits the diamonds as it lands.
         if (vfx)
-            vfx->showReward(VfxRewardType::Diamond, amount, from, {}, {});
+            vfx->showReward(TypeReward::Diamond, amount, from, {}, {});
         else
             player->updateGem(static_cast<float>(amount), true);
     }

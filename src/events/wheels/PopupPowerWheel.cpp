@@ -281,13 +281,13 @@ void PopupPowerWheel::showReward() {
     Player* player = WheelStars::runPlayer();
     if (goldSum_ > 0) {
         if (vfx)
-            vfx->showReward(VfxRewardType::Coin, goldSum_, from, {}, {});
+            vfx->showReward(TypeReward::Coin, goldSum_, from, {}, {});
         else if (player)
             player->updateCoin(static_cast<float>(goldSum_), true);
     }
     if (gemSum_ > 0) {
         if (vfx)
-            vfx->showReward(VfxRewardType::Diamond, gemSum_, from, {}, {});
+            vfx->showReward(TypeReward::Diamond, gemSum_, from, {}, {});
         else if (player)
             player->updateGem(static_cast<float>(gemSum_), true);
     }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/platform/Debug.h"
+#include "engine/platform/Json.h"
 #include "engine/resources/Resources.h"
 #include "src/core/services/GameServices.h"
 #include "src/sdk/bridge/MaskedJson.h"
@@ -33,7 +34,40 @@ std::optional<std::string> request(const std::string& path) {
     return buffer.str();
 }
 
+// The text as the SDK is given it: trimmed, the default placeholders filled in.
+std::string prepared(const std::string& body) {
+    std::string text = trimmed(body);
+    for (std::size_t at = text.find(HalvexSDKConfig::kReplacedText); at != std::string::npos; at = text.find(HalvexSDKConfig::kReplacedText, at))
+        text.replace(at, std::string_view(HalvexSDKConfig::kReplacedText).size(), kSdkDefaultText);
+    return text;
+}
+
+// What a phone's file request gives for a file it does not have.
+bool isErrorPage(const std::string& text) {
+    return text.starts_with(HalvexSDKConfig::kRejectPrefix) || text.ends_with(HalvexSDKConfig::kRejectSuffix);
+}
+
 }  // namespace
+
+void HalvexSDKConfig::checkShippedConfig() {
+    for (const char* name : configFileNames) {
+        const std::string file = "streaming/" + std::string(name);
+        std::optional<std::string> body = request(streamingAssetsPath() + "/" + name);
+        if (!body || isErrorPage(prepared(*body))) continue;
+        std::string error;
+        std::optional<engine::Json> config = engine::tryParseJson(prepared(*body), &error);
+        if (!config) throw SdkConfigError(file + ": not valid JSON: " + error);
+        if (!config->is_object()) throw SdkConfigError(file + ": expected an object of settings");
+        for (const char* field : kRequiredFields) {
+            auto it = config->find(field);
+            if (it == config->end()) throw SdkConfigError(file + ": field \"" + field + "\" is missing");
+            if (!it->is_string() || it->get<std::string>().empty())
+                throw SdkConfigError(file + ": field \"" + field + "\": expected a text, found " + it->dump());
+        }
+        return;
+    }
+    throw SdkConfigError("streaming/" + std::string(configFileNames.front()) + ": missing or an error page, and no other SDK configuration is there");
+}
 
 std::string HalvexSDKConfig::streamingAssetsPath() { return (engine::Resources::assetsRoot() / "streaming").string(); }
 
@@ -51,11 +85,8 @@ engine::Routine HalvexSDKConfig::ReadStreamAssetsFile(std::vector<std::string> f
         std::optional<std::string> body = request(path);
         co_await engine::nextFrame();
         if (!body) continue;
-        std::string text = trimmed(*body);
-        for (std::size_t at = text.find(kReplacedText); at != std::string::npos; at = text.find(kReplacedText, at))
-            text.replace(at, std::string_view(kReplacedText).size(), kSdkDefaultText);
-        const bool rejected = text.starts_with(kRejectPrefix) || text.ends_with(kRejectSuffix);
-        if (!rejected) {
+        std::string text = prepared(*body);
+        if (!isErrorPage(text)) {
             taken = text;
             break;
         }

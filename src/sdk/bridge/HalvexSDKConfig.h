@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@
 
 namespace game {
 
+class SdkConfigError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class HalvexSDKConfig {
 public:
     using Callback = std::function<void(const std::string&)>;
@@ -19,11 +25,17 @@ public:
     static constexpr const char* kReplacedText = "${HALVEX_DEFAULT}";
     static constexpr const char* kRejectPrefix = "<!DOCTYPE";
     static constexpr const char* kRejectSuffix = "</html>";
+    static constexpr std::array<const char*, 3> kRequiredFields{"appId", "appKey", "channel"};
 
     HalvexSDKConfig() = delete;
     static void GetConfig(engine::Behaviour& host, Callback configCallback);
     static engine::Routine ReadStreamAssetsFile(std::vector<std::string> fileNames, Callback fileContent);
     static void RunAfterReadFile(const std::string& fileContent);
+    // The configuration shipped in the package, checked at start: the first of configFileNames there that is
+    // no error page, with its placeholders filled in, must be a JSON object whose kRequiredFields are
+    // non-empty texts. Throws
+    // SdkConfigError naming the file and the fault; none at all is a fault too.
+    static void checkShippedConfig();
     // The folder of raw files shipped with the application.
     static std::string streamingAssetsPath();
 };

@@ -9,7 +9,7 @@
 #include "src/data/resources/FreeAdTicketResource.h"
 #include "src/data/timed/DateTimeHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
-#include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
+#include "src/shop/freeadticket/FreeAdTicketMeta.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -36,9 +36,9 @@ void toast(const std::string& message, float seconds) {
 
 }  // namespace
 
-bool PopupFreeAdTicket::canClaimAd() { return available(TimedRewardId::FreeAdTicketWatchAd) == FreeAdTicketBehaviour::kWatchAdClaimable; }
+bool PopupFreeAdTicket::canClaimAd() { return available(TimedRewardId::FreeAdTicketWatchAd) == FreeAdTicketMeta::kWatchAdClaimable; }
 bool PopupFreeAdTicket::canClaim30Mins() {
-    return DateTimeHelper::getNowOnlineTimeInDay() >= FreeAdTicketBehaviour::kOnlineSecondsForReward &&
+    return DateTimeHelper::getNowOnlineTimeInDay() >= FreeAdTicketMeta::kOnlineSecondsForReward &&
            available(TimedRewardId::FreeAdTicket30Mins) > 0;
 }
 bool PopupFreeAdTicket::canClaimBuyGem() { return available(TimedRewardId::FreeAdTicketBuyGem) == 1; }
@@ -68,7 +68,7 @@ void PopupFreeAdTicket::setUp() {
     setInteractable(itemAd.get(), canClaimAd());
 
     const int online = DateTimeHelper::getNowOnlineTimeInDay();
-    const int minutes = online < FreeAdTicketBehaviour::kOnlineSecondsForReward ? online / 60 : kOnlineMinutesForClaim;
+    const int minutes = online < FreeAdTicketMeta::kOnlineSecondsForReward ? online / 60 : kOnlineMinutesForClaim;
     if (ILvFreeAdTicket* row = item30Mins.get())
         setText(row->textCondition, CommonUtils::FormatString(text("freeAdTicket.condition.30mins"), minutes));
     setInteractable(item30Mins.get(), canClaim30Mins());

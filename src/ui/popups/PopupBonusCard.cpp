@@ -62,13 +62,13 @@ void PopupBonusCard::useBonusCard(const BonusCardAsset* card) {
             OnUpdateHpAllHero::trigger(true);
         }
     } else if (id == BonusCardId::Gold) {
-        if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance()) vfx->showReward(VfxRewardType::Coin, amount, canvasPosition(), {}, {});
+        if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance()) vfx->showReward(TypeReward::Coin, amount, canvasPosition(), {}, {});
     } else if (id == BonusCardId::Diamond) {
         engine::Ref<Player> owner(player);
         auto credit = [owner, amount] {
             if (Player* p = owner.get()) p->updateGem(static_cast<float>(amount), true);
         };
-        if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance()) vfx->showReward(VfxRewardType::Diamond, amount, canvasPosition(), {}, credit);
+        if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance()) vfx->showReward(TypeReward::Diamond, amount, canvasPosition(), {}, credit);
         else credit();
     }
     if (UiInGameHole* bar = UiInGameHole::instance()) bar->removeILv(card);

@@ -11,4 +11,7 @@ public:
     virtual bool isNotificationEnabled() const = 0;
 };
 
+// The lobby's screens call the same contract a notification provider.
+using NotificationProvider = INotificationSource;
+
 }  // namespace game

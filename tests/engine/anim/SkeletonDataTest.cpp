@@ -70,6 +70,7 @@ TEST_F(SkeletonDataFiles, BadDataNameTheFileAndTheField) {
         {R"({"figure": "f", "animations": [{"name": "a", "duration": "1"}]})", "animations[0].duration: must be a number"},
         {R"({"figure": "f", "animations": [{"name": "a", "duration": -1}]})", "animations[0].duration: must be 0 or more"},
         {R"({"figure": "f", "animations": [{"name": "a", "duration": 0.0000001}]})", "animations[0].duration: shorter than"},
+        {R"({"figure": "f", "animations": [{"name": "a", "duration": 1e30}]})", "animations[0].duration: longer than 600 s"},
         {R"({"figure": "f", "animations": [{"name": "a", "duration": 1}, {"name": "a", "duration": 2}]})",
          "animations[1].name: duplicate animation \"a\""},
         {R"({"figure": "f", "animations": [{"name": "a", "duration": 1, "events": [{"name": "e", "time": 1.5}]}]})",

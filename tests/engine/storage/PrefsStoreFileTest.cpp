@@ -4,11 +4,13 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -271,6 +273,91 @@ TEST_F(PrefsStoreFileTest, AStoreInUseIsRefusedUntilItsHolderEnds) {
     EXPECT_NE(openError(mFile).find("in use"), std::string::npos) << openError(mFile);
     first.reset();
     EXPECT_EQ(openError(mFile), "");
+}
+
+// The files a game killed after `saves` saves leaves: the store and a journal holding every save.
+void leaveKilledSession(const std::filesystem::path& file, int saves) {
+    const pid_t child = runChild([&] {
+        PlayerPrefs::open(file.string());
+        for (int i = 0; i < saves; ++i) {
+            PlayerPrefs::setInt("round", i);
+            PlayerPrefs::setString("note" + std::to_string(i % 7), std::string(200 + i, 'n'));
+            PlayerPrefs::setFloat("f", static_cast<float>(i) / 3.f);
+            PlayerPrefs::save();
+        }
+        raise(SIGKILL);
+        return 0;
+    });
+    waitFor(child);
+}
+
+std::map<std::string, std::string> listing(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = readBytes(entry.path());
+    return files;
+}
+
+TEST_F(PrefsStoreFileTest, ReadingAStoreFindsWhatOpeningItWouldAndLeavesNothingBeside) {
+    for (const bool tornTail : {false, true}) {
+        SCOPED_TRACE(tornTail ? "the last save cut short" : "every save whole");
+        TempFolder folder;
+        const std::filesystem::path data = folder / "data", file = data / "prefs.db", copy = folder / "copy";
+        leaveKilledSession(file, 40);
+        const std::filesystem::path journal = file.string() + "-wal";
+        ASSERT_GT(std::filesystem::file_size(journal), 0u);
+        if (tornTail) std::filesystem::resize_file(journal, std::filesystem::file_size(journal) - 300);
+        std::filesystem::copy(data, copy);
+        const auto opened = PrefsStore::openFile((copy / "prefs.db").string())->values();
+        ASSERT_EQ(std::get<int>(opened.at("round")), tornTail ? 38 : 39);
+
+        // As a user who may not write the folder, as on a read-only or full disk.
+        const auto before = listing(data);
+        chmod(folder.path().c_str(), 0711);
+        for (const auto& entry : std::filesystem::directory_iterator(data)) chmod(entry.path().c_str(), 0444);
+        chmod(data.c_str(), 0555);
+        const int code = engine::testing::exitCodeInChild([&] {
+            if (geteuid() == 0 && setuid(65534) != 0) return 3;
+            const auto store = PrefsStore::readFile(file.string());
+            if (store->values() != opened) return 1;
+            try {
+                store->set("round", -1);
+                store->save();
+            } catch (const StoreError&) {
+                return 0;
+            }
+            return 2;
+        });
+        EXPECT_EQ(code, 0) << "1: other values, 2: a save went through, 3: no other user";
+        EXPECT_EQ(listing(data), before) << "reading changed, made or removed a file";
+    }
+}
+
+TEST_F(PrefsStoreFileTest, ACheckpointPutsTheSavesInTheStoreFileAndEmptiesTheJournal) {
+    const std::filesystem::path journal = mFile.string() + "-wal", alone = mFolder / "alone" / "prefs.db";
+    // What a power cut may leave: the store file without the journal's latest writes.
+    const auto storeAlone = [&] {
+        std::filesystem::create_directories(alone.parent_path());
+        std::filesystem::copy_file(mFile, alone, std::filesystem::copy_options::overwrite_existing);
+        return PrefsStore::openFile(alone.string())->values();
+    };
+    auto store = PrefsStore::openFile(mFile.string());
+    store->set("gold", 120);
+    store->save();
+    store->checkpointIfDue();
+    EXPECT_GT(std::filesystem::file_size(journal), 0u) << "not due yet";
+    EXPECT_FALSE(storeAlone().contains("gold"));
+
+    store->checkpoint();
+    EXPECT_EQ(std::filesystem::file_size(journal), 0u);
+    EXPECT_EQ(std::get<int>(storeAlone().at("gold")), 120);
+
+    store->set("gold", 130);
+    store->save();
+    std::this_thread::sleep_for(std::chrono::duration<double>(PrefsStore::kCheckpointSeconds + 0.05));
+    store->checkpointIfDue();
+    EXPECT_EQ(std::filesystem::file_size(journal), 0u) << "due";
+    EXPECT_EQ(std::get<int>(storeAlone().at("gold")), 130);
 }
 
 }  // namespace

@@ -11,12 +11,7 @@
 
 namespace game {
 
-// Raised with every badge update; the ticket counter widget shows it.
-struct FreeAdTicketBadge {
-    bool active = false;
-};
-
-class FreeAdTicketBehaviour : public engine::Behaviour,
+class FreeAdTicketMeta : public engine::Behaviour,
                               public IEventListener<AdActionEvent>,
                               public IEventListener<PurchaseSuccessEvent> {
 public:
@@ -40,7 +35,7 @@ public:
     bool lastBadge = false;
 
 private:
-    static engine::Routine trackProgress(FreeAdTicketBehaviour* self);
+    static engine::Routine trackProgress(FreeAdTicketMeta* self);
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "src/lobby/rewards/LobbyStartupPopups.h"
+#include "src/lobby/rewards/StartupPopupQueuingMeta.h"
 
 #include <functional>
 #include <memory>
@@ -28,12 +28,12 @@ std::shared_ptr<ActionRunner> stepOpening(Popup* (CanvasGlobal::*open)()) {
 
 }  // namespace
 
-void LobbyStartupPopups::start() {
+void StartupPopupQueuingMeta::start() {
     // The very first start is left to the tutorial.
     if (GameSettings::sessionCount() > 1) startRoutine(enqueue(this));
 }
 
-engine::Routine LobbyStartupPopups::enqueue(LobbyStartupPopups* self) {
+engine::Routine StartupPopupQueuingMeta::enqueue(StartupPopupQueuingMeta* self) {
     co_await engine::seconds(kDelaySeconds);
     PopupQueueMeta* queue = PopupQueueMeta::instance();
     if (!queue) co_return;
@@ -49,9 +49,9 @@ engine::Routine LobbyStartupPopups::enqueue(LobbyStartupPopups* self) {
         queued = true;
     }
     if (!queued) co_return;
-    engine::Ref<LobbyStartupPopups> me(self);
+    engine::Ref<StartupPopupQueuingMeta> me(self);
     queue->setOnComplete([me] {
-        if (LobbyStartupPopups* component = me.get()) engine::Object::destroy(component);
+        if (StartupPopupQueuingMeta* component = me.get()) engine::Object::destroy(component);
     });
 }
 

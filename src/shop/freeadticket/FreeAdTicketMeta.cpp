@@ -1,11 +1,11 @@
-#include "src/shop/freeadticket/FreeAdTicketBehaviour.h"
+#include "src/shop/freeadticket/FreeAdTicketMeta.h"
 
 #include "src/core/events/EventRegister.h"
-#include "src/data/DataEvents.h"
 #include "src/data/keys/Counts.h"
 #include "src/data/timed/DateTimeHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/ads/AdManager.h"
+#include "src/shop/freeadticket/UiResourceFreeAdTicket.h"
 
 namespace game {
 namespace {
@@ -14,38 +14,38 @@ int available(TimedRewardId id) { return TimedRewardLimits::getRewardSnapshot(id
 
 }  // namespace
 
-void FreeAdTicketBehaviour::onEnable() {
+void FreeAdTicketMeta::onEnable() {
     EventRegister::StartEventListener<AdActionEvent>(this);
     EventRegister::StartEventListener<PurchaseSuccessEvent>(this);
 }
 
-void FreeAdTicketBehaviour::onDisable() {
+void FreeAdTicketMeta::onDisable() {
     EventRegister::StopEventListener<AdActionEvent>(this);
     EventRegister::StopEventListener<PurchaseSuccessEvent>(this);
 }
 
-void FreeAdTicketBehaviour::OnEvent(AdActionEvent event) {
+void FreeAdTicketMeta::OnEvent(AdActionEvent event) {
     if (event.adFormat != AdFormat::Rewarded || event.adAction != AdActionEvent::AdAction::Hide) return;
     if (!AdManager::instance()->isGivenReward) return;
     if (available(TimedRewardId::FreeAdTicketWatchAd) > kWatchAdClaimable)
         TimedRewardLimits::countToNextReward(TimedRewardId::FreeAdTicketWatchAd, 1);
 }
 
-bool FreeAdTicketBehaviour::badgeActive() {
+bool FreeAdTicketMeta::badgeActive() {
     return available(TimedRewardId::FreeAdTicketWatchAd) == kWatchAdClaimable ||
            (DateTimeHelper::getNowOnlineTimeInDay() > kOnlineSecondsForReward && available(TimedRewardId::FreeAdTicket30Mins) > 0) ||
            available(TimedRewardId::FreeAdTicketBuyGem) == 1;
 }
 
-engine::Routine FreeAdTicketBehaviour::trackProgress(FreeAdTicketBehaviour* self) {
+engine::Routine FreeAdTicketMeta::trackProgress(FreeAdTicketMeta* self) {
     for (;;) {
         self->lastBadge = badgeActive();
-        DataEvents::raise(FreeAdTicketBadge{self->lastBadge});
+        if (UiResourceFreeAdTicket* counter = UiResourceFreeAdTicket::instance()) counter->setRedNoticeActive(self->lastBadge);
         co_await engine::seconds(kBadgeInterval);
     }
 }
 
-void FreeAdTicketBehaviour::storeOnlineTime() {
+void FreeAdTicketMeta::storeOnlineTime() {
     const int last = DateTimeHelper::getLastOnlineDate();
     const int today = DateTimeHelper::getNowDateInt();
     const int run = DateTimeHelper::getRunSecondsToday();

@@ -7,14 +7,14 @@
 
 namespace game {
 
-class LobbyStartupPopups : public engine::Behaviour {
+class StartupPopupQueuingMeta : public engine::Behaviour {
 public:
     static constexpr double kDelaySeconds = 0.5;
 
     void start() override;
 
 private:
-    static engine::Routine enqueue(LobbyStartupPopups* self);
+    static engine::Routine enqueue(StartupPopupQueuingMeta* self);
 };
 
 }  // namespace game

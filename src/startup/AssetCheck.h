@@ -1,0 +1,26 @@
+#pragma once
+// The start-up check of every asset file the game reads, before any play: the text table, the design data,
+// the art table, the figures' animation data, the native store listing and the SDK configuration. A file
+// the game cannot trust stops the start with an AssetError that names the file and what is wrong with it,
+// and says what the player can do; no file is changed.
+#include <stdexcept>
+
+#include "engine/resources/TextTable.h"
+
+namespace game {
+
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class AssetCheck {
+public:
+    AssetCheck() = delete;
+    // The text table, read before the world that shows it exists.
+    static engine::TextTable::Entries readTexts();
+    // Everything else, in the current world (the design data and figures stay loaded in it).
+    static void run();
+};
+
+}  // namespace game

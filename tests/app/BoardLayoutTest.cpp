@@ -1,0 +1,92 @@
+// The board under the head-up display: in every round of the first stage, the boss round too, each tile
+// stands clear of the display's controls above and below the board (the boss round's ring once slid under
+// the wave-bonus button and the roll counter).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/TextTable.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/ui/RectTransform.h"
+#include "src/board/map/Round.h"
+#include "src/board/map/StageMap.h"
+#include "src/board/map/Tile.h"
+#include "src/core/utils/CommonUtils.h"
+#include "src/core/utils/ResourcePaths.h"
+#include "src/scenes/SceneKit.h"
+#include "src/scenes/Scenes.h"
+
+namespace game {
+namespace {
+
+constexpr float kTileHalf = 80;  // screen pixels: a tile's picture is 160 across
+
+struct Span {
+    float bottom, top;
+};
+
+class BoardLayout : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        engine::testing::EngineFixture::SetUp();
+        engine::Texts::load(engine::Texts::defaultFile());
+        registerScenes();
+        openNamedScene("GamePlay");
+        stepSeconds(2);
+        hud = engine::GameObject::find("Hud");
+        ASSERT_NE(hud, nullptr);
+    }
+
+    // A rect of the head-up display in screen pixels, measured against the display's own full-screen root.
+    Span screenSpan(const std::string& name) const {
+        engine::Transform* t = hud->transform()->find(name);
+        EXPECT_NE(t, nullptr) << name;
+        if (!t) return {0, 0};
+        engine::Vector3 root[4], rect[4];
+        hud->rectTransform()->getWorldCorners(root);
+        t->gameObject()->rectTransform()->getWorldCorners(rect);
+        const float h = static_cast<float>(engine::Screen::height());
+        auto toScreen = [&](float y) { return (y - root[0].y) / (root[1].y - root[0].y) * h; };
+        return {toScreen(rect[0].y), toScreen(rect[1].y)};
+    }
+
+    engine::GameObject* hud = nullptr;
+};
+
+TEST_F(BoardLayout, EveryRoundsTilesStandBetweenTheControlsAboveAndBelow) {
+    StageMap* map = nullptr;
+    if (engine::GameObject* go = engine::GameObject::find(CommonUtils::FormatString(ResourcePaths::kStageMapName, 1)))
+        map = go->getComponent<StageMap>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_GE(map->roundCount(), 2);
+    const float ceiling = screenSpan("BonusCardBar").bottom;
+    const float floor = std::max(screenSpan("ButtonWaveBonus").top, screenSpan(scenekit::kRollCounterName).top);
+    ASSERT_GT(ceiling, floor);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+
+    bool sawBoss = false;
+    for (int r = 0; r < map->roundCount(); ++r) {
+        Round* round = map->listRound[static_cast<std::size_t>(r)].get();
+        ASSERT_NE(round, nullptr);
+        if (r > 0) map->onReachedRound();
+        round->gameObject()->setActive(true);
+        round->init(map);
+        sawBoss = sawBoss || round->roundBoos();
+        for (int i = 0; i < round->tileCount(); ++i) {
+            const float y = camera->worldToScreenPoint(round->tileAt(i)->transform()->position()).y;
+            EXPECT_GE(y - kTileHalf, floor) << "round " << r << " tile " << i << " runs under the controls below the board";
+            EXPECT_LE(y + kTileHalf, ceiling) << "round " << r << " tile " << i << " runs under the bonus-card bar";
+        }
+        round->gameObject()->setActive(false);
+    }
+    EXPECT_TRUE(sawBoss) << "the first stage ends in a boss round";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,288 @@
+#include "tests/app/ScreenAudit.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <regex>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/TextTable.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMarkup.h"
+#include "engine/ui/Toggle.h"
+
+namespace game::audit {
+namespace {
+
+struct Box {
+    float left, bottom, right, top;
+    float width() const { return right - left; }
+    float height() const { return top - bottom; }
+    bool contains(float x, float y) const { return x >= left && x <= right && y >= bottom && y <= top; }
+};
+
+Box screenBox(engine::GameObject* go) {
+    engine::Vector3 c[4];
+    go->rectTransform()->getWorldCorners(c);
+    const engine::Vector2 a = engine::RectTransformUtility::worldToScreenPoint(go, c[0]);
+    const engine::Vector2 b = engine::RectTransformUtility::worldToScreenPoint(go, c[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+std::string describe(const Box& b) {
+    return "(" + std::to_string(static_cast<int>(b.left)) + ", " + std::to_string(static_cast<int>(b.bottom)) + ")-(" +
+           std::to_string(static_cast<int>(b.right)) + ", " + std::to_string(static_cast<int>(b.top)) + ")";
+}
+
+Box overlapOf(const Box& a, const Box& b) {
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
+}
+
+std::string pathOf(engine::Transform* t) {
+    std::string path = t->gameObject()->name();
+    for (engine::Transform* p = t->parent(); p; p = p->parent()) path = p->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// The part of the screen where go can be seen: inside every mask above it.
+Box visibleBox(engine::GameObject* go) {
+    Box box = screenBox(go);
+    for (engine::Transform* p = go->transform()->parent(); p; p = p->parent())
+        if (p->gameObject()->getComponent<engine::RectMask2D>() && p->gameObject()->rectTransform())
+            box = overlapOf(box, screenBox(p->gameObject()));
+    return box;
+}
+
+bool shown(engine::Graphic* g) {
+    return g->gameObject()->activeInHierarchy() && g->enabled() && g->color().a > 0.01f && g->gameObject()->rectTransform();
+}
+
+bool tappable(engine::GameObject* go) {
+    if (!go->activeInHierarchy() || !go->rectTransform()) return false;
+    if (auto* b = go->getComponent<engine::Button>()) return b->enabled() && b->interactable();
+    if (auto* t = go->getComponent<engine::Toggle>()) return t->enabled() && t->interactable();
+    return false;
+}
+
+// The nearest tappable at or above go.
+engine::GameObject* tappableAt(engine::GameObject* go) {
+    for (engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (tappable(t->gameObject())) return t->gameObject();
+    return nullptr;
+}
+
+void collect(engine::Transform* t, std::vector<engine::GameObject*>& out) {
+    if (!t->gameObject()->activeInHierarchy()) return;
+    out.push_back(t->gameObject());
+    for (engine::Transform* child : t->children()) collect(child, out);
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// Runs of ASCII letters (other scripts and symbols are no words of ours to check); a run right after a digit
+// is a unit (4h 0m), not a word.
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool unit = false;
+    char previous = ' ';
+    for (char c : text + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            if (word.empty()) unit = std::isdigit(static_cast<unsigned char>(previous));
+            word += c;
+        } else {
+            if (!word.empty() && !unit) words.push_back(word);
+            word.clear();
+        }
+        previous = c;
+    }
+    return words;
+}
+
+std::vector<std::string> tokensOf(const std::string& text) {
+    std::vector<std::string> tokens;
+    std::string token;
+    for (char c : text + " ") {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!token.empty()) tokens.push_back(token);
+            token.clear();
+        } else {
+            token += c;
+        }
+    }
+    return tokens;
+}
+
+void checkText(engine::Text* text, const std::set<std::string>& words, const Box& screen, std::vector<Finding>& out) {
+    const std::string plain = engine::TextMarkup::plainText(text->text());
+    if (plain.find_first_not_of(" \n\t") == std::string::npos) return;
+    engine::GameObject* go = text->gameObject();
+    const Box box = screenBox(go);
+    const Box seen = visibleBox(go);
+    // Scrolled out of its view: not read now.
+    if (seen.width() <= 0 || seen.height() <= 0) return;
+    const std::string path = pathOf(go->transform());
+    // The estimate is in the text's own units; its rectangle, scaled, is in the same units (also when turned).
+    const engine::Vector3 scale = go->transform()->lossyScale();
+    const engine::Rect rect = go->rectTransform()->rect();
+    const float rectWidth = rect.width * std::abs(scale.x), rectHeight = rect.height * std::abs(scale.y);
+    const float drawnWidth = text->preferredWidth() * std::abs(scale.x), drawnHeight = text->preferredHeight() * std::abs(scale.y);
+    if (drawnWidth > rectWidth + 1 || drawnHeight > rectHeight + 1)
+        out.push_back({path, Kind::TextDoesNotFit,
+                       "\"" + plain + "\" needs " + std::to_string(static_cast<int>(drawnWidth)) + " x " +
+                           std::to_string(static_cast<int>(drawnHeight)) + " in " + std::to_string(static_cast<int>(rectWidth)) +
+                           " x " + std::to_string(static_cast<int>(rectHeight))});
+    else {
+        // Where the lines are drawn inside the rectangle (its alignment places them), in screen pixels.
+        const float toScreen = rectWidth > 0 ? box.width() / rectWidth : 1;
+        const float w = drawnWidth * toScreen, h = drawnHeight * toScreen;
+        const float left = box.left + (box.width() - w) * engine::horizontalFraction(text->alignment());
+        const float top = box.top - (box.height() - h) * engine::verticalFractionFromTop(text->alignment());
+        const Box drawn{left, top - h, left + w, top};
+        if (drawn.left < screen.left - 1 || drawn.right > screen.right + 1 || drawn.bottom < screen.bottom - 1 || drawn.top > screen.top + 1)
+            out.push_back({path, Kind::TextDoesNotFit, "\"" + plain + "\" runs off the screen " + describe(drawn) + " of " + describe(screen)});
+    }
+    for (const std::string& token : tokensOf(plain))
+        if (looksLikeIdentifier(token)) {
+            out.push_back({path, Kind::IdentifierText, "\"" + plain + "\""});
+            return;
+        }
+    for (const std::string& word : wordsOf(plain))
+        if (!words.contains(lower(word))) {
+            out.push_back({path, Kind::NotTableText, "\"" + plain + "\" (\"" + word + "\" is no word of the text table)"});
+            return;
+        }
+}
+
+void checkPicture(engine::Image* image, std::vector<Finding>& out) {
+    const auto& sprite = image->sprite();
+    if (!sprite || !sprite->isPlaceholder()) return;
+    const Box seen = visibleBox(image->gameObject());
+    if (seen.width() <= 0 || seen.height() <= 0) return;
+    out.push_back({pathOf(image->transform()), Kind::PlaceholderPicture, "no art for \"" + sprite->name + "\""});
+}
+
+// Taps: two tappables that share screen where neither holds the other, and a tappable whose middle sends its
+// tap to something else.
+void checkTaps(const std::vector<engine::GameObject*>& objects, engine::Transform* layer, std::vector<Finding>& out) {
+    std::vector<engine::GameObject*> taps;
+    for (engine::GameObject* go : objects)
+        if (tappable(go) && (!layer || go->transform()->isChildOf(layer))) taps.push_back(go);
+    std::vector<Box> seen;
+    for (engine::GameObject* go : taps) seen.push_back(visibleBox(go));
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        if (seen[i].width() <= 0 || seen[i].height() <= 0) continue;
+        for (std::size_t j = i + 1; j < taps.size(); ++j) {
+            if (taps[i]->transform()->isChildOf(taps[j]->transform()) || taps[j]->transform()->isChildOf(taps[i]->transform())) continue;
+            const Box both = overlapOf(seen[i], seen[j]);
+            if (both.width() > 2 && both.height() > 2)
+                out.push_back({pathOf(taps[i]->transform()), Kind::TapsOverlap, "overlaps " + pathOf(taps[j]->transform())});
+        }
+        // A text under another's button: the button takes the taps and hides the words.
+        for (engine::GameObject* go : objects) {
+            auto* text = go->getComponent<engine::Text>();
+            if (!text || !shown(text) || text->text().empty() || go->transform()->isChildOf(taps[i]->transform()) ||
+                taps[i]->transform()->isChildOf(go->transform()) || (layer && !go->transform()->isChildOf(layer)))
+                continue;
+            const Box words = visibleBox(go);
+            const Box both = overlapOf(words, seen[i]);
+            if (words.width() > 0 && words.height() > 0 && both.width() > 0 && both.height() > 0 &&
+                both.width() * both.height() > 0.25f * words.width() * words.height())
+                out.push_back({pathOf(go->transform()), Kind::TextDoesNotFit, "under the button " + pathOf(taps[i]->transform())});
+        }
+        const float x = (seen[i].left + seen[i].right) / 2, y = (seen[i].bottom + seen[i].top) / 2;
+        const engine::RaycastResult hit = engine::EventSystem::current()->raycastUi({x, y});
+        if (!hit.isValid()) continue;  // nothing of it takes taps there: its own look, not covered
+        engine::GameObject* target = tappableAt(hit.gameObject.get());
+        if (target == taps[i]) continue;
+        if (target)
+            out.push_back({pathOf(taps[i]->transform()), Kind::TapsOverlap, "its taps go to " + pathOf(target->transform())});
+        else
+            out.push_back({pathOf(taps[i]->transform()), Kind::TapCovered, "covered by " + pathOf(hit.gameObject->transform())});
+    }
+}
+
+std::vector<Finding> auditObjects(const std::vector<engine::GameObject*>& objects, const std::set<std::string>& words,
+                                  const Box& screen, bool live, engine::Transform* layer) {
+    std::vector<Finding> out;
+    for (engine::GameObject* go : objects) {
+        if (auto* text = go->getComponent<engine::Text>(); text && shown(text)) checkText(text, words, screen, out);
+        if (auto* image = go->getComponent<engine::Image>(); image && shown(image)) checkPicture(image, out);
+    }
+    // A template alone shows every alternative of its states at once: its taps are judged only live.
+    if (live) checkTaps(objects, layer, out);
+    return out;
+}
+
+}  // namespace
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+        case Kind::TextDoesNotFit: return "text does not fit";
+        case Kind::TapsOverlap: return "taps overlap";
+        case Kind::TapCovered: return "tap covered";
+        case Kind::NotTableText: return "not a table text";
+        case Kind::IdentifierText: return "identifier text";
+        case Kind::PlaceholderPicture: return "placeholder picture";
+        case Kind::NoWayOut: return "no way out";
+        case Kind::NoVisibleClose: return "no visible close";
+    }
+    return "?";
+}
+
+std::string Finding::key() const { return path + ", " + kindName(kind); }
+
+std::set<std::string> tableWords() {
+    std::set<std::string> words;
+    for (const auto& [key, value] : engine::TextTable::readFile(engine::Texts::defaultFile()))
+        for (const std::string& word : wordsOf(engine::TextMarkup::plainText(value))) words.insert(lower(word));
+    return words;
+}
+
+bool looksLikeIdentifier(const std::string& token) {
+    static const std::regex unit(R"([^A-Za-z0-9]*(\d+(s|m|h|d|x|k|st|nd|rd|th)|x\d+(\.\d+)?)[^A-Za-z0-9]*)");
+    if (std::regex_match(token, unit)) return false;
+    if (token.find('_') != std::string::npos) return true;
+    for (std::size_t i = 1; i < token.size(); ++i) {
+        const unsigned char a = static_cast<unsigned char>(token[i - 1]), b = static_cast<unsigned char>(token[i]);
+        if (std::islower(a) && std::isupper(b)) return true;
+        if ((std::isalpha(a) && std::isdigit(b)) || (std::isdigit(a) && std::isalpha(b))) return true;
+    }
+    return false;
+}
+
+std::vector<Finding> auditCanvases(const std::set<std::string>& words, engine::Transform* tapLayer) {
+    engine::Canvas::forceUpdateCanvases();
+    std::vector<engine::GameObject*> objects;
+    Box screen{0, 0, 0, 0};
+    for (engine::Canvas* canvas : engine::Canvas::allCanvases()) {
+        if (canvas->rootCanvas() != canvas || !canvas->gameObject()->activeInHierarchy()) continue;
+        collect(canvas->transform(), objects);
+        if (canvas->gameObject()->rectTransform()) {
+            const Box b = screenBox(canvas->gameObject());
+            if (b.width() > screen.width()) screen = b;
+        }
+    }
+    return auditObjects(objects, words, screen, true, tapLayer);
+}
+
+std::vector<Finding> auditTree(engine::Transform* root, const std::set<std::string>& words) {
+    std::vector<engine::GameObject*> objects;
+    collect(root, objects);
+    // Alone, a template has no screen of its own to leave.
+    const Box everywhere{-1e9f, -1e9f, 1e9f, 1e9f};
+    return auditObjects(objects, words, everywhere, false, nullptr);
+}
+
+}  // namespace game::audit

@@ -1,0 +1,40 @@
+#pragma once
+// What a player meets on a screen, checked over the live UI after its opening animations: texts that do not fit
+// their rectangles (by the same size estimate the window draws with, Text's 0.55 advance and 1.2 line height),
+// taps that land elsewhere, texts that are not the text table's words, placeholder pictures, and open windows
+// without a way out. Each finding names its object by its path from its canvas.
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace game::audit {
+
+enum class Kind { TextDoesNotFit, TapsOverlap, TapCovered, NotTableText, IdentifierText, PlaceholderPicture, NoWayOut, NoVisibleClose };
+
+const char* kindName(Kind kind);
+
+struct Finding {
+    std::string path;
+    Kind kind;
+    std::string detail;  // what was seen, for the message; not part of the key
+    // "path, kind": the line the lists beside the audit hold.
+    std::string key() const;
+};
+
+// Words of every value of the text table, lower case, for telling table texts from others.
+std::set<std::string> tableWords();
+// A token of a shown text that reads as a program's name: words glued by case or underscores, letters glued to
+// digits (units such as 10s, 3h or x2 are words).
+bool looksLikeIdentifier(const std::string& token);
+
+// The static checks over every active canvas: fit, taps, words and pictures. With a tap layer (the open window)
+// only its taps are checked: what lies under a window is meant to be out of reach.
+std::vector<Finding> auditCanvases(const std::set<std::string>& words, engine::Transform* tapLayer);
+// The same checks over one subtree (a template built alone: its taps are checked by rectangles only).
+std::vector<Finding> auditTree(engine::Transform* root, const std::set<std::string>& words);
+
+}  // namespace game::audit
