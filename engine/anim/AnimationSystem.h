@@ -1,9 +1,10 @@
 #pragma once
 // The Animation slot of the frame: skeleton figures and animators advance here, so their events and
 // completions fire after routines and tweens and before lateUpdate.
-#include "engine/anim/BehaviourList.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/ListenerList.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -25,13 +26,20 @@ class AnimationSystem : public EngineSystem {
 public:
     static constexpr FrameSlot kSlot = FrameSlot::Animation;
 
-    // item is a Behaviour that is also Animatable (a renderer or graphic may be one).
+    // item is a Behaviour that is also Animatable (a renderer or graphic may be one); one that is not is
+    // ignored. Items are walked in the order they were added, under the rule of ListenerList.
     static void add(Behaviour* item);
     static void remove(Behaviour* item);
     void tick() override;
 
 private:
-    BehaviourList<Behaviour> items_;
+    // The cross-cast is made once, when the item is added.
+    struct Entry {
+        Ref<Behaviour> ref;
+        Behaviour* item;
+        Animatable* animatable;
+    };
+    ListenerList<Entry> items_;
 };
 
 }  // namespace engine

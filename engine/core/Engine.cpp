@@ -22,7 +22,7 @@ Engine* gCurrent = nullptr;
 std::uint64_t gWorldsMade = 0;  // only names worlds; holds none of their state
 }  // namespace
 
-Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)), routines_(time_) {
     if (gCurrent) throw std::logic_error("only one engine may exist at a time");
     gCurrent = this;
     worldId_ = ++gWorldsMade;
@@ -440,7 +440,7 @@ void Engine::destroyTree(GameObject& go) {
     ++lifeEpoch_;
     std::vector<GameObject*> order;  // children first
     auto mark = [&](auto&& self, GameObject& g) -> void {
-        g.destroyed_ = true;
+        g.markDestroyed();
         for (Transform* c : g.transform_->children_)
             if (!c->gameObject()->destroyed_) self(self, *c->gameObject());
         order.push_back(&g);
@@ -458,7 +458,7 @@ void Engine::destroyTree(GameObject& go) {
         g->lookups_.clear();
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
-            c->destroyed_ = true;
+            c->markDestroyed();
             auto* b = c->asBehaviour();
             if (b && b->awoken_) Debug::guarded([&] { b->onDestroy(); });
         }
@@ -475,7 +475,7 @@ void Engine::destroyTree(GameObject& go) {
 void Engine::destroyComponent(Component& c) {
     auto* b = c.asBehaviour();
     ++lifeEpoch_;
-    c.destroyed_ = true;
+    c.markDestroyed();
     if (GameObject* owner = c.gameObject()) owner->lookups_.clear();
     if (b && b->live_) {
         goDead(*b);

@@ -9,18 +9,6 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
-// The handle table is the object allocator's, shared by every engine of the process on purpose: a handle
-// kept from an earlier world reads absent, and can never name an object of a later one.
-// Slot 0 is never used, so a default handle (slot 0, generation 0) reads absent without a branch.
-std::vector<Slot>& slots() {
-    static std::vector<Slot> table(1);
-    return table;
-}
 std::vector<std::uint32_t>& freeSlots() {
     static std::vector<std::uint32_t> list;
     return list;
@@ -30,7 +18,7 @@ int gNextInstanceId = 1;
 }  // namespace
 
 Object::Object() : instanceId_(gNextInstanceId++) {
-    auto& table = slots();
+    auto& table = handleTable();
     if (!freeSlots().empty()) {
         slot_ = freeSlots().back();
         freeSlots().pop_back();
@@ -39,23 +27,16 @@ Object::Object() : instanceId_(gNextInstanceId++) {
         table.emplace_back();
     }
     table[slot_].object = this;
+    table[slot_].destroyed = false;
     generation_ = table[slot_].generation;
 }
 
 Object::~Object() {
-    auto& s = slots()[slot_];
+    auto& s = handleTable()[slot_];
     s.object = nullptr;
     ++s.generation;
     if (s.generation == 0) s.generation = 1;
     freeSlots().push_back(slot_);
-}
-
-Object* Object::liveAt(std::uint32_t slot, std::uint32_t generation) {
-    auto& table = slots();
-    if (slot >= table.size()) return nullptr;
-    const Slot& s = table[slot];
-    if (s.generation != generation || s.object == nullptr || s.object->destroyed_) return nullptr;
-    return s.object;
 }
 
 void Object::destroy(Object* object) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/MathTypes.h"
 
@@ -43,7 +44,12 @@ public:
     static void dontDestroyOnLoad(GameObject* object);
 
     // The object in a slot if it is the given generation and not destroyed; weak handles read through this.
-    static Object* liveAt(std::uint32_t slot, std::uint32_t generation);
+    static Object* liveAt(std::uint32_t slot, std::uint32_t generation) {
+        const auto& table = handleTable();
+        if (slot >= table.size()) return nullptr;
+        const HandleSlot& s = table[slot];
+        return s.generation == generation && !s.destroyed ? s.object : nullptr;
+    }
 
 protected:
     Object();
@@ -52,6 +58,24 @@ private:
     template <class T>
     friend class Ref;
     friend class Engine;
+
+    // The destroyed mark is kept beside the handle too, so that a handle reads without touching its object.
+    struct HandleSlot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+        bool destroyed = false;
+    };
+    // The handle table is the object allocator's, shared by every engine of the process on purpose: a handle
+    // kept from an earlier world reads absent, and can never name an object of a later one.
+    // Slot 0 is never used, so a default handle (slot 0, generation 0) reads absent without a branch.
+    static std::vector<HandleSlot>& handleTable() {
+        static std::vector<HandleSlot> table(1);
+        return table;
+    }
+    void markDestroyed() {
+        destroyed_ = true;
+        handleTable()[slot_].destroyed = true;
+    }
 
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;

@@ -32,6 +32,13 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
+        Wait wait;  // what the routine awaits, set while it suspends; its scheduler reads it after the resume
+
+        void setWait(const Wait& w) {
+            wait.kind = w.kind;
+            wait.seconds = w.seconds;
+            if (w.predicate) wait.predicate = w.predicate;
+        }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -87,7 +94,7 @@ struct RoutineHandle {
 struct WaitAwaiter {
     Wait wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    void await_suspend(Routine::Handle h) const { h.promise().setWait(wait); }
     void await_resume() const noexcept {}
 };
 

@@ -11,13 +11,12 @@ namespace {
 // Timed waits end at the first frame whose time reaches the target; the slack absorbs the rounding of
 // summed frame times (120 frames of 1/120 s make one second).
 constexpr double kTimeSlack = 1e-9;
+constexpr std::size_t kPrefetchAhead = 8;
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() { Debug::logException(std::current_exception()); }
 
 bool RoutineHandle::isRunning() const { return Engine::exists() && Engine::current().routines().isRunning(*this); }
-
-void WaitAwaiter::await_suspend(Routine::Handle h) const { RoutineScheduler::suspend(h, wait); }
 
 void Routine::ChildAwaiter::await_suspend(Handle parent) {
     RoutineScheduler::startChild(parent, std::move(child));
@@ -48,8 +47,11 @@ RoutineHandle RoutineScheduler::start(Behaviour& host, Routine routine, RoutineS
 }
 
 void RoutineScheduler::step(RoutineState& s) {
+    Routine::promise_type& promise = s.handle.promise();
     s.running = true;
-    s.wait = Wait{WaitKind::None, 0, {}};
+    s.wait = WaitKind::None;
+    promise.wait.kind = WaitKind::None;
+    if (promise.wait.predicate) promise.wait.predicate = nullptr;
     s.handle.resume();
     s.running = false;
     if (s.finished) {  // stopped while it ran
@@ -57,7 +59,16 @@ void RoutineScheduler::step(RoutineState& s) {
         s.handle = {};
         return;
     }
-    if (s.handle.done()) finish(s);
+    if (s.handle.done()) {
+        finish(s);
+        return;
+    }
+    // The wait begins now, on the clock every routine of this frame sees.
+    s.wait = promise.wait.kind;
+    s.waitFrame = time_.frameCount;
+    if (s.wait == WaitKind::ScaledTime) s.waitTarget = time_.time + promise.wait.seconds;
+    else if (s.wait == WaitKind::RealTime) s.waitTarget = time_.unscaledTime + promise.wait.seconds;
+    else if (s.wait == WaitKind::EndOfFrame) endOfFrameWaits_ = true;
 }
 
 void RoutineScheduler::finish(RoutineState& s) {
@@ -98,19 +109,16 @@ void RoutineScheduler::stopAll(const Behaviour& host) {
 bool RoutineScheduler::isRunning(RoutineHandle handle) const { return byId_.count(handle.id) != 0; }
 
 void RoutineScheduler::suspend(Routine::Handle h, Wait wait) {
-    RoutineState* s = h.promise().state;
-    const FrameTime& t = Engine::current().time();
-    s->waitFrame = t.frameCount;
-    if (wait.kind == WaitKind::ScaledTime) s->waitTarget = t.time + wait.seconds;
-    if (wait.kind == WaitKind::RealTime) s->waitTarget = t.unscaledTime + wait.seconds;
-    s->wait = std::move(wait);
+    Routine::promise_type& promise = h.promise();
+    promise.wait.kind = wait.kind;
+    promise.wait.seconds = wait.seconds;
+    if (wait.predicate) promise.wait.predicate = std::move(wait.predicate);
 }
 
 RoutineState* RoutineScheduler::startChild(Routine::Handle parent, Routine child) {
     RoutineState* p = parent.promise().state;
     auto& self = Engine::current().routines();
-    p->wait = Wait{WaitKind::Child, 0, {}};
-    p->waitFrame = Engine::current().time().frameCount;
+    parent.promise().wait.kind = WaitKind::Child;
     p->child = nullptr;
     Behaviour* host = p->host.get();
     if (!host || !host->isActiveAndEnabled() || p->finished) return nullptr;
@@ -122,20 +130,22 @@ RoutineState* RoutineScheduler::startChild(Routine::Handle parent, Routine child
 }
 
 void RoutineScheduler::resumeDue() {
-    const FrameTime& t = Engine::current().time();
+    const FrameTime& t = time_;
     const std::size_t n = states_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // Records are scattered on the heap: ask for one a few places ahead while this one runs.
+        if (i + kPrefetchAhead < n) __builtin_prefetch(states_[i + kPrefetchAhead].get());
         RoutineState* s = states_[i].get();
         if (s->finished || s->running || !s->handle) continue;
         bool later = t.frameCount > s->waitFrame;
         bool due = false;
         try {
-            switch (s->wait.kind) {
+            switch (s->wait) {
                 case WaitKind::NextFrame: due = later; break;
                 case WaitKind::ScaledTime: due = later && t.time + kTimeSlack >= s->waitTarget; break;
                 case WaitKind::RealTime: due = later && t.unscaledTime + kTimeSlack >= s->waitTarget; break;
-                case WaitKind::Until: due = later && s->wait.predicate(); break;
-                case WaitKind::While: due = later && !s->wait.predicate(); break;
+                case WaitKind::Until: due = later && s->handle.promise().wait.predicate(); break;
+                case WaitKind::While: due = later && !s->handle.promise().wait.predicate(); break;
                 case WaitKind::Child: due = later && s->child == nullptr; break;
                 case WaitKind::EndOfFrame:
                 case WaitKind::None: break;
@@ -151,10 +161,13 @@ void RoutineScheduler::resumeDue() {
 }
 
 void RoutineScheduler::resumeEndOfFrame() {
-    const std::size_t n = states_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        RoutineState* s = states_[i].get();
-        if (!s->finished && !s->running && s->handle && s->wait.kind == WaitKind::EndOfFrame) step(*s);
+    if (endOfFrameWaits_) {
+        endOfFrameWaits_ = false;  // set again by any routine that waits for the next end of frame
+        const std::size_t n = states_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            RoutineState* s = states_[i].get();
+            if (!s->finished && !s->running && s->handle && s->wait == WaitKind::EndOfFrame) step(*s);
+        }
     }
     sweep();
 }

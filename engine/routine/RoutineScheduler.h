@@ -10,24 +10,30 @@
 namespace engine {
 
 class Behaviour;
+struct FrameTime;
 
+// The scheduler's record of one routine; what resumeDue reads every frame comes first.
 struct RoutineState {
     Routine::Handle handle;
+    WaitKind wait = WaitKind::None;  // copied from the promise after each resume
+    bool running = false;            // inside resume(): its frame must not be destroyed now
+    bool finished = false;
+    std::int64_t waitFrame = 0;      // frame in which the wait began
+    double waitTarget = 0;           // time at which a timed wait is over
+    RoutineState* child = nullptr;   // the routine this one awaits
+    RoutineState* parent = nullptr;
     Ref<Behaviour> host;
     Behaviour* hostRaw = nullptr;
     std::uint64_t id = 0;
-    Wait wait;
-    double waitTarget = 0;         // time at which a timed wait is over
-    std::int64_t waitFrame = 0;    // frame in which the wait began
-    RoutineState* child = nullptr; // the routine this one awaits
-    RoutineState* parent = nullptr;
-    bool running = false;          // inside resume(): its frame must not be destroyed now
-    bool finished = false;
 };
 
 class RoutineScheduler {
 public:
+    // time is the world's clock, read when a routine suspends and when waits are checked.
+    explicit RoutineScheduler(const FrameTime& time) : time_(time) {}
     ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     RoutineHandle start(Behaviour& host, Routine routine, RoutineState* parent = nullptr);
     void stop(RoutineHandle handle);
@@ -48,10 +54,12 @@ private:
     void finish(RoutineState& state);
     void sweep();
 
+    const FrameTime& time_;
     std::vector<std::unique_ptr<RoutineState>> states_;
     std::unordered_map<std::uint64_t, RoutineState*> byId_;
     std::uint64_t nextId_ = 1;
     bool sweepNeeded_ = false;
+    bool endOfFrameWaits_ = false;  // some routine suspended on endOfFrame since the last end-of-frame walk
 };
 
 }  // namespace engine

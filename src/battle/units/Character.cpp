@@ -24,7 +24,7 @@ engine::WaitAwaiter runFrame() {
 }
 }  // namespace
 
-float Character::gameTime() const { return GameHelper::timeGetter()(); }
+float Character::gameTime() const { return GameHelper::time(); }
 float Character::gameDeltaTime() const { return GameHelper::deltaTimeGetter()(); }
 
 // The named events of the units' animation data: identifiers of that data, never shown to a player.

@@ -178,6 +178,39 @@ TEST_F(Routines, EndOfFrameResumesInTheSameFrame) {
     EXPECT_EQ(m->frames, (std::vector<std::int64_t>{2}));
 }
 
+Routine markAtEndsOfFrames(std::shared_ptr<Marks> m, int n) {
+    for (int i = 0; i < n; ++i) {
+        co_await endOfFrame();
+        m->mark();
+    }
+}
+
+Routine markAtEndThenStartAnother(Host* host, std::shared_ptr<Marks> m) {
+    co_await endOfFrame();
+    m->mark();
+    host->startRoutine(markAtEndsOfFrames(m, 1));
+}
+
+TEST_F(Routines, EndOfFrameWaitsComeOncePerFrameAndAfterFramesWithoutAny) {
+    auto m = std::make_shared<Marks>();
+    step();
+    host()->startRoutine(markAtEndsOfFrames(m, 3));
+    step(3);
+    EXPECT_EQ(m->frames, (std::vector<std::int64_t>{2, 3, 4}));
+
+    // One that starts during the end-of-frame walk waits for the next frame's end.
+    m->frames.clear();
+    host()->startRoutine(markAtEndThenStartAnother(host(), m));
+    step(2);
+    EXPECT_EQ(m->frames, (std::vector<std::int64_t>{5, 6}));
+
+    // Frames with no end-of-frame wait at all, then one more.
+    step(3);
+    host()->startRoutine(markAtEndsOfFrames(m, 1));
+    step();
+    EXPECT_EQ(m->frames, (std::vector<std::int64_t>{5, 6, 10}));
+}
+
 TEST_F(Routines, AnEscapingExceptionEndsOnlyThatRoutine) {
     std::vector<std::string> errors;
     Debug::setSink([&](LogType t, std::string_view msg) {
