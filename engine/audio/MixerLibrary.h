@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/platform/SharedLibrary.h"
+
 namespace engine {
 
 class MixerLibrary {
@@ -29,10 +31,11 @@ public:
     int (*volume)(int, int) = nullptr;
 
 private:
+    friend struct LoadedLibrary<MixerLibrary>;
     MixerLibrary() = default;
     bool open();
 
-    void* handle_ = nullptr;
+    SharedLibrary library_;
     std::string error_;
 };
 

@@ -1,43 +1,13 @@
 #include "engine/platform/CurlLibrary.h"
 
-#include <dlfcn.h>
-
-#include <mutex>
-
 namespace engine {
-namespace {
-
-// The library is the process's, as the transfers' worker threads are; once opened it stays open.
-struct Loaded {
-    std::once_flag once;
-    CurlLibrary* library = nullptr;
-    bool usable = false;
-};
-
-Loaded& loaded() {
-    static Loaded l;
-    return l;
-}
-
-template <class F>
-bool find(void* handle, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(handle, name));
-    return out != nullptr;
-}
-
-}  // namespace
 
 bool CurlLibrary::open() {
-    handle_ = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!handle_) {
-        const char* why = dlerror();
-        error_ = std::string("could not open libcurl: ") + (why ? why : "unknown reason");
-        return false;
-    }
-    if (!find(handle_, "curl_global_init", globalInit_) || !find(handle_, "curl_global_cleanup", globalCleanup_) ||
-        !find(handle_, "curl_easy_init", easyInit) || !find(handle_, "curl_easy_setopt", easySetopt) ||
-        !find(handle_, "curl_easy_perform", easyPerform) || !find(handle_, "curl_easy_getinfo", easyGetinfo) ||
-        !find(handle_, "curl_easy_cleanup", easyCleanup) || !find(handle_, "curl_easy_strerror", easyStrerror)) {
+    if (!library_.open("libcurl.so.4", error_)) return false;
+    if (!library_.find("curl_global_init", globalInit_) || !library_.find("curl_global_cleanup", globalCleanup_) ||
+        !library_.find("curl_easy_init", easyInit) || !library_.find("curl_easy_setopt", easySetopt) ||
+        !library_.find("curl_easy_perform", easyPerform) || !library_.find("curl_easy_getinfo", easyGetinfo) ||
+        !library_.find("curl_easy_cleanup", easyCleanup) || !library_.find("curl_easy_strerror", easyStrerror)) {
         error_ = "libcurl lacks a function the game needs";
         return false;
     }
@@ -49,17 +19,10 @@ bool CurlLibrary::open() {
     return true;
 }
 
-const CurlLibrary* CurlLibrary::get() {
-    Loaded& l = loaded();
-    std::call_once(l.once, [&l] {
-        l.library = new CurlLibrary();  // never freed: the library stays mapped to the end
-        l.usable = l.library->open();
-    });
-    return l.usable ? l.library : nullptr;
-}
+const CurlLibrary* CurlLibrary::get() { return LoadedLibrary<CurlLibrary>::get(); }
 
 void CurlLibrary::cleanUp() {
-    Loaded& l = loaded();
+    LoadedLibrary<CurlLibrary>& l = LoadedLibrary<CurlLibrary>::instance();
     if (l.usable && l.library->globalCleanup_) {
         l.library->globalCleanup_();
         l.library->globalCleanup_ = nullptr;
@@ -67,9 +30,6 @@ void CurlLibrary::cleanUp() {
     }
 }
 
-std::string CurlLibrary::error() {
-    Loaded& l = loaded();
-    return l.library ? l.library->error_ : std::string();
-}
+std::string CurlLibrary::error() { return LoadedLibrary<CurlLibrary>::error(); }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/platform/SharedLibrary.h"
+
 namespace engine {
 
 class CurlLibrary {
@@ -24,10 +26,11 @@ public:
     const char* (*easyStrerror)(CURLcode) = nullptr;
 
 private:
+    friend struct LoadedLibrary<CurlLibrary>;
     CurlLibrary() = default;
     bool open();
 
-    void* handle_ = nullptr;
+    SharedLibrary library_;
     CURLcode (*globalInit_)(long) = nullptr;
     void (*globalCleanup_)() = nullptr;
     std::string error_;
