@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/audio/SoundFileCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/native/HalvexNativeSdk.h"
 #include "engine/resources/ArtTable.h"
@@ -50,6 +53,23 @@ void checkFigures() {
     std::sort(figures.begin(), figures.end());
     for (const std::string& figure : figures) checked([&] { engine::SkeletonData::load(figure); });
 }
+
+// Every sound in assets/audio/, whether a scene plays it now or later.
+void checkSounds() {
+    std::vector<fs::path> sounds;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(engine::Resources::assetsRoot() / "audio", error))
+        if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg") sounds.push_back(entry.path());
+    if (error) refuse("audio: the folder of sounds cannot be read (" + error.message() + ")");
+    std::sort(sounds.begin(), sounds.end());
+    for (const fs::path& sound : sounds) {
+        std::ifstream in(sound, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string name = "audio/" + sound.filename().string();
+        if (!in.good() && !in.eof()) refuse(name + ": cannot be read");
+        if (const std::string fault = engine::soundFileFault(bytes, sound.extension().string()); !fault.empty()) refuse(name + ": " + fault);
+    }
+}
 }  // namespace
 
 engine::TextTable::Entries AssetCheck::readTexts() {
@@ -63,6 +83,7 @@ void AssetCheck::run() {
     requireFile("art/pictures.json");
     checked([] { engine::Engine::current().system<engine::ArtTable>().exists(); });
     checkFigures();
+    checkSounds();
     requireFile("native/store_catalogue.json");
     checked([] { engine::native::HalvexNativeSdk::readCatalogue(engine::native::HalvexNativeSdk::catalogueFile()); });
     checked([] { HalvexSDKConfig::checkShippedConfig(); });

@@ -1,8 +1,8 @@
 #pragma once
 // The start-up check of every asset file the game reads, before any play: the text table, the design data,
-// the art table, the figures' animation data, the native store listing and the SDK configuration. A file
-// the game cannot trust stops the start with an AssetError that names the file and what is wrong with it,
-// and says what the player can do; no file is changed.
+// the art table, the figures' animation data, the sounds, the native store listing and the SDK
+// configuration. A file the game cannot trust stops the start with an AssetError that names the file and
+// what is wrong with it, and says what the player can do; no file is changed.
 #include <stdexcept>
 
 #include "engine/resources/TextTable.h"

@@ -185,6 +185,50 @@ INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedAssets,
                                            Damage::HugeNumber),
                          [](const auto& info) { return std::string(name(info.param)); });
 
+// A sound with the damage: cut in half, zeroed, or a bit flipped where it matters (a WAV file's format
+// field, the middle of an Ogg file, whose pages carry checksums).
+std::string damagedSound(const std::string& bytes, Damage damage, const std::string& file) {
+    switch (damage) {
+        case Damage::Cut: return bytes.substr(0, bytes.size() / 2);
+        case Damage::Zeroed: return std::string(bytes.size(), '\0');
+        case Damage::BitFlipped: {
+            std::string flipped = bytes;
+            flipped[fs::path(file).extension() == ".wav" ? 20 : flipped.size() / 2] ^= 1;
+            return flipped;
+        }
+        default: return "";
+    }
+}
+
+class DamagedSounds : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedSounds, EachIsRefusedAtStartAndLeftAsItIs) {
+    TempFolder folder;
+    const fs::path assets = folder / "assets";
+    fs::copy(engine::Resources::assetsRoot(), assets, fs::copy_options::recursive);
+    const auto pristine = snapshot(assets);
+    int sounds = 0;
+    for (const auto& [file, bytes] : pristine) {
+        if (fs::path(file).parent_path() != "audio") continue;
+        ++sounds;
+        SCOPED_TRACE(file + " " + name(GetParam()));
+        const std::string broken = damagedSound(bytes, GetParam(), file);
+        writeBytes(assets / file, broken);
+        auto expected = pristine;
+        expected[file] = broken;
+        const Outcome o = startGame(assets, folder / "data", folder / "log");
+        EXPECT_EQ(o.code, 1) << o.output;
+        EXPECT_NE(o.output.find(fs::path(file).filename().string()), std::string::npos) << "the file is not named:\n" << o.output;
+        EXPECT_NE(o.output.find("Reinstall the game"), std::string::npos) << "no remedy given:\n" << o.output;
+        EXPECT_TRUE(snapshot(assets) == expected) << "an asset file was changed";
+        writeBytes(assets / file, bytes);
+    }
+    EXPECT_GT(sounds, 0) << "no sound was damaged";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedSounds, ::testing::Values(Damage::Cut, Damage::Zeroed, Damage::BitFlipped),
+                         [](const auto& info) { return std::string(name(info.param)); });
+
 // The untouched copy starts and plays: the damage, not the copy, is what the rows above refuse.
 TEST(DamagedAssetsControl, TheUntouchedCopyStarts) {
     TempFolder folder;
