@@ -3,6 +3,8 @@
 // board camera's drag and slide, on frame time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ engine::TextMesh* text(engine::GameObject* parent, const char* name, const std::
     auto* t = engine::GameObject::create(name, parent->transform())->addComponent<engine::TextMesh>();
     t->setText(value);
     t->setColor(c);
+    t->setFontSize(4);  // as in the game, so a number rises past its own height within its life
     t->setEnabled(shown);
     return t;
 }
@@ -112,8 +115,87 @@ TEST_F(DamageNumbers, EachHitPicksItsLookInOrderDamageOverTimeThenCriticalThenPl
         }
         EXPECT_EQ(n->textRight->enabled(), c.critical) << "only the critical template shows its right text";
         EXPECT_EQ(n->textNumber->color(), c.color);
-        EXPECT_EQ(n->transform()->position(), unit->centerPoint->position());
+        EXPECT_EQ(n->transform()->position().x, unit->centerPoint->position().x);
+        EXPECT_GE(n->transform()->position().y, unit->centerPoint->position().y) << "later hits stack upward";
     }
+}
+
+// Whether the numbers still shown over the unit keep at least their heights apart (a number that made room
+// may already be back as a later hit's).
+void expectApart(const std::vector<DamageNumber*>& numbers) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+            if (numbers[i] == numbers[j] || !numbers[i]->gameObject()->activeSelf() ||
+                !numbers[j]->gameObject()->activeSelf()) {
+                continue;
+            }
+            const float apart = std::abs(numbers[i]->transform()->position().y - numbers[j]->transform()->position().y);
+            EXPECT_GE(apart, 0.5f * (numbers[i]->height() + numbers[j]->height()) - 1e-4f) << i << " and " << j;
+        }
+    }
+}
+
+TEST_F(DamageNumbers, HitsLandingTogetherOnOneUnitStackApartWithinABound) {
+    struct Case {
+        const char* name;
+        std::vector<bool> crits;
+        double every;  // seconds between hits
+        std::size_t shown;
+    };
+    const int rows = DamageNumberDirector::kStackRows;
+    const std::vector<Case> cases = {
+        {"two in a frame", {false, false}, 0, 2},
+        {"a crit between plain hits", {false, true, false}, 0, 3},
+        {"a full stack in a frame", std::vector<bool>(rows, false), 0, std::size_t(rows)},
+        {"more than the stack holds", std::vector<bool>(rows + 3, false), 0, std::size_t(rows)},
+        {"a quick volley", {false, false, true, false}, 0.1, 4},
+        {"a slower volley", {false, false, false, false, false}, 0.15, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<DamageNumber*> numbers;
+        float height = 0;
+        for (std::size_t i = 0; i < c.crits.size(); ++i) {
+            if (i > 0 && c.every > 0) stepSeconds(c.every);
+            numbers.push_back(director->showDamage(hit(10 + i, c.crits[i]), unit, EffectType::None));
+            ASSERT_NE(numbers.back(), nullptr);
+            height = std::max(height, numbers.back()->height());
+        }
+        ASSERT_GT(height, 0);
+        EXPECT_EQ(director->liveCount(), c.shown);
+        expectApart(numbers);
+        const float centre = unit->centerPoint->position().y;
+        for (DamageNumber* n : numbers) {
+            if (!n->gameObject()->activeSelf()) continue;
+            EXPECT_EQ(n->transform()->position().x, unit->centerPoint->position().x);
+            EXPECT_LE(n->transform()->position().y - centre,
+                      (rows - 1) * DamageNumberDirector::kStackSpacing * height + DamageNumber::kRise);
+        }
+        EXPECT_TRUE(numbers.back()->gameObject()->activeSelf()) << "the last hit always shows";
+        stepSeconds(0.05);
+        expectApart(numbers);  // they rise together, so they stay apart
+        stepSeconds(DamageNumber::kLifetime);
+    }
+}
+
+TEST_F(DamageNumbers, OnlyYoungNumbersOverTheSameUnitPushANewOneUp) {
+    battletest::SandboxUnit* other = battletest::SandboxUnit::make("Other", 3, false);
+    other->setData();
+    other->transform()->setPosition(unit->transform()->position() + engine::Vector3{0.1f, 0, 0});
+    step();
+    director->showDamage(hit(1, false), unit, EffectType::None);
+    DamageNumber* first = director->showDamage(hit(2, false), other, EffectType::None);
+    EXPECT_EQ(first->transform()->position(), other->centerPoint->position()) << "a neighbour's numbers do not count";
+
+    // Once it has risen twice its height an earlier number is out of the way.
+    stepSeconds(DamageNumber::kLifetime * 2 * first->height() / DamageNumber::kRise);
+    ASSERT_TRUE(first->gameObject()->activeSelf());
+    DamageNumber* later = director->showDamage(hit(3, true), other, EffectType::None);
+    EXPECT_EQ(later->transform()->position(), other->centerPoint->position());
+    DamageNumber* heal = director->showFloatHeal(other, 4);
+    EXPECT_GE(heal->transform()->position().y - other->centerPoint->position().y,
+              0.5f * (later->height() + heal->height()))
+        << "a heal stacks over a young hit too";
 }
 
 TEST_F(DamageNumbers, NumbersGoBackToTheirPoolAndAReusedOneStartsFromItsTemplate) {

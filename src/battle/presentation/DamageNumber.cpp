@@ -43,6 +43,13 @@ void DamageNumber::spawn(engine::Vector3 position, engine::Transform* follow) {
     transform()->setAsLastSibling();
 }
 
+void DamageNumber::raise(float dy) {
+    const engine::Vector3 up{0, dy, 0};
+    offset_ = offset_ + up;
+    base_ = base_ + up;
+    transform()->setPosition(transform()->position() + up);
+}
+
 void DamageNumber::setNumber(std::int64_t number) {
     if (!textNumber) return;
     textNumber->setEnabled(true);
@@ -84,8 +91,7 @@ void DamageNumber::setRightText(bool enabled, const std::string& text) {
 bool DamageNumber::advance(float dt) {
     age_ += dt;
     if (age_ >= kLifetime) {
-        follow_ = {};
-        gameObject()->setActive(false);
+        end();
         return false;
     }
     const float t = age_ / kLifetime;
@@ -97,6 +103,20 @@ bool DamageNumber::advance(float dt) {
     const float fadeFrom = 1 - kFadeShare;
     applyAlpha(t <= fadeFrom ? 1 : 1 - (t - fadeFrom) / kFadeShare);
     return true;
+}
+
+void DamageNumber::end() {
+    follow_ = {};
+    gameObject()->setActive(false);
+}
+
+float DamageNumber::height() const {
+    float tallest = 0;
+    for (const engine::TextMesh* text : {textNumber, textLeft, textRight}) {
+        if (text && text->enabled()) tallest = std::max(tallest, text->lineHeight());
+    }
+    const float scale = std::abs(transform()->localScale().y);
+    return scale > 0 ? tallest / scale : tallest;
 }
 
 engine::Vector3 DamageNumber::anchor() {

@@ -43,9 +43,15 @@ public:
     void setLeftTextColor(engine::Color color);
     void setRightText(bool enabled, const std::string& text = {});
 
+    // Starts it dy higher over its unit; right after spawn.
+    void raise(float dy);
     // Advances by dt of run clock; false once it has ended and gone inactive.
     bool advance(float dt);
+    // Ends it now, as its lifetime's end would.
+    void end();
     float age() const { return age_; }
+    // The height of its tallest shown line at rest, without the pop.
+    float height() const;
 
 private:
     struct Look {

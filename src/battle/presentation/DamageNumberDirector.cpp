@@ -1,5 +1,8 @@
 #include "src/battle/presentation/DamageNumberDirector.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/resources/TextTable.h"
@@ -115,8 +118,53 @@ DamageNumber* DamageNumberDirector::spawn(bool critical, Character* character) {
     }
     engine::Transform* at = character->centerPoint ? character->centerPoint : character->transform();
     number->spawn(at->position(), at);
-    live_.push_back({engine::Ref<DamageNumber>(number), critical});
+    number->raise(stackLift(at, number->height()));
+    live_.push_back({engine::Ref<DamageNumber>(number), engine::Ref<engine::Transform>(at), critical});
     return number;
+}
+
+float DamageNumberDirector::stackLift(engine::Transform* over, float height) {
+    // The lowest start over the unit that keeps clear of its numbers still near the bottom; once the stack is
+    // full the oldest of those ends early, so the last hits are the ones that read.
+    const float top = static_cast<float>(kStackRows - 1) * kStackSpacing * height + 1e-4f;
+    struct Near {
+        float y, gap;
+    };
+    std::vector<Near> near;
+    std::vector<float> starts;
+    for (;;) {
+        near.clear();
+        starts.assign(1, 0.0f);
+        std::size_t oldest = live_.size();
+        for (std::size_t i = 0; i < live_.size(); ++i) {
+            DamageNumber* view = live_[i].view.get();
+            if (!view || live_[i].over.get() != over) continue;
+            const Near n{view->transform()->position().y - over->position().y,
+                         kStackSpacing * 0.5f * (height + view->height())};
+            near.push_back(n);
+            starts.push_back(n.y + n.gap);
+            if (n.y < top + n.gap && (oldest == live_.size() || view->age() > live_[oldest].view->age())) oldest = i;
+        }
+        std::sort(starts.begin(), starts.end());
+        for (float start : starts) {
+            if (start > top) break;
+            const bool clear = std::all_of(near.begin(), near.end(), [start](const Near& n) {
+                return std::abs(start - n.y) >= n.gap - 1e-4f;
+            });
+            if (clear) return start;
+        }
+        if (oldest == live_.size()) return 0;
+        retire(oldest);
+    }
+}
+
+void DamageNumberDirector::retire(std::size_t index) {
+    Live entry = live_[index];
+    live_.erase(live_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (DamageNumber* view = entry.view.get()) {
+        view->end();
+        (entry.critical ? idleCritical_ : idleNormal_).push_back(entry.view);
+    }
 }
 
 engine::Color DamageNumberDirector::colorOf(EffectType effect) const {

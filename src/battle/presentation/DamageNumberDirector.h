@@ -2,7 +2,8 @@
 // The battle's damage and heal numbers: it hears both sides' take-damage events and puts a floating number
 // over the hit unit, in the look of the hit (damage over time, critical, plain), and the labels of applied
 // effects. Numbers come from one pool per template under this object, so a hit builds no object once the
-// pools hold enough; they rise on the run clock and stand still while the run is paused.
+// pools hold enough; they rise on the run clock and stand still while the run is paused. Numbers that land
+// on one unit close together stack upward instead of drawing over one another.
 #include <cstddef>
 #include <map>
 #include <vector>
@@ -27,6 +28,9 @@ class DamageNumberDirector : public SingletonBehaviour<DamageNumberDirector>,
                              public IEventListener<OnHeroTakeDamageEvent> {
 public:
     static constexpr engine::Color kHealColor{0, 1, 0, 1};
+    // How many numbers one unit stacks before its oldest low one makes room, and their spacing in heights.
+    static constexpr int kStackRows = 6;
+    static constexpr float kStackSpacing = 1.15f;
 
     // Set by the scene.
     ComponentTemplate<DamageNumber> normalDamagePrefab;
@@ -52,9 +56,12 @@ public:
 private:
     struct Live {
         engine::Ref<DamageNumber> view;
+        engine::Ref<engine::Transform> over;
         bool critical = false;
     };
     DamageNumber* spawn(bool critical, Character* character);
+    float stackLift(engine::Transform* over, float height);
+    void retire(std::size_t index);
     engine::Color colorOf(EffectType effect) const;
     void advance(float dt);
 
