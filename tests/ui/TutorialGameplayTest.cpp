@@ -70,12 +70,13 @@ protected:
             if (dice->isActive()) dice->onClickRoll();
         });
     }
-    void tapDie() {
-        engine::Input::pointerDown(kDieAt);
+    void tapAt(engine::Vector2 at) {
+        engine::Input::pointerDown(at);
         step();
-        engine::Input::pointerUp(kDieAt);
+        engine::Input::pointerUp(at);
         step();
     }
+    void tapDie() { tapAt(kDieAt); }
     static constexpr engine::Vector2 kDieAt{540, 260};
 
     float enemyHpPercent() { return player->getBuffValue(EntityType::Enemy, StatType::Hp).percent; }
@@ -239,6 +240,19 @@ TEST_F(TutorialGameplayTest, ATapOnTheDieAlwaysRollsIt) {
     EXPECT_EQ(card(), 2);
     stepSeconds(1);
     EXPECT_EQ(dice->resultValue(), 3);
+}
+
+// The skip button's press is the skip's alone: the tutorial ends without counting the card as done.
+TEST_F(TutorialGameplayTest, APressOnSkipEndsWithoutCompletingTheCard) {
+    startTutorial();
+    int completed = 0;
+    tutorial->onCompleteAStep = [&completed](int) { ++completed; };
+    engine::RectTransform* skip = tutorial->tutorialItems[0]->buttonSkip->gameObject()->rectTransform();
+    const engine::Vector3 at = skip->position();
+    tapAt({at.x, at.y});
+    stepSeconds(0.6);
+    EXPECT_EQ(tutorial.get(), nullptr);
+    EXPECT_EQ(completed, 0);
 }
 
 // The one-time loader: shown the first time, never again; a tutorial whose delay never ended stays unseen.
