@@ -44,10 +44,11 @@ engine::GameObject* buildTutorialGameplay() {
     go->rectTransform()->stretchToParent();
     go->setActive(false);
     auto* director = go->addComponent<TutorialGameplay>();
+    // The catcher takes no touches itself (no image of its own): the director sees every press, so a tap
+    // advances the card and still rolls the die or presses the button under it.
     engine::GameObject* catcher = panel("TouchCatcher", go->transform(), engine::Color{0, 0, 0, 0});
-    auto* touch = catcher->addComponent<TouchDownOneTime>();
-    touch->image = catcher->getComponent<engine::Image>();
-    director->touchReceiver = touch;
+    catcher->getComponent<engine::Image>()->setRaycastTarget(false);
+    director->touchReceiver = catcher->addComponent<TouchDownOneTime>();
     for (int i = 0; i < kCardCount; ++i) director->tutorialItems.push_back(card(go->transform(), i));
     go->setActive(true);
     return go;

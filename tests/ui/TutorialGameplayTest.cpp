@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Template.h"
+#include "engine/input/Input.h"
 #include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "src/battle/presentation/MetaTutorialGameplay.h"
 #include "src/core/events/EventManager.h"
@@ -32,8 +34,9 @@ protected:
     }
 
     // The run with the die on, then the tutorial with its first card in.
-    void startTutorial() {
+    void startTutorial(bool withDieButton = false) {
         startAndSettle();
+        if (withDieButton) placeDieButton();
         ASSERT_TRUE(CanvasGlobal::loadOneTimeTutorial(kName, 0, uikit::canvas()->transform(), onStart(), {}));
         stepSeconds(0.8);
         ASSERT_NE(tutorial.get(), nullptr);
@@ -58,6 +61,24 @@ protected:
                    ? popup
                    : nullptr;
     }
+    // The die's button where the board has it, on a canvas under the tutorial's, taking presses while the
+    // die does.
+    void placeDieButton() {
+        engine::GameObject* button = uikit::box(uikit::canvas("Hud"), "Dice", kDieAt, {260, 260});
+        button->addComponent<engine::Image>();
+        button->addComponent<engine::Button>()->onClick.addListener([this] {
+            if (dice->isActive()) dice->onClickRoll();
+        });
+    }
+    void tapAt(engine::Vector2 at) {
+        engine::Input::pointerDown(at);
+        step();
+        engine::Input::pointerUp(at);
+        step();
+    }
+    void tapDie() { tapAt(kDieAt); }
+    static constexpr engine::Vector2 kDieAt{540, 260};
+
     float enemyHpPercent() { return player->getBuffValue(EntityType::Enemy, StatType::Hp).percent; }
 
     engine::Ref<TutorialGameplay> tutorial;
@@ -197,6 +218,41 @@ TEST_F(TutorialGameplayTest, RollsForThePlayerOnlyWhenTheDieTakesPresses) {
     dice->onClickRoll();
     stepSeconds(1);
     EXPECT_EQ(dice->resultValue(), 3);
+}
+
+// A tap on the die is never the tutorial's alone: it rolls whether the card waits for a tap (and the same
+// tap moves the tutorial on) or is still fading in (and the tutorial drops the tap).
+TEST_F(TutorialGameplayTest, ATapOnTheDieAlwaysRollsIt) {
+    startTutorial(true);
+    steer(TileEvent::Empty);
+
+    tapDie();  // card 0 is in
+    EXPECT_FALSE(dice->isActive()) << "rolling";
+    EXPECT_EQ(card(), 1);
+    for (int i = 0; i < 7200 && !dice->isActive(); ++i) step();
+    ASSERT_TRUE(dice->isActive());
+
+    tutorial->touchReceiver->onTouchDown();  // card 1 hidden: the next face is 3
+    stepSeconds(0.35);
+    ASSERT_TRUE(tutorial->isTransitioning);
+    tapDie();  // card 2 is fading in
+    EXPECT_FALSE(dice->isActive()) << "rolling";
+    EXPECT_EQ(card(), 2);
+    stepSeconds(1);
+    EXPECT_EQ(dice->resultValue(), 3);
+}
+
+// The skip button's press is the skip's alone: the tutorial ends without counting the card as done.
+TEST_F(TutorialGameplayTest, APressOnSkipEndsWithoutCompletingTheCard) {
+    startTutorial();
+    int completed = 0;
+    tutorial->onCompleteAStep = [&completed](int) { ++completed; };
+    engine::RectTransform* skip = tutorial->tutorialItems[0]->buttonSkip->gameObject()->rectTransform();
+    const engine::Vector3 at = skip->position();
+    tapAt({at.x, at.y});
+    stepSeconds(0.6);
+    EXPECT_EQ(tutorial.get(), nullptr);
+    EXPECT_EQ(completed, 0);
 }
 
 // The one-time loader: shown the first time, never again; a tutorial whose delay never ended stays unseen.

@@ -1,8 +1,10 @@
 #include "src/ui/tutorial/TutorialDirector.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
 
@@ -37,7 +39,7 @@ void TutorialDirector::showTut(int index, float delay, float duration, std::func
             cardObject->setActive(true);
             engine::CanvasGroup* group = card->canvasGroup;
             auto arrived = [this, index, card, onComplete] {
-                if (touchReceiver) touchReceiver->setInteractable(!card->pauseSerie);
+                setTapsAdvance(!card->pauseSerie);
                 isTransitioning = false;
                 if (onComplete) onComplete();
                 if (pendingAdvance_ && !ending_ && index == currentTutIndex) {
@@ -67,8 +69,31 @@ void TutorialDirector::checkToShowNextTut() {
         endTut();
         return;
     }
-    if (touchReceiver) touchReceiver->setInteractable(true);
+    setTapsAdvance(true);
     showNextTut();
+}
+
+void TutorialDirector::update() {
+    if (!touchReceiver || touchReceiver->image.get() || !tapsAdvance_ || ending_) return;
+    for (const engine::PointerEvent& e : engine::Input::pointerEvents()) {
+        if (e.type != engine::PointerEvent::Type::Down || e.fingerId != 0 || pressedOnSkip(e.position)) continue;
+        if (touchReceiver->onTouchDown) touchReceiver->onTouchDown();
+    }
+}
+
+void TutorialDirector::setTapsAdvance(bool advance) {
+    tapsAdvance_ = advance;
+    if (touchReceiver) touchReceiver->setInteractable(advance);
+}
+
+// A press on a skip button is the skip's alone: advancing first would complete a step the player skipped.
+bool TutorialDirector::pressedOnSkip(engine::Vector2 screenPosition) const {
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* hit = events ? events->raycastUi(screenPosition).gameObject.get() : nullptr;
+    for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        for (const TutorialItem* card : tutorialItems)
+            if (card && card->buttonSkip && card->buttonSkip->gameObject() == t->gameObject()) return true;
+    return false;
 }
 
 void TutorialDirector::advanceOnEvent() {

@@ -3,6 +3,9 @@
 // (not in the first 0.7 s, not while a card comes in); a skip button ends the whole tutorial. When the
 // last card is done the director destroys its object and reports the end once.
 //
+// A catcher without an image takes no touches: the director reads the frame's presses itself, so a tap
+// advances the card and still reaches what lies under it (the die, the head-up display's buttons).
+//
 // Game events advance through advanceOnEvent, which keeps an advance that comes while a card is still
 // coming in and applies it once the card is in, so an event is never lost to a transition.
 #include <functional>
@@ -38,6 +41,7 @@ public:
     virtual void onTutWillShow(int /*index*/) {}
 
     void start() override { startTut(); }
+    void update() override;
     bool isEnding() const { return ending_; }
 
 protected:
@@ -48,6 +52,10 @@ protected:
 private:
     bool ending_ = false;
     bool pendingAdvance_ = false;
+    bool tapsAdvance_ = true;
+
+    void setTapsAdvance(bool advance);
+    bool pressedOnSkip(engine::Vector2 screenPosition) const;
 
     void showTut(int index, float delay, float duration, std::function<void()> onComplete);
     void hideTut(int index);
