@@ -8,9 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/TextTable.h"
-#include "src/scenes/PopupDemoScene.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/Scenes.h"
+#include "src/scenes/demos/PopupDemoScene.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "src/core/utils/EnumNames.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/scenes/SceneKit.h"
-#include "src/scenes/ShopPage.h"
+#include "src/scenes/templates/shop/ShopPage.h"
 #include "src/shop/rewards/MetaOpenOwedChests.h"
 #include "src/shop/rewards/OwedChestHelper.h"
 #include "src/shop/rewards/PopupListPackageReward.h"

@@ -11,8 +11,8 @@
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "src/scenes/EngineDemoScene.h"
 #include "src/scenes/Scenes.h"
+#include "src/scenes/demos/EngineDemoScene.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include "engine/time/Clock.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/lobby/shop/PanelDailyShop.h"
-#include "src/scenes/LobbyDailyTemplates.h"
+#include "src/scenes/templates/lobby/LobbyDailyTemplates.h"
 #include "src/shop/rows/BlackMarketHelper.h"
 #include "tests/lobby/HeroScreensFixture.h"
 

@@ -10,7 +10,7 @@
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/relics/RelicHelper.h"
 #include "src/data/resources/GoldResource.h"
-#include "src/scenes/LobbyHeroTemplates.h"
+#include "src/scenes/templates/lobby/LobbyHeroTemplates.h"
 #include "src/ui/toast/Toast.h"
 #include "tests/data/DataFixture.h"
 #include "tests/ui/PopupFixture.h"

@@ -17,7 +17,7 @@
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "src/lobby/progression/PopupInfoRelic.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
-#include "src/scenes/LobbyHeroTemplates.h"
+#include "src/scenes/templates/lobby/LobbyHeroTemplates.h"
 #include "tests/lobby/RelaunchFixture.h"
 
 namespace game {

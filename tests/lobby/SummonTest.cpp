@@ -17,7 +17,7 @@
 #include "src/lobby/summoning/PanelSummonHero.h"
 #include "src/lobby/summoning/PopupNewCard.h"
 #include "src/lobby/summoning/PopupSummonHero.h"
-#include "src/scenes/LobbyDailyTemplates.h"
+#include "src/scenes/templates/lobby/LobbyDailyTemplates.h"
 #include "tests/lobby/HeroScreensFixture.h"
 #include "tests/lobby/RelaunchFixture.h"
 

@@ -14,7 +14,7 @@
 #include "src/data/tables/SmallTables.h"
 #include "src/lobby/talents/UiListItemAbility.h"
 #include "src/lobby/talents/UiListTalent.h"
-#include "src/scenes/LobbyProgressTemplates.h"
+#include "src/scenes/templates/lobby/LobbyProgressTemplates.h"
 #include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "src/data/resources/DiamondResource.h"
 #include "src/lobby/rewards/PopupOpenChest.h"
 #include "src/scenes/SceneKit.h"
-#include "src/scenes/ShopPage.h"
+#include "src/scenes/templates/shop/ShopPage.h"
 #include "src/shop/ads/AdManager.h"
 #include "src/shop/rewards/MetaOpenOwedChests.h"
 #include "src/shop/rewards/OwedChestHelper.h"

@@ -6,7 +6,7 @@
 #include "engine/time/Time.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/Scenes.h"
-#include "src/scenes/ShopDemoScene.h"
+#include "src/scenes/demos/ShopDemoScene.h"
 #include "src/shop/store/IapHelper.h"
 #include "tests/shop/ShopFixture.h"
 

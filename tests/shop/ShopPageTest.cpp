@@ -11,7 +11,7 @@
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/Scenes.h"
-#include "src/scenes/ShopPage.h"
+#include "src/scenes/templates/shop/ShopPage.h"
 #include "src/shop/membership/MembershipHelper.h"
 #include "src/shop/offers/DepositGiftHelper.h"
 #include "src/shop/offers/ILvDepositGift.h"

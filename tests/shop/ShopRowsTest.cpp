@@ -25,7 +25,7 @@
 #include "src/shop/rows/ItemShopChest.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/shop/store/IapPurchaseLimits.h"
-#include "src/scenes/ShopPage.h"
+#include "src/scenes/templates/shop/ShopPage.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "tests/shop/ShopWindowsFixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneManager.h"
-#include "src/scenes/PopupDemoScene.h"
+#include "src/scenes/demos/PopupDemoScene.h"
 #include "tests/ui/PopupFixture.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Template.h"
-#include "src/scenes/PopupDemoScene.h"
+#include "src/scenes/demos/PopupDemoScene.h"
 #include "src/ui/popups/Dialog.h"
 #include "tests/ui/RecordingPopup.h"
 

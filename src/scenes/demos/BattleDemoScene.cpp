@@ -1,4 +1,4 @@
-#include "src/scenes/BattleDemoScene.h"
+#include "src/scenes/demos/BattleDemoScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "src/scenes/DungeonViewer.h"
+#include "src/scenes/demos/DungeonViewer.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "src/scenes/EngineDemoScene.h"
+#include "src/scenes/demos/EngineDemoScene.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "src/scenes/OfferViewer.h"
+#include "src/scenes/demos/OfferViewer.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "src/scenes/PopupDemoScene.h"
+#include "src/scenes/demos/PopupDemoScene.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/resources/Template.h"

@@ -1,4 +1,4 @@
-#include "src/scenes/RangedBattleDemo.h"
+#include "src/scenes/demos/RangedBattleDemo.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "src/scenes/RewardsDemo.h"
+#include "src/scenes/demos/RewardsDemo.h"
 
 #include <string>
 

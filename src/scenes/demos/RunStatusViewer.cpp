@@ -1,4 +1,4 @@
-#include "src/scenes/RunStatusViewer.h"
+#include "src/scenes/demos/RunStatusViewer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "src/scenes/RunWindowViewer.h"
+#include "src/scenes/demos/RunWindowViewer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "src/scenes/ShopDemoScene.h"
+#include "src/scenes/demos/ShopDemoScene.h"
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"

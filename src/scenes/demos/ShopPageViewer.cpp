@@ -1,4 +1,4 @@
-#include "src/scenes/ShopPageViewer.h"
+#include "src/scenes/demos/ShopPageViewer.h"
 
 #include "src/ui/popups/CanvasGlobal.h"
 

@@ -1,4 +1,4 @@
-#include "src/scenes/VillageDemoScene.h"
+#include "src/scenes/demos/VillageDemoScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"

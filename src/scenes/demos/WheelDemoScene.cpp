@@ -1,4 +1,4 @@
-#include "src/scenes/WheelDemoScene.h"
+#include "src/scenes/demos/WheelDemoScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"

@@ -1,5 +1,5 @@
 // The lobby's daily screens, built in code. Positions are canvas units from the parent's centre.
-#include "src/scenes/LobbyDailyTemplates.h"
+#include "src/scenes/templates/lobby/LobbyDailyTemplates.h"
 
 #include <string>
 

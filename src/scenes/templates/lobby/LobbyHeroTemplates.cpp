@@ -1,5 +1,5 @@
 // The lobby's hero and relic screens, built in code. Positions are canvas units from the parent's centre.
-#include "src/scenes/LobbyHeroTemplates.h"
+#include "src/scenes/templates/lobby/LobbyHeroTemplates.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The lobby's daily screens: the quest window with its star bar, achievements, stage chests, the talent tree,
 // the research grid, the nickname and rating windows, their entrances and the scenes that show each alone.
-#include "src/scenes/LobbyProgressTemplates.h"
+#include "src/scenes/templates/lobby/LobbyProgressTemplates.h"
 
 #include "engine/ui/Text.h"
 

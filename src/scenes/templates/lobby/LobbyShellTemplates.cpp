@@ -1,6 +1,6 @@
-#include "src/scenes/LobbyDailyTemplates.h"
-#include "src/scenes/LobbyProgressTemplates.h"
-#include "src/scenes/LobbyShellTemplates.h"
+#include "src/scenes/templates/lobby/LobbyDailyTemplates.h"
+#include "src/scenes/templates/lobby/LobbyProgressTemplates.h"
+#include "src/scenes/templates/lobby/LobbyShellTemplates.h"
 
 #include <string>
 #include <utility>
@@ -42,10 +42,10 @@
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/lobby/shell/PopupListStage.h"
 #include "src/lobby/shell/UiLobbyListStage.h"
-#include "src/scenes/LobbyDailyTemplates.h"
-#include "src/scenes/LobbyHeroTemplates.h"
+#include "src/scenes/templates/lobby/LobbyDailyTemplates.h"
+#include "src/scenes/templates/lobby/LobbyHeroTemplates.h"
 #include "src/scenes/SceneKit.h"
-#include "src/scenes/ShopPage.h"
+#include "src/scenes/templates/shop/ShopPage.h"
 
 namespace game::scenekit {
 namespace {

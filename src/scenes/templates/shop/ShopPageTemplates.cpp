@@ -13,7 +13,7 @@
 #include "src/core/utils/ResourcePaths.h"
 #include "src/lobby/rewards/ILvPackageReward.h"
 #include "src/scenes/SceneKit.h"
-#include "src/scenes/ShopPage.h"
+#include "src/scenes/templates/shop/ShopPage.h"
 #include "src/shop/offers/ILvBattlePass.h"
 #include "src/shop/offers/ILvDepositGift.h"
 #include "src/shop/offers/ILvMembership.h"
