@@ -2,9 +2,9 @@
 
 #include "engine/resources/TextTable.h"
 #include "src/battle/hud/UiIngameCoin.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/data/design/UnitAssets.h"
 #include "src/lobby/progression/IlvHeroTalent.h"
-#include "src/scenes/SceneKit.h"
 
 namespace game {
 
@@ -15,7 +15,8 @@ void PanelTalentInGame::init(const HeroAsset& asset) {
     if (asset.listSkill.empty()) return;
     const HeroSkillAsset& skill = asset.listSkill.front();
     if (engine::Text* t = textSkillName.get()) t->setText(engine::Texts::get(skill.skillNameDisplay));
-    if (engine::Text* t = textSkillCooldown.get()) t->setText(scenekit::text("heroInfoInGame.cooldown", asset.skillCD));
+    if (engine::Text* t = textSkillCooldown.get())
+        t->setText(CommonUtils::FormatString(engine::Texts::get("heroInfoInGame.cooldown"), asset.skillCD));
     StringFormation description = skill.valueFormation;
     description.content = engine::Texts::get(description.content);
     if (engine::Text* t = textSkillDescription.get()) t->setText(description.getFormattedContent());

@@ -7,13 +7,13 @@
 #include "src/battle/units/HeroStatus.h"
 #include "src/board/player/RHero.h"
 #include "src/board/run/IngameResourceHolder.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/data/design/UnitAssets.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/events/popups/PanelAttributeDetails.h"
 #include "src/events/popups/PanelTalentInGame.h"
 #include "src/events/shops/PopupEvolution.h"
-#include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ButtonText.h"
 
@@ -78,10 +78,11 @@ void PopupHeroInfoInGame::updateUi(const HeroAsset& asset) {
     const float atk = stat ? stat->atkDmg() : 0;
     const float def = stat ? stat->def() : 0;
     const float hp = stat ? stat->maxHp() : 0;
-    setText(textAtk, scenekit::text("heroInfoInGame.value", static_cast<int>(atk)));
-    setText(textDef, scenekit::text("heroInfoInGame.value", static_cast<int>(def)));
-    setText(textHp, scenekit::text("heroInfoInGame.value", static_cast<int>(hp)));
-    setText(textPower, scenekit::text("heroInfoInGame.value", HeroHelper::getHeroPower(asset.profession, atk, def, hp)));
+    setText(textAtk, CommonUtils::FormatString(engine::Texts::get("heroInfoInGame.value"), static_cast<int>(atk)));
+    setText(textDef, CommonUtils::FormatString(engine::Texts::get("heroInfoInGame.value"), static_cast<int>(def)));
+    setText(textHp, CommonUtils::FormatString(engine::Texts::get("heroInfoInGame.value"), static_cast<int>(hp)));
+    setText(textPower, CommonUtils::FormatString(engine::Texts::get("heroInfoInGame.value"),
+            HeroHelper::getHeroPower(asset.profession, atk, def, hp)));
 }
 
 void PopupHeroInfoInGame::onTabChanged(int tab) {

@@ -1,14 +1,15 @@
 #include "src/events/results/PopupBattleVictory.h"
 
+#include "engine/resources/TextTable.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/board/map/StageMap.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/data/design/CardAssets.h"
 #include "src/data/format/NumberFormat.h"
-#include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocal.h"
 
@@ -45,9 +46,11 @@ void PopupBattleVictory::setData(std::function<void()> callback_, bool isCanvasG
     const int round = reachedRoundIndex();
     coinAmount_ = coinAmountFor(round, multiplier, runPlayer());
     diamondAmount_ = diamondAmountFor(round, multiplier);
-    if (engine::Text* text = textCoin.get()) text->setText(scenekit::text("victory.coin", display::NumberFormat::formatNumber(coinAmount_)));
+    if (engine::Text* text = textCoin.get())
+        text->setText(CommonUtils::FormatString(engine::Texts::get("victory.coin"), display::NumberFormat::formatNumber(coinAmount_)));
     if (engine::Text* text = textDiamond.get())
-        text->setText(scenekit::text("victory.diamond", display::NumberFormat::formatNumber(diamondAmount_)));
+        text->setText(CommonUtils::FormatString(engine::Texts::get("victory.diamond"),
+                display::NumberFormat::formatNumber(diamondAmount_)));
 }
 
 void PopupBattleVictory::onClick() {

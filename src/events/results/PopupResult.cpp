@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/GcBattle.h"
@@ -10,6 +11,7 @@
 #include "src/board/player/RHero.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/data/design/BoardAssets.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/data/heroes/HeroHelper.h"
@@ -17,7 +19,6 @@
 #include "src/data/stages/StageHelper.h"
 #include "src/events/results/ILvHeroPreview.h"
 #include "src/events/results/PanelResultReward.h"
-#include "src/scenes/SceneKit.h"
 #include "src/shop/ads/AdHelper.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/startup/SceneTransition.h"
@@ -107,9 +108,11 @@ void PopupResult::recordStage() {
 
 void PopupResult::updateTextRecord() {
     const int reached = reachedRoundNumber(reachedRoundIndex());
-    if (engine::Text* text = textReachRound.get()) text->setText(scenekit::text("result.reachRound", display::NumberFormat::formatNumber(reached)));
+    if (engine::Text* text = textReachRound.get())
+        text->setText(CommonUtils::FormatString(engine::Texts::get("result.reachRound"), display::NumberFormat::formatNumber(reached)));
     const int best = StageHelper::getStageMaxPassedWaveNumber(GameHelper::stageId() - 1);
-    if (engine::Text* text = textBestRecord.get()) text->setText(scenekit::text("result.bestRecord", display::NumberFormat::formatNumber(best)));
+    if (engine::Text* text = textBestRecord.get())
+        text->setText(CommonUtils::FormatString(engine::Texts::get("result.bestRecord"), display::NumberFormat::formatNumber(best)));
 }
 
 void PopupResult::onClickButtonDoubleReward() {

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TextTable.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/hud/ILvHeroCard.h"
 #include "src/battle/hud/ILvMagicCard.h"
@@ -14,13 +15,13 @@
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/components/ComponentExtensions.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/UnitAssets.h"
 #include "src/events/claims/PopupFairwellMagicCard.h"
 #include "src/events/wheels/ILvWheel.h"
 #include "src/events/wheels/WheelStars.h"
-#include "src/scenes/SceneKit.h"
 #include "src/shop/ads/AdHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/MetaPopupQueueIngame.h"
@@ -134,7 +135,7 @@ void PopupPowerWheel::markEnergyTiles() {
 }
 
 void PopupPowerWheel::refreshEnergy() {
-    if (engine::Text* text = textEnergy.get()) text->setText(scenekit::text("powerWheel.energy", energy_));
+    if (engine::Text* text = textEnergy.get()) text->setText(CommonUtils::FormatString(engine::Texts::get("powerWheel.energy"), energy_));
 }
 
 void PopupPowerWheel::onClickButtonSpin() {

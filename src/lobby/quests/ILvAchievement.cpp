@@ -4,14 +4,15 @@
 
 #include "engine/core/Object.h"
 #include "engine/resources/Template.h"
+#include "engine/resources/TextTable.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/data/quests/AchievementHelper.h"
-#include "src/scenes/SceneKit.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/ui/widgets/ItemResource.h"
 
@@ -41,7 +42,8 @@ void ILvAchievement::updateUi() {
         description->setText(CommonUtils::FormatString(engine::Texts::get(achievementAsset->description), static_cast<long long>(target)));
     if (SliderText* bar = progressBar.get()) {
         bar->setValue(target > 0 ? std::clamp(current / target, 0.0f, 1.0f) : 1.0f);
-        bar->setText(scenekit::text("achievement.progress", static_cast<long long>(current), static_cast<long long>(target)));
+        bar->setText(CommonUtils::FormatString(engine::Texts::get("achievement.progress"),
+                static_cast<long long>(current), static_cast<long long>(target)));
     }
     isReachedMaxLevel = AchievementHelper::isReachedMaxLevel(*achievementAsset);
     if (engine::GameObject* done = markerDone.get()) done->setActive(isReachedMaxLevel);
@@ -58,7 +60,8 @@ void ILvAchievement::onClickButtonClaim() {
     updateUi();
     if (engine::Button* button = buttonClaim.get()) button->setInteractable(false);
     showEffectOnClick();
-    PopupListPackageReward* popup = PopupListPackageReward::show(achievementAsset->reward, scenekit::text("achievement.reward"), true);
+    PopupListPackageReward* popup = PopupListPackageReward::show(
+        achievementAsset->reward, CommonUtils::FormatString(engine::Texts::get("achievement.reward")), true);
     engine::Ref<ILvAchievement> self(this);
     auto after = [self] {
         if (ILvAchievement* row = self.get()) row->claimPending_ = false;

@@ -1,7 +1,7 @@
 #include "src/lobby/quests/ILvStageAchievement.h"
 
 #include "engine/resources/TextTable.h"
-#include "src/scenes/SceneKit.h"
+#include "src/core/utils/CommonUtils.h"
 
 namespace game {
 
@@ -19,7 +19,8 @@ void ILvStageAchievement::setData(const StageAsset& asset, int index) {
         ++entry;
     }
     if (engine::Text* name = nameStage.get())
-        name->setText(scenekit::text("stageAchievement.name", asset.stageAchievementAsset.id, engine::Texts::get(asset.displayName)));
+        name->setText(CommonUtils::FormatString(engine::Texts::get("stageAchievement.name"),
+                asset.stageAchievementAsset.id, engine::Texts::get(asset.displayName)));
 }
 
 }  // namespace game

@@ -2,13 +2,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/resources/Template.h"
+#include "engine/resources/TextTable.h"
 #include "src/core/components/ComponentExtensions.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/stages/StageHelper.h"
-#include "src/scenes/SceneKit.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/widgets/ItemResource.h"
@@ -36,7 +37,8 @@ void ILvStageAchievementReward::setData(int stage, int wave, const ListPackageIt
             }
         }
     }
-    if (engine::Text* text = textWaveNumber.get()) text->setText(scenekit::text("stageAchievement.wave", wave));
+    if (engine::Text* text = textWaveNumber.get())
+        text->setText(CommonUtils::FormatString(engine::Texts::get("stageAchievement.wave"), wave));
     refresh();
 }
 
@@ -57,7 +59,7 @@ void ILvStageAchievementReward::onClickClaimReward() {
     StageHelper::setIsStageProgressionChestClaimed(stageIndex, waveId);
     refresh();
     const std::vector<PackageItem> rewards = ProductPackageHelper::validateListPackageItem(listPackageItem.listPackage, 1);
-    PopupListPackageReward::show(rewards, scenekit::text("stageAchievement.reward"), true);
+    PopupListPackageReward::show(rewards, CommonUtils::FormatString(engine::Texts::get("stageAchievement.reward")), true);
     ComponentExtensions::invokeDelayedOneFrame(this, [] { CheckNotificationEvent::trigger(); });
 }
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/resources/TextTable.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/lobby/quests/PanelQuest.h"
-#include "src/scenes/SceneKit.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void ItemQuest::updateUi(std::optional<TimedRewardSnapshot> snapshot) {
     const int progress = std::clamp(questAsset->timedInfo.stepLimit - now.availableCount, 0, std::max(needed, 0));
     if (SliderText* bar = progressBar.get()) {
         bar->setValue(needed > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(needed), 0.0f, 1.0f) : 1.0f);
-        bar->setText(scenekit::text("quest.progress", progress, needed));
+        bar->setText(CommonUtils::FormatString(engine::Texts::get("quest.progress"), progress, needed));
     }
 }
 

@@ -5,12 +5,13 @@
 #include "engine/core/Object.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/resources/TextTable.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/display/UiProgessionMilestoneQuest.h"
-#include "src/scenes/SceneKit.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/ui/widgets/ItemResource.h"
 
@@ -54,7 +55,8 @@ void MilestoneRewardCell::onClick() {
     QuestHelper::setClaimedMilestone(TimedCycle::Daily, index);
     refresh();
     PopupListPackageReward* popup =
-        PopupListPackageReward::show(questMilestone.listReward, scenekit::text("quest.milestone.reward"), true);
+        PopupListPackageReward::show(questMilestone.listReward, CommonUtils::FormatString(engine::Texts::get("quest.milestone.reward")),
+                true);
     auto after = [] {
         EventManager::TriggerEvent(OnQuestClaimed{});
         CheckNotificationEvent::trigger();

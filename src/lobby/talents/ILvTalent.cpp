@@ -1,11 +1,12 @@
 #include "src/lobby/talents/ILvTalent.h"
 
+#include "engine/resources/TextTable.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/data/settings/UserAccount.h"
 #include "src/data/tables/SmallTables.h"
 #include "src/lobby/talents/UiListTalent.h"
-#include "src/scenes/SceneKit.h"
 
 namespace game {
 
@@ -13,7 +14,8 @@ ILvTalent* ILvTalent::setData(UiListTalent* list, const TalentAsset& asset, int 
     listTalent = list;
     talentAsset = &asset;
     index = rowIndex;
-    if (engine::Text* level = textLevel.get()) level->setText(scenekit::text("talent.level", asset.requireReached));
+    if (engine::Text* level = textLevel.get())
+        level->setText(CommonUtils::FormatString(engine::Texts::get("talent.level"), asset.requireReached));
     previousRow = list ? list->row(rowIndex - 1) : nullptr;
     nextRow = list ? list->row(rowIndex + 1) : nullptr;
     updateUi();
