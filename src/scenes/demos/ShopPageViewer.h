@@ -16,6 +16,7 @@ public:
     void start() override;
 
 private:
+    // self hosts the routine, which stops when self goes: self outlives it.
     static engine::Routine openLater(ShopPageViewer* self);
 };
 
