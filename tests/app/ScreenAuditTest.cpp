@@ -5,6 +5,7 @@
 // is no longer found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
@@ -25,7 +27,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "src/board/map/Round.h"
+#include "src/board/map/Tile.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/player/RHero.h"
 #include "src/core/events/MagicCardBuffEntry.h"
@@ -314,6 +319,43 @@ TEST(ScreenAuditWords, NoValueOfTheTextTableIsAnIdentifier) {
             }
         }
     }
+}
+
+// A control slid down over the first tile's row is seen over the tile and over the token standing there, in
+// every round; the rest of the ring stays clear.
+TEST_F(ScreenAudit, AControlOverTheBoardCoversItsTilesAndTheTokenOnThem) {
+    freshWorld();
+    openNamedScene("GamePlay");
+    claimStartHeroes();
+    engine::GameObject* hud = find("Hud");
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject* button = find("ButtonWaveBonus");
+    ASSERT_NE(button, nullptr);
+    // Its middle onto the first tile's middle, on the screen.
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    std::vector<std::string> keys;
+    const bool walked = audit::forEachRoundOfStage1([&](int r, Round& round) {
+        const engine::Vector3 tile = camera->worldToScreenPoint(round.tileAt(0)->transform()->position());
+        engine::Vector3 corners[4];
+        button->rectTransform()->getWorldCorners(corners);
+        const engine::Vector2 at = engine::RectTransformUtility::worldToScreenPoint(button, (corners[0] + corners[2]) * 0.5f);
+        const engine::Vector2 shift{tile.x - at.x, tile.y - at.y};
+        // Screen pixels to the canvas's units, by the button's own size on the screen.
+        const engine::Vector2 low = engine::RectTransformUtility::worldToScreenPoint(button, corners[0]);
+        const engine::Vector2 high = engine::RectTransformUtility::worldToScreenPoint(button, corners[2]);
+        const engine::Vector2 size = button->rectTransform()->rect().size();
+        const engine::Vector2 perPixel{size.x / (high.x - low.x), size.y / (high.y - low.y)};
+        button->rectTransform()->setAnchoredPosition(button->rectTransform()->anchoredPosition() +
+                                                     engine::Vector2{shift.x * perPixel.x, shift.y * perPixel.y});
+        for (const Finding& f : audit::auditBoardUnderHud(r, round, hud->transform()))
+            if (f.detail.find("ButtonWaveBonus") != std::string::npos) keys.push_back(f.key());
+    });
+    ASSERT_TRUE(walked);
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "stage 1 round 0: tile 0, board covered"), keys.end());
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "stage 1 round 0: token on tile 0, board covered"), keys.end());
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), "stage 1 round 0: tile 8, board covered"), keys.end())
+        << "the far corner of the ring is clear";
 }
 
 TEST_F(ScreenAudit, EveryScreenAndWindowTemplateReportsOnlyWhatItsListsHold) {
