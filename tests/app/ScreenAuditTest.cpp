@@ -30,7 +30,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "src/board/map/Round.h"
+#include "src/board/map/StageMap.h"
 #include "src/board/map/Tile.h"
+#include "src/board/tables/RewardInGameHelper.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/player/RHero.h"
 #include "src/core/events/MagicCardBuffEntry.h"
@@ -47,11 +49,15 @@
 #include "src/events/minigames/MiniGameCanvas.h"
 #include "src/events/popups/PopupGameOver.h"
 #include "src/events/popups/PopupLoadBattle.h"
+#include "src/events/shops/PopupCurrency.h"
 #include "src/events/shops/PopupUpgradeSkill.h"
+#include "src/lobby/shell/UiLobbyListStage.h"
 #include "src/lobby/summoning/PopupNewCard.h"
 #include "src/shop/rewards/PopupClaimReward.h"
 #include "src/ui/popups/CanvasGlobal.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/ResourcePaths.h"
+#include "src/data/design/RewardTypeInGame.h"
 #include "src/scenes/Scenes.h"
 #include "src/ui/popups/BackPressHandler.h"
 #include "src/ui/popups/Popup.h"
@@ -142,7 +148,8 @@ protected:
 
     // One window opened over its parent scene with its data, once its opening has played.
     std::vector<Finding> auditWindow(const std::string& window, const std::string& parent,
-                                     const std::function<void(CanvasGlobal&)>& open, const std::set<std::string>& words) {
+                                     const std::function<void(CanvasGlobal&)>& open, const std::set<std::string>& words,
+                                     double settleSeconds = 1) {
         freshWorld();
         openNamedScene(parent);
         stepSeconds(1);
@@ -150,12 +157,23 @@ protected:
         CanvasGlobal* global = CanvasGlobal::instance();
         EXPECT_NE(global, nullptr);
         if (global) open(*global);
+        step();  // a press is read on the next frame
         engine::GameObject* opened = find(window);
         Popup* popup = opened && opened->activeInHierarchy() ? opened->getComponent<Popup>() : nullptr;
         EXPECT_NE(popup, nullptr) << window << " did not open";
         if (!popup) return {};
         for (int frame = 0; frame < 5 * 120 && popup->isAnimating(); ++frame) step();
-        stepSeconds(Popup::kOpenedSeconds);
+        // What comes in after the window's own fade (offers sliding in, prices fading in) has its second too; a
+        // window that closes itself sooner is opened again and seen at the end of its fade.
+        engine::Ref<engine::GameObject> held(opened);
+        const int settleFrames = static_cast<int>(settleSeconds * 120);
+        for (int frame = 0; frame < settleFrames && held && held->activeInHierarchy() && !popup->isClosing(); ++frame) step();
+        if (settleSeconds > 0 && (!held || !held->activeInHierarchy() || popup->isClosing()))
+            return auditWindow(window, parent, open, words, 0);
+        if (!held || !held->activeInHierarchy()) {
+            ADD_FAILURE() << window << " closed during its own opening";
+            return {};
+        }
         engine::LayoutRebuilder::rebuildDirtyLayouts();
         const std::string prefix = "window " + window + " over " + parent + ": ";
         std::vector<Finding> found = audit::auditCanvases(words, popup->transform());
@@ -228,7 +246,6 @@ const std::vector<WindowCase>& windowCases() {
         {"PopupBuyStamina", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupBuyStamina"); }},
         {"PopupBuyStarterPack", "Lobby.World", [](CanvasGlobal& g) { g.showPopupBuyStarterPack(); }},
         {"PopupClaimReward", "Lobby.World", [](CanvasGlobal& g) { g.showPopupClaimReward(ClaimRewardType::Diamond, 5); }},
-        {"PopupCurrency", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupCurrency"); }},
         {"PopupDepositGift", "Lobby.World", [](CanvasGlobal& g) { g.showPopupDepositGift(); }},
         {"PopupForge", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupForge"); }},
         {"PopupFreeAdTicket", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupFreeAdTicket"); }},
@@ -238,7 +255,9 @@ const std::vector<WindowCase>& windowCases() {
         {"PopupHeroInfo", "Lobby.World", [](CanvasGlobal& g) { g.showPopupHeroInfo(firstHero()); }},
         {"PopupInfoRelic", "Lobby.World", [](CanvasGlobal& g) { g.showPopupInfoRelic(PersistenceAsset::instance().listRelic.front()); }},
         {"PopupListEquipment", "Lobby.World", [](CanvasGlobal& g) { g.showPopupListEquipment(); }},
-        {"PopupListStage", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupListStage"); }},
+        // As the world page's stage card opens it.
+        {"PopupListStage", "Lobby.World", [](CanvasGlobal&) { engine::GameObject::find("StageCard")->getComponent<UiLobbyListStage>()->onClickStageIcon(); }},
+        {"PopupPrison", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupPrison"); }},
         {"PopupLoadingBlocker", "Lobby.World", [](CanvasGlobal& g) { g.showPopupLoadingBlocker(); }},
         {"PopupMine", "Lobby.World", [](CanvasGlobal& g) { g.showPopupMine(); }},
         {"PopupOpenChest", "Lobby.World", [](CanvasGlobal& g) { g.showPopupOpenChest(PackageType::NormalChest, 1); }},
@@ -259,6 +278,10 @@ const std::vector<WindowCase>& windowCases() {
         {"PopupBonusCard", "GamePlay", [](CanvasGlobal& g) { g.showPopupBonusCard(bonusCard(BonusCardId::Move3Tile)); }},
         {"PopupBossAppear", "GamePlay", [](CanvasGlobal& g) { g.showPopupBossAppear("boss"); }},
         {"PopupClaimCardReward", "GamePlay", [](CanvasGlobal& g) { g.showPopupClaimCardReward(party(), {magicCard(1), magicCard(2)}, [] {}); }},
+        {"PopupCurrency", "GamePlay",
+         [](CanvasGlobal& g) {
+             if (auto* popup = g.showPopup<PopupCurrency>()) popup->setData(RewardInGameHelper::getRewardAsset(RewardTypeInGame::Gold));
+         }},
         {"PopupDefensiveCombat", "GamePlay", [](CanvasGlobal& g) { g.showPopupDefensiveCombat([] {}); }},
         {"PopupFairwellHero", "GamePlay", [](CanvasGlobal& g) { g.showPopupFairwellHero(party().front(), [] {}); }},
         {"PopupFairwellMagicCard", "GamePlay", [](CanvasGlobal& g) { g.showPopupFairwellMagicCard(magicCard(1)); }},
@@ -284,14 +307,28 @@ const std::vector<WindowCase>& windowCases() {
         {"PopupMagicCardShop", "GamePlay", [](CanvasGlobal& g) { g.showPopupMagicCard(std::vector<MagicCardBuffEntry>{magicCard(1), magicCard(6)}, {}); }},
         {"PopupMecenaryRevival", "GamePlay", [](CanvasGlobal& g) { g.showPopupMecenaryRevival(party()); }},
         {"PopupOrganizeItems", "GamePlay", [](CanvasGlobal& g) { g.showPopupOrganizeItems(bonusCard(BonusCardId::Move3Tile), [] {}); }},
-        {"PopupPrison", "GamePlay", [](CanvasGlobal& g) { named(g, "PopupPrison"); }},
         {"PopupRoundWarning", "GamePlay", [](CanvasGlobal& g) { g.showPopupRoundWarning(); }},
         {"PopupSelectMagicCard", "GamePlay", [](CanvasGlobal& g) { g.showPopup<PopupSelectMagicCard>(); }},
         {"PopupSettingInGame", "GamePlay", [](CanvasGlobal& g) { g.showPopupSettingInGame(); }},
-        {"PopupTileInfo", "GamePlay", [](CanvasGlobal& g) { named(g, "PopupTileInfo"); }},
+        // As a press on a tile of the round opens it; the finger stays down.
+        {"PopupTileInfo", "GamePlay",
+         [](CanvasGlobal&) {
+             engine::GameObject* map = engine::GameObject::find(CommonUtils::FormatString(ResourcePaths::kStageMapName, 1));
+             Round* round = map ? map->getComponent<StageMap>()->getReachedRound() : nullptr;
+             if (!round || !engine::Camera::main()) return;
+             const engine::Vector3 at = engine::Camera::main()->worldToScreenPoint(round->tileAt(1)->transform()->position());
+             engine::Input::pointerDown({at.x, at.y});
+         }},
         {"PopupTreasure1", "GamePlay", [](CanvasGlobal&) { MiniGameCanvas::showPopupTreasure1([] {}, 1, true); }},
         {"PopupTreasure2", "GamePlay", [](CanvasGlobal&) { MiniGameCanvas::showPopupTreasure2([] {}, 2, false); }},
-        {"PopupUpgradeSkill", "GamePlay", [](CanvasGlobal& g) { g.showPopupUpgradeSkill(talents(), false, false); }},
+        // Its items dealt from a filled pool.
+        {"PopupUpgradeSkill", "GamePlay",
+         [](CanvasGlobal& g) {
+             if (auto* popup = g.showPopup<PopupUpgradeSkill>()) {
+                 popup->talentPool = talents();
+                 popup->setData(talents(), false, false);
+             }
+         }},
     };
     return cases;
 }
