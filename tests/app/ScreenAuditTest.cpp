@@ -1,8 +1,9 @@
-// The screen audit: every scene of --scene in the window's size after its opening, and every window template
-// built alone, through the checks of ScreenAudit, plus each open window's way out. Findings left for screens
-// another branch mends are in screen-audit-pending.txt (it may only shrink); findings the game's design asks for
-// are in screen-audit-required.txt, each with its reason. Anything else fails, and so does a listed finding that
-// is no longer found.
+// The screen audit: every scene of --scene in the window's size after its opening, every window template built
+// alone, every window no scene shows opened over its usual scene with its data, and the first stage's board
+// round by round under the head-up display, through the checks of ScreenAudit, plus each open window's way
+// out. Findings left for screens another branch mends are in screen-audit-pending.txt (it may only shrink);
+// findings the game's design asks for are in screen-audit-required.txt, each with its reason. Anything else
+// fails, and so does a listed finding that is no longer found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,6 +211,7 @@ protected:
         EXPECT_TRUE(walked) << "the run scene holds the first stage's map";
         return found;
     }
+    // Windows up at the end of some scene's opening: those the walk shows with their data.
     std::set<std::string> seenWindows;
 };
 
@@ -236,8 +238,8 @@ WeightedRandomizer<const HeroTalentAsset*> talents() {
 }
 void named(CanvasGlobal& g, const char* name) { g.showPopupNamed(name); }
 
-const std::vector<WindowCase>& windowCases() {
-    static const std::vector<WindowCase> cases = {
+std::vector<WindowCase> windowCases() {
+    return {
         // The lobby's windows, over its world page (the lobby as the start scene leaves it, with the global canvas).
         {"DialogOneButton", "Lobby.World", [](CanvasGlobal& g) { g.showDialogOneButton("", "", ""); }},
         {"DialogConfirmAdBooster", "Lobby.World", [](CanvasGlobal& g) { g.showDialogConfirmAdBooster(""); }},
@@ -330,7 +332,6 @@ const std::vector<WindowCase>& windowCases() {
              }
          }},
     };
-    return cases;
 }
 
 TEST(ScreenAuditWords, IdentifiersAreToldFromWordsAndUnits) {
