@@ -14,12 +14,10 @@
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "src/board/map/Round.h"
-#include "src/board/map/StageMap.h"
 #include "src/board/map/Tile.h"
-#include "src/core/utils/CommonUtils.h"
-#include "src/core/utils/ResourcePaths.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/Scenes.h"
+#include "tests/app/ScreenAudit.h"
 
 namespace game {
 namespace {
@@ -59,32 +57,25 @@ protected:
 };
 
 TEST_F(BoardLayout, EveryRoundsTilesStandBetweenTheControlsAboveAndBelow) {
-    StageMap* map = nullptr;
-    if (engine::GameObject* go = engine::GameObject::find(CommonUtils::FormatString(ResourcePaths::kStageMapName, 1)))
-        map = go->getComponent<StageMap>();
-    ASSERT_NE(map, nullptr);
-    ASSERT_GE(map->roundCount(), 2);
     const float ceiling = screenSpan("BonusCardBar").bottom;
     const float floor = std::max(screenSpan("ButtonWaveBonus").top, screenSpan(scenekit::kRollCounterName).top);
     ASSERT_GT(ceiling, floor);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
 
+    int rounds = 0;
     bool sawBoss = false;
-    for (int r = 0; r < map->roundCount(); ++r) {
-        Round* round = map->listRound[static_cast<std::size_t>(r)].get();
-        ASSERT_NE(round, nullptr);
-        if (r > 0) map->onReachedRound();
-        round->gameObject()->setActive(true);
-        round->init(map);
-        sawBoss = sawBoss || round->roundBoos();
-        for (int i = 0; i < round->tileCount(); ++i) {
-            const float y = camera->worldToScreenPoint(round->tileAt(i)->transform()->position()).y;
+    const bool walked = audit::forEachRoundOfStage1([&](int r, Round& round) {
+        ++rounds;
+        sawBoss = sawBoss || round.roundBoos();
+        for (int i = 0; i < round.tileCount(); ++i) {
+            const float y = camera->worldToScreenPoint(round.tileAt(i)->transform()->position()).y;
             EXPECT_GE(y - kTileHalf, floor) << "round " << r << " tile " << i << " runs under the controls below the board";
             EXPECT_LE(y + kTileHalf, ceiling) << "round " << r << " tile " << i << " runs under the bonus-card bar";
         }
-        round->gameObject()->setActive(false);
-    }
+    });
+    ASSERT_TRUE(walked) << "no map of the first stage";
+    EXPECT_GE(rounds, 2);
     EXPECT_TRUE(sawBoss) << "the first stage ends in a boss round";
 }
 

@@ -6,7 +6,9 @@
 #include <regex>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/TextTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +20,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/Toggle.h"
+#include "src/board/map/HeroMapController.h"
+#include "src/board/map/Round.h"
+#include "src/board/map/StageMap.h"
+#include "src/board/map/Tile.h"
+#include "src/core/utils/CommonUtils.h"
+#include "src/core/utils/ResourcePaths.h"
 
 namespace game::audit {
 namespace {
@@ -225,6 +233,13 @@ std::vector<Finding> auditObjects(const std::vector<engine::GameObject*>& object
     return out;
 }
 
+// A world picture's rectangle on the screen, through the main camera; moved by offset (world units) first.
+Box worldBox(const engine::Bounds& bounds, engine::Camera& camera, engine::Vector3 offset = {0, 0, 0}) {
+    const engine::Vector3 a = camera.worldToScreenPoint(bounds.min() + offset);
+    const engine::Vector3 b = camera.worldToScreenPoint(bounds.max() + offset);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 }  // namespace
 
 const char* kindName(Kind kind) {
@@ -237,6 +252,7 @@ const char* kindName(Kind kind) {
         case Kind::PlaceholderPicture: return "placeholder picture";
         case Kind::NoWayOut: return "no way out";
         case Kind::NoVisibleClose: return "no visible close";
+        case Kind::BoardCovered: return "board covered";
     }
     return "?";
 }
@@ -283,6 +299,79 @@ std::vector<Finding> auditTree(engine::Transform* root, const std::set<std::stri
     // Alone, a template has no screen of its own to leave.
     const Box everywhere{-1e9f, -1e9f, 1e9f, 1e9f};
     return auditObjects(objects, words, everywhere, false, nullptr);
+}
+
+}  // namespace game::audit
+
+namespace game::audit {
+
+namespace {
+StageMap* stage1Map() {
+    engine::GameObject* go = engine::GameObject::find(CommonUtils::FormatString(ResourcePaths::kStageMapName, 1));
+    return go ? go->getComponent<StageMap>() : nullptr;
+}
+}  // namespace
+
+bool forEachRoundOfStage1(const std::function<void(int, Round&)>& visit) {
+    StageMap* map = stage1Map();
+    if (!map) return false;
+    for (int r = 0; r < map->roundCount(); ++r) {
+        Round* round = map->listRound[static_cast<std::size_t>(r)].get();
+        if (!round) continue;
+        if (r > 0) map->onReachedRound();
+        round->gameObject()->setActive(true);
+        round->init(map);
+        visit(r, *round);
+        round->gameObject()->setActive(false);
+    }
+    return true;
+}
+
+std::vector<Finding> auditBoardUnderHud(int roundIndex, Round& round, engine::Transform* hud) {
+    std::vector<Finding> out;
+    engine::Camera* camera = engine::Camera::main();
+    StageMap* map = stage1Map();
+    if (!camera || !hud) return out;
+    engine::Canvas::forceUpdateCanvases();
+    std::vector<engine::GameObject*> objects;
+    collect(hud, objects);
+    std::vector<std::pair<engine::GameObject*, Box>> cover;
+    for (engine::GameObject* go : objects) {
+        if (go->transform() == hud) continue;
+        auto* graphic = go->getComponent<engine::Graphic>();
+        if (!graphic || !shown(graphic) || graphic->effectiveAlpha() <= 0.01f) continue;
+        if (auto* text = dynamic_cast<engine::Text*>(graphic); text && engine::TextMarkup::plainText(text->text()).find_first_not_of(" \n\t") == std::string::npos)
+            continue;
+        const Box seen = visibleBox(go);
+        if (seen.width() > 0 && seen.height() > 0) cover.emplace_back(go, seen);
+    }
+    // The token's pictures, as they stand where it is now; it is judged standing on every tile in turn.
+    std::vector<engine::Bounds> token;
+    engine::Vector3 tokenAt{0, 0, 0};
+    if (HeroMapController* hero = map ? map->heroInMap() : nullptr) {
+        tokenAt = hero->transform()->position();
+        for (engine::SpriteRenderer* sprite : hero->gameObject()->getComponentsInChildren<engine::SpriteRenderer>())
+            if (sprite->gameObject()->activeInHierarchy() && sprite->enabled()) token.push_back(sprite->bounds());
+    }
+    const std::string place = "stage 1 round " + std::to_string(roundIndex) + ": ";
+    auto judge = [&](const std::string& what, const Box& box) {
+        for (const auto& [go, seen] : cover) {
+            const Box both = overlapOf(box, seen);
+            if (both.width() > 1 && both.height() > 1) {
+                out.push_back({place + what, Kind::BoardCovered, describe(box) + " under " + pathOf(go->transform()) + " " + describe(seen)});
+                return;
+            }
+        }
+    };
+    for (int i = 0; i < round.tileCount(); ++i) {
+        Tile* tile = round.tileAt(i);
+        if (!tile) continue;
+        const std::string name = "tile " + std::to_string(i);
+        if (engine::SpriteRenderer* floor = tile->floorSprite.get()) judge(name, worldBox(floor->bounds(), *camera));
+        const engine::Vector3 offset = tile->transform()->position() - tokenAt;
+        for (const engine::Bounds& picture : token) judge("token on " + name, worldBox(picture, *camera, offset));
+    }
+    return out;
 }
 
 }  // namespace game::audit

@@ -2,7 +2,9 @@
 // What a player meets on a screen, checked over the live UI after its opening animations: texts that do not fit
 // their rectangles (by the same size estimate the window draws with, Text's 0.55 advance and 1.2 line height),
 // taps that land elsewhere, texts that are not the text table's words, placeholder pictures, and open windows
-// without a way out. Each finding names its object by its path from its canvas.
+// without a way out, and the board's tiles or token under the head-up display. Each finding names its object by
+// its path from its canvas.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,9 +13,23 @@ namespace engine {
 class Transform;
 }
 
+namespace game {
+class Round;
+}
+
 namespace game::audit {
 
-enum class Kind { TextDoesNotFit, TapsOverlap, TapCovered, NotTableText, IdentifierText, PlaceholderPicture, NoWayOut, NoVisibleClose };
+enum class Kind {
+    TextDoesNotFit,
+    TapsOverlap,
+    TapCovered,
+    NotTableText,
+    IdentifierText,
+    PlaceholderPicture,
+    NoWayOut,
+    NoVisibleClose,
+    BoardCovered,
+};
 
 const char* kindName(Kind kind);
 
@@ -36,5 +52,12 @@ bool looksLikeIdentifier(const std::string& token);
 std::vector<Finding> auditCanvases(const std::set<std::string>& words, engine::Transform* tapLayer);
 // The same checks over one subtree (a template built alone: its taps are checked by rectangles only).
 std::vector<Finding> auditTree(engine::Transform* root, const std::set<std::string>& words);
+
+// Every round of the first stage on the open run scene, in order, each set up as the run reaches it and shown
+// alone while visit runs (round index, round). False when the scene holds no map of the first stage.
+bool forEachRoundOfStage1(const std::function<void(int, Round&)>& visit);
+// The shown round's tiles, and the party's token standing on each of them, against every shown picture and
+// text of the head-up display hud: a tile or token partly under one is covered.
+std::vector<Finding> auditBoardUnderHud(int roundIndex, Round& round, engine::Transform* hud);
 
 }  // namespace game::audit

@@ -1,11 +1,14 @@
-// The screen audit: every scene of --scene in the window's size after its opening, and every window template
-// built alone, through the checks of ScreenAudit, plus each open window's way out. Findings left for screens
-// another branch mends are in screen-audit-pending.txt (it may only shrink); findings the game's design asks for
-// are in screen-audit-required.txt, each with its reason. Anything else fails, and so does a listed finding that
-// is no longer found.
+// The screen audit: every scene of --scene in the window's size after its opening, every window template built
+// alone, every window no scene shows opened over its usual scene with its data, and the first stage's board
+// round by round under the head-up display, through the checks of ScreenAudit, plus each open window's way
+// out. Findings left for screens another branch mends are in screen-audit-pending.txt (it may only shrink);
+// findings the game's design asks for are in screen-audit-required.txt, each with its reason. Anything else
+// fails, and so does a listed finding that is no longer found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -17,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
@@ -24,7 +28,37 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "src/board/map/Round.h"
+#include "src/board/map/StageMap.h"
+#include "src/board/map/Tile.h"
+#include "src/board/tables/RewardInGameHelper.h"
+#include "src/board/player/PlayerMain.h"
+#include "src/board/player/RHero.h"
+#include "src/core/events/MagicCardBuffEntry.h"
+#include "src/core/events/PackageType.h"
+#include "src/core/utils/WeightedRandomizer.h"
+#include "src/data/design/CardEnums.h"
+#include "src/data/design/CurrencyType.h"
+#include "src/data/design/PersistenceAsset.h"
+#include "src/data/design/ProgressionEnums.h"
+#include "src/data/design/RewardRecords.h"
+#include "src/data/design/RewardType.h"
+#include "src/events/claims/ILvMagicCardInventory.h"
+#include "src/events/dungeons/PopupSelectMagicCard.h"
+#include "src/events/minigames/MiniGameCanvas.h"
+#include "src/events/popups/PopupGameOver.h"
+#include "src/events/popups/PopupLoadBattle.h"
+#include "src/events/shops/PopupCurrency.h"
+#include "src/events/shops/PopupUpgradeSkill.h"
+#include "src/lobby/shell/UiLobbyListStage.h"
+#include "src/lobby/summoning/PopupNewCard.h"
+#include "src/shop/rewards/PopupClaimReward.h"
+#include "src/ui/popups/CanvasGlobal.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/ResourcePaths.h"
+#include "src/data/design/RewardTypeInGame.h"
 #include "src/scenes/Scenes.h"
 #include "src/ui/popups/BackPressHandler.h"
 #include "src/ui/popups/Popup.h"
@@ -99,6 +133,10 @@ protected:
         stepSeconds(4);
         engine::LayoutRebuilder::rebuildDirtyLayouts();
         const std::string prefix = "scene " + name + ": ";
+        for (engine::Canvas* canvas : engine::Canvas::allCanvases())
+            if (canvas->gameObject()->activeInHierarchy())
+                for (Popup* p : canvas->gameObject()->getComponentsInChildren<Popup>())
+                    if (p->gameObject()->activeInHierarchy()) seenWindows.insert(p->gameObject()->name());
         Popup* window = topWindow();
         std::vector<Finding> found = audit::auditCanvases(words, window ? window->transform() : nullptr);
         // The picture sheet is the art table's contact sheet: it captions each picture with its path.
@@ -108,7 +146,193 @@ protected:
         checkWayOut(prefix, found);
         return found;
     }
+
+    // One window opened over its parent scene with its data, once its opening has played.
+    std::vector<Finding> auditWindow(const std::string& window, const std::string& parent,
+                                     const std::function<void(CanvasGlobal&)>& open, const std::set<std::string>& words,
+                                     double settleSeconds = 1) {
+        freshWorld();
+        openNamedScene(parent);
+        stepSeconds(1);
+        if (parent == "GamePlay") claimStartHeroes();
+        CanvasGlobal* global = CanvasGlobal::instance();
+        EXPECT_NE(global, nullptr);
+        if (global) open(*global);
+        step();  // a press is read on the next frame
+        engine::GameObject* opened = find(window);
+        Popup* popup = opened && opened->activeInHierarchy() ? opened->getComponent<Popup>() : nullptr;
+        EXPECT_NE(popup, nullptr) << window << " did not open";
+        if (!popup) return {};
+        for (int frame = 0; frame < 5 * 120 && popup->isAnimating(); ++frame) step();
+        // What comes in after the window's own fade (offers sliding in, prices fading in) has its second too; a
+        // window that closes itself sooner is opened again and seen at the end of its fade.
+        engine::Ref<engine::GameObject> held(opened);
+        const int settleFrames = static_cast<int>(settleSeconds * 120);
+        for (int frame = 0; frame < settleFrames && held && held->activeInHierarchy() && !popup->isClosing(); ++frame) step();
+        if (settleSeconds > 0 && (!held || !held->activeInHierarchy() || popup->isClosing()))
+            return auditWindow(window, parent, open, words, 0);
+        if (!held || !held->activeInHierarchy()) {
+            ADD_FAILURE() << window << " closed during its own opening";
+            return {};
+        }
+        engine::LayoutRebuilder::rebuildDirtyLayouts();
+        const std::string prefix = "window " + window + " over " + parent + ": ";
+        std::vector<Finding> found = audit::auditCanvases(words, popup->transform());
+        for (Finding& f : found) f.path = prefix + f.path;
+        checkWayOut(prefix, found);
+        return found;
+    }
+
+    // A first run opens with the pick of its start heroes: the party and the token come with the claim.
+    void claimStartHeroes() {
+        for (int frame = 0; frame < 8 * 120; ++frame) {
+            engine::GameObject* claim = find("ButtonClaim");
+            if (claim && claim->activeInHierarchy()) {
+                tap("ButtonClaim");
+                break;
+            }
+            step();
+        }
+        stepSeconds(3);
+    }
+
+    // The run scene's board, round by round, under its head-up display.
+    std::vector<Finding> auditBoard() {
+        freshWorld();
+        openNamedScene("GamePlay");
+        claimStartHeroes();
+        EXPECT_NE(find("HeroMapController"), nullptr) << "the party's token is on the board";
+        std::vector<Finding> found;
+        engine::GameObject* hud = engine::GameObject::find("Hud");
+        EXPECT_NE(hud, nullptr);
+        const bool walked = audit::forEachRoundOfStage1([&](int r, Round& round) {
+            for (Finding& f : audit::auditBoardUnderHud(r, round, hud ? hud->transform() : nullptr)) found.push_back(f);
+        });
+        EXPECT_TRUE(walked) << "the run scene holds the first stage's map";
+        return found;
+    }
+    // Windows up at the end of some scene's opening: those the walk shows with their data.
+    std::set<std::string> seenWindows;
 };
+
+// The windows no scene of the walk shows with its data, each with the scene it opens over and its opening with
+// the data its own tests hand it.
+struct WindowCase {
+    const char* window;
+    const char* parent;
+    std::function<void(CanvasGlobal&)> open;
+};
+
+const HeroAsset& firstHero() { return PersistenceAsset::instance().listHero.front(); }
+const BonusCardAsset* bonusCard(BonusCardId id) { return PersistenceAsset::instance().getBonusCard(id); }
+MagicCardBuffEntry magicCard(int id) {
+    for (const MagicCardAsset& asset : PersistenceAsset::instance().listMagicCard)
+        if (asset.id == id) return {&asset, 1};
+    return {nullptr, 1};
+}
+std::vector<std::shared_ptr<RHero>> party() { return PlayerMain::instance() ? PlayerMain::instance()->listHero : std::vector<std::shared_ptr<RHero>>{}; }
+WeightedRandomizer<const HeroTalentAsset*> talents() {
+    WeightedRandomizer<const HeroTalentAsset*> list;
+    for (const HeroTalentAsset& t : PersistenceAsset::instance().listHeroTalent) list.Add(&t, 1);
+    return list;
+}
+void named(CanvasGlobal& g, const char* name) { g.showPopupNamed(name); }
+
+std::vector<WindowCase> windowCases() {
+    return {
+        // The lobby's windows, over its world page (the lobby as the start scene leaves it, with the global canvas).
+        {"DialogOneButton", "Lobby.World", [](CanvasGlobal& g) { g.showDialogOneButton("", "", ""); }},
+        {"DialogConfirmAdBooster", "Lobby.World", [](CanvasGlobal& g) { g.showDialogConfirmAdBooster(""); }},
+        {"PopupBuyEnergy", "Lobby.World", [](CanvasGlobal& g) { g.showPopupBuyEnergy(); }},
+        {"PopupBuyRemoveAdPack", "Lobby.World", [](CanvasGlobal& g) { g.showPopupBuyRemoveAdPack(); }},
+        {"PopupBuyStamina", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupBuyStamina"); }},
+        {"PopupBuyStarterPack", "Lobby.World", [](CanvasGlobal& g) { g.showPopupBuyStarterPack(); }},
+        {"PopupClaimReward", "Lobby.World", [](CanvasGlobal& g) { g.showPopupClaimReward(ClaimRewardType::Diamond, 5); }},
+        {"PopupDepositGift", "Lobby.World", [](CanvasGlobal& g) { g.showPopupDepositGift(); }},
+        {"PopupForge", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupForge"); }},
+        {"PopupFreeAdTicket", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupFreeAdTicket"); }},
+        {"PopupFreeDiamond", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupFreeDiamond"); }},
+        {"PopupGetDiamond", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupGetDiamond"); }},
+        {"PopupGetDungeonTicket", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupGetDungeonTicket"); }},
+        {"PopupHeroInfo", "Lobby.World", [](CanvasGlobal& g) { g.showPopupHeroInfo(firstHero()); }},
+        {"PopupInfoRelic", "Lobby.World", [](CanvasGlobal& g) { g.showPopupInfoRelic(PersistenceAsset::instance().listRelic.front()); }},
+        {"PopupListEquipment", "Lobby.World", [](CanvasGlobal& g) { g.showPopupListEquipment(); }},
+        // As the world page's stage card opens it.
+        {"PopupListStage", "Lobby.World", [](CanvasGlobal&) { engine::GameObject::find("StageCard")->getComponent<UiLobbyListStage>()->onClickStageIcon(); }},
+        {"PopupPrison", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupPrison"); }},
+        {"PopupLoadingBlocker", "Lobby.World", [](CanvasGlobal& g) { g.showPopupLoadingBlocker(); }},
+        {"PopupMine", "Lobby.World", [](CanvasGlobal& g) { g.showPopupMine(); }},
+        {"PopupOpenChest", "Lobby.World", [](CanvasGlobal& g) { g.showPopupOpenChest(PackageType::NormalChest, 1); }},
+        {"PopupPurchaseItem", "Lobby.World", [](CanvasGlobal& g) { g.showPopupPurchaseItem(PackageItem(RewardType::Gold, 500, 0), PackagePricing(CurrencyType::Diamond, 100, "")); }},
+        {"PopupRaidDungeon", "Lobby.World", [](CanvasGlobal& g) { g.showPopupRaidDungeon(DungeonType::DarkMaze); }},
+        {"PopupReplacingFormationHero", "Lobby.World", [](CanvasGlobal& g) { g.showPopupReplacingFormationHero(firstHero()); }},
+        {"PopupResultDungeon", "Lobby.World", [](CanvasGlobal& g) { g.showPopupResultDungeon(10, DungeonType::DarkMaze, true, {}); }},
+        {"PopupSelectHeroSkin", "Lobby.World", [](CanvasGlobal& g) { g.showPopupSelectHeroSkin(firstHero()); }},
+        {"PopupSetting", "Lobby.World", [](CanvasGlobal& g) { g.showPopupSetting(); }},
+        {"PopupSource", "Lobby.World", [](CanvasGlobal& g) { g.showPopupSource(RewardType::Diamond); }},
+        {"PopupStartnerPackVer2", "Lobby.World", [](CanvasGlobal& g) { named(g, "PopupStartnerPackVer2"); }},
+        {"PopupNewCard", "Lobby.World", [](CanvasGlobal&) { PopupNewCard::show(firstHero()); }},
+        {"TutorialSummonHero", "Lobby.World", [](CanvasGlobal& g) { g.showTutorialSummonHero(); }},
+        // The run's windows.
+        {"PopupRewardBattleBossWorld", "GamePlay", [](CanvasGlobal& g) { g.showPopupRewardBattleBossWorld([] {}); }},
+        {"PopupBattleBossWorld", "GamePlay", [](CanvasGlobal& g) { g.showPopupBattleBossWorld(1, [] {}); }},
+        {"PopupAskMoreRoulette", "GamePlay", [](CanvasGlobal& g) { g.showPopupAskMoreRoulette([] {}, [] {}); }},
+        {"PopupBonusCard", "GamePlay", [](CanvasGlobal& g) { g.showPopupBonusCard(bonusCard(BonusCardId::Move3Tile)); }},
+        {"PopupBossAppear", "GamePlay", [](CanvasGlobal& g) { g.showPopupBossAppear("boss"); }},
+        {"PopupClaimCardReward", "GamePlay", [](CanvasGlobal& g) { g.showPopupClaimCardReward(party(), {magicCard(1), magicCard(2)}, [] {}); }},
+        {"PopupCurrency", "GamePlay",
+         [](CanvasGlobal& g) {
+             if (auto* popup = g.showPopup<PopupCurrency>()) popup->setData(RewardInGameHelper::getRewardAsset(RewardTypeInGame::Gold));
+         }},
+        {"PopupDefensiveCombat", "GamePlay", [](CanvasGlobal& g) { g.showPopupDefensiveCombat([] {}); }},
+        {"PopupFairwellHero", "GamePlay", [](CanvasGlobal& g) { g.showPopupFairwellHero(party().front(), [] {}); }},
+        {"PopupFairwellMagicCard", "GamePlay", [](CanvasGlobal& g) { g.showPopupFairwellMagicCard(magicCard(1)); }},
+        {"PopupFightForSurvival", "GamePlay", [](CanvasGlobal& g) { g.showPopupFightForSurvival([] {}); }},
+        {"PopupGameOver", "GamePlay", [](CanvasGlobal& g) { g.showPopup<PopupGameOver>(); }},
+        {"PopupGamePaused", "GamePlay", [](CanvasGlobal& g) { named(g, "PopupGamePaused"); }},
+        {"PopupGameSpeedBoost", "GamePlay", [](CanvasGlobal& g) { g.showPopupGameSpeedBoost([] {}); }},
+        {"PopupGeneralStore", "GamePlay", [](CanvasGlobal& g) { g.showPopupGeneralStore({bonusCard(BonusCardId::Discount), bonusCard(BonusCardId::Revival), bonusCard(BonusCardId::Move1Tile)}); }},
+        {"PopupGzBossBonus", "GamePlay", [](CanvasGlobal& g) { named(g, "PopupGzBossBonus"); }},
+        {"PopupHealth", "GamePlay", [](CanvasGlobal& g) { g.showPopupHealth(); }},
+        {"PopupLoadBattle", "GamePlay", [](CanvasGlobal& g) { g.showPopup<PopupLoadBattle>(); }},
+        {"PopupIngameToast", "GamePlay", [](CanvasGlobal& g) { g.showPopupIngameToast(engine::Texts::get("ingameToast.boss")); }},
+        {"PopupMagicCardInfo", "GamePlay", [](CanvasGlobal& g) { g.showPopupMagicCardInfo(magicCard(34)); }},
+        // As a card of the dungeon team's inventory opens it.
+        {"PopupMagicCardInfoDungeon", "GamePlay",
+         [](CanvasGlobal&) {
+             auto* slot = engine::GameObject::createUi("Slot")->addComponent<ILvMagicCardInventory>();
+             slot->setData(magicCard(34), false);
+             slot->onClickInDungeon();
+         }},
+        {"PopupLoadRound", "GamePlay", [](CanvasGlobal& g) { g.showPopupLoadRound([] {}); }},
+        {"PopupLoading", "GamePlay", [](CanvasGlobal& g) { g.showPopupLoading("Loading"); }},
+        {"PopupMagicCardShop", "GamePlay", [](CanvasGlobal& g) { g.showPopupMagicCard(std::vector<MagicCardBuffEntry>{magicCard(1), magicCard(6)}, {}); }},
+        {"PopupMecenaryRevival", "GamePlay", [](CanvasGlobal& g) { g.showPopupMecenaryRevival(party()); }},
+        {"PopupOrganizeItems", "GamePlay", [](CanvasGlobal& g) { g.showPopupOrganizeItems(bonusCard(BonusCardId::Move3Tile), [] {}); }},
+        {"PopupRoundWarning", "GamePlay", [](CanvasGlobal& g) { g.showPopupRoundWarning(); }},
+        {"PopupSelectMagicCard", "GamePlay", [](CanvasGlobal& g) { g.showPopup<PopupSelectMagicCard>(); }},
+        {"PopupSettingInGame", "GamePlay", [](CanvasGlobal& g) { g.showPopupSettingInGame(); }},
+        // As a press on a tile of the round opens it; the finger stays down.
+        {"PopupTileInfo", "GamePlay",
+         [](CanvasGlobal&) {
+             engine::GameObject* map = engine::GameObject::find(CommonUtils::FormatString(ResourcePaths::kStageMapName, 1));
+             Round* round = map ? map->getComponent<StageMap>()->getReachedRound() : nullptr;
+             if (!round || !engine::Camera::main()) return;
+             const engine::Vector3 at = engine::Camera::main()->worldToScreenPoint(round->tileAt(1)->transform()->position());
+             engine::Input::pointerDown({at.x, at.y});
+         }},
+        {"PopupTreasure1", "GamePlay", [](CanvasGlobal&) { MiniGameCanvas::showPopupTreasure1([] {}, 1, true); }},
+        {"PopupTreasure2", "GamePlay", [](CanvasGlobal&) { MiniGameCanvas::showPopupTreasure2([] {}, 2, false); }},
+        // Its items dealt from a filled pool.
+        {"PopupUpgradeSkill", "GamePlay",
+         [](CanvasGlobal& g) {
+             if (auto* popup = g.showPopup<PopupUpgradeSkill>()) {
+                 popup->talentPool = talents();
+                 popup->setData(talents(), false, false);
+             }
+         }},
+    };
+}
 
 TEST(ScreenAuditWords, IdentifiersAreToldFromWordsAndUnits) {
     const std::pair<const char*, bool> cases[] = {
@@ -135,6 +359,43 @@ TEST(ScreenAuditWords, NoValueOfTheTextTableIsAnIdentifier) {
     }
 }
 
+// A control slid down over the first tile's row is seen over the tile and over the token standing there, in
+// every round; the rest of the ring stays clear.
+TEST_F(ScreenAudit, AControlOverTheBoardCoversItsTilesAndTheTokenOnThem) {
+    freshWorld();
+    openNamedScene("GamePlay");
+    claimStartHeroes();
+    engine::GameObject* hud = find("Hud");
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject* button = find("ButtonWaveBonus");
+    ASSERT_NE(button, nullptr);
+    // Its middle onto the first tile's middle, on the screen.
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    std::vector<std::string> keys;
+    const bool walked = audit::forEachRoundOfStage1([&](int r, Round& round) {
+        const engine::Vector3 tile = camera->worldToScreenPoint(round.tileAt(0)->transform()->position());
+        engine::Vector3 corners[4];
+        button->rectTransform()->getWorldCorners(corners);
+        const engine::Vector2 at = engine::RectTransformUtility::worldToScreenPoint(button, (corners[0] + corners[2]) * 0.5f);
+        const engine::Vector2 shift{tile.x - at.x, tile.y - at.y};
+        // Screen pixels to the canvas's units, by the button's own size on the screen.
+        const engine::Vector2 low = engine::RectTransformUtility::worldToScreenPoint(button, corners[0]);
+        const engine::Vector2 high = engine::RectTransformUtility::worldToScreenPoint(button, corners[2]);
+        const engine::Vector2 size = button->rectTransform()->rect().size();
+        const engine::Vector2 perPixel{size.x / (high.x - low.x), size.y / (high.y - low.y)};
+        button->rectTransform()->setAnchoredPosition(button->rectTransform()->anchoredPosition() +
+                                                     engine::Vector2{shift.x * perPixel.x, shift.y * perPixel.y});
+        for (const Finding& f : audit::auditBoardUnderHud(r, round, hud->transform()))
+            if (f.detail.find("ButtonWaveBonus") != std::string::npos) keys.push_back(f.key());
+    });
+    ASSERT_TRUE(walked);
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "stage 1 round 0: tile 0, board covered"), keys.end());
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "stage 1 round 0: token on tile 0, board covered"), keys.end());
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), "stage 1 round 0: tile 8, board covered"), keys.end())
+        << "the far corner of the ring is clear";
+}
+
 TEST_F(ScreenAudit, EveryScreenAndWindowTemplateReportsOnlyWhatItsListsHold) {
     engine::Debug::setEnabled(false);
     const std::set<std::string> words = audit::tableWords();
@@ -159,6 +420,17 @@ TEST_F(ScreenAudit, EveryScreenAndWindowTemplateReportsOnlyWhatItsListsHold) {
         SCOPED_TRACE(scene);
         for (const Finding& f : auditScene(scene, words)) found.push_back(f);
     }
+    std::set<std::string> withData = seenWindows;
+    for (const WindowCase& c : windowCases()) {
+        SCOPED_TRACE(c.window);
+        withData.insert(c.window);
+        for (const Finding& f : auditWindow(c.window, c.parent, c.open, words)) found.push_back(f);
+    }
+    for (const std::string& path : templates) {
+        const std::string window = path.substr(path.rfind('/') + 1);
+        EXPECT_TRUE(withData.contains(window)) << window << " is opened by no scene of the walk: give it a row of the window cases";
+    }
+    for (const Finding& f : auditBoard()) found.push_back(f);
     engine::Debug::setEnabled(true);
 
     const std::set<std::string> pending = listed("screen-audit-pending.txt");

@@ -7,6 +7,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/data/design/CardAssets.h"
 #include "src/data/format/NumberFormat.h"
+#include "src/ui/widgets/TextWrap.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ void ILvMagicCard::updateUi() {
         // The design data names its format text by key.
         StringValueIncrement shown = asset.valueIncrement;
         shown.content = engine::Texts::get(shown.content);
-        content->setText(shown.getFormattedContent(level, SignOption::Never));
+        setTextWrapped(*content, shown.getFormattedContent(level, SignOption::Never));
     }
     GcQuorl* run = GcQuorl::instance();
     const Player* player = run ? run->player() : nullptr;

@@ -3,6 +3,7 @@
 #include "engine/resources/TextTable.h"
 #include "src/battle/hud/CardLook.h"
 #include "src/data/design/CardAssets.h"
+#include "src/ui/widgets/TextWrap.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void IlvBonusCard::setData(const BonusCardAsset* bonusCardAsset) {
         // The design data names its format text by key.
         StringFormation shown = bonusCardAsset->valueFormation;
         shown.content = engine::Texts::get(shown.content);
-        textDescription->setText(shown.getFormattedContent());
+        setTextWrapped(*textDescription, shown.getFormattedContent());
     }
 }
 

@@ -20,6 +20,11 @@ public:
     void setData(std::optional<std::vector<MagicCardBuffEntry>> listCardStarHolder, std::function<void()> action);
     void onClickButtonBuy(int index);
     void onClickButtonClose();
+    // A plain offer: the back key leaves it as its close button does.
+    bool onBackPress() override {
+        onClickButtonClose();
+        return true;
+    }
 
     // The shop sells when the price is at most the coins.
     static bool isAffordable(float price, int coins) { return price <= static_cast<float>(coins); }

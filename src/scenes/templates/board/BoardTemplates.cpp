@@ -20,14 +20,15 @@
 namespace game::scenekit {
 namespace {
 
-constexpr float kTileSpacing = 1.8f;
+constexpr float kTileSpacing = 1.7f;
 constexpr float kTileSize = 160;  // pixels at 100 a unit
 constexpr int kRingSide = 5;      // a 5 x 5 square: 16 tiles around it
 // The head-up display leaves the board the band between the bonus-card bar (its foot at 4.3 units above the
-// screen's middle) and the wave-bonus button and roll counter (their tops at 4.6 below): the ring is centred
-// in it. A boss round stands where the round is placed on the screen (0.425 of its height from the bottom,
+// screen's middle) and the wave-bonus button and roll counter (their tops at 4.6 below): the ring stands in
+// it a little low, as the token's figure reaches about 1.1 units above its tile's middle and must stay under
+// the bar on the top row. A boss round stands where the round is placed on the screen (0.425 of its height from the bottom,
 // 1.44 units below the middle), so its ring is lifted back into the band from there.
-constexpr float kBandCentreY = -0.15f;
+constexpr float kBandCentreY = -0.25f;
 constexpr float kBossRoundY = (0.425f - 0.5f) * 19.2f;
 
 // The picture of a path, or a placeholder named after the path while the art table has none.

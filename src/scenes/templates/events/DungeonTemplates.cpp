@@ -195,8 +195,12 @@ ILvSelectMagicCard* selectOffer(engine::Transform* parent, int index) {
     engine::GameObject* jump = uiChild("Jump", move->transform(), {260, 340}, {0, 0});
     offer->move = move;
     offer->jump = jump;
-    if (ILvMagicCard* card = templateAt<ILvMagicCard>(ResourcePaths::kMagicCardTemplate.data()).instantiate(jump->transform()))
+    // The card view is made for the shops' wider cells: scaled down to the offer's width, it keeps clear of the
+    // pick button under it.
+    if (ILvMagicCard* card = templateAt<ILvMagicCard>(ResourcePaths::kMagicCardTemplate.data()).instantiate(jump->transform())) {
+        card->transform()->setLocalScale({0.65f, 0.65f, 1});
         offer->magicCardItem = card;
+    }
     engine::Ref<ILvSelectMagicCard> self(offer);
     engine::Button* pick = textButton("ButtonSelect", go->transform(), text("dungeon.cards.pick"), {0, -170}, {220, 80}, kAcceptColor);
     pick->onClick.addListener([self] {

@@ -383,7 +383,7 @@ engine::GameObject* sourceWindow() {
     engine::Transform* root = go->transform();
     label("Title", root, text("source.title"), {0, 490}, 56);
     popup->itemContainer = box(root, "ItemContainer", {0, 300}, {180, 180})->transform();
-    popup->textItemInfo = smallLabel("ItemInfo", root, "", {0, 150}, {820, 110}, 34);
+    popup->textItemInfo = smallLabel("ItemInfo", root, "", {0, 150}, {820, 110}, 30);
     engine::GameObject* list = box(root, "Content", {0, -150}, {780, 440});
     auto* layout = list->addComponent<engine::VerticalLayoutGroup>();
     layout->setSpacing(20);
