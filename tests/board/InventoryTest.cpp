@@ -117,7 +117,7 @@ struct ClaimCount : IEventListener<StartHeroesClaimedEvent> {
 TEST_F(InventoryTest, TheStartPickDealsThreeSwapsOnceAndClaimsThemAll) {
     engine::GameObject::create("CanvasGlobal")->addComponent<CanvasGlobal>();
     ClaimCount claims;
-    auto* popup = dynamic_cast<PopupClaimHeroAtStart*>(CanvasGlobal::instance()->showPopupNamed("PopupClaimHeroAtStart"));
+    auto* popup = CanvasGlobal::instance()->showPopup<PopupClaimHeroAtStart>();
     ASSERT_NE(popup, nullptr);
     bool calledBack = false;
     popup->setData([&] { calledBack = true; });

@@ -61,7 +61,7 @@ class BossBonusFlash : public BossPresentation, public ::testing::WithParamInter
 
 TEST_P(BossBonusFlash, RunsRoundTheWheelFadesAndClosesInTimeWithTheGameSpeed) {
     GameHelper::setTimeScale(GetParam().speed);
-    auto* flash = dynamic_cast<PopupGzBossBonus*>(CanvasGlobal::instance()->showPopupNamed(PopupGzBossBonus::kTemplateName));
+    auto* flash = CanvasGlobal::instance()->showPopup<PopupGzBossBonus>();
     ASSERT_NE(flash, nullptr);
     engine::Ref<PopupGzBossBonus> ref(flash);
     stepSeconds(GetParam().stillOpenAt);

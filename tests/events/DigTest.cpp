@@ -20,7 +20,7 @@ class Dig : public testing::MiniGameFixture {
 protected:
     // Opens a dig whose content is forced, digs, and waits until it has closed.
     PopupDig* openWith(TypeReward type, int amount) {
-        PopupDig* dig = MiniGameCanvas::showPopupDig();
+        PopupDig* dig = PopupDig::show();
         dig->rewardType = type;
         dig->amount = amount;
         return dig;
@@ -42,7 +42,7 @@ TEST(DigContent, TheDrawFallsIntoItsBands) {
 TEST_F(Dig, AmountsStayInTheirRangesCoinsReachingAHundred) {
     int highestCoins = 0;
     for (int i = 0; i < 400; ++i) {
-        PopupDig* dig = MiniGameCanvas::showPopupDig();
+        PopupDig* dig = PopupDig::show();
         const int top = dig->rewardType == TypeReward::Coin ? 100 : 80;
         EXPECT_GE(dig->amount, 50);
         EXPECT_LE(dig->amount, top);
@@ -119,7 +119,7 @@ TEST_F(Dig, TheRevealWaitsOnTheRunClockPausedAndDoubledSpeed) {
 }
 
 TEST_F(Dig, TheBackKeyLeavesItOpen) {
-    PopupDig* dig = MiniGameCanvas::showPopupDig();
+    PopupDig* dig = PopupDig::show();
     EXPECT_FALSE(dig->onBackPress());
 }
 

@@ -29,18 +29,18 @@ protected:
 };
 
 TEST_F(MiniGameAutoplayTest, PlaysTheRaceTowerAndStakeGameToTheirEndAndSaysHowTheyWent) {
-    MiniGameCanvas::showPopupRacingDice({});
+    PopupRacingDice::show({});
     EXPECT_TRUE(stepUntil([&] { return shown<PopupRacingDice>() == nullptr; }, 120));
     EXPECT_TRUE(printed("dice race: rolled"));
     EXPECT_TRUE(printed("dice race: reached the end") || printed("dice race: out of rolls"));
     stepSeconds(5);
 
-    MiniGameCanvas::showPopupTowerClimbing();
+    PopupTowerClimbing::show();
     EXPECT_TRUE(stepUntil([&] { return shown<PopupTowerClimbing>() == nullptr; }, 120));
     EXPECT_TRUE(printed("tower: "));
     stepSeconds(5);
 
-    MiniGameCanvas::showPopupRps({});
+    PopupRps::show({});
     EXPECT_TRUE(stepUntil([&] { return shown<PopupRps>() == nullptr; }, 5));
     EXPECT_TRUE(printed("rock-paper-scissors: "));
 }

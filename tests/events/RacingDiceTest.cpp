@@ -19,7 +19,7 @@ using K = RacingDiceTileType;
 class RacingDice : public testing::MiniGameFixture {
 protected:
     PopupRacingDice* open() {
-        PopupRacingDice* race = MiniGameCanvas::showPopupRacingDice([this] { ++handedBack; });
+        PopupRacingDice* race = PopupRacingDice::show([this] { ++handedBack; });
         step();
         return race;
     }
@@ -155,11 +155,11 @@ TEST(RacingMarket, EveryPriceAndDiscountGivesAWholeNumber) {
 class RacingMarketRows : public testing::MiniGameFixture {};
 
 TEST_F(RacingMarketRows, ARowSellsOnceForItsDiscountedPrice) {
-    PopupBlackMarketRacingDice* market = MiniGameCanvas::showPopupBlackMarketRacingDice({}, 0);
+    PopupBlackMarketRacingDice* market = PopupBlackMarketRacingDice::show({}, 0);
     EXPECT_TRUE(market->rows.empty());
     EXPECT_TRUE(market->textHasNoItem->activeSelf());
     market->Close();
-    market = MiniGameCanvas::showPopupBlackMarketRacingDice({}, 1);
+    market = PopupBlackMarketRacingDice::show({}, 1);
     ILvBlackMarketRacingDice* row = market->rows[0].get();
     row->setData({RewardType::NormalRelicChestKey, 2, 0}, 0.3f);
     EXPECT_EQ(row->shownPrice(), 1120);
@@ -178,7 +178,7 @@ TEST_F(RacingMarketRows, ARowSellsOnceForItsDiscountedPrice) {
 }
 
 TEST_F(RacingMarketRows, GemOffersGrantTheirItemsToTheLobby) {
-    PopupBlackMarketRacingDice* market = MiniGameCanvas::showPopupBlackMarketRacingDice({}, 1);
+    PopupBlackMarketRacingDice* market = PopupBlackMarketRacingDice::show({}, 1);
     ILvBlackMarketRacingDice* row = market->rows[0].get();
     row->setData({RewardType::SummonTicket, 1, 0}, 0);
     EXPECT_FALSE(row->frameSaleOff->activeSelf());

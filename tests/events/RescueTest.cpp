@@ -13,7 +13,7 @@ namespace {
 class Rescue : public testing::MiniGameFixture {
 protected:
     PopupRescue* open() {
-        PopupRescue* rescue = MiniGameCanvas::showPopupRescue([this] { ++handedBack; });
+        PopupRescue* rescue = PopupRescue::show([this] { ++handedBack; });
         step();
         return rescue;
     }

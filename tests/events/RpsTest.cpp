@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Rps, AStakeNeedsATenthOfItAndTheHandFirstPlaysAtTheStake) {
     setCoins(49);
-    PopupRps* rps = MiniGameCanvas::showPopupRps({});
+    PopupRps* rps = PopupRps::show({});
     rps->onClickButtonRps(0);
     rps->onClickButtonBet(0);
     EXPECT_FALSE(rps->isPlayed()) << "49 coins do not cover a 500 stake";
@@ -59,7 +59,7 @@ TEST_F(Rps, AStakeNeedsATenthOfItAndTheHandFirstPlaysAtTheStake) {
 TEST_F(Rps, GemStakesPayInGems) {
     player->updateGem(5, false);
     int handedBack = 0;
-    PopupRps* rps = MiniGameCanvas::showPopupRps([&] { ++handedBack; });
+    PopupRps* rps = PopupRps::show([&] { ++handedBack; });
     rps->onClickButtonBet(2);
     rps->onClickButtonRps(1);
     const int expected = 5 + PopupRps::payoutOf(PopupRps::resultOf(rps->playerChoice, rps->opponentChoice), 50);
@@ -70,7 +70,7 @@ TEST_F(Rps, GemStakesPayInGems) {
 
 TEST_F(Rps, TheResultWaitsOneSecondOfRunTimeUnderPauseAndSpeed) {
     setCoins(1000);
-    PopupRps* rps = MiniGameCanvas::showPopupRps({});
+    PopupRps* rps = PopupRps::show({});
     engine::Ref<PopupRps> ref(rps);
     run->pause();
     rps->onClickButtonBet(0);
@@ -90,7 +90,7 @@ TEST_F(Rps, TheResultWaitsOneSecondOfRunTimeUnderPauseAndSpeed) {
 TEST_F(Rps, AWindowClosedWhileTheResultIsPendingPaysOnce) {
     setCoins(1000);
     int handedBack = 0;
-    PopupRps* rps = MiniGameCanvas::showPopupRps([&] { ++handedBack; });
+    PopupRps* rps = PopupRps::show([&] { ++handedBack; });
     rps->onClickButtonBet(0);
     rps->onClickButtonRps(1);
     const int expected = expectedCoins(rps, 1000);

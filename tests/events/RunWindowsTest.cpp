@@ -490,7 +490,7 @@ protected:
         FreeAdTicketResource::update(-FreeAdTicketResource::value(), true, false);
     }
     PopupClaimHeroAtStart* open() {
-        auto* pick = dynamic_cast<PopupClaimHeroAtStart*>(CanvasGlobal::instance()->showPopupNamed("PopupClaimHeroAtStart"));
+        auto* pick = CanvasGlobal::instance()->showPopup<PopupClaimHeroAtStart>();
         if (pick) pick->setData([this] { ++callbacks; });
         stepSeconds(PopupClaimHeroAtStart::kIntroSeconds + 0.5);
         return pick;
@@ -500,7 +500,7 @@ protected:
 
 TEST_F(StartPick, TheOpeningFadesTheTextsInSlidesTheRowsInAndThenTurnsTheCards) {
     player->playedFirstGame();
-    auto* pick = dynamic_cast<PopupClaimHeroAtStart*>(CanvasGlobal::instance()->showPopupNamed("PopupClaimHeroAtStart"));
+    auto* pick = CanvasGlobal::instance()->showPopup<PopupClaimHeroAtStart>();
     ASSERT_NE(pick, nullptr);
     pick->setData([this] { ++callbacks; });
     auto cardsOpen = [pick] {
@@ -557,7 +557,7 @@ TEST_F(StartPick, TheOpeningFadesTheTextsInSlidesTheRowsInAndThenTurnsTheCards) 
 }
 
 TEST_F(StartPick, ASwapDuringTheOpeningDealsWhereTheRowsEnd) {
-    auto* pick = dynamic_cast<PopupClaimHeroAtStart*>(CanvasGlobal::instance()->showPopupNamed("PopupClaimHeroAtStart"));
+    auto* pick = CanvasGlobal::instance()->showPopup<PopupClaimHeroAtStart>();
     ASSERT_NE(pick, nullptr);
     stepSeconds(0.5);
     pick->onClickSwap();

@@ -35,7 +35,7 @@ protected:
 TEST_F(Statue, EveryOpeningShowsTheThreeKindsOnce) {
     for (unsigned seed = 1; seed <= 5; ++seed) {
         engine::Random::initState(seed);
-        PopupStatueOfFortune* statue = MiniGameCanvas::showPopupStatueFortune({});
+        PopupStatueOfFortune* statue = PopupStatueOfFortune::show({});
         std::set<TileEvent> kinds;
         for (const auto& cell : statue->listIlvItemStateOfFortune) kinds.insert(cell->tileEvent());
         EXPECT_EQ(kinds, (std::set<TileEvent>{TileEvent::Coin, TileEvent::Crock, TileEvent::Treasure1}));
@@ -47,7 +47,7 @@ TEST_F(Statue, EveryOpeningShowsTheThreeKindsOnce) {
 TEST_F(Statue, OneClaimPaysItsRewardAndTheActionRunsOnce) {
     const int before = coins();
     int actions = 0;
-    PopupStatueOfFortune* statue = MiniGameCanvas::showPopupStatueFortune([&] { ++actions; });
+    PopupStatueOfFortune* statue = PopupStatueOfFortune::show([&] { ++actions; });
     const int coin = indexOf(statue, TileEvent::Coin);
     statue->onClickClaim(coin);
     statue->onClickClaim(coin);
@@ -60,12 +60,12 @@ TEST_F(Statue, OneClaimPaysItsRewardAndTheActionRunsOnce) {
 TEST_F(Statue, TheChestClaimComesAfterTheStatueAndACrockReachesTheSlots) {
     Cards cards;
     EventManager::AddListener<OnPurchaseBonusCard>(&cards);
-    PopupStatueOfFortune* statue = MiniGameCanvas::showPopupStatueFortune({});
+    PopupStatueOfFortune* statue = PopupStatueOfFortune::show({});
     statue->onClickClaim(indexOf(statue, TileEvent::Crock));
     stepSeconds(1);
     EXPECT_EQ(cards.heard, 1);
     const int before = coins();
-    statue = MiniGameCanvas::showPopupStatueFortune({});
+    statue = PopupStatueOfFortune::show({});
     statue->onClickClaim(indexOf(statue, TileEvent::Treasure1));
     EXPECT_TRUE(stepUntil([&] { return shown<PopupTreasure1>() != nullptr; }, 2));
     stepSeconds(3);
@@ -87,7 +87,7 @@ TEST_F(Statue, ACrockClaimGivesOnlyACardTheBarDoesNotHold) {
         cards.heard = 0;
         cards.ids.clear();
         for (int claim = 0; claim < 8; ++claim) {
-            PopupStatueOfFortune* statue = MiniGameCanvas::showPopupStatueFortune({});
+            PopupStatueOfFortune* statue = PopupStatueOfFortune::show({});
             statue->onClickClaim(indexOf(statue, TileEvent::Crock));
             stepSeconds(3);
             // The bar took the card: free its hole again for the next claim.
@@ -105,7 +105,7 @@ TEST_F(Statue, ACrockClaimGivesOnlyACardTheBarDoesNotHold) {
 TEST_F(Statue, ClosingWithoutAClaimGrantsNothingAndRunsTheActionOnce) {
     const int before = coins();
     int actions = 0;
-    PopupStatueOfFortune* statue = MiniGameCanvas::showPopupStatueFortune([&] { ++actions; });
+    PopupStatueOfFortune* statue = PopupStatueOfFortune::show([&] { ++actions; });
     EXPECT_TRUE(statue->onBackPress());
     stepSeconds(2);
     EXPECT_EQ(coins(), before);

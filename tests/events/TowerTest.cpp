@@ -13,7 +13,7 @@ namespace {
 class Tower : public testing::MiniGameFixture {
 protected:
     PopupTowerClimbing* open() {
-        PopupTowerClimbing* tower = MiniGameCanvas::showPopupTowerClimbing();
+        PopupTowerClimbing* tower = PopupTowerClimbing::show();
         step();
         return tower;
     }

@@ -22,7 +22,7 @@ TEST_P(NormalChest, PaysCoinsByRoundAndMultiplierThenRunsItsActionOnce) {
     for (int i = 0; i < GetParam().rounds; ++i) map()->onReachedRound();
     const int before = coins();
     int actions = 0;
-    ASSERT_NE(MiniGameCanvas::showPopupTreasure1([&] { ++actions; }, GetParam().multiplier, true), nullptr);
+    ASSERT_NE(PopupTreasure1::show([&] { ++actions; }, GetParam().multiplier, true), nullptr);
     stepSeconds(0.5);
     EXPECT_EQ(coins(), before) << "nothing before the chest has opened";
     stepSeconds(3);
@@ -39,7 +39,7 @@ TEST_F(Treasure, TheSpecialChestSplitsThreeDrawsBetweenCoinsAndGems) {
         engine::Random::initState(seed);
         const int coinsBefore = coins(), gemsBefore = gems();
         int actions = 0;
-        ASSERT_NE(MiniGameCanvas::showPopupTreasure2([&] { ++actions; }, 2, false), nullptr);
+        ASSERT_NE(PopupTreasure2::show([&] { ++actions; }, 2, false), nullptr);
         stepSeconds(3);
         const int coinGain = coins() - coinsBefore, gemGain = gems() - gemsBefore;
         EXPECT_EQ(coinGain % 340, 0) << "seed " << seed;
@@ -52,7 +52,7 @@ TEST_F(Treasure, TheSpecialChestSplitsThreeDrawsBetweenCoinsAndGems) {
 TEST_F(Treasure, AChestClosedBeforeItOpensStillPaysOnce) {
     const int before = coins();
     int actions = 0;
-    PopupTreasure1* chest = MiniGameCanvas::showPopupTreasure1([&] { ++actions; }, 1, true);
+    PopupTreasure1* chest = PopupTreasure1::show([&] { ++actions; }, 1, true);
     step();
     chest->Close();
     stepSeconds(3);

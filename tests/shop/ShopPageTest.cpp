@@ -122,7 +122,7 @@ TEST_F(ShopPageTest, TheDailyAdvancementStoneIsGivenForAnAdOnceADay) {
 TEST_F(ShopPageTest, BattlePassCellsFollowLevelAndMembershipAndPayOnce) {
     BattlePassHelper::setXp(41);
     MembershipHelper::purchasedMembership(MembershipType::Premium);
-    CanvasGlobal::instance()->showPopupNamed(PopupBattlePass::kTemplateName);
+    CanvasGlobal::instance()->showPopup<PopupBattlePass>();
     step(3);
     auto state = [&](int level, const char* cell) {
         const std::string row = "Level" + std::to_string(level);
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(FromWindowOrRow, RemoveAds, ::testing::Bool());
 TEST_F(ShopPageTest, StarterTiersSellOnceEachAndTheOneTimeEntranceGoes) {
     openPage();
     ASSERT_TRUE(shown("MetaStarterPackOnce", "EntranceStarterOnce"));
-    CanvasGlobal::instance()->showPopupNamed(PopupStartnerPackVer2::kTemplateName);
+    CanvasGlobal::instance()->showPopup<PopupStartnerPackVer2>();
     step(3);
     auto* popup = find("PopupStartnerPackVer2")->getComponent<PopupStartnerPackVer2>();
     EXPECT_EQ(popup->packageType, PackageType::StartnerPackBasic);

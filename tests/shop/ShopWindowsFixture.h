@@ -98,7 +98,7 @@ protected:
         return false;
     }
     PopupShop* openShop() {
-        CanvasGlobal::instance()->showPopupNamed(PopupShop::kTemplateName);
+        CanvasGlobal::instance()->showPopup<PopupShop>();
         step(3);
         engine::GameObject* go = live("PopupShop");
         return go ? go->getComponent<PopupShop>() : nullptr;

@@ -10,6 +10,7 @@
 #include "src/core/events/EventPayloads.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/format/NumberFormat.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -59,6 +60,12 @@ void PopupBattleBossWorld::onClick() {
 void PopupBattleBossWorld::onPopupAction(PopupAction action) {
     if (action == PopupAction::PreClose && buttonBattle) buttonBattle->setInteractable(false);
     if (action == PopupAction::Closed && callback) callback();
+}
+
+PopupBattleBossWorld* CanvasGlobal::showPopupBattleBossWorld(int id, std::function<void()> callback) {
+    PopupBattleBossWorld* popup = showPopup<PopupBattleBossWorld>();
+    if (popup) popup->setData(id, std::move(callback));
+    return popup;
 }
 
 }  // namespace game

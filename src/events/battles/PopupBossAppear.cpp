@@ -1,6 +1,7 @@
 #include "src/events/battles/PopupBossAppear.h"
 
 #include "src/core/events/EventManager.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -39,6 +40,12 @@ void PopupBossAppear::playTweens() {
     for (const engine::Ref<engine::TweenAnimation>& ref : paused_)
         if (engine::TweenAnimation* tween = ref.get()) tween->play();
     paused_.clear();
+}
+
+PopupBossAppear* CanvasGlobal::showPopupBossAppear(const std::string& title) {
+    PopupBossAppear* popup = showPopup<PopupBossAppear>();
+    if (popup) popup->setData(title);
+    return popup;
 }
 
 }  // namespace game

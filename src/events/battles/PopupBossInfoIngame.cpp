@@ -12,6 +12,7 @@
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/design/UnitAssets.h"
 #include "src/events/battles/ILvEnemySkill.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 namespace {
@@ -89,6 +90,12 @@ void PopupBossInfoIngame::selectSkill(ILvEnemySkill* row) {
     StringFormation shown = skill->valueFormation;
     shown.content = engine::Texts::get(shown.content);
     setText(description, shown.getFormattedContent());
+}
+
+PopupBossInfoIngame* CanvasGlobal::showPopupBossInfoIngame(const Enemy& boss) {
+    PopupBossInfoIngame* popup = showPopup<PopupBossInfoIngame>();
+    if (popup) popup->setData(boss);
+    return popup;
 }
 
 }  // namespace game

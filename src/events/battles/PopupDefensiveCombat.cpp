@@ -5,6 +5,7 @@
 #include "engine/resources/TextTable.h"
 #include "src/battle/BattleType.h"
 #include "src/battle/GcBattle.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -27,6 +28,12 @@ void PopupDefensiveCombat::onClick() {
 void PopupDefensiveCombat::onPopupAction(PopupAction action) {
     if (action == PopupAction::PreClose && buttonAttack) buttonAttack->setInteractable(false);
     if (action == PopupAction::Closed && callback) callback();
+}
+
+PopupDefensiveCombat* CanvasGlobal::showPopupDefensiveCombat(std::function<void()> callback) {
+    PopupDefensiveCombat* popup = showPopup<PopupDefensiveCombat>();
+    if (popup) popup->setData(std::move(callback));
+    return popup;
 }
 
 }  // namespace game

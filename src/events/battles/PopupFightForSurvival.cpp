@@ -24,6 +24,7 @@
 #include "src/shop/ads/AdHelper.h"
 #include "src/shop/ads/AdManager.h"
 #include "src/data/resources/FreeAdTicketResource.h"
+#include "src/events/results/PopupBattleVictory.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ItemNode.h"
@@ -76,7 +77,7 @@ void PopupFightForSurvival::grantWaveReward(int wave, std::function<void()> onDo
         if (!canvas->showPopupClaimCardReward(std::move(heroes), std::move(cards), onDone) && onDone) onDone();
         return;
     }
-    canvas->showPopupNamed("PopupBattleVictory");
+    canvas->showPopup<PopupBattleVictory>();
     if (onDone) onDone();
 }
 
@@ -193,6 +194,12 @@ void PopupFightForSurvival::setButtonsInteractable(bool interactable) {
 void PopupFightForSurvival::onPopupAction(PopupAction action) {
     if (action == PopupAction::PreClose) setButtonsInteractable(false);
     if (action == PopupAction::Closed && callback) callback();
+}
+
+PopupFightForSurvival* CanvasGlobal::showPopupFightForSurvival(std::function<void()> callback) {
+    PopupFightForSurvival* popup = showPopup<PopupFightForSurvival>();
+    if (popup) popup->setData(std::move(callback));
+    return popup;
 }
 
 }  // namespace game

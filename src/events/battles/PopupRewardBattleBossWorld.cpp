@@ -9,6 +9,7 @@
 #include "src/core/events/EventRegister.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/shop/ads/AdHelper.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -132,6 +133,12 @@ void PopupRewardBattleBossWorld::onPopupAction(PopupAction action) {
     if (action != PopupAction::Closed) return;
     getRewardToClaim();
     claimReward();
+}
+
+PopupRewardBattleBossWorld* CanvasGlobal::showPopupRewardBattleBossWorld(std::function<void()> onComplete) {
+    PopupRewardBattleBossWorld* popup = showPopup<PopupRewardBattleBossWorld>();
+    if (popup) popup->setData(std::move(onComplete));
+    return popup;
 }
 
 }  // namespace game

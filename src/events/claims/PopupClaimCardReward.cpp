@@ -9,6 +9,7 @@
 #include "src/core/components/ComponentExtensions.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/core/utils/TransformExtensions.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -92,6 +93,14 @@ void PopupClaimCardReward::onPopupAction(PopupAction action) {
     Popup::onPopupAction(action);
     if (action == PopupAction::Closed)
         if (auto callback = std::exchange(callback_, {})) callback();
+}
+
+PopupClaimCardReward* CanvasGlobal::showPopupClaimCardReward(std::vector<std::shared_ptr<RHero>> listHero,
+                                                             std::vector<MagicCardBuffEntry> listMagicCard,
+                                                             std::function<void()> action) {
+    PopupClaimCardReward* popup = showPopup<PopupClaimCardReward>();
+    if (popup) popup->setData(std::move(listHero), std::move(listMagicCard), std::move(action));
+    return popup;
 }
 
 }  // namespace game

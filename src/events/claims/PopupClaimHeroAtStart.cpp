@@ -15,6 +15,7 @@
 #include "src/core/utils/ListUtils.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/shop/ads/AdHelper.h"
+#include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ItemNode.h"
 
 namespace game {
@@ -268,6 +269,12 @@ void PopupClaimHeroAtStart::onPopupAction(PopupAction action) {
     std::function<void()> run = std::move(callback);
     callback = nullptr;
     run();
+}
+
+PopupClaimHeroAtStart* CanvasGlobal::showPopupGetHeroesAtStart(std::function<void()> callback) {
+    PopupClaimHeroAtStart* popup = showPopup<PopupClaimHeroAtStart>();
+    if (popup) popup->setData(std::move(callback));
+    return popup;
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "src/core/utils/TransformExtensions.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/events/claims/RefundFlight.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -157,6 +158,12 @@ void PopupFairwellHero::onPopupAction(PopupAction action) {
     // The party's own removal announced the leaving member already; a newcomer let go never joined.
     RefundFlight::fly(refund(), player_);
     if (auto callback = std::exchange(callbackClose_, {})) callback();
+}
+
+PopupFairwellHero* CanvasGlobal::showPopupFairwellHero(std::shared_ptr<RHero> hero, std::function<void()> onComplete) {
+    PopupFairwellHero* popup = showPopup<PopupFairwellHero>();
+    if (popup) popup->setData(std::move(hero), std::move(onComplete));
+    return popup;
 }
 
 }  // namespace game

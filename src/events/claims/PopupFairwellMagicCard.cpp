@@ -9,6 +9,7 @@
 #include "src/data/design/CardAssets.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/events/claims/RefundFlight.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -82,6 +83,12 @@ void PopupFairwellMagicCard::onClickButtonReleasePurchasingHero() {
 void PopupFairwellMagicCard::onPopupAction(PopupAction action) {
     Popup::onPopupAction(action);
     if (action == PopupAction::Closed) RefundFlight::fly(refund(), player_);
+}
+
+PopupFairwellMagicCard* CanvasGlobal::showPopupFairwellMagicCard(MagicCardBuffEntry cardStarHolder) {
+    PopupFairwellMagicCard* popup = showPopup<PopupFairwellMagicCard>();
+    if (popup) popup->setData(cardStarHolder);
+    return popup;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "src/core/utils/ResourcePaths.h"
 #include "src/core/utils/TransformExtensions.h"
 #include "src/data/design/CardAssets.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -83,6 +84,12 @@ void PopupMagicCardInfoDungeon::initTarget() {
             }
         }
     if (textNoTarget) textNoTarget->setActive(targets_ == 0);
+}
+
+PopupMagicCardInfo* CanvasGlobal::showPopupMagicCardInfo(MagicCardBuffEntry cardStarHolder) {
+    PopupMagicCardInfo* popup = showPopup<PopupMagicCardInfo>();
+    if (popup) popup->setData(cardStarHolder);
+    return popup;
 }
 
 }  // namespace game

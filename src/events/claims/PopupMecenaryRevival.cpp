@@ -1,6 +1,7 @@
 #include "src/events/claims/PopupMecenaryRevival.h"
 
 #include "src/core/utils/TransformExtensions.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -12,6 +13,12 @@ void PopupMecenaryRevival::setData(std::vector<std::shared_ptr<RHero>> listHero)
             row->setData(std::move(hero));
             rows_.push_back(row);
         }
+}
+
+PopupMecenaryRevival* CanvasGlobal::showPopupMecenaryRevival(std::vector<std::shared_ptr<RHero>> listHero) {
+    PopupMecenaryRevival* popup = showPopup<PopupMecenaryRevival>();
+    if (popup) popup->setData(std::move(listHero));
+    return popup;
 }
 
 }  // namespace game

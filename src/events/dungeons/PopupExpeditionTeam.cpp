@@ -189,4 +189,10 @@ engine::Routine PopupExpeditionTeam::loadPopupTransition(engine::Ref<PopupExpedi
     if (engine::CanvasGroup* g = group.get()) g->gameObject()->setActive(false);
 }
 
+PopupExpeditionTeam* CanvasGlobal::showPopupExpeditionTeam(int level, DungeonType dungeonType,
+                                                           std::optional<std::vector<MagicCardBuffEntry>> listMagicCardStarHolderBuff,
+                                                           std::function<void()> joinBattleAction) {
+    return PopupExpeditionTeam::show(level, dungeonType, std::move(listMagicCardStarHolderBuff), std::move(joinBattleAction));
+}
+
 }  // namespace game

@@ -54,4 +54,6 @@ void PopupRaidDungeon::onClickButtonRaid() {
         });
 }
 
+void CanvasGlobal::showPopupRaidDungeon(DungeonType dungeonType) { PopupRaidDungeon::show(dungeonType); }
+
 }  // namespace game

@@ -134,4 +134,9 @@ void PopupResultDungeon::backToLobby() {
     });
 }
 
+PopupResultDungeon* CanvasGlobal::showPopupResultDungeon(int level, DungeonType dungeonType, bool isWin,
+                                                         std::vector<std::shared_ptr<RHero>> listHeroesAlive) {
+    return PopupResultDungeon::show(level, dungeonType, isWin, std::move(listHeroesAlive));
+}
+
 }  // namespace game

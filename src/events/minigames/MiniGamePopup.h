@@ -8,6 +8,7 @@
 
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
+#include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/Popup.h"
 
 namespace game {
@@ -31,6 +32,24 @@ public:
     bool isHandedBack() const { return handedBack_; }
 
 protected:
+    // T's window from the factory, handed callBack and the rest through its setData; without a window,
+    // callBack runs at once, so the run goes on.
+    template <class T, class... Rest>
+    static T* openWith(std::function<void()> callBack, Rest... rest) {
+        CanvasGlobal* canvas = CanvasGlobal::instance();
+        T* popup = canvas ? canvas->showPopup<T>() : nullptr;
+        if (popup) popup->setData(std::move(callBack), rest...);
+        else if (callBack) callBack();
+        return popup;
+    }
+    // The same for a window that takes no data.
+    template <class T>
+    static T* openWith() {
+        CanvasGlobal* canvas = CanvasGlobal::instance();
+        T* popup = canvas ? canvas->showPopup<T>() : nullptr;
+        if (popup) popup->setData();
+        return popup;
+    }
     // The defaults of an opening by name.
     virtual void setUpWithoutData() {}
     // Called once, at Closed, before the run is handed back: pay what is still pending.

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/shop/rows/BlackMarketRacingDiceHelper.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -34,6 +35,14 @@ void PopupBlackMarketRacingDice::spawnItem(int amount) {
         row->setData(ListUtils::sampleOne(ListUtils::filter(offers, [type](const PackageItem& p) { return p.rewardType == type; })));
         rows.emplace_back(row);
     }
+}
+
+PopupBlackMarketRacingDice* PopupBlackMarketRacingDice::show(std::function<void()> onComplete, int spawnAmount) {
+    return openWith<PopupBlackMarketRacingDice>(std::move(onComplete), spawnAmount);
+}
+
+PopupBlackMarketRacingDice* CanvasGlobal::showPopupBlackMarketRacingDice(std::function<void()> onComplete, int spawnAmount) {
+    return PopupBlackMarketRacingDice::show(std::move(onComplete), spawnAmount);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ class PopupBlackMarketRacingDice : public MiniGamePopup {
 public:
     static constexpr std::string_view kCacheKey = "game::PopupBlackMarketRacingDice";
     static constexpr std::string_view kTemplateName = "PopupBlackMarketRacingDice";
+    static PopupBlackMarketRacingDice* show(std::function<void()> onComplete, int spawnAmount);
     static constexpr const char* kRowTemplate = "templates/minigames/BlackMarketRacingDiceRow";
 
     engine::Ref<engine::GameObject> itemContainer;

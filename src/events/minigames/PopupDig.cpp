@@ -13,6 +13,7 @@
 #include "src/core/utils/CommonUtils.h"
 #include "src/events/minigames/MiniGameCanvas.h"
 #include "src/events/minigames/RunRewards.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -123,5 +124,9 @@ void PopupDig::claimReward() {
         default: break;
     }
 }
+
+PopupDig* PopupDig::show() { return openWith<PopupDig>(); }
+
+PopupDig* CanvasGlobal::showPopupDig() { return PopupDig::show(); }
 
 }  // namespace game

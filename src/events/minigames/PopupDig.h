@@ -19,6 +19,7 @@ class PopupDig : public MiniGamePopup {
 public:
     static constexpr std::string_view kCacheKey = "game::PopupDig";
     static constexpr std::string_view kTemplateName = "PopupDig";
+    static PopupDig* show();
     static constexpr float PERCENT_HP_LOSS_BY_TRAP = 0.3f;
     static constexpr float kShowSeconds = 0.2f;
     static constexpr float kTrapCloseSeconds = 0.2f;

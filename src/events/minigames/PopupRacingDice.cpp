@@ -18,6 +18,7 @@
 #include "src/events/minigames/PopupTreasure1.h"
 #include "src/events/minigames/PopupTreasure2.h"
 #include "src/events/minigames/RunRewards.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -116,7 +117,7 @@ void PopupRacingDice::hop(int stepsLeft, int walk) {
         else if (stepsLeft == 1) handlingReachedTile(kind);
         else if (kind == RacingDiceTileType::BlackMarket) {
             engine::Ref<PopupRacingDice> self(this);
-            openChild(MiniGameCanvas::showPopupBlackMarketRacingDice(
+            openChild(PopupBlackMarketRacingDice::show(
                 [self, stepsLeft, walk] {
                     if (PopupRacingDice* p = self.get()) p->hop(stepsLeft - 1, walk);
                 },
@@ -147,8 +148,8 @@ void PopupRacingDice::handlingReachedTile(RacingDiceTileType kind) {
         case RacingDiceTileType::ALotOfGold: RunRewards::fly(TypeReward::Coin, 340 * (r + 1), from, release()); break;
         case RacingDiceTileType::ABitOfGold: RunRewards::fly(TypeReward::Coin, 170 * (r + 1), from, release()); break;
         case RacingDiceTileType::Gem: RunRewards::fly(TypeReward::Diamond, 80 * (r + 1), from, release()); break;
-        case RacingDiceTileType::NormalChest: openChild(MiniGameCanvas::showPopupTreasure1(release(), 1, true)); break;
-        case RacingDiceTileType::SpecialChest: openChild(MiniGameCanvas::showPopupTreasure2(release(), 1, true)); break;
+        case RacingDiceTileType::NormalChest: openChild(PopupTreasure1::show(release(), 1, true)); break;
+        case RacingDiceTileType::SpecialChest: openChild(PopupTreasure2::show(release(), 1, true)); break;
         case RacingDiceTileType::Knock: handlingReachedTileKnock(); break;
         case RacingDiceTileType::Hole:
             isInHole = true;
@@ -162,11 +163,11 @@ void PopupRacingDice::handlingReachedTile(RacingDiceTileType kind) {
             isBusy = false;
             break;
         case RacingDiceTileType::BlackMarket:
-            openChild(MiniGameCanvas::showPopupBlackMarketRacingDice(release(), 3));
+            openChild(PopupBlackMarketRacingDice::show(release(), 3));
             break;
         case RacingDiceTileType::RockPaperScissors:
             if (RunRewards::coins() >= 50 || RunRewards::gems() >= 5) {
-                openChild(MiniGameCanvas::showPopupRps(release()));
+                openChild(PopupRps::show(release()));
             } else {
                 RunRewards::toast("minigame.racing.cannotStake", 1.5f);
                 isBusy = false;
@@ -222,7 +223,7 @@ void PopupRacingDice::onClickButtonBlue() {
 
 void PopupRacingDice::onClickButtonBlackMarket() {
     // While a walk runs the shop must not release it.
-    openChild(MiniGameCanvas::showPopupBlackMarketRacingDice(isBusy ? std::function<void()>{} : release(), 0));
+    openChild(PopupBlackMarketRacingDice::show(isBusy ? std::function<void()>{} : release(), 0));
 }
 
 void PopupRacingDice::showRule() {
@@ -240,6 +241,14 @@ void PopupRacingDice::onPopupAction(PopupAction action) {
         ++walk_;
     }
     MiniGamePopup::onPopupAction(action);
+}
+
+PopupRacingDice* PopupRacingDice::show(std::function<void()> callback) {
+    return openWith<PopupRacingDice>(std::move(callback));
+}
+
+PopupRacingDice* CanvasGlobal::showPopupRacingDice(std::function<void()> callback) {
+    return PopupRacingDice::show(std::move(callback));
 }
 
 }  // namespace game

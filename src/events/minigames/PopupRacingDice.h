@@ -20,6 +20,7 @@ class PopupRacingDice : public MiniGamePopup {
 public:
     static constexpr std::string_view kCacheKey = "game::PopupRacingDice";
     static constexpr std::string_view kTemplateName = "PopupRacingDice";
+    static PopupRacingDice* show(std::function<void()> callback);
     static constexpr int kFreeRolls = 7;
     static constexpr int kRollPrice = 100;
     static constexpr int kHoleTurns = 3;

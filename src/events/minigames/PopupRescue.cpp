@@ -12,6 +12,7 @@
 #include "src/events/minigames/MiniGameArt.h"
 #include "src/events/minigames/RunRewards.h"
 #include "src/shop/ads/AdHelper.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -229,6 +230,12 @@ void PopupRescue::scale(engine::Transform* target, float value, float duration) 
     if (!target) return;
     const float speed = GameHelper::timeScale() > 0 ? GameHelper::timeScale() : 1.0f;
     Tweens::doScale(target, value, duration / speed).setEase(Ease::InSine).setLink(gameObject());
+}
+
+PopupRescue* PopupRescue::show(std::function<void()> callback) { return openWith<PopupRescue>(std::move(callback)); }
+
+PopupRescue* CanvasGlobal::showPopupRescue(std::function<void()> callback) {
+    return PopupRescue::show(std::move(callback));
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@ class PopupRescue : public MiniGamePopup {
 public:
     static constexpr std::string_view kCacheKey = "game::PopupRescue";
     static constexpr std::string_view kTemplateName = "PopupRescue";
+    static PopupRescue* show(std::function<void()> callback);
     static constexpr const char* kAdPlacement = "RescueRetry";
     static constexpr float kStillSeconds = 0.5f;
     // Canvas units in one world unit of the axe's speed.

@@ -8,6 +8,7 @@
 #include "src/core/utils/CommonUtils.h"
 #include "src/events/minigames/RunRewards.h"
 #include "src/events/minigames/MiniGameArt.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -102,5 +103,9 @@ void PopupRps::showRule() {
 void PopupRps::hideRule() {
     if (panelRule) engine::Tweens::doScale(panelRule->transform(), 0.0f, 0.2f).setLink(gameObject());
 }
+
+PopupRps* PopupRps::show(std::function<void()> onComplete) { return openWith<PopupRps>(std::move(onComplete)); }
+
+PopupRps* CanvasGlobal::showPopupRps(std::function<void()> onComplete) { return PopupRps::show(std::move(onComplete)); }
 
 }  // namespace game

@@ -19,6 +19,7 @@ class PopupRps : public MiniGamePopup {
 public:
     static constexpr std::string_view kCacheKey = "game::PopupRps";
     static constexpr std::string_view kTemplateName = "PopupRps";
+    static PopupRps* show(std::function<void()> onComplete);
     static constexpr int kOpponentHeroId = 21;
     static constexpr float kPanelSeconds = 0.2f;
     static constexpr float kResultSeconds = 1.0f;

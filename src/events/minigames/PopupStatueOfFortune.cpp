@@ -8,6 +8,7 @@
 #include "src/data/design/PersistenceAsset.h"
 #include "src/events/minigames/MiniGameCanvas.h"
 #include "src/events/minigames/RunRewards.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -38,6 +39,14 @@ void PopupStatueOfFortune::onClickClaim(int index) {
         default: break;
     }
     Close();
+}
+
+PopupStatueOfFortune* PopupStatueOfFortune::show(std::function<void()> action) {
+    return openWith<PopupStatueOfFortune>(std::move(action));
+}
+
+PopupStatueOfFortune* CanvasGlobal::showPopupStatueFortune(std::function<void()> action) {
+    return PopupStatueOfFortune::show(std::move(action));
 }
 
 }  // namespace game

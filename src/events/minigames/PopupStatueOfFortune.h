@@ -14,6 +14,7 @@ class PopupStatueOfFortune : public MiniGamePopup {
 public:
     static constexpr std::string_view kCacheKey = "game::PopupStatueOfFortune";
     static constexpr std::string_view kTemplateName = "PopupStatueOfFortune";
+    static PopupStatueOfFortune* show(std::function<void()> action);
     static constexpr int kCoinReward = 170;
 
     std::vector<engine::Ref<engine::Button>> listButtonClaim;

@@ -13,6 +13,7 @@
 #include "src/events/minigames/MiniGameCanvas.h"
 #include "src/events/minigames/RunRewards.h"
 #include "src/shop/ads/AdHelper.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -212,5 +213,9 @@ void PopupTowerClimbing::showRule() {
 void PopupTowerClimbing::hideRule() {
     if (panelRule) engine::Tweens::doScale(panelRule->transform(), 0.0f, 0.1f).setEase(engine::Ease::InBack).setLink(gameObject());
 }
+
+PopupTowerClimbing* PopupTowerClimbing::show() { return openWith<PopupTowerClimbing>(); }
+
+PopupTowerClimbing* CanvasGlobal::showPopupTowerClimbing() { return PopupTowerClimbing::show(); }
 
 }  // namespace game

@@ -22,6 +22,7 @@ class PopupTowerClimbing : public MiniGamePopup {
 public:
     static constexpr std::string_view kCacheKey = "game::PopupTowerClimbing";
     static constexpr std::string_view kTemplateName = "PopupTowerClimbing";
+    static PopupTowerClimbing* show();
     static constexpr const char* kAdPlacement = "TowerClimbers";
     static constexpr int SUMMON_PRICE = 20;
     static constexpr int MAX_CHARACTER_ARRIVED = 5;

@@ -4,6 +4,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/events/minigames/RunRewards.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -35,6 +36,14 @@ void PopupTreasure2::openReward(std::function<void()> action) {
     // The window is closing: the half second is kept by the run controller.
     if (GcQuorl* run = GcQuorl::instance()) run->wait(kGemDelaySeconds, std::move(gemsThenAction));
     else gemsThenAction();
+}
+
+PopupTreasure2* PopupTreasure2::show(std::function<void()> onComplete, int multiplier, bool isCanvasGlobal) {
+    return openWith<PopupTreasure2>(std::move(onComplete), multiplier, isCanvasGlobal);
+}
+
+PopupTreasure2* CanvasGlobal::showPopupTreasure2(std::function<void()> onComplete, int multiplier, bool isCanvasGlobal) {
+    return PopupTreasure2::show(std::move(onComplete), multiplier, isCanvasGlobal);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@ class PopupTreasure2 : public PopupTreasure {
 public:
     static constexpr std::string_view kCacheKey = "game::PopupTreasure2";
     static constexpr std::string_view kTemplateName = "PopupTreasure2";
+    static PopupTreasure2* show(std::function<void()> onComplete, int multiplier, bool isCanvasGlobal);
     static constexpr int kDraws = 3;
     static constexpr int kGemsPerRound = 25;
     static constexpr float kGemDelaySeconds = 0.5f;

@@ -105,4 +105,8 @@ void PopupHeroInfoInGame::Close() {
     Popup::Close();
 }
 
+PopupHeroInfoInGame* CanvasGlobal::showPopupHeroInfoInGame(std::shared_ptr<RHero> hero) {
+    return PopupHeroInfoInGame::show(std::move(hero));
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "src/events/popups/PopupIngameToast.h"
 
 #include "src/core/components/ComponentExtensions.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -21,6 +22,10 @@ void PopupIngameToast::closeAfterShow() {
     timer_ = ComponentExtensions::invokeDelayed(this, kShowSeconds, [self] {
         if (PopupIngameToast* popup = self.get(); popup && !popup->isClosing()) popup->Close();
     });
+}
+
+void CanvasGlobal::showPopupIngameToast(const std::string& message) {
+    if (PopupIngameToast* popup = showPopup<PopupIngameToast>()) popup->setData(message);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "src/core/components/ComponentExtensions.h"
 #include "src/data/design/UnitAssets.h"
 #include "src/data/heroes/HeroHelper.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -47,6 +48,12 @@ void PopupLoadRound::closeAfterShow() {
         run->wait(kShowSeconds, std::move(close));
     else
         ComponentExtensions::invokeDelayed(this, kShowSeconds, std::move(close));
+}
+
+PopupLoadRound* CanvasGlobal::showPopupLoadRound(std::function<void()> callback) {
+    PopupLoadRound* popup = showPopup<PopupLoadRound>();
+    if (popup) popup->callback = std::move(callback);
+    return popup;
 }
 
 }  // namespace game

@@ -91,4 +91,18 @@ void PopupBattleVictory::flyRewards() {
     });
 }
 
+Popup* CanvasGlobal::showPopupVictory(std::function<void()> callback, bool isCanvasGlobal, int multiplier) {
+    Popup* popup = showPopupNamed(PopupBattleVictory::kTemplateName);
+    if (auto* victory = dynamic_cast<PopupBattleVictory*>(popup))
+        victory->setData(std::move(callback), isCanvasGlobal, multiplier);
+    else if (popup)
+        // The queue that shows it keeps the on-closed listener for itself.
+        popup->setPopupListener([callback = std::move(callback)](PopupAction action) {
+            if (action == PopupAction::Closed && callback) callback();
+        });
+    else if (callback)
+        callback();
+    return popup;
+}
+
 }  // namespace game

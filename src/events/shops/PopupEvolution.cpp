@@ -37,4 +37,6 @@ void PopupEvolution::setData(std::shared_ptr<RHero> hero) {
     if (panelShowHeroesEvoluable) panelShowHeroesEvoluable->gameObject()->setActive(false);
 }
 
+PopupEvolution* CanvasGlobal::showPopupEvolution(std::shared_ptr<RHero> hero) { return PopupEvolution::show(std::move(hero)); }
+
 }  // namespace game

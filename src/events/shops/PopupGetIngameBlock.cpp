@@ -43,4 +43,8 @@ void PopupGetIngameBlock::payAndClose() {
     Close(std::move(action));
 }
 
+PopupGetIngameBlock* CanvasGlobal::showPopupGetIngameBlock(std::function<void()> onRequestSuccess) {
+    return PopupGetIngameBlock::show(std::move(onRequestSuccess));
+}
+
 }  // namespace game

@@ -76,4 +76,9 @@ void PopupSelectSummonMercenary::onPopupAction(PopupAction action) {
     run();
 }
 
+PopupSelectSummonMercenary* CanvasGlobal::showPopupSelectSummonMercenary(std::vector<const HeroAsset*> listHeroAsset,
+                                                                         std::function<void()> action) {
+    return PopupSelectSummonMercenary::show(std::move(listHeroAsset), std::move(action));
+}
+
 }  // namespace game

@@ -171,4 +171,8 @@ void PopupSummonMercenary::onPopupAction(PopupAction action) {
     run();
 }
 
+PopupSummonMercenary* CanvasGlobal::showPopupSummonMercenary(std::function<void()> action) {
+    return PopupSummonMercenary::show(std::move(action));
+}
+
 }  // namespace game

@@ -92,4 +92,9 @@ void PopupUpgradeSkill::onClickButtonWatchAdClaimAll() {
     }, nullptr);
 }
 
+PopupUpgradeSkill* CanvasGlobal::showPopupUpgradeSkill(WeightedRandomizer<const HeroTalentAsset*> listRatedAsset,
+                                                       bool enforceToBuy, bool canHaveStuffs) {
+    return PopupUpgradeSkill::show(std::move(listRatedAsset), enforceToBuy, canHaveStuffs);
+}
+
 }  // namespace game

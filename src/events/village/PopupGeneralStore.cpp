@@ -8,6 +8,7 @@
 #include "src/core/events/EventPayloads.h"
 #include "src/data/design/CardAssets.h"
 #include "src/events/village/OfferPrice.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 namespace {
@@ -50,6 +51,12 @@ void PopupGeneralStore::onPopupAction(PopupAction action) {
     const BonusCardAsset* card = listIlvBonusCard[static_cast<std::size_t>(index)]->bonusCardAsset();
     if (Player* player = runPlayer()) player->updateCoin(-BonusCardHelper::getPrice(card->cardId), true);
     OnPurchaseBonusCard::trigger(card, {}, false);
+}
+
+PopupGeneralStore* CanvasGlobal::showPopupGeneralStore(std::vector<const BonusCardAsset*> listBonusCardAsset) {
+    PopupGeneralStore* popup = showPopup<PopupGeneralStore>();
+    if (popup) popup->setData(listBonusCardAsset);
+    return popup;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/utils/TransformExtensions.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 namespace {
@@ -57,6 +58,12 @@ void PopupHealth::onPopupAction(PopupAction action) {
     for (const auto& hero : player->listHero) hero->updateHpPercent(option->percent());
     OnUpdateHpAllHero::trigger(true);
     player->updateCoin(-option->coin(), true);
+}
+
+PopupHealth* CanvasGlobal::showPopupHealth() {
+    PopupHealth* popup = showPopup<PopupHealth>();
+    if (popup) popup->setData();
+    return popup;
 }
 
 }  // namespace game

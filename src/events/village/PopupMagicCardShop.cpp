@@ -11,6 +11,7 @@
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/events/village/OfferPrice.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 namespace {
@@ -66,6 +67,13 @@ void PopupMagicCardShop::purchase(int index) {
     QuestHelper::countStepForQuest(TimedRewardId::QdBuyMagicCardShop, 1);
     player->updateCoin(-OfferPrice::charge(prices_[i]), true);
     AchievementHelper::increasingValue(AchievementType::BuyMagicCard, 1);
+}
+
+PopupMagicCardShop* CanvasGlobal::showPopupMagicCard(std::optional<std::vector<MagicCardBuffEntry>> listCardStarHolderAvailable,
+                                                     std::function<void()> callback) {
+    PopupMagicCardShop* popup = showPopup<PopupMagicCardShop>();
+    if (popup) popup->setData(std::move(listCardStarHolderAvailable), std::move(callback));
+    return popup;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "src/data/quests/QuestHelper.h"
 #include "src/battle/presentation/MetaDiscountCard.h"
 #include "src/events/village/OfferPrice.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 namespace {
@@ -86,6 +87,13 @@ void PopupMercenaryCamp::purchase(int index) {
     player->updateCoin(-OfferPrice::charge(price), true);
     QuestHelper::countStepForQuest(TimedRewardId::QdBuyHeroMercenaryCamp, 1);
     AchievementHelper::increasingValue(AchievementType::BuyHero, 1);
+}
+
+PopupMercenaryCamp* CanvasGlobal::showPopupMercenaryCamp(std::optional<std::vector<std::shared_ptr<RHero>>> listHeroAvailable,
+                                                         std::function<void()> callback) {
+    PopupMercenaryCamp* popup = showPopup<PopupMercenaryCamp>();
+    if (popup) popup->setData(std::move(listHeroAvailable), std::move(callback));
+    return popup;
 }
 
 }  // namespace game

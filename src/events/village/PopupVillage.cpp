@@ -188,4 +188,10 @@ void PopupVillage::moveRabbit(float deltaTime) {
     }
 }
 
+PopupVillage* CanvasGlobal::showPopupVillage(std::function<void()> callback) {
+    PopupVillage* popup = showPopup<PopupVillage>();
+    if (popup) popup->setData(std::move(callback));
+    return popup;
+}
+
 }  // namespace game

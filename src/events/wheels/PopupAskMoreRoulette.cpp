@@ -1,5 +1,6 @@
 #include "src/events/wheels/PopupAskMoreRoulette.h"
 
+#include "src/ui/popups/CanvasGlobal.h"
 namespace game {
 
 void PopupAskMoreRoulette::setCallBack(std::function<void()> ads_, std::function<void()> decline_) {
@@ -19,6 +20,12 @@ void PopupAskMoreRoulette::onClickDecline() {
     if (std::function<void()> action = std::exchange(decline, nullptr)) action();
     ads = nullptr;
     Close();
+}
+
+PopupAskMoreRoulette* CanvasGlobal::showPopupAskMoreRoulette(std::function<void()> ads, std::function<void()> decline) {
+    PopupAskMoreRoulette* popup = showPopup<PopupAskMoreRoulette>();
+    if (popup) popup->setCallBack(std::move(ads), std::move(decline));
+    return popup;
 }
 
 }  // namespace game

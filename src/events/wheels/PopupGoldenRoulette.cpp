@@ -169,4 +169,10 @@ engine::Routine PopupGoldenRoulette::laterTask(engine::Ref<PopupGoldenRoulette> 
     if (self && action) action();
 }
 
+PopupGoldenRoulette* CanvasGlobal::showPopupGoldenRoulette(std::function<void()> action) {
+    PopupGoldenRoulette* popup = showPopup<PopupGoldenRoulette>();
+    if (popup) popup->setData(std::move(action));
+    return popup;
+}
+
 }  // namespace game

@@ -341,4 +341,10 @@ void PopupPowerWheel::grantRewards() {
     }
 }
 
+PopupPowerWheel* CanvasGlobal::showPopupPowerWheel(std::function<void()> onComplete) {
+    PopupPowerWheel* popup = showPopup<PopupPowerWheel>();
+    if (popup) popup->setData(std::move(onComplete));
+    return popup;
+}
+
 }  // namespace game

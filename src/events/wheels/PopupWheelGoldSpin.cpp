@@ -16,6 +16,7 @@
 #include "src/events/wheels/WheelMath.h"
 #include "src/events/wheels/WheelStars.h"
 #include "src/shop/ads/AdHelper.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 namespace {
@@ -226,6 +227,12 @@ void PopupWheelGoldSpin::OnClickButtonClose() {
     Close([self] {
         if (self && self->callback) self->callback();
     });
+}
+
+PopupWheelGoldSpin* CanvasGlobal::showPopupWheelGoldSpin(std::function<void()> action) {
+    PopupWheelGoldSpin* popup = showPopup<PopupWheelGoldSpin>();
+    if (popup) popup->setData(std::move(action));
+    return popup;
 }
 
 }  // namespace game

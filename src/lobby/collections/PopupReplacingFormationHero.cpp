@@ -11,4 +11,8 @@ PopupReplacingFormationHero* PopupReplacingFormationHero::show(const HeroAsset& 
     return popup;
 }
 
+void CanvasGlobal::showPopupReplacingFormationHero(const HeroAsset& heroAsset) {
+    PopupReplacingFormationHero::show(heroAsset);
+}
+
 }  // namespace game

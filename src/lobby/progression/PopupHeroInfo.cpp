@@ -142,4 +142,6 @@ void PopupHeroInfo::onDisable() {
     Popup::onDisable();
 }
 
+PopupHeroInfo* CanvasGlobal::showPopupHeroInfo(const HeroAsset& heroAsset) { return PopupHeroInfo::show(heroAsset); }
+
 }  // namespace game

@@ -76,4 +76,8 @@ void PopupInfoNewHero::onPopupAction(PopupAction action) {
     Popup::onPopupAction(action);
 }
 
+PopupInfoNewHero* CanvasGlobal::showPopupInfoNewHero(const HeroAsset& heroAsset) {
+    return PopupInfoNewHero::show(heroAsset);
+}
+
 }  // namespace game

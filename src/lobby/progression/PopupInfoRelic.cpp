@@ -94,4 +94,6 @@ bool PopupInfoRelic::onClickButtonUpgrade() {
     return true;
 }
 
+PopupInfoRelic* CanvasGlobal::showPopupInfoRelic(const RelicAsset& relicAsset) { return PopupInfoRelic::show(relicAsset); }
+
 }  // namespace game

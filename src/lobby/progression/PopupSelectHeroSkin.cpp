@@ -58,4 +58,8 @@ void PopupSelectHeroSkin::onSkinChanged(ILvHeroSkin* item) {
     currentItem = item;
 }
 
+PopupSelectHeroSkin* CanvasGlobal::showPopupSelectHeroSkin(const HeroAsset& heroAsset) {
+    return PopupSelectHeroSkin::show(heroAsset);
+}
+
 }  // namespace game

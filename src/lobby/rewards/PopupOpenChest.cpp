@@ -86,4 +86,8 @@ engine::Routine PopupOpenChest::coroutineChestReward(PopupOpenChest* self) {
     batch.commit();
 }
 
+PopupOpenChest* CanvasGlobal::showPopupOpenChest(PackageType packageType, int count) {
+    return PopupOpenChest::show(packageType, count);
+}
+
 }  // namespace game

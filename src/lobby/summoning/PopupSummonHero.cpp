@@ -273,4 +273,6 @@ void PopupSummonHero::onDisable() {
     Popup::onDisable();
 }
 
+PopupSummonHero* CanvasGlobal::showPopupSummonHero(int amount) { return PopupSummonHero::show(amount); }
+
 }  // namespace game

@@ -29,4 +29,8 @@ void PopupGameSpeedBoost::onClickButtonWatch() {
     }, nullptr);
 }
 
+PopupGameSpeedBoost* CanvasGlobal::showPopupGameSpeedBoost(std::function<void()> onWatchAdCallback) {
+    return PopupGameSpeedBoost::show(std::move(onWatchAdCallback));
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/shop/store/ProductPackageHelper.h"
+#include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ItemResource.h"
 
 namespace game {
@@ -31,6 +32,12 @@ void PopupPurchaseItem::onClickButtonPurchase() {
         ProductPackageHelper::saveReward(item);
         if (PopupPurchaseItem* popup = self.get(); popup && !popup->isClosing()) popup->Close();
     });
+}
+
+PopupPurchaseItem* CanvasGlobal::showPopupPurchaseItem(const PackageItem& packageItem, const PackagePricing& pricing) {
+    PopupPurchaseItem* popup = showPopup<PopupPurchaseItem>();
+    if (popup) popup->setData(packageItem, pricing);
+    return popup;
 }
 
 }  // namespace game

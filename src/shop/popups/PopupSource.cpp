@@ -65,4 +65,6 @@ void PopupSource::addSource(SourceGotoType gotoType, const std::string& text) {
     listSource.emplace_back(row);
 }
 
+PopupSource* CanvasGlobal::showPopupSource(RewardType rewardType) { return PopupSource::show(rewardType); }
+
 }  // namespace game

@@ -26,4 +26,8 @@ void PopupClaimReward::setData(ClaimRewardType claimReward, int amount) {
     show(iconFreeAdTicket, reward == ClaimRewardType::FreeAdTicket);
 }
 
+PopupClaimReward* CanvasGlobal::showPopupClaimReward(ClaimRewardType reward, int amount) {
+    return PopupClaimReward::show(reward, amount);
+}
+
 }  // namespace game

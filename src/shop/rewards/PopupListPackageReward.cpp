@@ -132,4 +132,19 @@ void PopupListPackageReward::onPopupAction(PopupAction action) {
     }
 }
 
+PopupListPackageReward* CanvasGlobal::showPopupListPackageReward(const std::vector<PackageItem>& listReward,
+                                                                 const std::string& description, bool alsoSaveReward) {
+    return PopupListPackageReward::show(listReward, description, alsoSaveReward);
+}
+
+PopupListPackageReward* CanvasGlobal::showPopupListPackageReward(const PackageItem& reward,
+                                                                 const std::string& description, bool alsoSaveReward) {
+    return PopupListPackageReward::show(reward, description, alsoSaveReward);
+}
+
+PopupListPackageReward* CanvasGlobal::showPopupListPackageReward(RewardType reward, int amount,
+                                                                 const std::string& description, bool alsoSaveReward) {
+    return PopupListPackageReward::show(reward, amount, description, alsoSaveReward);
+}
+
 }  // namespace game

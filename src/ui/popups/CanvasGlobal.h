@@ -1,6 +1,8 @@
 #pragma once
 // The global canvas: made with the start-up scene, kept across every scene switch, drawn above the scenes.
 // It is the popup factory: every popup is created, cached, parented and opened here, by type or by id.
+// Each window opens itself: its show… member below is defined in the window's own source, beside it, so
+// the factory knows no window above the UI layer (a member's argument types are only declared here).
 // Its two full-screen overlays, inactive while no switch runs, cover scene switches (SceneTransition sets
 // their alpha, sibling place and activity); it also carries the toast.
 //
@@ -143,21 +145,15 @@ public:
     }
 
     // --- the factory ---
-    template <class T>
-    T* openPopupInternal(std::optional<std::string_view> customId = std::nullopt, engine::Transform* root = nullptr) {
-        const PopupKind kind = kindOf<T>(customId);
-        engine::Transform* parent = root ? root : canvasTransform.get();
-        T* typed = dynamic_cast<T*>(obtain(kind, parent, [](Popup* p) { return dynamic_cast<T*>(p) != nullptr; },
-                                           T::kCacheKey));
-        if (typed) present(*typed, parent);
-        return typed;
-    }
+    // The one way to open a popup by its class.
     template <class T>
     T* showPopup(std::optional<std::string_view> customId = std::nullopt) {
         return openPopupInternal<T>(customId, nullptr);
     }
-    // Opens a popup of a class that is named, not yet built: under key "game::<name>", template
-    // "templates/popups/<name>". Null, with an error, while that template is missing.
+    // Opens the popup of a class by the class's name, for a caller that cannot name the class: a window not
+    // built yet, one that data names (a tile's, a viewer's), one a layer above the caller. Under key
+    // "game::<name>", template "templates/popups/<name>", whatever popup the template holds. Null, with an
+    // error, while that template is missing.
     Popup* showPopupNamed(std::string_view className);
     template <class T>
     void hidePopup(std::optional<std::string_view> customId = std::nullopt) {
@@ -324,6 +320,15 @@ public:
     void showPopupBuyStamina() { showPopupNamed("PopupBuyStamina"); }
 
 private:
+    template <class T>
+    T* openPopupInternal(std::optional<std::string_view> customId, engine::Transform* root) {
+        const PopupKind kind = kindOf<T>(customId);
+        engine::Transform* parent = root ? root : canvasTransform.get();
+        T* typed = dynamic_cast<T*>(obtain(kind, parent, [](Popup* p) { return dynamic_cast<T*>(p) != nullptr; },
+                                           T::kCacheKey));
+        if (typed) present(*typed, parent);
+        return typed;
+    }
     // The cached popup of the key, or a new copy of its template under parent (cached unless it refuses);
     // null, with an error, when there is no template or the popup is not of the class asked for.
     Popup* obtain(const PopupKind& kind, engine::Transform* parent, bool (*isWanted)(Popup*), std::string_view wanted);

@@ -1,6 +1,8 @@
 #include "src/ui/popups/Dialog.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/TextTable.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 namespace {
@@ -48,6 +50,31 @@ void Dialog::onPopupAction(PopupAction action) {
         auto callback = listener->onClosedCallback;
         callback();
     }
+}
+
+std::shared_ptr<DialogListener> CanvasGlobal::showDialogOneButton(const std::string& title, const std::string& content,
+                                                                  const std::string& button) {
+    auto listener = std::make_shared<DialogListener>();
+    if (Dialog* dialog = showPopup<Dialog>(kDialogOneButtonId)) dialog->setText(title, content, button, listener);
+    return listener;
+}
+
+std::shared_ptr<DialogListener> CanvasGlobal::showDialogTwoButton(const std::string& title, const std::string& content,
+                                                                  const std::string& buttonLeft,
+                                                                  const std::string& buttonRight) {
+    auto listener = std::make_shared<DialogListener>();
+    if (Dialog* dialog = showPopup<Dialog>(kDialogTwoButtonId))
+        dialog->setText(title, content, buttonLeft, buttonRight, listener);
+    return listener;
+}
+
+std::shared_ptr<DialogListener> CanvasGlobal::showDialogConfirmAdBooster(const std::string& textContent) {
+    auto listener = std::make_shared<DialogListener>();
+    if (Dialog* dialog = showPopup<Dialog>(kDialogConfirmAdBoosterId))
+        dialog->setText(engine::Texts::get("dialog.adBooster.title"), textContent,
+                        engine::Texts::get("dialog.adBooster.decline"), engine::Texts::get("dialog.adBooster.accept"),
+                        listener);
+    return listener;
 }
 
 }  // namespace game

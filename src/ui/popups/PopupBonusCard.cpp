@@ -11,6 +11,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
 #include "src/data/design/CardAssets.h"
+#include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocal.h"
 
 namespace game {
@@ -72,6 +73,12 @@ void PopupBonusCard::useBonusCard(const BonusCardAsset* card) {
         else credit();
     }
     if (UiInGameHole* bar = UiInGameHole::instance()) bar->removeILv(card);
+}
+
+Popup* CanvasGlobal::showPopupBonusCard(const BonusCardAsset* bonusCardAsset) {
+    PopupBonusCard* popup = showPopup<PopupBonusCard>();
+    if (popup) popup->setData(bonusCardAsset);
+    return popup;
 }
 
 }  // namespace game

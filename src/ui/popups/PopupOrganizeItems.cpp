@@ -7,6 +7,7 @@
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/data/design/CardAssets.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
@@ -55,6 +56,14 @@ void PopupOrganizeItems::onClickDiscardReplace() {
         if (finished) finished();
         if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
     });
+}
+
+Popup* CanvasGlobal::showPopupOrganizeItems(const BonusCardAsset* bonusCardAsset, std::function<void()> action) {
+    PopupOrganizeItems* popup = showPopup<PopupOrganizeItems>();
+    if (popup) popup->setData(bonusCardAsset, std::move(action));
+    // Without the window the new card is let go, so the event it arrived by still ends.
+    else if (action) action();
+    return popup;
 }
 
 }  // namespace game

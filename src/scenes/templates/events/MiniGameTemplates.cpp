@@ -448,13 +448,13 @@ void registerMiniGameTemplates() {
 // Scenes that show one mini-game over the board, for looking at them: "MiniGame.<name>".
 void registerMiniGameScenes() {
     const std::pair<const char*, std::function<void()>> games[] = {
-        {"RacingDice", [] { MiniGameCanvas::showPopupRacingDice({}); }},
-        {"Rps", [] { MiniGameCanvas::showPopupRps({}); }},
-        {"Rescue", [] { MiniGameCanvas::showPopupRescue({}); }},
-        {"Tower", [] { MiniGameCanvas::showPopupTowerClimbing(); }},
-        {"Dig", [] { MiniGameCanvas::showPopupDig(); }},
-        {"Statue", [] { MiniGameCanvas::showPopupStatueFortune({}); }},
-        {"Market", [] { MiniGameCanvas::showPopupBlackMarketRacingDice({}, 3); }},
+        {"RacingDice", [] { PopupRacingDice::show({}); }},
+        {"Rps", [] { PopupRps::show({}); }},
+        {"Rescue", [] { PopupRescue::show({}); }},
+        {"Tower", [] { PopupTowerClimbing::show(); }},
+        {"Dig", [] { PopupDig::show(); }},
+        {"Statue", [] { PopupStatueOfFortune::show({}); }},
+        {"Market", [] { PopupBlackMarketRacingDice::show({}, 3); }},
     };
     for (const auto& [name, opener] : games) {
         const auto open = opener;  // a variable of its own: clang 14 cannot capture a structured binding

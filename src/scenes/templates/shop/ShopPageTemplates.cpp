@@ -155,7 +155,7 @@ engine::GameObject* buildShopPage(engine::Transform* parent) {
     label("Title", root, text("shop.title"), {0, 900}, 64);
 
     entrance(root, "EntranceBattlePass", "shop.entrance.battlePass", column(0), [] {
-        if (CanvasGlobal* c = CanvasGlobal::instance()) c->showPopupNamed(PopupBattlePass::kTemplateName);
+        if (CanvasGlobal* c = CanvasGlobal::instance()) c->showPopup<PopupBattlePass>();
     });
     // The two entrances with a red-dot source of their own for the lobby's notification tree.
     engine::Button* membership = entrance(root, "EntranceMembership", "shop.entrance.membership", column(1), {});
@@ -163,7 +163,7 @@ engine::GameObject* buildShopPage(engine::Transform* parent) {
     engine::Button* deposit = entrance(root, "EntranceDepositGift", "shop.entrance.depositGift", column(2), {});
     bind(deposit, deposit->gameObject()->addComponent<MetaDepositGift>(), &MetaDepositGift::onClick);
     entrance(root, "EntranceStarterPack", "shop.entrance.starterPack", column(3), [] {
-        if (CanvasGlobal* c = CanvasGlobal::instance()) c->showPopupNamed(PopupStartnerPackVer2::kTemplateName);
+        if (CanvasGlobal* c = CanvasGlobal::instance()) c->showPopup<PopupStartnerPackVer2>();
     });
 
     engine::GameObject* once = uiChild("MetaStarterPackOnce", root, {250, 70}, {column(0), 690});
