@@ -47,7 +47,8 @@
 #include "src/data/design/RewardType.h"
 #include "src/events/claims/ILvMagicCardInventory.h"
 #include "src/events/dungeons/PopupSelectMagicCard.h"
-#include "src/events/minigames/MiniGameCanvas.h"
+#include "src/events/minigames/PopupTreasure1.h"
+#include "src/events/minigames/PopupTreasure2.h"
 #include "src/events/popups/PopupGameOver.h"
 #include "src/events/popups/PopupLoadBattle.h"
 #include "src/events/shops/PopupCurrency.h"
@@ -321,8 +322,8 @@ std::vector<WindowCase> windowCases() {
              const engine::Vector3 at = engine::Camera::main()->worldToScreenPoint(round->tileAt(1)->transform()->position());
              engine::Input::pointerDown({at.x, at.y});
          }},
-        {"PopupTreasure1", "GamePlay", [](CanvasGlobal&) { MiniGameCanvas::showPopupTreasure1([] {}, 1, true); }},
-        {"PopupTreasure2", "GamePlay", [](CanvasGlobal&) { MiniGameCanvas::showPopupTreasure2([] {}, 2, false); }},
+        {"PopupTreasure1", "GamePlay", [](CanvasGlobal&) { PopupTreasure1::show([] {}, 1, true); }},
+        {"PopupTreasure2", "GamePlay", [](CanvasGlobal&) { PopupTreasure2::show([] {}, 2, false); }},
         // Its items dealt from a filled pool.
         {"PopupUpgradeSkill", "GamePlay",
          [](CanvasGlobal& g) {
