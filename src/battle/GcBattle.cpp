@@ -276,6 +276,8 @@ Enemy* GcBattle::spawnEnemyById(int id) {
     EnemyManager* manager = EnemyManager::instance();
     if (!manager) return nullptr;
     Enemy* enemy = manager->spawnEnemy(player(), enemyLevel, id, enemyContainer ? enemyContainer : transform(), {p.x, y, 0});
+    // A pooled enemy comes back drawn on its point.
+    if (enemy) enemy->setFigureLift(0);
     if (enemy) setFigureOrder(enemy, enemySortingOrder(y));
     // The run's toast announces a boss.
     if (enemy && id > 1000) EventManager::TriggerEvent(OnBossSpawnedEvent{});
@@ -414,6 +416,7 @@ void GcBattle::spawnEnemyInDungeon(int n) {
         const int enemyLevel = battleType_ == BattleType::DefensiveCombat ? 0 : level_;
         Enemy* enemy = manager->spawnEnemy(player(), enemyLevel, id, parent, {x0, y, 0});
         if (!enemy) return;
+        enemy->setFigureLift(0);
         setFigureOrder(enemy, enemySortingOrder(y));
         listEnemy_.emplace_back(enemy);
         ++spawnedCount_;
@@ -508,15 +511,33 @@ void GcBattle::update() {
 
 void GcBattle::keepSpacing() {
     GcQuorl* run = GcQuorl::instance();
+    if (gamePhase_ != GamePhase::Defense || !run || run->isPaused()) return;
     // Dungeon heroes stand in holders that keep their own draw order; their line is left as placed.
-    if (gamePhase_ != GamePhase::Defense || dungeonType_ != DungeonType::None || !run || run->isPaused()) return;
-    std::vector<BattleSpacing::Member> heroes;
-    for (RHero* hero : listHero_)
-        if (HeroBattleToon* unit = hero ? hero->heroBattleToon() : nullptr; unit && unit->isAlive)
-            heroes.push_back({unit->transform(), unit->figureBreadth, spacingReach(unit),
-                              unit->standing() && !unit->listEnemyInRange().empty()});
-    heroSpacing_.step(heroes, run->deltaTime(),
-                      [](engine::Transform* unit, float y) { setFigureOrder(unit, heroSortingOrder(y)); });
+    if (dungeonType_ == DungeonType::None) {
+        std::vector<BattleSpacing::Member> heroes;
+        for (RHero* hero : listHero_)
+            if (HeroBattleToon* unit = hero ? hero->heroBattleToon() : nullptr; unit && unit->isAlive)
+                heroes.push_back({unit->transform(), unit->figureBreadth, spacingReach(unit),
+                                  unit->standing() && !unit->listEnemyInRange().empty()});
+        heroSpacing_.step(heroes, run->deltaTime(),
+                          [](engine::Transform* unit, float y) { setFigureOrder(unit, heroSortingOrder(y)); });
+    }
+    if (!spreadEnemyFigures) return;
+    // Enemies walk along the battle line only and their points are what ranges, blasts and shots see, so
+    // only their figures part; a figure strays no more than its breadth, so shots still land by it. A figure
+    // parts while a hero is in reach, also between attacks and through the slide back after a hit: a minion's
+    // fight is over in a few of them.
+    std::vector<BattleSpacing::Member> enemies;
+    for (const auto& e : listEnemy_)
+        if (Enemy* enemy = e.get(); enemy && enemy->isAlive)
+            enemies.push_back({enemy->transform(), enemy->figureBreadth, enemy->figureBreadth,
+                               !enemy->listHeroInRange().empty()});
+    enemySpacing_.step(enemies, run->deltaTime(), [this](engine::Transform* unit, float y) {
+        Enemy* enemy = unit->gameObject()->getComponent<Enemy>();
+        if (!enemy) return;
+        enemy->setFigureLift(enemySpacing_.liftOf(unit));
+        setFigureOrder(enemy, enemySortingOrder(y));
+    });
 }
 
 // ---- Outcome ----

@@ -53,6 +53,9 @@ public:
     // Set by the scene builder.
     engine::Transform* heroContainer = nullptr;
     engine::Transform* enemyContainer = nullptr;
+    // Enemies that come to rest on one spot have their figures drawn apart; off, each is drawn on its point.
+    // Either way they stand and fight where their walk put them.
+    bool spreadEnemyFigures = true;
 
     // The board's way into a battle: loads the battle scene on top of the board behind the fade and starts
     // the battle in it once it is there.
@@ -150,6 +153,7 @@ private:
     std::vector<engine::Ref<Enemy>> listEnemy_;
     engine::Ref<Enemy> mainEnemy_;
     BattleSpacing heroSpacing_;
+    BattleSpacing enemySpacing_{BattleSpacing::Moves::Figure};
     BattleType battleType_ = BattleType::None;
     std::vector<RHero*> listHeroBeforeBattleEvent_;
     std::function<void()> callback_;

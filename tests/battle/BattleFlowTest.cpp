@@ -1,5 +1,13 @@
 // Board battles fought end to end on the battle scene: the party placed, the enemies brought in their
 // pattern, the fight to its outcome, the hp handed back to the run and the way back to the board.
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -9,6 +17,8 @@
 #include "src/battle/enemies/Enemy.h"
 #include "src/battle/heroes/HeroBattleToon.h"
 #include "src/board/player/RHero.h"
+#include "src/core/events/EventRegister.h"
+#include "src/core/events/IEventListener.h"
 #include "src/startup/SceneTransition.h"
 #include "tests/board/BoardFixture.h"
 
@@ -78,7 +88,8 @@ TEST_F(BattleFlow, AMinionBattleBringsFourMinionsAQuarterSecondApartAndNoMore) {
     EXPECT_EQ(EnemyManager::instance()->listEnemy().size(), 4u);
     for (const auto& e : battle->listEnemy()) {
         EXPECT_LT(e->enemyAsset()->id, 100);
-        EXPECT_EQ(figureOrder(e.get()), GcBattle::enemySortingOrder(e->transform()->position().y));
+        // By where its figure is drawn: its point, or off it once the enemies have come to rest on one another.
+        EXPECT_EQ(figureOrder(e.get()), GcBattle::enemySortingOrder(e->transform()->position().y + e->figureLift()));
     }
 }
 
@@ -174,6 +185,105 @@ TEST_F(BattleFlow, AnEnemyDestroyedWhileListedIsPassedOverByEveryList) {
     fightOut(60);
     EXPECT_TRUE(battle->isEnd());
 }
+
+// What a fight came to, and how far its enemies' figures were drawn off their points on the way.
+struct FightRecord {
+    GameResult result = GameResult::None;
+    int frames = 0;
+    std::vector<float> heroHp;
+    // Every hit in the order it landed: who took it (the enemy's id, or the hero's place) and how much.
+    std::vector<std::pair<int, std::int64_t>> enemyHits, heroHits;
+    float mostLift = 0;
+    bool figuresFollowTheirLift = true;
+};
+
+class SpreadFight : public BattleFlow,
+                    public IEventListener<OnEnemyTakeDamageEvent>,
+                    public IEventListener<OnHeroTakeDamageEvent> {
+public:
+    void TestBody() override {}
+
+    FightRecord fight(int enemyId, const std::vector<int>& heroes, bool spread) {
+        GcBattle* battle = startBattle(enemyId, heroes);
+        if (!battle) return record_;
+        battle->spreadEnemyFigures = spread;
+        EventRegister::StartEventListener<OnEnemyTakeDamageEvent>(this);
+        EventRegister::StartEventListener<OnHeroTakeDamageEvent>(this);
+        for (; record_.frames < 60 * 120 && !battle->isEnd(); ++record_.frames) {
+            step();
+            for (const auto& e : battle->listEnemy()) {
+                const Enemy* enemy = e.get();
+                if (!enemy) continue;
+                record_.mostLift = std::max(record_.mostLift, std::fabs(enemy->figureLift()));
+                // The figure and its bars are drawn off the unit's aim point by its lift, and only by it.
+                const float centre = enemy->centerPoint->position().y;
+                const float figure = enemy->spineAnimation->transform()->position().y - centre - enemy->figureLift();
+                const float bars = enemy->progressBar->transform()->position().y - centre - enemy->figureLift();
+                auto [seen, first] = drawnOver_.try_emplace(enemy, figure, bars);
+                if (!first && (std::fabs(seen->second.first - figure) > 1e-4f || std::fabs(seen->second.second - bars) > 1e-4f))
+                    record_.figuresFollowTheirLift = false;
+            }
+        }
+        EventRegister::StopEventListener<OnEnemyTakeDamageEvent>(this);
+        EventRegister::StopEventListener<OnHeroTakeDamageEvent>(this);
+        record_.result = battle->battleResult();
+        for (const auto& hero : player->listHero) record_.heroHp.push_back(hero->hp);
+        return record_;
+    }
+
+    void OnEvent(OnEnemyTakeDamageEvent e) override {
+        if (e.damageData && e.enemy) record_.enemyHits.emplace_back(e.enemy->enemyAsset()->id, e.damageData->damage());
+    }
+    void OnEvent(OnHeroTakeDamageEvent e) override {
+        if (!e.damageData) return;
+        int place = -1;
+        for (std::size_t i = 0; i < player->listHero.size(); ++i)
+            if (player->listHero[i]->heroBattleToon() == e.hero.get()) place = static_cast<int>(i);
+        record_.heroHits.emplace_back(place, e.damageData->damage());
+    }
+
+private:
+    FightRecord record_;
+    std::map<const Enemy*, std::pair<float, float>> drawnOver_;
+};
+
+struct SpreadCase {
+    const char* name;
+    int enemyId;
+    std::vector<int> heroes;
+};
+
+void PrintTo(const SpreadCase& c, std::ostream* os) { *os << c.name; }
+
+class EnemyFigureSpread : public ::testing::TestWithParam<SpreadCase> {};
+
+// Enemies walk only along the battle line and their points are what ranges, blasts and shots see: drawing
+// their figures apart must leave every hit, its timing and the outcome as they were.
+TEST_P(EnemyFigureSpread, DrawsCrowdedEnemiesApartAndLeavesTheFightAsItWas) {
+    FightRecord spread, drawnOnPoints;
+    {
+        SpreadFight world;
+        spread = world.fight(GetParam().enemyId, GetParam().heroes, true);
+    }
+    {
+        SpreadFight world;
+        drawnOnPoints = world.fight(GetParam().enemyId, GetParam().heroes, false);
+    }
+    ASSERT_NE(spread.result, GameResult::None) << "the fight came to an end";
+    EXPECT_GT(spread.mostLift, 0.3f) << "enemies came to rest on one another and were drawn apart";
+    EXPECT_TRUE(spread.figuresFollowTheirLift);
+    EXPECT_EQ(drawnOnPoints.mostLift, 0);
+    EXPECT_EQ(spread.result, drawnOnPoints.result);
+    EXPECT_EQ(spread.frames, drawnOnPoints.frames);
+    EXPECT_EQ(spread.heroHp, drawnOnPoints.heroHp);
+    EXPECT_EQ(spread.enemyHits, drawnOnPoints.enemyHits);
+    EXPECT_EQ(spread.heroHits, drawnOnPoints.heroHits);
+    EXPECT_FALSE(spread.enemyHits.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnemyFigureSpread,
+                         ::testing::Values(SpreadCase{"FourMinions", 0, {6}}, SpreadCase{"EliteAndMinions", 101, {6, 8, 3, 10}}),
+                         [](const ::testing::TestParamInfo<SpreadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game

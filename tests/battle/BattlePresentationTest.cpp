@@ -31,6 +31,7 @@ constexpr engine::Color kPoison{0.2f, 0.9f, 0.2f, 1};
 constexpr engine::Color kBurn{1, 0.5f, 0, 1};
 constexpr engine::Color kStun{1, 1, 0, 1};
 constexpr engine::Color kCritical{1, 0.8f, 0.1f, 1};
+constexpr engine::Color kShadow{0, 0, 0, 0.8f};
 
 engine::TextMesh* text(engine::GameObject* parent, const char* name, const std::string& value, bool shown, engine::Color c) {
     auto* t = engine::GameObject::create(name, parent->transform())->addComponent<engine::TextMesh>();
@@ -49,6 +50,7 @@ engine::GameObject* numberTemplate(bool critical) {
     number->textNumber = text(go, "Number", "", true, c);
     number->textLeft = text(go, "Left", "", false, c);
     number->textRight = text(go, "Right", critical ? "crit" : "", critical, c);
+    number->textShadow = text(go, "Shadow", "", true, kShadow);
     return go;
 }
 
@@ -234,6 +236,50 @@ TEST_F(DamageNumbers, AHealIsGreenWithItsPrefix) {
     EXPECT_TRUE(n->textLeft->enabled());
     EXPECT_EQ(n->textLeft->color(), DamageNumberDirector::kHealColor);
     EXPECT_EQ(n->textNumber->color(), DamageNumberDirector::kHealColor);
+}
+
+TEST_F(DamageNumbers, AUnitDrawnOffItsPointHasItsNumbersStackOverItsFigure) {
+    constexpr float kLift = 0.6f;
+    unit->setFigureLift(kLift);
+    const float centre = unit->centerPoint->position().y;
+    DamageNumber* first = director->showDamage(hit(1, false), unit, EffectType::None);
+    EXPECT_FLOAT_EQ(first->transform()->position().y, centre + kLift);
+    DamageNumber* second = director->showDamage(hit(2, false), unit, EffectType::None);
+    EXPECT_NEAR(second->transform()->position().y - first->transform()->position().y,
+                DamageNumberDirector::kStackSpacing * 0.5f * (first->height() + second->height()), 1e-4f)
+        << "the stack starts where the figure is drawn, not under it";
+    // A full stack still keeps within its rows over the figure.
+    std::vector<DamageNumber*> numbers{first, second};
+    for (int i = 0; i < DamageNumberDirector::kStackRows + 2; ++i)
+        numbers.push_back(director->showDamage(hit(3 + i, false), unit, EffectType::None));
+    for (DamageNumber* n : numbers) {
+        if (!n->gameObject()->activeSelf()) continue;
+        EXPECT_GE(n->transform()->position().y, centre + kLift - 1e-4f);
+        EXPECT_LE(n->transform()->position().y - centre - kLift,
+                  (DamageNumberDirector::kStackRows - 1) * DamageNumberDirector::kStackSpacing * first->height() + 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(unit->centerPoint->position().y, centre) << "the unit's aim point stays where the fight has it";
+}
+
+TEST_F(DamageNumbers, ANumbersShadowShowsItsDigitsAndFadesWithIt) {
+    DamageNumber* n = director->showDamage(hit(37, false), unit, EffectType::None);
+    ASSERT_NE(n->textShadow, nullptr);
+    EXPECT_TRUE(n->textShadow->enabled());
+    EXPECT_EQ(n->textShadow->text(), "37");
+    EXPECT_EQ(n->textShadow->color(), kShadow);
+    stepSeconds(DamageNumber::kLifetime * (1 - DamageNumber::kFadeShare / 2));
+    const float share = n->textNumber->color().a / 1.0f;
+    ASSERT_LT(share, 0.9f) << "fading";
+    EXPECT_NEAR(n->textShadow->color().a, kShadow.a * share, 1e-4f);
+    // An effect label has no number, so no shadow either; a reused view starts from its template again.
+    stepSeconds(DamageNumber::kLifetime);
+    DamageNumber* label = director->showEffect(unit, EffectType::Stun);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->textShadow->enabled());
+    DamageNumber* again = director->showDamage(hit(5, false), unit, EffectType::None);
+    EXPECT_TRUE(again->textShadow->enabled());
+    EXPECT_EQ(again->textShadow->text(), "5");
+    EXPECT_EQ(again->textShadow->color(), kShadow);
 }
 
 TEST_F(DamageNumbers, NumbersRiseWithTheirUnitAndFreezeWhileTheRunIsPaused) {

@@ -94,6 +94,60 @@ INSTANTIATE_TEST_SUITE_P(Table, BattleSpacingCrowd,
                                            Crowd{"TwoPairs", {{0, 0}, {3, 0}, {0, 0}, {3, 0.1f}}}),
                          [](const ::testing::TestParamInfo<Crowd>& info) { return std::string(info.param.name); });
 
+// A side that must stand where the fight put it: only the figures part, by their lifts, the units stay.
+class BattleSpacingFigureCrowd : public BattleSpacingCrowd {
+protected:
+    void SetUp() override { spacing = BattleSpacing(BattleSpacing::Moves::Figure); }
+    float drawn(engine::Transform* unit) const { return unit->position().y + spacing.liftOf(unit); }
+};
+
+TEST_P(BattleSpacingFigureCrowd, SpreadsTheFiguresAndLeavesEveryUnitOnItsPoint) {
+    const auto& at = GetParam().at;
+    const auto side = units(at);
+    std::vector<float> heard(side.size(), 0);
+    arrive(side);
+    for (int i = 0; i < 240; ++i)
+        spacing.step(members(side), 1.0f / 60, [&](engine::Transform* unit, float y) {
+            for (std::size_t k = 0; k < side.size(); ++k)
+                if (side[k] == unit) heard[k] = y;
+        });
+    EXPECT_FLOAT_EQ(spacing.liftOf(side[0]), 0) << "the first is drawn on its point";
+    for (std::size_t i = 0; i < side.size(); ++i) {
+        EXPECT_FLOAT_EQ(side[i]->position().x, at[i].x) << i;
+        EXPECT_FLOAT_EQ(side[i]->position().y, at[i].y) << i;
+        EXPECT_LE(std::fabs(spacing.liftOf(side[i])), kBreadth + 1e-4f) << i;
+        if (spacing.liftOf(side[i]) != 0) {
+            EXPECT_FLOAT_EQ(heard[i], drawn(side[i])) << i;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            const engine::Vector2 a{at[i].x, drawn(side[i])}, b{at[j].x, drawn(side[j])};
+            EXPECT_TRUE(BattleSpacing::clear(a, kBreadth, b, kBreadth)) << i << " on " << j;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BattleSpacingFigureCrowd,
+                         ::testing::Values(Crowd{"TwoOnOneSpot", {{0, 0}, {0, 0}}},
+                                           Crowd{"ThreeOnOneSpot", {{1, -3}, {1, -3}, {1, -3}}},
+                                           Crowd{"NearlyOneSpot", {{0, 0}, {0.2f, 0.1f}, {-0.1f, -0.15f}}},
+                                           Crowd{"TwoPairs", {{0, 0}, {3, 0}, {0, 0}, {3, 0.1f}}}),
+                         [](const ::testing::TestParamInfo<Crowd>& info) { return std::string(info.param.name); });
+
+TEST_F(BattleSpacingTest, AFigureKeepsItsLiftWhenTheFightMovesItsUnit) {
+    spacing = BattleSpacing(BattleSpacing::Moves::Figure);
+    const auto side = units({{0, 0}, {0, 0}});
+    settle(side);
+    const float lift = spacing.liftOf(side[1]);
+    ASSERT_NE(lift, 0);
+    // Lifted by a skill, or leapt: its line goes with it, and the two stay apart without a new step.
+    side[0]->setPosition({0, 4, 0});
+    side[1]->setPosition({0, 4, 0});
+    stepOnce(side, 1.0f / 60);
+    EXPECT_FLOAT_EQ(spacing.laneOf(side[1]), 4);
+    EXPECT_FLOAT_EQ(spacing.liftOf(side[1]), lift);
+    EXPECT_FLOAT_EQ(side[1]->position().y, 4);
+}
+
 TEST_F(BattleSpacingTest, AStepAsideTakesTimeOnTheRunClockAndNoneWithoutIt) {
     const auto side = units({{0, 0}, {0, 0}});
     stepOnce(side, 1.0f / 60);

@@ -11,6 +11,12 @@ float BattleSpacing::laneOf(const engine::Transform* unit) const {
     return unit ? unit->position().y : 0.0f;
 }
 
+float BattleSpacing::liftOf(const engine::Transform* unit) const {
+    for (const Record& r : records_)
+        if (r.unit == unit) return r.lift;
+    return 0.0f;
+}
+
 BattleSpacing::Record& BattleSpacing::recordFor(engine::Transform* unit) {
     for (Record& r : records_)
         if (r.unit == unit) return r;
@@ -40,13 +46,16 @@ void BattleSpacing::step(const std::vector<Member>& side, float dt,
         if (!member.unit || std::find(seen.begin(), seen.end(), member.unit) != seen.end()) continue;
         seen.push_back(member.unit);
         Record& record = recordFor(member.unit);
+        engine::Vector3 p = member.unit->position();
+        // A unit that stays where the fight put it has its own height as its line, wherever it was taken.
+        if (moves_ == Moves::Figure) record.lane = p.y;
         const float lane = record.lane;
         if (!member.resting) record.arrived = true;
         if (!member.resting || !record.arrived) continue;
         const float b = member.breadth;
         const float reach = std::max(member.reach, b);
-        engine::Vector3 p = member.unit->position();
-        const float here = std::clamp(p.y, lane - reach, lane + reach);
+        const float drawn = p.y + record.lift;
+        const float here = std::clamp(drawn, lane - reach, lane + reach);
         // Where it stands first, so that a unit with room never wanders; then the rows nearest to it, half a
         // breadth apart.
         std::vector<float> rows{here, lane};
@@ -65,11 +74,16 @@ void BattleSpacing::step(const std::vector<Member>& side, float dt,
             }
         }
         taken.push_back({{p.x, target}, b});
-        if (p.y == target || dt <= 0) continue;
-        const float most = kStepSpeed * dt;
-        p.y += std::clamp(target - p.y, -most, most);
-        member.unit->setPosition(p);
-        if (moved) moved(member.unit, p.y);
+        if (drawn == target || dt <= 0) continue;
+        const float most = (moves_ == Moves::Figure ? kFigureStepSpeed : kStepSpeed) * dt;
+        const float to = drawn + std::clamp(target - drawn, -most, most);
+        if (moves_ == Moves::Figure) {
+            record.lift = to - p.y;
+        } else {
+            p.y = to;
+            member.unit->setPosition(p);
+        }
+        if (moved) moved(member.unit, to);
     }
 }
 

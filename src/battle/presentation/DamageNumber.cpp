@@ -18,6 +18,7 @@ void DamageNumber::awake() {
         template_.leftShown = textLeft->enabled();
         template_.leftColor = textLeft->color();
     }
+    if (textShadow) template_.shadow = textShadow->color();
     if (textRight) {
         template_.right = textRight->text();
         template_.rightShown = textRight->enabled();
@@ -27,6 +28,8 @@ void DamageNumber::awake() {
 
 void DamageNumber::spawn(engine::Vector3 position, engine::Transform* follow) {
     if (textNumber) textNumber->setEnabled(template_.numberShown);
+    if (textShadow) textShadow->setEnabled(template_.numberShown);
+    shadowColor_ = template_.shadow;
     numberColor_ = template_.number;
     setLeftText(template_.leftShown, template_.left);
     leftColor_ = template_.leftColor;
@@ -54,6 +57,10 @@ void DamageNumber::setNumber(std::int64_t number) {
     if (!textNumber) return;
     textNumber->setEnabled(true);
     textNumber->setText(std::to_string(number));
+    if (textShadow) {
+        textShadow->setEnabled(true);
+        textShadow->setText(textNumber->text());
+    }
     layoutTexts();
 }
 
@@ -61,6 +68,7 @@ void DamageNumber::setNumber(float number) { setNumber(static_cast<std::int64_t>
 
 void DamageNumber::hideNumber() {
     if (textNumber) textNumber->setEnabled(false);
+    if (textShadow) textShadow->setEnabled(false);
     layoutTexts();
 }
 
@@ -129,6 +137,7 @@ void DamageNumber::applyAlpha(float alpha) {
     if (textNumber) textNumber->setColor(numberColor_.withAlpha(numberColor_.a * alpha));
     if (textLeft) textLeft->setColor(leftColor_.withAlpha(leftColor_.a * alpha));
     if (textRight) textRight->setColor(rightColor_.withAlpha(rightColor_.a * alpha));
+    if (textShadow) textShadow->setColor(shadowColor_.withAlpha(shadowColor_.a * alpha));
 }
 
 void DamageNumber::layoutTexts() {

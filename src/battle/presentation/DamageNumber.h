@@ -30,6 +30,8 @@ public:
     engine::TextMesh* textNumber = nullptr;
     engine::TextMesh* textLeft = nullptr;
     engine::TextMesh* textRight = nullptr;
+    // A dark copy of the number drawn just behind it, so that it reads on a light backdrop; may be null.
+    engine::TextMesh* textShadow = nullptr;
 
     void awake() override;
 
@@ -57,7 +59,7 @@ private:
     struct Look {
         std::string left, right;
         bool leftShown = false, rightShown = false, numberShown = true;
-        engine::Color number, leftColor, rightColor;
+        engine::Color number, leftColor, rightColor, shadow;
     };
     void applyAlpha(float alpha);
     void layoutTexts();
@@ -67,6 +69,7 @@ private:
     engine::Color numberColor_;
     engine::Color leftColor_;
     engine::Color rightColor_;
+    engine::Color shadowColor_;
     engine::Ref<engine::Transform> follow_;
     engine::Vector3 offset_;
     engine::Vector3 base_;

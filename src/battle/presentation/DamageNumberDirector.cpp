@@ -117,16 +117,18 @@ DamageNumber* DamageNumberDirector::spawn(bool critical, Character* character) {
         }
     }
     engine::Transform* at = character->centerPoint ? character->centerPoint : character->transform();
-    number->spawn(at->position(), at);
-    number->raise(stackLift(at, number->height()));
+    // Over the figure, where it is drawn: a crowded side draws its figures off their points.
+    const float lift = character->figureLift();
+    number->spawn(at->position() + engine::Vector3{0, lift, 0}, at);
+    number->raise(stackLift(at, number->height(), lift) - lift);
     live_.push_back({engine::Ref<DamageNumber>(number), engine::Ref<engine::Transform>(at), critical});
     return number;
 }
 
-float DamageNumberDirector::stackLift(engine::Transform* over, float height) {
+float DamageNumberDirector::stackLift(engine::Transform* over, float height, float base) {
     // The lowest start over the unit that keeps clear of its numbers still near the bottom; once the stack is
     // full the oldest of those ends early, so the last hits are the ones that read.
-    const float top = static_cast<float>(kStackRows - 1) * kStackSpacing * height + 1e-4f;
+    const float top = base + static_cast<float>(kStackRows - 1) * kStackSpacing * height + 1e-4f;
     struct Near {
         float y, gap;
     };
@@ -134,7 +136,7 @@ float DamageNumberDirector::stackLift(engine::Transform* over, float height) {
     std::vector<float> starts;
     for (;;) {
         near.clear();
-        starts.assign(1, 0.0f);
+        starts.assign(1, base);
         std::size_t oldest = live_.size();
         for (std::size_t i = 0; i < live_.size(); ++i) {
             DamageNumber* view = live_[i].view.get();
@@ -153,7 +155,7 @@ float DamageNumberDirector::stackLift(engine::Transform* over, float height) {
             });
             if (clear) return start;
         }
-        if (oldest == live_.size()) return 0;
+        if (oldest == live_.size()) return base;
         retire(oldest);
     }
 }

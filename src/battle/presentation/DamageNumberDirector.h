@@ -60,7 +60,8 @@ private:
         bool critical = false;
     };
     DamageNumber* spawn(bool critical, Character* character);
-    float stackLift(engine::Transform* over, float height);
+    // The height over `over` to start a number at, from base (where its unit's figure is drawn) upward.
+    float stackLift(engine::Transform* over, float height, float base);
     void retire(std::size_t index);
     engine::Color colorOf(EffectType effect) const;
     void advance(float dt);

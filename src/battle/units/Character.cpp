@@ -58,6 +58,22 @@ void Character::updateUiHpBar(float percent) {
     if (progressBar && progressBar->hpBar) progressBar->hpBar->setValue(percent);
 }
 
+void Character::setFigureLift(float lift) {
+    const float by = lift - figureLift_;
+    figureLift_ = lift;
+    if (by == 0) return;
+    engine::Transform* parts[] = {spineAnimation ? spineAnimation->transform() : nullptr,
+                                  progressBar ? progressBar->transform() : nullptr, effectBehaviourContainer};
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        engine::Transform* part = parts[i];
+        // A part on the unit's own object would move the unit; a part named twice moves once.
+        if (!part || part == transform() || std::find(parts, parts + i, part) != parts + i) continue;
+        engine::Vector3 p = part->position();
+        p.y += by;
+        part->setPosition(p);
+    }
+}
+
 float Character::getValueSkill(int /*valueIndex*/, int /*skillIndex*/) const { return 0; }
 
 bool Character::isEffectActivating(EffectType effect) const {

@@ -59,6 +59,10 @@ public:
     ColliderTrigger2DListener* attackRangeCollider = nullptr;
     // How broad the drawn figure stands, for the spacing of its side.
     float figureBreadth = 0.5f;
+    // Draws the figure, its bars and its markers this far above the unit's point; the point, the unit's areas
+    // and where shots aim stay, so the fight does not see it.
+    void setFigureLift(float lift);
+    float figureLift() const { return figureLift_; }
     // At its target, within its range: not walking, not pushed back on its way.
     bool standing() const { return !isMoving && isTargetReached; }
     bool posSkillCenter = false;
@@ -252,6 +256,7 @@ private:
     bool lifted_ = false;
     float liftRestY_ = 0;
     engine::Tween liftTween_;
+    float figureLift_ = 0;
 };
 
 template <class Opponent, class Nearest, class Farthest>

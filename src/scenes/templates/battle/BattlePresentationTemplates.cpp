@@ -52,6 +52,9 @@ constexpr const char* kCriticalNumber = "templates/battle-numbers/critical";
 constexpr const char* kBlocks = "templates/battleground-blocks";
 constexpr const char* kViewports = "templates/battleground-viewports";
 constexpr int kNumberOrder = 400;
+// The number's shadow sits down and to the right of it by about a stroke of its digits.
+constexpr engine::Vector3 kShadowOffset{0.05f, -0.05f, 0};
+constexpr engine::Color kShadowColor{0.05f, 0.05f, 0.08f, 0.85f};
 // The battle's card row along the bottom of the screen, one card a party place.
 constexpr int kCardCount = 6;
 constexpr int kCardStars = 5;
@@ -79,6 +82,9 @@ engine::GameObject* buildNumber(bool critical) {
     engine::GameObject* go = engine::GameObject::create(critical ? "CriticalDamage" : "Damage");
     auto* number = go->addComponent<DamageNumber>();
     const engine::Color main = critical ? engine::Color{1, 0.78f, 0.16f, 1} : engine::Color::white();
+    number->textShadow = numberText(go->transform(), "Shadow", engine::TextAnchor::MiddleCenter, critical ? 6 : 4, kShadowColor);
+    number->textShadow->transform()->setLocalPosition(kShadowOffset);
+    number->textShadow->setSortingOrder(kNumberOrder - 1);
     number->textNumber = numberText(go->transform(), "Number", engine::TextAnchor::MiddleCenter, critical ? 6 : 4, main);
     number->textLeft = numberText(go->transform(), "Left", engine::TextAnchor::MiddleRight, 3, main);
     number->textRight = numberText(go->transform(), "Right", engine::TextAnchor::MiddleLeft, 3, main);
