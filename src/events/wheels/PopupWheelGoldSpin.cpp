@@ -216,7 +216,7 @@ void PopupWheelGoldSpin::onClickAds() {
             if (!self || self->spinning_) return;
             self->isFirstSpin = false;
             self->init();
-            self->setButtons(true, false, false);
+            self->setButtons(true, false, true);
         },
         {});
 }
