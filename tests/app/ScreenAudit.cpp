@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/Toggle.h"
+#include "src/ui/widgets/PlayerWords.h"
 
 namespace game::audit {
 namespace {
@@ -153,6 +154,8 @@ void checkText(engine::Text* text, const std::set<std::string>& words, const Box
         if (drawn.left < screen.left - 1 || drawn.right > screen.right + 1 || drawn.bottom < screen.bottom - 1 || drawn.top > screen.top + 1)
             out.push_back({path, Kind::TextDoesNotFit, "\"" + plain + "\" runs off the screen " + describe(drawn) + " of " + describe(screen)});
     }
+    // The player's own words (a name they typed) are theirs to spell: only their fit is ours to check.
+    if (PlayerWords::marks(go)) return;
     for (const std::string& token : tokensOf(plain))
         if (looksLikeIdentifier(token)) {
             out.push_back({path, Kind::IdentifierText, "\"" + plain + "\""});
