@@ -26,6 +26,7 @@
 #include "src/board/map/Tile.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/ResourcePaths.h"
+#include "src/ui/widgets/PlayerWords.h"
 
 namespace game::audit {
 namespace {
@@ -161,6 +162,8 @@ void checkText(engine::Text* text, const std::set<std::string>& words, const Box
         if (drawn.left < screen.left - 1 || drawn.right > screen.right + 1 || drawn.bottom < screen.bottom - 1 || drawn.top > screen.top + 1)
             out.push_back({path, Kind::TextDoesNotFit, "\"" + plain + "\" runs off the screen " + describe(drawn) + " of " + describe(screen)});
     }
+    // The player's own words (a name they typed) are theirs to spell: only their fit is ours to check.
+    if (PlayerWords::marks(go)) return;
     for (const std::string& token : tokensOf(plain))
         if (looksLikeIdentifier(token)) {
             out.push_back({path, Kind::IdentifierText, "\"" + plain + "\""});

@@ -58,11 +58,13 @@
 #include "src/shop/rewards/PopupClaimReward.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/core/utils/CommonUtils.h"
+#include "engine/ui/Text.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/RewardTypeInGame.h"
 #include "src/scenes/Scenes.h"
 #include "src/ui/popups/BackPressHandler.h"
 #include "src/ui/popups/Popup.h"
+#include "src/ui/widgets/PlayerWords.h"
 #include "tests/app/ScreenAudit.h"
 
 namespace game {
@@ -395,6 +397,38 @@ TEST_F(ScreenAudit, AControlOverTheBoardCoversItsTilesAndTheTokenOnThem) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), "stage 1 round 0: token on tile 0, board covered"), keys.end());
     EXPECT_EQ(std::find(keys.begin(), keys.end(), "stage 1 round 0: tile 8, board covered"), keys.end())
         << "the far corner of the ring is clear";
+// A text marked as the player's own words is not held to the table's words nor read for identifiers, but it
+// must still fit; the mark switched off holds it to the table again.
+TEST_F(ScreenAudit, ThePlayersOwnWordsAreCheckedOnlyForFit) {
+    freshWorld();
+    const std::set<std::string> words = audit::tableWords();
+    const struct {
+        const char* shown;
+        int mark;  // 0 none, 1 on, -1 added and switched off
+        std::set<Kind> found;
+    } cases[] = {
+        {"Zorgblat", 0, {Kind::NotTableText}},
+        {"Zorgblat", 1, {}},
+        {"Zorgblat", -1, {Kind::NotTableText}},
+        {"xX_Zorg_Xx", 0, {Kind::IdentifierText}},
+        {"xX_Zorg_Xx", 1, {}},
+        {"Zorgblatzorgblatzorgblatzorgblat", 1, {Kind::TextDoesNotFit}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " mark " + std::to_string(c.mark));
+        engine::GameObject* root = engine::GameObject::createUi("Root");
+        root->rectTransform()->setSizeDelta({400, 100});
+        engine::GameObject* go = engine::GameObject::createUi("Name", root->transform());
+        go->rectTransform()->setSizeDelta({300, 60});
+        auto* text = go->addComponent<engine::Text>();
+        text->setFontSize(30);
+        PlayerWords::show(text, c.shown, c.mark != 0);
+        if (c.mark < 0) PlayerWords::show(text, c.shown, false);
+        std::set<Kind> found;
+        for (const Finding& f : audit::auditTree(root->transform(), words)) found.insert(f.kind);
+        EXPECT_EQ(found, c.found);
+        engine::Object::destroy(root);
+    }
 }
 
 TEST_F(ScreenAudit, EveryScreenAndWindowTemplateReportsOnlyWhatItsListsHold) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
 #include "src/events/claims/PopupFairwellHero.h"
 #include "src/events/shops/PopupSelectSummonMercenary.h"
 #include "src/events/shops/PopupSummonMercenary.h"
@@ -205,6 +206,27 @@ INSTANTIATE_TEST_SUITE_P(Table, SummonPick,
                                            PickRow{"MergesIntoTheHeldOne", {2, 3}, false, 3, 2, 2, false},
                                            PickRow{"AFullPartyAsksForAFarewell", {2}, true, 33, 6, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Leaving the list by its close button picks nothing: the party stays as it was and the opener hears once.
+TEST_F(SummonMercenary, TheCloseButtonLeavesTheListWithoutAHero) {
+    startOffers({2});
+    open(0);
+    setState(Grade::Rare, 0.5f);
+    popup->OnClickSummon();
+    stepSeconds(1);
+    auto* pick = dynamic_cast<PopupSelectSummonMercenary*>(queue->currentPopup.get());
+    ASSERT_NE(pick, nullptr);
+    stepSeconds(1);
+    engine::Ref<PopupSelectSummonMercenary> list(pick);
+    engine::GameObject* close = find("ButtonClose");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->transform()->isChildOf(pick->transform()));
+    close->getComponent<engine::Button>()->onClick.invoke();
+    stepSeconds(1);
+    EXPECT_FALSE(list && list->gameObject()->activeInHierarchy());
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(player->listHero.size(), 1u);
+}
 
 // The label shows the rate itself, as a whole percentage, not the chance it gives.
 TEST_F(SummonMercenary, TheRateShownRisesByTenAfterEachFailedTry) {

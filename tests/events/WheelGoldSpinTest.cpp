@@ -112,10 +112,8 @@ TEST_P(GoldSpinAd, OnlyAPaidAdRefillsTheWheelAndARefusalKeepsIt) {
     EXPECT_EQ(wheel->buttonSpin->activeSelf(), GetParam().secondSpin);
     EXPECT_EQ(wheel->isFirstSpin, !GetParam().secondSpin);
     EXPECT_EQ(wheel->items.front().get() != before.front(), GetParam().secondSpin) << "fresh cells only after the ad";
-    if (!GetParam().secondSpin) {
-        EXPECT_TRUE(wheel->buttonClose->activeSelf());
-        EXPECT_TRUE(wheel->buttonAds->activeSelf());
-    }
+    EXPECT_TRUE(wheel->buttonClose->activeSelf()) << "the wheel can still be left before the second spin";
+    EXPECT_EQ(wheel->buttonAds->activeSelf(), !GetParam().secondSpin);
 }
 INSTANTIATE_TEST_SUITE_P(Answers, GoldSpinAd,
                          ::testing::Values(AdRow{testing::AdAnswer::NoneReady, false}, AdRow{testing::AdAnswer::Refused, false},
@@ -148,6 +146,10 @@ TEST_F(GoldSpin, TheSecondSpinClosesTheWheelBeforeItPays) {
 TEST_F(GoldSpin, CloseRunsTheActionAndTheBackKeyDoesNot) {
     startWheels();
     PopupWheelGoldSpin* wheel = open();
+    // Before any spin the close button is there to press, beside the spin; the ad waits for a first spin.
+    EXPECT_TRUE(wheel->buttonClose->activeInHierarchy());
+    EXPECT_TRUE(wheel->buttonSpin->activeInHierarchy());
+    EXPECT_FALSE(wheel->buttonAds->activeInHierarchy());
     wheel->OnClickButtonClose();
     stepSeconds(0.5);
     EXPECT_EQ(callbacks, 1);

@@ -34,6 +34,7 @@
 #include "src/lobby/rewards/PopupConfirmSellSpell.h"
 #include "src/lobby/settings/BgmMeta.h"
 #include "src/lobby/settings/UiUserProfile.h"
+#include "src/ui/widgets/PlayerWords.h"
 #include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {
@@ -99,6 +100,28 @@ TEST_F(LobbyEntrancesTest, TheNicknameWindowSavesOnlyAValidName) {
     EXPECT_EQ(UserAccount::mainUser()->userName, "Hero42");
     EXPECT_EQ(updates, 1);
     EventManager::RemoveListener<UsernameUpdatedEvent>(&listener);
+}
+
+// Until the player saves a name the profile shows the table's default; a saved name is the player's own
+// words, and the text says so for anything that reads the screen for the table's words.
+TEST_F(LobbyEntrancesTest, TheProfileNameIsTheTablesDefaultUntilThePlayerSavesTheirOwn) {
+    GameObject* go = GameObject::createUi("Profile", global->transform());
+    auto* name = go->addComponent<engine::Text>();
+    auto* profile = go->addComponent<UiUserProfile>();
+    profile->textName = name;
+    const std::string byDefault = "Player " + std::to_string(GameSettings::uuid());
+    const struct {
+        const char* saved;  // null: none saved yet
+        const char* shown;
+        bool own;
+    } cases[] = {{nullptr, byDefault.c_str(), false}, {"Ada", "Ada", true}, {byDefault.c_str(), byDefault.c_str(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        if (c.saved) UserAccount::saveUsername(c.saved);
+        profile->updateUi();
+        EXPECT_EQ(name->text(), c.shown);
+        EXPECT_EQ(PlayerWords::marks(go), c.own);
+    }
 }
 
 TEST_F(LobbyEntrancesTest, PickNameAsksASecondInUntilANameIsSaved) {

@@ -86,7 +86,8 @@ TEST_F(SkinsAndPresentation, TheNewHeroTakesTapsOnlyOnceItHasGrownIn) {
     EXPECT_FALSE(popup->isClosing()) << "a tap in the first 1.4 s does nothing";
     stepSeconds(0.3);
     EXPECT_FLOAT_EQ(popup->heroPreviewContainer->localScale().x, PopupInfoNewHero::kPreviewScale);
-    popup->onClickBackground();
+    // A tap on the hero's words goes through them to the shade behind, which closes the window.
+    ASSERT_TRUE(tap("TextSkillDescription"));
     EXPECT_TRUE(popup->isClosing());
     EXPECT_FALSE(popup->glowLegend->activeSelf());
     EXPECT_FALSE(popup->mapGlow.at(Grade::Legendary)->activeSelf());

@@ -69,8 +69,6 @@ inline constexpr std::string_view kFacebookConnected = "UserAccount_FacebookConn
 // The account id that means "no account", and the login provider code given to migrated accounts.
 inline constexpr std::string_view kNoAccount = "NoAccount";
 inline constexpr std::string_view kMigratedProvider = "MG";
-// The default user name: this prefix and the installation's uuid.
-inline constexpr std::string_view kDefaultUserNamePrefix = "Player ";
 
 // SurvivalPassHelper: the stamina spent towards the pass.
 inline constexpr std::string_view kSurvivalPassStaminaSpent = "SurvivalPass_StaminaSpent";

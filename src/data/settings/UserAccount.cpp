@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/core/services/GameServices.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/data/keys/PrefsArrayStore.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/settings/GameSettings.h"
@@ -45,7 +48,7 @@ void UserAccount::initMainUser(bool unlockAllStages) {
     if (slot) return;
     slot = std::make_unique<UserAccount>();
     UserAccount& user = *slot;
-    user.userName = loadText(SaveKeys::kUserName).value_or(std::string(SaveKeys::kDefaultUserNamePrefix) + std::to_string(GameSettings::uuid()));
+    user.userName = loadText(SaveKeys::kUserName).value_or(defaultUserName());
     user.accountId = loadText(SaveKeys::kAccountId).value_or(std::string(SaveKeys::kNoAccount));
     user.extraProfile1 = loadText(SaveKeys::kExtraProfile1);
     user.legacyLinkedId = loadText(SaveKeys::kLegacyLinkedId);
@@ -77,6 +80,18 @@ void UserAccount::saveMainUser() {
     storeText(SaveKeys::kLegacyLinkedId, user->legacyLinkedId);
     storeText(SaveKeys::kExtraProfile2, user->extraProfile2);
     PrefsArrayStore::Save();
+}
+
+std::string UserAccount::defaultUserName() {
+    // A world without the text table (a bare test world) names the user by the number alone.
+    if (!engine::Engine::current().system<engine::TextTable>().contains(kDefaultNameKey))
+        return std::to_string(GameSettings::uuid());
+    return CommonUtils::FormatString(engine::Texts::get(kDefaultNameKey), {GameSettings::uuid()});
+}
+
+bool UserAccount::hasOwnName() {
+    const UserAccount* user = mainUser();
+    return user && user->userName != defaultUserName();
 }
 
 void UserAccount::saveUsername(const std::string& value) {

@@ -21,6 +21,8 @@ public:
     std::int64_t experience = 0;
     std::vector<int> listValue;
 
+    // The text of the name a user has before choosing one (one argument: the installation's uuid).
+    static constexpr const char* kDefaultNameKey = "user.defaultName";
     static constexpr const char* kProviderGoogle = "GG";
     static constexpr const char* kProviderFacebook = "FB";
 
@@ -32,6 +34,10 @@ public:
     // Forgets the loaded main user, so that the next initMainUser reads the store again.
     static void unloadMainUser();
 
+    // The name of a main user who has chosen none, in the text table's words.
+    static std::string defaultUserName();
+    // Whether the main user's name is one they chose (the player's own words), not the default.
+    static bool hasOwnName();
     static void saveMainUser();
     static void saveUsername(const std::string& value);
     static bool isSignedIn();

@@ -217,7 +217,7 @@ void PopupWheelGoldSpin::onClickAds() {
             if (!self || self->spinning_) return;
             self->isFirstSpin = false;
             self->init();
-            self->setButtons(true, false, false);
+            self->setButtons(true, false, true);
         },
         {});
 }

@@ -9,6 +9,7 @@
 #include "src/data/settings/UserAccount.h"
 #include "src/lobby/settings/SettingSwitches.h"
 #include "src/ui/popups/CanvasGlobal.h"
+#include "src/ui/widgets/PlayerWords.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void PopupSetting::updateUi() {
 
 void PopupSetting::updateTextName() {
     const UserAccount* user = UserAccount::mainUser();
-    if (engine::Text* name = textName.get()) name->setText(user ? user->userName : std::string());
+    PlayerWords::show(textName.get(), user ? user->userName : std::string(), UserAccount::hasOwnName());
 }
 
 void PopupSetting::onClickButtonMusic() {

@@ -5,6 +5,7 @@
 
 #include "src/data/settings/PlayerLevelCurve.h"
 #include "src/data/settings/UserAccount.h"
+#include "src/ui/widgets/PlayerWords.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ float UiUserProfile::progressOf(std::int64_t xp) {
 void UiUserProfile::updateUi() {
     const UserAccount* user = UserAccount::mainUser();
     if (!user) return;
-    if (engine::Text* name = textName.get()) name->setText(user->userName);
+    PlayerWords::show(textName.get(), user->userName, UserAccount::hasOwnName());
     if (engine::Text* level = textLevel.get()) level->setText(std::to_string(PlayerLevelCurve::xpToLevelRounded(user->experience)));
     if (SliderText* slider = sliderLevel.get()) slider->setValue(progressOf(user->experience));
 }

@@ -126,11 +126,11 @@ void ItemPackageDailyShop::updateUi() {
         const std::string type = ProductPackageHelper::getStringPackageRewardType(listReward_.front().rewardType);
         name = type;
         if (isStoneRow(packageType))
-            name = CommonUtils::FormatString(engine::Texts::get(kNameFormat),
+            name = CommonUtils::FormatString(engine::Texts::get(nameFormat),
                                              HeroHelper::getStringProfession(static_cast<Profession>(entityAffectedKey_)), type);
         else if (isHeroRow(packageType))
             if (const HeroAsset* hero = HeroHelper::getHeroAsset(entityAffectedKey_))
-                name = CommonUtils::FormatString(engine::Texts::get(kNameFormat), hero->displayName, type);
+                name = CommonUtils::FormatString(engine::Texts::get(nameFormat), hero->displayName, type);
     }
     for (const auto& label : listTextName)
         if (label) label->setText(name);

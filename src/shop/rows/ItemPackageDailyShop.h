@@ -21,6 +21,9 @@ public:
     static constexpr int kMaxStepLimit = 9;
 
     std::vector<engine::Ref<engine::Text>> listTextName;
+    // The text key of the name of a stone or hero row (arguments: the profession or hero, the reward type):
+    // a narrow cell takes the two on two lines.
+    std::string nameFormat = kNameFormat;
     engine::Ref<engine::GameObject> frameSoldOut;
     const DailyShopAsset* dailyShopAsset = nullptr;
     PanelDailyShop* panelDailyShop = nullptr;

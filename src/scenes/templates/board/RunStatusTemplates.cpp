@@ -30,7 +30,10 @@ namespace game::scenekit {
 namespace {
 
 constexpr const char* kWaveBonusRow = "templates/rows/ILvWaveBonusHistory";
-constexpr engine::Vector2 kPanelSize{860, 1100};
+// The panel sits between the speed buttons and the bonus-card bar with the button that opens it, and covers
+// neither: the run stays in reach while the list is open.
+constexpr engine::Vector2 kPanelSize{860, 860};
+constexpr engine::Vector2 kPanelPosition{0, -12};
 constexpr engine::Vector2 kRowSize{780, 120};
 constexpr float kAmountSeconds = 0.8f;
 
@@ -54,12 +57,12 @@ void buildWaveBonusHistory(engine::Transform* hud) {
     go->rectTransform()->stretchToParent();
     go->setActive(false);
     auto* history = go->addComponent<MetaWaveBonus>();
-    engine::GameObject* panelObject = uiChild("PanelHistory", go->transform(), kPanelSize, {0, 40});
+    engine::GameObject* panelObject = uiChild("PanelHistory", go->transform(), kPanelSize, kPanelPosition);
     addFlatImage(panelObject, kWindowColor);
     history->panelHistory = panelObject->addComponent<engine::CanvasGroup>();
     history->panelHistory->setAlpha(0);
-    label("Title", panelObject->transform(), text("waveBonus.title"), {0, kPanelSize.y / 2 - 70}, 48);
-    engine::GameObject* rows = uiChild("LayoutItemHistory", panelObject->transform(), {kRowSize.x, kPanelSize.y - 300}, {0, 20});
+    label("Title", panelObject->transform(), text("waveBonus.title"), {0, kPanelSize.y / 2 - 60}, 48);
+    engine::GameObject* rows = uiChild("LayoutItemHistory", panelObject->transform(), {kRowSize.x, kPanelSize.y - 300}, {0, 10});
     auto* column = rows->addComponent<engine::VerticalLayoutGroup>();
     column->setSpacing(12);
     column->setChildControlHeight(false);
@@ -69,7 +72,7 @@ void buildWaveBonusHistory(engine::Transform* hud) {
     history->prefabItemHistory = ComponentTemplate<ILvWaveBonusHistory>(engine::Resources::load<engine::Template>(kWaveBonusRow));
     history->markerNoHistory = label("MarkerNoHistory", panelObject->transform(), text("waveBonus.none"), {0, 0}, 36);
     engine::Ref<MetaWaveBonus> self(history);
-    textButton("ButtonClose", panelObject->transform(), text("waveBonus.close"), {0, -kPanelSize.y / 2 + 80}, {300, 100}, kDeclineColor)
+    textButton("ButtonClose", panelObject->transform(), text("waveBonus.close"), {0, -kPanelSize.y / 2 + 75}, {300, 100}, kDeclineColor)
         ->onClick.addListener([self] {
             if (MetaWaveBonus* h = self.get()) h->hidePanelHistory();
         });

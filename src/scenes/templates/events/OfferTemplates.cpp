@@ -218,10 +218,12 @@ engine::GameObject* summonPickWindow() {
     engine::GameObject* go = windowFrame(std::string(PopupSelectSummonMercenary::kTemplateName), {1000, 1400});
     auto* popup = go->addComponent<PopupSelectSummonMercenary>();
     label("Title", go->transform(), text("offers.summon.pickTitle"), {0, 640}, 56);
-    engine::GameObject* content = box("Container", go->transform(), {900, 1150}, {0, -40});
+    engine::GameObject* content = box("Container", go->transform(), {900, 1060}, {0, 5});
     gridOf(content, {200, 340}, 4);
     popup->container = content->rectTransform();
     popup->iLvHeroSummon = ComponentTemplate<ILvHeroSummon>(engine::Resources::load<engine::Template>(kSummonPickCellPath));
+    // The back key leaves the pick without a hero; so does this, for a player who does not know the key.
+    closeButton(go, popup, {0, -615});
     return go;
 }
 

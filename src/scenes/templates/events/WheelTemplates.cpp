@@ -182,7 +182,6 @@ engine::GameObject* goldSpinWindow() {
     popup->buttonClose = popupButton(popup, "ButtonClose", text("wheels.close"), {200, -500}, {300, 110}, kDeclineColor,
                                      &PopupWheelGoldSpin::OnClickButtonClose)
                              ->gameObject();
-    popup->buttonClose->setActive(false);
     return go;
 }
 

@@ -231,6 +231,8 @@ ItemPackageDailyShop* dailyOffer(Transform* parent, int index, PackageType type,
     row->packageType = type;
     row->listIconContainer.emplace_back(uiChild("Icons", go->transform(), {180, 180}, {0, 60})->transform());
     row->listTextName.emplace_back(smallText(go->transform(), "Name", "", {0, -70}, {220, 70}, 20));
+    // The longest names ("Vanguard Enhancement stone") are wider than the cell: the kind goes under the name.
+    row->nameFormat = "dailyShop.nameFormatTwoLines";
     engine::Ref<ItemPackageDailyShop> self(row);
     engine::Button* pay = textButton("ButtonPrice", go->transform(), "", {0, -145}, {210, 90}, kNeutralColor);
     pay->onClick.addListener([self] {

@@ -507,14 +507,18 @@ GameObject* popupInfoNewHero() {
     go->rectTransform()->stretchToParent();
     auto* popup = go->addComponent<PopupInfoNewHero>();
     popup->preventCaching = true;
-    popup->bgClose = addFlatImage(go, {0, 0, 0, 0.75f});
-    auto* press = go->addComponent<engine::Button>();
+    // The shade under the hero is the window's close: a tap anywhere on it or on what it holds, once the
+    // presentation has run.
+    GameObject* shade = GameObject::createUi("BgClose", go->transform());
+    shade->rectTransform()->stretchToParent();
+    popup->bgClose = addFlatImage(shade, {0, 0, 0, 0.75f});
+    auto* press = shade->addComponent<engine::Button>();
     press->setTargetGraphic(popup->bgClose);
     engine::Ref<PopupInfoNewHero> self(popup);
     press->onClick.addListener([self] {
         if (PopupInfoNewHero* p = self.get()) p->onClickBackground();
     });
-    Transform* t = go->transform();
+    Transform* t = shade->transform();
     for (Grade grade : {Grade::Common, Grade::Rare, Grade::Epic, Grade::Legendary}) {
         GameObject* glow = picture(t, "Glow" + enumName(grade), {0, 300}, {700, 700}, LobbySprites::pedestalGrade(grade))->gameObject();
         glow->getComponent<Image>()->setColor({1, 1, 1, 0.45f});

@@ -44,6 +44,7 @@
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/PopupQueueMeta.h"
 #include "src/ui/scrolling/RatingStar.h"
+#include "src/ui/widgets/PlayerWords.h"
 
 namespace game::scenekit {
 namespace {
@@ -277,7 +278,9 @@ GameObject* nickNameWindow() {
     GameObject* field = box(go->transform(), "InputField", {0, 20}, {700, 110});
     auto* input = field->addComponent<engine::InputField>();
     input->setTargetGraphic(addFlatImage(field, {0.95f, 0.95f, 0.98f, 1}));
-    input->setTextComponent(addText(box(field->transform(), "Text", {0, 0}, {660, 100}), "", 44, {0.1f, 0.1f, 0.15f, 1}));
+    engine::Text* typed = addText(box(field->transform(), "Text", {0, 0}, {660, 100}), "", 44, {0.1f, 0.1f, 0.15f, 1});
+    typed->gameObject()->addComponent<PlayerWords>();  // what the player types
+    input->setTextComponent(typed);
     engine::Text* placeholder = addText(box(field->transform(), "Placeholder", {0, 0}, {660, 100}), text("nickname.placeholder"), 40,
                                         {0.5f, 0.5f, 0.55f, 1});
     input->setPlaceholder(placeholder);
