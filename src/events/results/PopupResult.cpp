@@ -95,7 +95,7 @@ void PopupResult::grantRewards() {
     GcQuorl* run = GcQuorl::instance();
     const StageAsset* stage = run ? run->stageAsset() : nullptr;
     listReward_ = stage ? scaledRewards(stage->listReward, run->getCompletePercent()) : std::vector<PackageItem>{};
-    ProductPackageHelper::saveReward(listReward_);
+    ProductPackageHelper::grantRewards(listReward_);
     if (PanelResultReward* panel = panelResultReward.get()) panel->showReward(listReward_);
 }
 
@@ -124,7 +124,7 @@ void PopupResult::onAdWatched() {
     if (doubled_) return;
     doubled_ = true;
     const std::vector<PackageItem> again = listReward_;
-    ProductPackageHelper::saveReward(again);
+    ProductPackageHelper::grantRewards(again);
     if (PanelResultReward* panel = panelResultReward.get()) panel->showDoubleReward(again);
     if (ButtonText* button = buttonX2.get()) button->setInteractable(false);
 }
