@@ -10,6 +10,7 @@
 #include "src/board/player/RHero.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/BoardAssets.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/data/heroes/HeroHelper.h"
@@ -30,7 +31,7 @@ namespace game {
 namespace {
 
 int reachedRoundIndex() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupResult");
     const StageMap* map = run ? run->stageMap() : nullptr;
     return map ? map->reachedRound() : 0;
 }
@@ -39,7 +40,7 @@ int reachedRoundIndex() {
 // farewell frees them); the run's party when no battle was fought.
 std::vector<RHero*> resultHeroes() {
     std::vector<RHero*> party;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupResult");
     if (Player* player = run ? run->player() : nullptr)
         for (const auto& hero : player->listHero) party.push_back(hero.get());
     GcBattle* battle = GcBattle::instance();
@@ -57,7 +58,7 @@ std::vector<PackageItem> PopupResult::scaledRewards(const std::vector<PackageIte
 }
 
 void PopupResult::start() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupResult");
     isWin_ = run && run->gameResult() == GameResult::Win;
     showOutcome();
     showHeroes();
@@ -92,7 +93,7 @@ void PopupResult::showHeroes() {
 }
 
 void PopupResult::grantRewards() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupResult");
     const StageAsset* stage = run ? run->stageAsset() : nullptr;
     listReward_ = stage ? scaledRewards(stage->listReward, run->getCompletePercent()) : std::vector<PackageItem>{};
     ProductPackageHelper::grantRewards(listReward_);
