@@ -6,7 +6,7 @@
 // way. Features whose design lets the partner be absent (a window the lobby opens too) read T::instance()
 // and keep their null check.
 //
-//     GcQuorl* run = partner<GcQuorl>("GcBattle.fight");
+//     GcQuorl* run = partner<GcQuorl>("GcBattle");
 //     if (!run) return;  // told in the log
 #include <string_view>
 #include <typeindex>
