@@ -30,6 +30,7 @@
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/quests/AchievementHelper.h"
@@ -89,14 +90,14 @@ UiBattle* hud() {
 }
 
 std::string boardSceneName() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("GcBattle");
     engine::Scene* scene = run ? run->gameObject()->scene() : nullptr;
     return scene ? scene->name() : std::string(SceneTransition::SCENE_GAME_PLAY);
 }
 
 // A run that has ended keeps its die still behind the result.
 void activateDice() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("GcBattle");
     if (run && run->gameResult() != GameResult::None) return;
     if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
 }
@@ -107,19 +108,19 @@ int GcBattle::enemySortingOrder(float y) { return -static_cast<int>(std::nearbyi
 int GcBattle::heroSortingOrder(float y) { return 15 - static_cast<int>(std::nearbyint(5 * y)); }
 
 Player* GcBattle::player() const {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("GcBattle");
     return run ? run->player() : nullptr;
 }
 StageMap* GcBattle::stageMap() const {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("GcBattle");
     return run ? run->stageMap() : nullptr;
 }
 float GcBattle::time() const {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("GcBattle");
     return run ? run->time() : 0.0f;
 }
 float GcBattle::deltaTime() const {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("GcBattle");
     return run ? run->deltaTime() : 0.0f;
 }
 
@@ -129,11 +130,8 @@ Enemy* GcBattle::mainEnemy() const { return mainEnemy_.get(); }
 
 void GcBattle::fight(int enemyId, std::function<void()> callback, bool isBattleEvent, int timeBattle,
                      BattleType battleType) {
-    GcQuorl* run = GcQuorl::instance();
-    if (!run) {
-        engine::Debug::logError("GcBattle: a battle without a run cannot be fought");
-        return;
-    }
+    GcQuorl* run = partner<GcQuorl>("GcBattle");
+    if (!run) return;
     SceneTransition::performSceneTransition2(SceneTransition::SCENE_BATTLE, engine::LoadSceneMode::Additive, {});
     run->startRoutine(enterBattle(enemyId, std::move(callback), isBattleEvent, timeBattle, battleType));
 }
@@ -238,7 +236,7 @@ engine::Routine GcBattle::spawnEnemyMinionCoroutine(GcBattle* self, RcCallback<b
     for (;;) {
         // No minion walks in once the battle is decided.
         if (self->isEnd() || (rcCallback && rcCallback())) co_return;
-        GcQuorl* run = GcQuorl::instance();
+        GcQuorl* run = partner<GcQuorl>("GcBattle");
         const RoundAsset* round = run ? run->roundAsset() : nullptr;
         if (!round || round->listMinion.empty()) {
             // No minions in the round's design: the battle goes on with what it has.
@@ -252,7 +250,7 @@ engine::Routine GcBattle::spawnEnemyMinionCoroutine(GcBattle* self, RcCallback<b
         co_await engine::seconds(delay);
         auto full = self->waitWhileEnemyFull_;
         co_await engine::whileTrue(full);
-        if (GcQuorl* r = GcQuorl::instance()) co_await r->waitWhileBusy();
+        if (GcQuorl* r = partner<GcQuorl>("GcBattle")) co_await r->waitWhileBusy();
     }
 }
 
@@ -271,7 +269,7 @@ Enemy* GcBattle::spawnEnemyById(int id) {
     float y = engine::Random::range(p.y - 0.5f, p.y + 0.5f);
     if (id >= 101) y = p.y + 0.5f;
     StageMap* map = stageMap();
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("GcBattle");
     const int enemyLevel = (map ? map->reachedRound() : 0) + (run ? run->mapId() : 0);
     EnemyManager* manager = EnemyManager::instance();
     if (!manager) return nullptr;
@@ -285,7 +283,7 @@ Enemy* GcBattle::spawnEnemyById(int id) {
 }
 
 void GcBattle::initUIByBatttleType(int timeBattle) {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("GcBattle");
     engine::Ref<GcBattle> self(this);
     auto start = [self, timeBattle] {
         GcBattle* battle = self.get();
@@ -510,7 +508,7 @@ void GcBattle::update() {
 }
 
 void GcBattle::keepSpacing() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("GcBattle");
     if (gamePhase_ != GamePhase::Defense || !run || run->isPaused()) return;
     // Dungeon heroes stand in holders that keep their own draw order; their line is left as placed.
     if (dungeonType_ == DungeonType::None) {
@@ -600,7 +598,7 @@ engine::Routine GcBattle::delayedBoardEnd(GcBattle* self, bool isWin) {
 }
 
 void GcBattle::finishBoardBattle(bool isWin) {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("GcBattle");
     MetaBattleEvent* events = MetaBattleEvent::instance();
     const bool battleEvent = events && events->isBattleEvent();
     StageMap* map = stageMap();
@@ -731,7 +729,7 @@ void GcBattle::handlingWinFightForSurvival() {
 
 void GcBattle::handlingBattleLose() {
     MetaBattleEvent* events = MetaBattleEvent::instance();
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("GcBattle");
     if (events && events->isBattleEvent()) {
         if (Enemy* main = mainEnemy_.get()) events->setHpEnemyNextFight(main->hp);
         events->resetHeroHp();

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "src/battle/GcBattle.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ engine::Routine BattleCameraController::coroutineCenterTracking(BattleCameraCont
     }
     for (;;) {
         co_await coroutineMoveToCenter(self);
-        GcQuorl* run = GcQuorl::instance();
+        GcQuorl* run = partner<GcQuorl>("BattleCameraController");
         if (run) co_await run->wait(kMoveInterval);
         else co_await engine::seconds(kMoveInterval);
     }
@@ -37,7 +38,7 @@ engine::Routine BattleCameraController::coroutineCenterTracking(BattleCameraCont
 
 engine::Routine BattleCameraController::coroutineMoveToCenter(BattleCameraController* self) {
     GcBattle* battle = GcBattle::instance();
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("BattleCameraController");
     if ((!battle && !self->frontLine) || !run) co_return;
     const engine::Ref<GcQuorl> runRef(run);
     const float target = self->frontLine ? self->frontLine() : battle->findCenterBattlePosX();

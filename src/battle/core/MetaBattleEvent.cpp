@@ -7,6 +7,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/stages/StageHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/MetaPopupQueueIngame.h"
@@ -15,7 +16,7 @@ namespace game {
 
 namespace {
 Player* party() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("MetaBattleEvent");
     return run ? run->player() : nullptr;
 }
 }  // namespace

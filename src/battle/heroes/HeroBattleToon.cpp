@@ -13,6 +13,7 @@
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/CardAssets.h"
 #include "src/data/heroes/HeroHelper.h"
 
@@ -38,7 +39,7 @@ Enemy* HeroBattleToon::enemyTarget() const { return enemyTarget_.get(); }
 // ---- Magic cards ----
 
 std::optional<float> HeroBattleToon::cardValue(MagicCardId id) {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("HeroBattleToon");
     Player* player = run ? run->player() : nullptr;
     const MagicCardBuffEntry* entry = player ? player->getHeldCard(player->getMagicCard(id)) : nullptr;
     if (!entry || !entry->magicCardAsset) return std::nullopt;

@@ -5,6 +5,7 @@
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/data/heroes/HeroHelper.h"
 
@@ -30,7 +31,7 @@ std::int64_t UiAtkPower::partyPower(const Player* player) {
 
 void UiAtkPower::updateText() {
     if (!testPower) return;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("UiAtkPower");
     testPower->setText(display::NumberFormat::shortenAmount1M(partyPower(run ? run->player() : nullptr),
                                                              engine::Texts::get("number.defaultAffix")));
 }

@@ -11,6 +11,7 @@
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/format/NumberFormat.h"
 
@@ -67,7 +68,7 @@ engine::Routine UiBattle::checkDurationBattle(UiBattle* self) {
         return !battle || battle->isEnd();
     };
     while (self->remainingTime_ > 0 && !ended()) {
-        GcQuorl* run = GcQuorl::instance();
+        GcQuorl* run = partner<GcQuorl>("UiBattle");
         if (run) co_await run->waitWhileBusy();
         else co_await engine::nextFrame();
         self->remainingTime_ -= GameHelper::deltaTime();

@@ -5,6 +5,7 @@
 #include "engine/resources/TextTable.h"
 #include "src/battle/enemies/Enemy.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/format/NumberFormat.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void UiBossHp::initUi() {
 }
 
 void UiBossHp::onEnable() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("UiBossHp");
     if (!run || listener_ != 0) return;
     run_ = run;
     listener_ = run->onGameFrame().add([this] { drawEnemy(); });

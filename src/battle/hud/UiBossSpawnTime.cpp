@@ -2,6 +2,7 @@
 
 #include "src/board/run/GcQuorl.h"
 #include "src/core/components/ComponentExtensions.h"
+#include "src/core/registries/Partner.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void UiBossSpawnTime::onEnable() {
 void UiBossSpawnTime::onDisable() { leave(); }
 
 void UiBossSpawnTime::join() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("UiBossSpawnTime");
     if (!run || listener_ != 0) return;
     run_ = run;
     listener_ = run->onGameFrame().add([] {});

@@ -4,6 +4,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/CommonUtils.h"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace game {
 void UiHeroCount::start() { startRoutine(firstText(engine::Ref<UiHeroCount>(this))); }
 
 engine::Routine UiHeroCount::firstText(engine::Ref<UiHeroCount> self) {
-    if (GcQuorl* run = GcQuorl::instance()) co_await run->wait(kFirstDelay);
+    if (GcQuorl* run = partner<GcQuorl>("UiHeroCount")) co_await run->wait(kFirstDelay);
     else co_await engine::seconds(kFirstDelay);
     if (UiHeroCount* widget = self.get()) widget->updateText();
 }
@@ -27,7 +28,7 @@ void UiHeroCount::onDisable() {
 }
 
 void UiHeroCount::updateText() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("UiHeroCount");
     const Player* player = run ? run->player() : nullptr;
     if (!textHeroCount) return;
     const int count = player ? static_cast<int>(player->listHero.size()) : 0;

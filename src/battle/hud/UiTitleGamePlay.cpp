@@ -6,6 +6,7 @@
 #include "engine/resources/TextTable.h"
 #include "src/board/map/StageMap.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/CommonUtils.h"
 
 namespace game {
@@ -16,7 +17,7 @@ void UiTitleGamePlay::onDisable() {
 }
 
 void UiTitleGamePlay::setTitleRound(std::function<void()> onComplete) {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("UiTitleGamePlay");
     const StageMap* map = run ? run->stageMap() : nullptr;
     const int round = (map ? map->reachedRound() : 0) + 1;
     if (engine::Text* text = title.get())

@@ -5,6 +5,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/CommonUtils.h"
 
 namespace game {
@@ -16,7 +17,7 @@ void MetaFate::onDisable() { EventRegister::StopEventListener<OnIngameFateCardUp
 void MetaFate::updateTextPrice() {
     engine::Text* text = textPrice.get();
     if (!text) return;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("MetaFate");
     const Player* player = run ? run->player() : nullptr;
     const bool affordable = player && player->currencyFateCard() >= 1;
     text->setText(CommonUtils::FormatString(engine::Texts::get("fate.price.format"),

@@ -11,6 +11,7 @@
 #include "src/board/map/StageMap.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/registries/Partner.h"
 #include "src/ui/tutorial/TouchReceiver.h"
 
 namespace game {
@@ -63,7 +64,7 @@ void MetaMapDragging::onDragging(engine::Vector3 d) {
 }
 
 void MetaMapDragging::OnEvent(MoveCameraEvent) {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("MetaMapDragging");
     StageMap* map = run ? run->stageMap() : nullptr;
     HeroMapController* token = map ? map->heroInMap() : nullptr;
     if (!token) return;

@@ -8,13 +8,14 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/components/ComponentExtensions.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/format/NumberFormat.h"
 
 namespace game {
 namespace {
 
 Player* runPlayer() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("MetaVfxIngameCurrency");
     return run ? run->player() : nullptr;
 }
 
@@ -48,7 +49,7 @@ void MetaVfxIngameCurrency::showFx(Kind kind, engine::Vector3 pos, int amount, s
     const engine::Vector3 from = pos + kFlyOffset;
     auto later = [kind, from, action = std::move(action)]() mutable { fly(kind, from, std::move(action)); };
     // On the run's own host, so the icons still fly when the wheel that won them has closed.
-    if (GcQuorl* run = GcQuorl::instance()) run->wait(kFlyDelay, std::move(later));
+    if (GcQuorl* run = partner<GcQuorl>("MetaVfxIngameCurrency")) run->wait(kFlyDelay, std::move(later));
     else ComponentExtensions::invokeDelayed(this, kFlyDelay, std::move(later));
 }
 

@@ -7,6 +7,7 @@
 #include "src/battle/hud/UiIngameCoin.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/format/NumberFormat.h"
 
 namespace game {
@@ -23,7 +24,7 @@ void VfxCoin::showVfx(engine::Vector3 fromPos, engine::Vector3, std::function<vo
     gameObject()->setActive(true);
     transform()->setLocalScale({1, 1, 1});
     // Credited before anything flies, so a flight cut short (no counter, the scene left) loses nothing.
-    if (GcQuorl* run = GcQuorl::instance())
+    if (GcQuorl* run = partner<GcQuorl>("VfxCoin"))
         if (Player* player = run->player()) player->updateCoin(static_cast<float>(amount_), false);
     if (UiIngameCoin* counter = UiIngameCoin::instance())
         counter->showEffectGetCoinVisually(fromPos, nullptr, std::move(callback));

@@ -14,6 +14,7 @@
 #include "src/board/player/RHero.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/CardAssets.h"
 
 namespace game {
@@ -21,7 +22,7 @@ namespace game {
 namespace {
 // The chance of a held on-critical card, or a negative number when the player holds none.
 float cardChance(MagicCardId id) {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("CharacterProjectileModel");
     Player* player = run ? run->player() : nullptr;
     const MagicCardBuffEntry* entry = player ? player->getHeldCard(player->getMagicCard(id)) : nullptr;
     if (!entry || !entry->magicCardAsset) return -1;
@@ -56,7 +57,7 @@ engine::Vector3 CharacterProjectileModel::getDirectionToTarget() const {
 }
 
 void CharacterProjectileModel::onEnable() {
-    if (GcQuorl* quorl = GcQuorl::instance()) {
+    if (GcQuorl* quorl = partner<GcQuorl>("CharacterProjectileModel")) {
         engine::Ref<CharacterProjectileModel> self(this);
         frameListener_ = quorl->onGameFrame().add([self] {
             if (self) self->onFrame();
@@ -65,6 +66,7 @@ void CharacterProjectileModel::onEnable() {
 }
 
 void CharacterProjectileModel::onDisable() {
+    // At a scene's end the run may go first, and its listeners with it.
     if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
     frameListener_ = 0;
 }
@@ -118,7 +120,7 @@ void CharacterProjectileModel::applyHit(Character* target, DamageInfo damageInfo
     control(MagicCardId::critHitStunProbability, EffectType::Stun, kCardControlValue);
     const float recovery = cardChance(MagicCardId::critHitRecoveryProbability);
     if (fires(recovery) && !shooter->isEnemySide() && crit)
-        if (GcQuorl* run = GcQuorl::instance(); run && run->player())
+        if (GcQuorl* run = partner<GcQuorl>("CharacterProjectileModel"); run && run->player())
             for (const auto& hero : run->player()->listHero)
                 if (HeroBattleToon* unit = hero->heroBattleToon())
                     unit->healHp(recovery * static_cast<float>(damageInfo.damage()), false);

@@ -4,6 +4,7 @@
 #include "src/battle/units/Character.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void ProjectileModel::onFrame() {
 }
 
 void ProjectileModel::onEnable() {
-    if (GcQuorl* quorl = GcQuorl::instance()) {
+    if (GcQuorl* quorl = partner<GcQuorl>("ProjectileModel")) {
         engine::Ref<ProjectileModel> self(this);
         frameListener_ = quorl->onGameFrame().add([self] {
             if (self) self->onFrame();
@@ -44,6 +45,7 @@ void ProjectileModel::onEnable() {
 }
 
 void ProjectileModel::onDisable() {
+    // At a scene's end the run may go first, and its listeners with it.
     if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
     frameListener_ = 0;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void ProjectileRotor::rotateStep(engine::Transform* transform, engine::Vector3 p
 void ProjectileRotor::onFrame() { rotateStep(transform(), rotateVector, rotationSpace); }
 
 void ProjectileRotor::onEnable() {
-    if (GcQuorl* quorl = GcQuorl::instance()) {
+    if (GcQuorl* quorl = partner<GcQuorl>("ProjectileRotor")) {
         engine::Ref<ProjectileRotor> self(this);
         frameListener_ = quorl->onGameFrame().add([self] {
             if (self) self->onFrame();
@@ -25,6 +26,7 @@ void ProjectileRotor::onEnable() {
 }
 
 void ProjectileRotor::onDisable() {
+    // At a scene's end the run may go first, and its listeners with it.
     if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
     frameListener_ = 0;
 }

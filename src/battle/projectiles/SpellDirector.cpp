@@ -4,6 +4,7 @@
 #include "src/battle/enemies/Enemy.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/ui/audio/SoundManager.h"
 
 namespace game {
@@ -45,7 +46,7 @@ void SpellDirector::updateStats() {
 }
 
 void SpellDirector::onEnable() {
-    if (GcQuorl* quorl = GcQuorl::instance()) {
+    if (GcQuorl* quorl = partner<GcQuorl>("SpellDirector")) {
         engine::Ref<SpellDirector> self(this);
         frameListener_ = quorl->onGameFrame().add([self] {
             if (self) self->onFrame();
@@ -54,6 +55,7 @@ void SpellDirector::onEnable() {
 }
 
 void SpellDirector::onDisable() {
+    // At a scene's end the run may go first, and its listeners with it.
     if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
     frameListener_ = 0;
     // The volley routine dies with the component; left set, the flag would keep the weapon from ever

@@ -12,6 +12,7 @@
 #include "src/board/run/MetaSkillVisualEffectPooler.h"
 #include "src/core/components/ComponentExtensions.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/heroes/HeroHelper.h"
 
 namespace game {
@@ -19,7 +20,7 @@ namespace game {
 namespace {
 // A wait of one run-clock frame: longer while the run is paused.
 engine::WaitAwaiter runFrame() {
-    if (GcQuorl* quorl = GcQuorl::instance()) return quorl->waitWhileBusy();
+    if (GcQuorl* quorl = partner<GcQuorl>("Character")) return quorl->waitWhileBusy();
     return engine::nextFrame();
 }
 }  // namespace
@@ -302,7 +303,7 @@ void Character::updateHitFlash() {
 }
 
 void Character::onEnable() {
-    if (GcQuorl* quorl = GcQuorl::instance()) {
+    if (GcQuorl* quorl = partner<GcQuorl>("Character")) {
         engine::Ref<Character> self(this);
         frameListener_ = quorl->onGameFrame().add([self] {
             if (self) self->onFrame();
@@ -313,6 +314,7 @@ void Character::onEnable() {
 }
 
 void Character::onDisable() {
+    // At a scene's end the run may go first, and its listeners with it.
     if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
     frameListener_ = 0;
     EventRegister::StopEventListener<OnGameplayPauseEvent>(this);

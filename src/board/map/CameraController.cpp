@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ engine::Routine CameraController::moveTask(CameraController* self, engine::Vecto
     while (elapsed < duration) {
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
         cam->transform()->setPosition(from + (target - from) * t);
-        GcQuorl* run = GcQuorl::instance();
+        GcQuorl* run = partner<GcQuorl>("CameraController");
         elapsed += run ? run->deltaTime() : 0.0f;
         // One wait: the next frame, and on while the run is paused.
         if (run) co_await run->waitWhileBusy();
@@ -44,7 +45,7 @@ engine::Routine CameraController::zoomTask(CameraController* self, float newSize
     while (elapsed < duration) {
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
         cam->setOrthographicSize(from + (newSize - from) * t);
-        GcQuorl* run = GcQuorl::instance();
+        GcQuorl* run = partner<GcQuorl>("CameraController");
         elapsed += run ? run->deltaTime() : 0.0f;
         // One wait: the next frame, and on while the run is paused.
         if (run) co_await run->waitWhileBusy();

@@ -16,6 +16,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/BoardAssets.h"
 
@@ -23,7 +24,7 @@ namespace game {
 
 StageMap* HeroMapController::stageMap() const {
     if (StageMap* own = stageMapRef.get()) return own;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("HeroMapController");
     return run ? run->stageMap() : nullptr;
 }
 
@@ -138,7 +139,7 @@ void HeroMapController::runStep(int index, Tile* target, ActionRunner::OnComplet
                            .setEase(engine::Ease::OutQuad)
                            .setLoops(2, engine::LoopType::Yoyo));
     }
-    if (GcQuorl* run = GcQuorl::instance()) run->wait(kCameraDelay, [] { MoveCameraEvent::trigger(); });
+    if (GcQuorl* run = partner<GcQuorl>("HeroMapController")) run->wait(kCameraDelay, [] { MoveCameraEvent::trigger(); });
     engine::Ref<HeroMapController> self(this);
     engine::Ref<Tile> tile(target);
     hop.onComplete([self, tile, isLast, next = std::move(next)] {
@@ -192,7 +193,7 @@ void HeroMapController::checkNextRound(Tile* tile) {
 }
 
 void HeroMapController::startBossBattle() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("HeroMapController");
     const RoundAsset* design = run ? run->roundAsset() : nullptr;
     const int bossId = design ? design->boss : 0;
     engine::Ref<HeroMapController> self(this);

@@ -10,6 +10,7 @@
 #include "src/board/map/Tile.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/device/UiWidthScaler.h"
+#include "src/core/registries/Partner.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -41,7 +42,7 @@ bool MetaTileInfo::isTouchingInsideTile(engine::Vector3 touchingPos, const Tile&
 
 void MetaTileInfo::checkTouchingOnTile() {
     engine::Camera* camera = mainCamera_.get();
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("MetaTileInfo");
     StageMap* map = run ? run->stageMap() : nullptr;
     Round* round = map ? map->getReachedRound() : nullptr;
     if (!camera || !round) return;

@@ -14,6 +14,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/BoardAssets.h"
 
@@ -55,7 +56,7 @@ void StageMap::loadStage(const StageAsset* stageAsset) {
 }
 
 void StageMap::initReachedRound() {
-    if (GcQuorl* run = GcQuorl::instance(); run && run->testMap && run->roundForTest > 0) {
+    if (GcQuorl* run = partner<GcQuorl>("StageMap"); run && run->testMap && run->roundForTest > 0) {
         reachedRound_ = std::min(run->roundForTest - 1, std::max(0, roundCount() - 1));
         run->disableRoundTesting();
     }
@@ -66,7 +67,7 @@ void StageMap::initReachedRound() {
 }
 
 void StageMap::placeTokenAtStart() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("StageMap");
     Player* player = run ? run->player() : nullptr;
     Round* r = getReachedRound();
     if (!r || r->tileCount() == 0) return;
@@ -95,7 +96,7 @@ void StageMap::setHeroPreview(Player* player, int id, Tile* tile) {
 }
 
 void StageMap::OnEvent(RollDiceComplete) {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("StageMap");
     engine::Ref<StageMap> self(this);
     auto walk = [self] {
         if (StageMap* map = self.get(); map && map->heroInMap_) map->heroInMap_->onCompleteRollingDice(0);
@@ -106,7 +107,7 @@ void StageMap::OnEvent(RollDiceComplete) {
 
 void StageMap::OnEvent(OnRemoveHero e) {
     if (!e.hero || e.hero->id() != previewHeroId_ || !heroInMap_) return;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("StageMap");
     Player* player = run ? run->player() : nullptr;
     const int id = player && !player->listHero.empty() ? player->listHero.front()->id() : 0;
     setHeroPreview(player, id, heroInMap_->currentTargetTile());

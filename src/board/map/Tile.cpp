@@ -24,6 +24,7 @@
 #include "src/core/device/UiWidthScaler.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/BoardAssets.h"
@@ -46,7 +47,7 @@ std::function<void()> dieOnThen(std::function<void()> onComplete) {
     };
 }
 StageMap* currentMap() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("Tile");
     return run ? run->stageMap() : nullptr;
 }
 }  // namespace
@@ -92,7 +93,7 @@ void Tile::updateUi() {
         if (auto marker = ResourcePaths::getKnockBackStep(stepKnock_); marker && eventObject_)
             engine::Object::instantiate(marker->build, eventObject_->transform());
     } else if (tileEvent_ == TileEvent::Elite || tileEvent_ == TileEvent::Minion) {
-        GcQuorl* run = GcQuorl::instance();
+        GcQuorl* run = partner<GcQuorl>("Tile");
         const RoundAsset* round = run ? run->roundAsset() : nullptr;
         const std::vector<int>* list = round ? (tileEvent_ == TileEvent::Elite ? &round->listElite : &round->listMinion) : nullptr;
         enemyId_ = ListUtils::sampleOne(list);
@@ -100,7 +101,7 @@ void Tile::updateUi() {
 }
 
 void Tile::onReached(std::function<void()> onComplete) {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("Tile");
     engine::Ref<Tile> self(this);
     auto dispatch = [self, onComplete = std::move(onComplete)] {
         if (Tile* tile = self.get()) tile->goToTileEvents(onComplete);
@@ -125,7 +126,7 @@ void Tile::goToTileEvents(std::function<void()> onComplete) {
         if (onComplete) onComplete();
         return;
     }
-    if (GcQuorl* run = GcQuorl::instance(); run && run->testTile && run->tileEventForTest != TileEvent::None) {
+    if (GcQuorl* run = partner<GcQuorl>("Tile"); run && run->testTile && run->tileEventForTest != TileEvent::None) {
         tileEvent_ = run->tileEventForTest;
         if (run->showEnemyForTest()) enemyId_ = run->enemyForTest;
     }
@@ -208,7 +209,7 @@ void Tile::goToTileEvents(std::function<void()> onComplete) {
 
 void Tile::giveCoins(std::function<void()> onComplete) {
     StageMap* map = currentMap();
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("Tile");
     Player* player = run ? run->player() : nullptr;
     const float common = player ? player->getMagicCardFirstValue(MagicCardId::CoinTileRewardCommon) : 0.0f;
     const float rare = player ? player->getMagicCardFirstValue(MagicCardId::CoinTileRewardRare) : 0.0f;

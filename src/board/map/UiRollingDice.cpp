@@ -11,6 +11,7 @@
 #include "src/core/device/UiWidthScaler.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/registries/Partner.h"
 
 namespace game {
 
@@ -34,10 +35,10 @@ void UiRollingDice::showRolling(bool on) {
 }
 
 void UiRollingDice::onClickRoll() {
-    if (GcQuorl* run = GcQuorl::instance()) run->wait(kCameraDelay, [] { MoveCameraEvent::trigger(); });
+    if (GcQuorl* run = partner<GcQuorl>("UiRollingDice")) run->wait(kCameraDelay, [] { MoveCameraEvent::trigger(); });
     rollDice({});
     OnRollingDice::trigger(false);
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("UiRollingDice");
     if (Player* player = run ? run->player() : nullptr; player && !player->checkIsFirstGame()) player->playedFirstGame();
 }
 
@@ -45,7 +46,7 @@ void UiRollingDice::rollDice(std::function<void()> onComplete) {
     activeRaycatDice(false);
     holdForTurn(true);
     // Every roll is announced, the tutorial's too; the board has one player, the main one.
-    if (GcQuorl* run = GcQuorl::instance()) OnPlayerRollDice::trigger(engine::Ref<Player>(run->player()));
+    if (GcQuorl* run = partner<GcQuorl>("UiRollingDice")) OnPlayerRollDice::trigger(engine::Ref<Player>(run->player()));
     showRolling(true);
     rollSequence_.kill();
     engine::GameObject* flying = diceAnimation.get();
@@ -71,7 +72,7 @@ void UiRollingDice::rollDice(std::function<void()> onComplete) {
 }
 
 void UiRollingDice::healPerRoll() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("UiRollingDice");
     Player* player = run ? run->player() : nullptr;
     if (!player) return;
     for (MagicCardId card : {MagicCardId::teamHealPerDiceRollRare, MagicCardId::teamHealPerDiceRollEpic}) {
@@ -95,10 +96,10 @@ void UiRollingDice::showResult(std::function<void()> onComplete) {
     resultValue_ = face;
     if (engine::Image* image = diceImage.get(); image && static_cast<int>(listValueDice.size()) >= face)
         image->setSprite(listValueDice[static_cast<std::size_t>(face - 1)]);
-    if (GcQuorl* run = GcQuorl::instance()) run->wait(kCompleteDelay, [] { RollDiceComplete::trigger(); });
+    if (GcQuorl* run = partner<GcQuorl>("UiRollingDice")) run->wait(kCompleteDelay, [] { RollDiceComplete::trigger(); });
     updateRollCount();
     // With no token on a shown board (a battle hides it) no walk follows, so nothing will land to release the die.
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("UiRollingDice");
     StageMap* map = run ? run->stageMap() : nullptr;
     if (!map || !map->isActiveAndEnabled() || !map->heroInMap()) holdForTurn(false);
     if (onComplete) onComplete();

@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 
 namespace game {
 
 void PopupGamePaused::Open() {
     Popup::Open();
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupGamePaused");
     pausedRun_ = run && !run->isPaused();
     if (pausedRun_) run->pause();
 }

@@ -7,6 +7,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/design/CardAssets.h"
 #include "src/data/format/NumberFormat.h"
@@ -17,12 +18,12 @@ namespace game {
 namespace {
 
 Player* runPlayer() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupBattleVictory");
     return run ? run->player() : nullptr;
 }
 
 int reachedRoundIndex() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupBattleVictory");
     const StageMap* map = run ? run->stageMap() : nullptr;
     return map ? map->reachedRound() : 0;
 }

@@ -11,6 +11,7 @@
 #include "src/board/player/RHero.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/design/BoardAssets.h"
 #include "src/data/format/NumberFormat.h"
@@ -31,7 +32,7 @@ namespace game {
 namespace {
 
 int reachedRoundIndex() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupResult");
     const StageMap* map = run ? run->stageMap() : nullptr;
     return map ? map->reachedRound() : 0;
 }
@@ -40,7 +41,7 @@ int reachedRoundIndex() {
 // farewell frees them); the run's party when no battle was fought.
 std::vector<RHero*> resultHeroes() {
     std::vector<RHero*> party;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupResult");
     if (Player* player = run ? run->player() : nullptr)
         for (const auto& hero : player->listHero) party.push_back(hero.get());
     GcBattle* battle = GcBattle::instance();
@@ -58,7 +59,7 @@ std::vector<PackageItem> PopupResult::scaledRewards(const std::vector<PackageIte
 }
 
 void PopupResult::start() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupResult");
     isWin_ = run && run->gameResult() == GameResult::Win;
     showOutcome();
     showHeroes();
@@ -93,10 +94,10 @@ void PopupResult::showHeroes() {
 }
 
 void PopupResult::grantRewards() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupResult");
     const StageAsset* stage = run ? run->stageAsset() : nullptr;
     listReward_ = stage ? scaledRewards(stage->listReward, run->getCompletePercent()) : std::vector<PackageItem>{};
-    ProductPackageHelper::saveReward(listReward_);
+    ProductPackageHelper::grantRewards(listReward_);
     if (PanelResultReward* panel = panelResultReward.get()) panel->showReward(listReward_);
 }
 
@@ -127,7 +128,7 @@ void PopupResult::onAdWatched() {
     if (doubled_) return;
     doubled_ = true;
     const std::vector<PackageItem> again = listReward_;
-    ProductPackageHelper::saveReward(again);
+    ProductPackageHelper::grantRewards(again);
     if (PanelResultReward* panel = panelResultReward.get()) panel->showDoubleReward(again);
     if (ButtonText* button = buttonX2.get()) button->setInteractable(false);
 }

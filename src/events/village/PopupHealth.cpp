@@ -5,13 +5,14 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/TransformExtensions.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 namespace {
 Player* runPlayer() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupHealth");
     return run ? run->player() : nullptr;
 }
 }  // namespace
@@ -24,7 +25,7 @@ void PopupHealth::Open() {
 void PopupHealth::setData() {
     isSetUp_ = true;
     pending_ = -1;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupHealth");
     StageMap* map = run ? run->stageMap() : nullptr;
     Player* player = runPlayer();
     const int round = map ? map->reachedRound() : 0;

@@ -10,6 +10,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/data/design/CardAssets.h"
 #include "src/data/design/PersistenceAsset.h"
@@ -23,7 +24,7 @@
 namespace game {
 namespace {
 Player* runPlayer() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupVillage");
     return run ? run->player() : nullptr;
 }
 }  // namespace
@@ -44,7 +45,7 @@ void PopupVillage::setData(std::function<void()> callback) {
     isSetUp_ = true;
     callback_ = std::move(callback);
     if (raycastBlocker) raycastBlocker->setActive(true);
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupVillage");
     StageMap* map = run ? run->stageMap() : nullptr;
     Player* player = runPlayer();
     coinValue_ = giftWithCards(giftForRound(map ? map->reachedRound() : 0), player);

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/resources/TextTable.h"
-#include "engine/storage/SaveBatch.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/relics/RelicHelper.h"
@@ -78,12 +77,12 @@ engine::Routine PopupOpenChest::coroutineChestReward(PopupOpenChest* self) {
     self->Close();
     // The chest leaves the owed list in the commit that grants what it held; the chests handed on are owed
     // again by that same grant.
-    engine::SaveBatch batch;
-    if (opened) OwedChestHelper::settle(*opened, openedCount);
-    for (const PackageItem& item : handedOver) OwedChestHelper::settle(item.rewardType, item.amount);
-    AchievementHelper::increasingValue(AchievementType::OpenChest, 1);
-    PopupListPackageReward::show(contents, engine::Texts::get("reward.chestOpened"), true);
-    batch.commit();
+    ProductPackageHelper::grantRewards(contents, [&] {
+        if (opened) OwedChestHelper::settle(*opened, openedCount);
+        for (const PackageItem& item : handedOver) OwedChestHelper::settle(item.rewardType, item.amount);
+        AchievementHelper::increasingValue(AchievementType::OpenChest, 1);
+    });
+    PopupListPackageReward::show(contents, engine::Texts::get("reward.chestOpened"), false);
 }
 
 PopupOpenChest* CanvasGlobal::showPopupOpenChest(PackageType packageType, int count) {

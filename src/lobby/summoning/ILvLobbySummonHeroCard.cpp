@@ -64,8 +64,9 @@ void ILvLobbySummonHeroCard::flip(std::function<void()> onComplete) {
 void ILvLobbySummonHeroCard::grant() {
     if (!pending_ || !heroAsset_) return;
     pending_ = false;
-    ProductPackageHelper::saveReward(PackageItem{RewardType::HeroFragment, 1, heroAsset_->id});
-    SummonHelper::increasingNumberOfSummonHero(1);
+    // The card and the count of cards turned land together.
+    ProductPackageHelper::grantRewards({PackageItem{RewardType::HeroFragment, 1, heroAsset_->id}}, {},
+                                       [] { SummonHelper::increasingNumberOfSummonHero(1); });
 }
 
 void ILvLobbySummonHeroCard::grantIfPending() { grant(); }

@@ -28,8 +28,7 @@ void PopupPurchaseItem::onClickButtonPurchase() {
     if (isClosing()) return;
     engine::Ref<PopupPurchaseItem> self(this);
     // What was paid for is granted even when the window is gone by the time an ad ends.
-    ProductPackageHelper::checkToBuyWithPricingNonIap(pricing, [self, item = packageItem] {
-        ProductPackageHelper::saveReward(item);
+    ProductPackageHelper::buyWithPricingNonIap(pricing, {packageItem}, [self] {
         if (PopupPurchaseItem* popup = self.get(); popup && !popup->isClosing()) popup->Close();
     });
 }

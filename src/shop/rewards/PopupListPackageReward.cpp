@@ -21,7 +21,7 @@ PopupListPackageReward* PopupListPackageReward::show(const std::vector<PackageIt
         popup->setData(listReward, description, alsoSaveReward);
     } else if (alsoSaveReward) {
         // Without a window the grant still stands.
-        ProductPackageHelper::saveReward(listReward);
+        ProductPackageHelper::grantRewards(listReward);
     }
     return popup;
 }
@@ -47,7 +47,7 @@ void PopupListPackageReward::setData(std::vector<PackageItem> rewards, const std
     for (const PackageItem& reward : listReward)
         if (isChestReward(reward.rewardType)) listChestReward.push_back(reward);
     if (!description.empty() && textDescription) textDescription->setText(description);
-    if (alsoSaveReward) ProductPackageHelper::saveReward(listReward);
+    if (alsoSaveReward) ProductPackageHelper::grantRewards(listReward);
     startRoutine(listRoutine(this));
 }
 

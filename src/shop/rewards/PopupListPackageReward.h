@@ -1,8 +1,9 @@
 #pragma once
-// The common end of every grant: the rewards are granted first (when asked), then shown one row every
-// 0.09 s. Chests go last and are opened through the chest popup, which opens this popup again with their
-// contents and the chests still waiting. A chest the player did not wait for is opened when the popup
-// closes, so none is lost. The popup keeps its own copy of the list.
+// The common end of every grant: the rewards are granted first (when asked; the window hands them to
+// ProductPackageHelper::grantRewards, one commit), then shown one row every 0.09 s. Chests go last and are
+// opened through the chest popup, which opens this popup again with their contents and the chests still
+// waiting. A chest the player did not wait for is opened when the popup closes, so none is lost. The popup
+// keeps its own copy of the list.
 #include <string>
 #include <vector>
 

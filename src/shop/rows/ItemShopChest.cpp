@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
-#include "engine/storage/SaveBatch.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/lobby/rewards/PopupOpenChest.h"
 #include "src/shop/rewards/OwedChestHelper.h"
+#include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/ActionRunner.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/PopupQueueMeta.h"
@@ -39,19 +39,18 @@ void ItemShopChest::refreshChest() {
 void ItemShopChest::onClickButtonPurchase(ItemPackageNonIapTimedInterval* item) {
     if (!item) return;
     engine::Ref<ItemPackageNonIapTimedInterval> row(item);
-    // A price charged at once lands in one commit with the chest it bought.
-    engine::SaveBatch batch;
-    item->checkToBuyProduct([row] {
+    const auto onPaid = [row] {
         ItemPackageNonIapTimedInterval* bought = row.get();
         if (!bought) return;
         const PackageType type = bought->packageType;
         const int count = bought->stackCount;
         // The step goes with the purchase, not with the chest window closing: a second tap before then
-        // must find the chest already taken.
-        bought->onRewarded();
-        // Owed until its window opens it, which may be after a kill.
+        // must find the chest already taken. The chest is owed until its window opens it, which may be
+        // after a kill.
         const std::optional<RewardType> chest = OwedChestHelper::chestOfPackage(type);
-        if (chest) OwedChestHelper::owe(*chest, count);
+        std::vector<PackageItem> granted;
+        if (chest) granted.emplace_back(*chest, count, 0);
+        ProductPackageHelper::grantRewards(granted, [bought] { bought->onRewarded(); });
         auto opening = std::make_shared<ActionRunner>([type, count, chest](ActionRunner::OnComplete onComplete) {
             // Opened meanwhile by the lobby's owed chests: nothing is left to open.
             if (chest && OwedChestHelper::getOwedCount(*chest) <= 0) {
@@ -71,8 +70,9 @@ void ItemShopChest::onClickButtonPurchase(ItemPackageNonIapTimedInterval* item) 
             queue->addToQueue(opening);
         else
             opening->start([] {});
-    });
-    batch.commit();
+    };
+    // A price charged at once lands in one commit with the chest it bought.
+    ProductPackageHelper::inOneCommit([&] { item->checkToBuyProduct(onPaid); });
 }
 
 bool ItemShopChest::hasNotification() const {

@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Debug.h"
 #include "engine/resources/TextTable.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveBatch.h"
 #include "src/data/equipment/EquipmentHelper.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/quests/AchievementHelper.h"
@@ -115,6 +117,29 @@ void ProductPackageHelper::saveReward(const std::vector<PackageItem>& listReward
     for (const PackageItem& reward : rewards) saveReward(reward);
 }
 
+bool ProductPackageHelper::grantRewards(const std::vector<PackageItem>& rewards, const std::function<void()>& recordFirst,
+                                        const std::function<void()>& recordAfter) {
+    return inOneCommit([&] {
+        if (recordFirst) recordFirst();
+        saveReward(rewards);
+        if (recordAfter) recordAfter();
+    });
+}
+
+bool ProductPackageHelper::inOneCommit(const std::function<void()>& writes) {
+    engine::SaveBatch batch;
+    if (writes) writes();
+    try {
+        batch.commit();
+        return true;
+    } catch (const engine::StoreError& e) {
+        // A refusal by the disk has been told by the store, once for a run of them.
+        if (!engine::PlayerPrefs::saveFailing())
+            engine::Debug::logError(std::string("ProductPackageHelper: the store refused a grant: ") + e.what());
+        return false;
+    }
+}
+
 void ProductPackageHelper::saveRewardByAmount(const PackageItem& reward, int amountChange) {
     if (reward.rewardType == RewardType::Gold) credit<GoldResource>(amountChange * reward.amount);
 }
@@ -141,6 +166,16 @@ void ProductPackageHelper::checkToBuyWithPricingNonIap(const PackagePricing& pri
             if (onSuccessCallback) onSuccessCallback();
             break;
     }
+}
+
+void ProductPackageHelper::buyWithPricingNonIap(const PackagePricing& pricing, std::vector<PackageItem> rewards,
+                                                std::function<void()> onGranted) {
+    inOneCommit([&] {
+        checkToBuyWithPricingNonIap(pricing, [rewards = std::move(rewards), onGranted = std::move(onGranted)] {
+            grantRewards(rewards);
+            if (onGranted) onGranted();
+        });
+    });
 }
 
 void ProductPackageHelper::payWithAd(std::function<void()> onSuccessCallback) {

@@ -1,6 +1,7 @@
 #include "src/ui/popups/MetaPopupQueueIngame.h"
 
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void MetaPopupQueueIngame::addPopupToQueue(RcCallback<Popup*> popupRunner, bool 
             finish();
             return;
         }
-        GcQuorl* run = GcQuorl::instance();
+        GcQuorl* run = partner<GcQuorl>("MetaPopupQueueIngame");
         const bool paused = withPausing && run;
         if (paused) run->pause();
         popup->onClosedListener = [paused, finish] {
