@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/widgets/ValueIncrement.h"
+#include "src/data/format/ValueIncrement.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/widgets/ValueFormationLong.h"
+#include "src/data/format/ValueFormationLong.h"
 
 namespace game {
 

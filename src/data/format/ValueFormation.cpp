@@ -1,4 +1,4 @@
-#include "src/ui/widgets/ValueFormation.h"
+#include "src/data/format/ValueFormation.h"
 
 #include "src/data/format/ValueDisplay.h"
 

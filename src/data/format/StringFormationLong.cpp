@@ -1,4 +1,4 @@
-#include "src/ui/widgets/StringFormationLong.h"
+#include "src/data/format/StringFormationLong.h"
 
 #include "src/core/utils/CommonUtils.h"
 

@@ -1,4 +1,4 @@
-#include "src/ui/widgets/ValueIncrement.h"
+#include "src/data/format/ValueIncrement.h"
 
 namespace game {
 

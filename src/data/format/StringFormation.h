@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/widgets/ValueFormation.h"
+#include "src/data/format/ValueFormation.h"
 
 namespace game {
 

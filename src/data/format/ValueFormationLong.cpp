@@ -1,4 +1,4 @@
-#include "src/ui/widgets/ValueFormationLong.h"
+#include "src/data/format/ValueFormationLong.h"
 
 #include "src/data/format/ValueDisplay.h"
 

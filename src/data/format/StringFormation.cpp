@@ -1,4 +1,4 @@
-#include "src/ui/widgets/StringFormation.h"
+#include "src/data/format/StringFormation.h"
 
 #include "src/core/utils/CommonUtils.h"
 

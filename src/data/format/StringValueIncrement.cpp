@@ -1,4 +1,4 @@
-#include "src/ui/widgets/StringValueIncrement.h"
+#include "src/data/format/StringValueIncrement.h"
 
 #include "src/core/utils/CommonUtils.h"
 

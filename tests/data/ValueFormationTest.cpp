@@ -4,9 +4,9 @@
 #include "engine/resources/TextTable.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/data/design/PersistenceAsset.h"
-#include "src/ui/widgets/StringFormation.h"
-#include "src/ui/widgets/StringFormationLong.h"
-#include "src/ui/widgets/StringValueIncrement.h"
+#include "src/data/format/StringFormation.h"
+#include "src/data/format/StringFormationLong.h"
+#include "src/data/format/StringValueIncrement.h"
 
 namespace {
 using namespace game;

@@ -3,7 +3,7 @@
 // `incrementInterval` levels.
 #include <string>
 
-#include "src/ui/widgets/ValueFormation.h"
+#include "src/data/format/ValueFormation.h"
 
 namespace game {
 
