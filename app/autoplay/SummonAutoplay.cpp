@@ -14,7 +14,7 @@
 #include "src/data/resources/NormalRelicChestKeyResource.h"
 #include "src/data/tables/SmallTables.h"
 #include "src/lobby/progression/PopupInfoNewHero.h"
-#include "src/lobby/rewards/PopupOpenChest.h"
+#include "src/shop/rewards/PopupOpenChest.h"
 #include "src/lobby/summoning/PopupSummonHero.h"
 #include "src/shop/ads/PopupFreeDiamond.h"
 #include "src/shop/rewards/PopupClaimReward.h"

@@ -16,7 +16,7 @@
 #include "src/battle/presentation/MetaTutorialGameplay.h"
 #include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/board/map/EventsPool.h"
-#include "src/board/map/MetaTileInfo.h"
+#include "src/events/popups/MetaTileInfo.h"
 #include "src/board/map/MetaGameSpeed.h"
 #include "src/board/map/UiRollingDice.h"
 #include "src/board/player/PlayerMain.h"

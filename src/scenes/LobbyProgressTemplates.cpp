@@ -24,7 +24,7 @@
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/display/UiProgessionMilestoneQuest.h"
 #include "src/data/quests/QuestHelper.h"
-#include "src/data/research/ResearchHelper.h"
+#include "src/lobby/talents/ResearchHelper.h"
 #include "src/lobby/entrances/MetaAchievement.h"
 #include "src/lobby/entrances/MetaLuckySpin.h"
 #include "src/lobby/entrances/MetaQuest.h"

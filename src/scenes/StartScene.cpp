@@ -11,7 +11,7 @@
 #include "src/shop/store/IapMeta.h"
 #include "src/startup/InitScript.h"
 #include "src/startup/LoadingScene.h"
-#include "src/startup/SessionRecorder.h"
+#include "src/board/run/SessionRecorder.h"
 #include "src/ui/audio/MusicPlayer.h"
 #include "src/ui/audio/SoundManager.h"
 

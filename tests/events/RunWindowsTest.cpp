@@ -28,7 +28,7 @@
 #include "src/battle/hud/CardLook.h"
 #include "src/battle/hud/ILvHeroCard.h"
 #include "src/data/quests/QuestHelper.h"
-#include "src/lobby/progression/IlvHeroTalent.h"
+#include "src/events/popups/IlvHeroTalent.h"
 #include "src/events/results/ILvHeroPreview.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"

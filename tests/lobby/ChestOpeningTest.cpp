@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/data/quests/AchievementHelper.h"
-#include "src/lobby/rewards/PopupOpenChest.h"
+#include "src/shop/rewards/PopupOpenChest.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "tests/lobby/HeroScreensFixture.h"
 

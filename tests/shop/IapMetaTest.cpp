@@ -4,7 +4,7 @@
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/resources/GoldResource.h"
-#include "src/shop/membership/MembershipHelper.h"
+#include "src/data/membership/MembershipHelper.h"
 #include "src/shop/offers/DepositGiftHelper.h"
 #include "src/shop/offers/PassRewardHelper.h"
 #include "src/shop/offers/StarterPackHelper.h"

@@ -13,7 +13,7 @@
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/relics/RelicHelper.h"
 #include "src/data/resources/DiamondResource.h"
-#include "src/lobby/rewards/PopupOpenChest.h"
+#include "src/shop/rewards/PopupOpenChest.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/ShopPage.h"
 #include "src/shop/ads/AdManager.h"

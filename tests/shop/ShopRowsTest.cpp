@@ -12,7 +12,7 @@
 #include "src/data/resources/SpecialRelicChestKeyResource.h"
 #include "src/data/relics/RelicHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/shop/offers/ILvPassReward.h"
 #include "src/shop/rows/ItemPackagageNonIapFreeOnce.h"
 #include "src/shop/rows/ItemPackageIapDailyLimit.h"

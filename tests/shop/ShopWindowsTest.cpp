@@ -17,7 +17,7 @@
 #include "src/scenes/Scenes.h"
 #include "src/shop/ads/AdManager.h"
 #include "src/shop/ads/AdNetworkAdapter.h"
-#include "src/shop/membership/MembershipHelper.h"
+#include "src/data/membership/MembershipHelper.h"
 #include "src/shop/offers/ILvShopAdFree.h"
 #include "src/shop/offers/PanelDailyDeal.h"
 #include "src/shop/offers/PanelRemoveAd.h"

@@ -15,7 +15,7 @@
 #include "src/data/tables/SmallTables.h"
 #include "src/events/minigames/MiniGameArt.h"
 #include "src/events/minigames/RunRewards.h"
-#include "src/shop/rows/BlackMarketRacingDiceHelper.h"
+#include "src/events/minigames/BlackMarketRacingDiceHelper.h"
 
 namespace game {
 

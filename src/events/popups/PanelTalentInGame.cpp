@@ -3,7 +3,7 @@
 #include "engine/resources/TextTable.h"
 #include "src/battle/hud/UiIngameCoin.h"
 #include "src/data/design/UnitAssets.h"
-#include "src/lobby/progression/IlvHeroTalent.h"
+#include "src/events/popups/IlvHeroTalent.h"
 #include "src/scenes/SceneKit.h"
 
 namespace game {

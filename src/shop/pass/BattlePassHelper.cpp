@@ -6,7 +6,7 @@
 #include "src/core/services/GameServices.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/keys/PrefsArrayStore.h"
-#include "src/shop/membership/MembershipHelper.h"
+#include "src/data/membership/MembershipHelper.h"
 
 namespace game {
 

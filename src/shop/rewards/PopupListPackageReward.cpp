@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "src/data/DataEvents.h"
-#include "src/lobby/rewards/PopupOpenChest.h"
-#include "src/lobby/settings/UiUserProfile.h"
+#include "src/shop/rewards/PopupOpenChest.h"
+#include "src/ui/widgets/UiUserProfile.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/audio/SoundManager.h"
 #include "src/ui/popups/CanvasGlobal.h"

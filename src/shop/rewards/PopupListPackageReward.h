@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "src/data/design/RewardRecords.h"
 #include "src/core/utils/ComponentTemplate.h"
-#include "src/lobby/rewards/ILvPackageReward.h"
+#include "src/events/results/ILvPackageReward.h"
 #include "src/ui/popups/Popup.h"
 
 namespace game {

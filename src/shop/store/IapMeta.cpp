@@ -9,7 +9,7 @@
 #include "src/data/timed/DateTimeHelper.h"
 #include "src/data/timed/PackageRewardPeriod.h"
 #include "src/data/timed/TimedRewardLimits.h"
-#include "src/shop/membership/MembershipHelper.h"
+#include "src/data/membership/MembershipHelper.h"
 #include "src/shop/offers/DepositGiftHelper.h"
 #include "src/shop/offers/PassRewardHelper.h"
 #include "src/shop/offers/StarterPackHelper.h"

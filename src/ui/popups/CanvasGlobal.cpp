@@ -56,7 +56,7 @@
 #include "src/lobby/progression/PopupInfoNewHero.h"
 #include "src/lobby/progression/PopupInfoRelic.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
-#include "src/lobby/rewards/PopupOpenChest.h"
+#include "src/shop/rewards/PopupOpenChest.h"
 #include "src/shop/ads/PopupGameSpeedBoost.h"
 #include "src/shop/popups/PopupSource.h"
 #include "src/shop/rewards/PopupClaimReward.h"

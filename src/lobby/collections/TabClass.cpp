@@ -1,4 +1,4 @@
-#include "src/ui/widgets/TabClass.h"
+#include "src/lobby/collections/TabClass.h"
 
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"

@@ -1,4 +1,4 @@
-#include "src/lobby/rewards/ILvPackageReward.h"
+#include "src/events/results/ILvPackageReward.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"

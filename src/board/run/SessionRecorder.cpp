@@ -1,4 +1,4 @@
-#include "src/startup/SessionRecorder.h"
+#include "src/board/run/SessionRecorder.h"
 
 #include "engine/time/Time.h"
 #include "src/core/registries/SingletonSlot.h"

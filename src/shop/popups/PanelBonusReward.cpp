@@ -1,8 +1,8 @@
-#include "src/lobby/rewards/PanelBonusReward.h"
+#include "src/shop/popups/PanelBonusReward.h"
 
 #include "engine/resources/TextTable.h"
 #include "src/core/utils/CommonUtils.h"
-#include "src/shop/membership/MembershipHelper.h"
+#include "src/data/membership/MembershipHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {

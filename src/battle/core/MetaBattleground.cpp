@@ -1,4 +1,4 @@
-#include "src/board/run/MetaBattleground.h"
+#include "src/battle/core/MetaBattleground.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

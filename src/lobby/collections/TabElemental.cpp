@@ -1,4 +1,4 @@
-#include "src/ui/widgets/TabElemental.h"
+#include "src/lobby/collections/TabElemental.h"
 
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"

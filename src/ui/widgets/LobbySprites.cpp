@@ -1,4 +1,4 @@
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"

@@ -1,4 +1,4 @@
-#include "src/shop/rows/BlackMarketRacingDiceHelper.h"
+#include "src/events/minigames/BlackMarketRacingDiceHelper.h"
 
 #include "engine/core/Random.h"
 #include "engine/platform/Debug.h"

@@ -1,4 +1,4 @@
-#include "src/lobby/rewards/PopupOpenChest.h"
+#include "src/shop/rewards/PopupOpenChest.h"
 
 #include <optional>
 

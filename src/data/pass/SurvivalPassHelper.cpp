@@ -1,4 +1,4 @@
-#include "src/shop/pass/SurvivalPassHelper.h"
+#include "src/data/pass/SurvivalPassHelper.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "src/lobby/rewards/ILvDailyReward.h"
+#include "src/shop/popups/ILvDailyReward.h"
 
 #include "engine/resources/TextTable.h"
 #include "src/core/utils/CommonUtils.h"

@@ -1,4 +1,4 @@
-#include "src/lobby/settings/UiUserProfile.h"
+#include "src/ui/widgets/UiUserProfile.h"
 
 #include <algorithm>
 #include <string>

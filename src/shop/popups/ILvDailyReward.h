@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "src/data/design/RewardRecords.h"
-#include "src/lobby/rewards/ILvPackageReward.h"
+#include "src/events/results/ILvPackageReward.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "src/board/run/MetaNotifyTurnRollDice.h"
+#include "src/battle/presentation/MetaNotifyTurnRollDice.h"
 
 #include "engine/resources/TextTable.h"
 #include "src/battle/presentation/PanelNotifyTurnRollDice.h"

@@ -1,4 +1,4 @@
-#include "src/lobby/progression/IlvHeroTalent.h"
+#include "src/events/popups/IlvHeroTalent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/TextTable.h"

@@ -7,9 +7,9 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/Scenes.h"
-#include "src/ui/widgets/TabClass.h"
-#include "src/ui/widgets/TabElemental.h"
-#include "src/ui/widgets/TabElementalCounter.h"
+#include "src/lobby/collections/TabClass.h"
+#include "src/lobby/collections/TabElemental.h"
+#include "src/lobby/collections/TabElementalCounter.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/board/map/MetaTileInfo.h"
+#include "src/events/popups/MetaTileInfo.h"
 
 #include <cmath>
 #include <limits>

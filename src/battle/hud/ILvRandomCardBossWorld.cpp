@@ -1,4 +1,4 @@
-#include "src/board/player/ILvRandomCardBossWorld.h"
+#include "src/battle/hud/ILvRandomCardBossWorld.h"
 
 #include "engine/tween/Tweens.h"
 #include "src/battle/hud/ILvHeroCard.h"

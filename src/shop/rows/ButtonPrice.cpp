@@ -1,4 +1,4 @@
-#include "src/ui/widgets/ButtonPrice.h"
+#include "src/shop/rows/ButtonPrice.h"
 
 #include "src/core/components/ComponentExtensions.h"
 #include "src/core/utils/ResourcePaths.h"

@@ -1,4 +1,4 @@
-#include "src/shop/rows/ItemPackageDailyShop.h"
+#include "src/lobby/shop/ItemPackageDailyShop.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "src/data/research/ResearchHelper.h"
+#include "src/lobby/talents/ResearchHelper.h"
 
 #include "engine/storage/PlayerPrefs.h"
 #include "src/board/player/BuffHelper.h"

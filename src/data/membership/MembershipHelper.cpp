@@ -1,4 +1,4 @@
-#include "src/shop/membership/MembershipHelper.h"
+#include "src/data/membership/MembershipHelper.h"
 
 #include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The element tabs of the element counter page: the same flags as TabElemental, a set of its own.
-#include "src/ui/widgets/TabElemental.h"
+#include "src/lobby/collections/TabElemental.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "src/board/player/ILvSelectMagicCard.h"
+#include "src/battle/hud/ILvSelectMagicCard.h"
 
 #include "engine/tween/Tweens.h"
 

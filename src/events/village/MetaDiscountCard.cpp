@@ -1,4 +1,4 @@
-#include "src/battle/presentation/MetaDiscountCard.h"
+#include "src/events/village/MetaDiscountCard.h"
 
 #include "src/core/utils/ResourcePaths.h"
 #include "src/events/village/VfxBonusDiscountCard.h"
