@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/board/run/IngameResourceHolder.h"
-#include "src/startup/InitScript.h"
+#include "src/core/services/StartupState.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -64,8 +64,8 @@ engine::Routine coverAround(engine::Ref<engine::CanvasGroup> overlay, float fade
 }
 
 // The start-up object, when it can carry a routine across the switch.
-InitScript* fadeHost() {
-    InitScript* host = InitScript::instance();
+StartupState* fadeHost() {
+    StartupState* host = StartupState::instance();
     if (host && host->isActiveAndEnabled()) return host;
     engine::Debug::logError("SceneTransition: no start-up object to run the fade on; switching without it");
     return nullptr;
@@ -97,7 +97,7 @@ engine::Routine SceneTransition::fadeTransition(float fadeIn, float stay, float 
 void SceneTransition::performSceneTransition(std::string scene, engine::LoadSceneMode loadSceneMode, bool withFade,
                                              float fadeInDuration, float stayDuration, float fadeOutDuration,
                                              std::function<void()> onSwitch) {
-    InitScript* host = withFade ? fadeHost() : nullptr;
+    StartupState* host = withFade ? fadeHost() : nullptr;
     if (!host) {
         loadScene(scene, loadSceneMode, onSwitch);
         return;
@@ -126,7 +126,7 @@ void SceneTransition::backActiveToScene(std::string sceneActive, std::string sce
         changedActiveScene(sceneActive);
         if (onSwitch) onSwitch();
     };
-    InitScript* host = fadeHost();
+    StartupState* host = fadeHost();
     if (!host) {
         atCover();
         return;
