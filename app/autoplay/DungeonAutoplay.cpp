@@ -16,7 +16,7 @@
 #include "src/events/dungeons/PopupResultDungeon.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/scenes/Scenes.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/lobby/entrances/PopupNickName.h"
 #include "src/lobby/entrances/PopupRating.h"
 #include "src/ui/popups/CanvasGlobal.h"

@@ -9,7 +9,7 @@
 #include "src/battle/enemies/Enemy.h"
 #include "src/battle/heroes/HeroBattleToon.h"
 #include "src/board/player/RHero.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "tests/board/BoardFixture.h"
 
 namespace game {

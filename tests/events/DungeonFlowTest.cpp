@@ -15,7 +15,7 @@
 #include "src/events/dungeons/PopupResultDungeon.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/startup/InitScript.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "tests/events/DungeonFixture.h"
 
 namespace game::testing {

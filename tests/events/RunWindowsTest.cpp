@@ -39,7 +39,7 @@
 #include "src/events/wheels/ILvWheel.h"
 #include "src/events/wheels/PopupPowerWheel.h"
 #include "src/startup/InitScript.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/ui/widgets/ButtonText.h"
 #include "src/ui/widgets/ItemNode.h"
 #include "src/ui/widgets/ItemResource.h"
