@@ -14,7 +14,7 @@
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/ShopPage.h"
 #include "src/shop/rewards/MetaOpenOwedChests.h"
-#include "src/shop/rewards/OwedChestHelper.h"
+#include "src/shop/store/OwedChestHelper.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"

@@ -16,7 +16,7 @@
 #include "src/lobby/progression/PopupInfoNewHero.h"
 #include "src/shop/rewards/PopupOpenChest.h"
 #include "src/lobby/summoning/PopupSummonHero.h"
-#include "src/shop/ads/PopupFreeDiamond.h"
+#include "src/shop/popups/PopupFreeDiamond.h"
 #include "src/shop/rewards/PopupClaimReward.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"

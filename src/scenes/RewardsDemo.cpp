@@ -12,7 +12,7 @@
 #include "src/lobby/blackmarket/MetaBlackMarket.h"
 #include "src/lobby/rewards/StartupPopupQueuingMeta.h"
 #include "src/scenes/SceneKit.h"
-#include "src/shop/ads/GetFreeDiamondMeta.h"
+#include "src/shop/popups/GetFreeDiamondMeta.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/rows/BlackMarketHelper.h"
 #include "src/startup/InitScript.h"

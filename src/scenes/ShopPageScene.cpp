@@ -15,7 +15,7 @@
 #include "src/shop/offers/PopupMembership.h"
 #include "src/shop/offers/PopupShop.h"
 #include "src/shop/store/CpsIap.h"
-#include "src/shop/store/IapMeta.h"
+#include "src/shop/offers/IapMeta.h"
 #include "src/startup/InitScript.h"
 #include "src/ui/popups/PopupQueueMeta.h"
 

@@ -8,7 +8,7 @@
 #include "src/sdk/bridge/HalvexSDK.h"
 #include "src/shop/freeadticket/FreeAdTicketMeta.h"
 #include "src/shop/store/CpsIap.h"
-#include "src/shop/store/IapMeta.h"
+#include "src/shop/offers/IapMeta.h"
 #include "src/startup/InitScript.h"
 #include "src/startup/LoadingScene.h"
 #include "src/board/run/SessionRecorder.h"

@@ -20,7 +20,7 @@
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/sdk/files/FirebaseHelper.h"
 #include "src/shop/ads/AdManager.h"
-#include "src/shop/pass/BattlePassHelper.h"
+#include "src/data/pass/BattlePassHelper.h"
 #include "src/startup/StartupModules.h"
 
 namespace game {

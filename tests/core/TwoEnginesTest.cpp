@@ -30,7 +30,7 @@
 #include "src/data/timed/SeasonRewardPeriod.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/data/membership/MembershipHelper.h"
-#include "src/shop/pass/BattlePassHelper.h"
+#include "src/data/pass/BattlePassHelper.h"
 #include "src/ui/toast/Toast.h"
 #include "tests/core/DeviceFixture.h"
 

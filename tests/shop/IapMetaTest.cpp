@@ -10,7 +10,7 @@
 #include "src/shop/offers/StarterPackHelper.h"
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapHelper.h"
-#include "src/shop/store/IapMeta.h"
+#include "src/shop/offers/IapMeta.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace game::testing {

@@ -18,7 +18,7 @@
 #include "src/scenes/ShopPage.h"
 #include "src/shop/ads/AdManager.h"
 #include "src/shop/rewards/MetaOpenOwedChests.h"
-#include "src/shop/rewards/OwedChestHelper.h"
+#include "src/shop/store/OwedChestHelper.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/shop/store/ProductPackageHelper.h"

@@ -15,7 +15,7 @@
 #include "src/shop/offers/DepositGiftHelper.h"
 #include "src/shop/offers/PassRewardHelper.h"
 #include "src/shop/offers/StarterPackHelper.h"
-#include "src/shop/pass/BattlePassHelper.h"
+#include "src/data/pass/BattlePassHelper.h"
 #include "src/data/pass/SurvivalPassHelper.h"
 #include "src/shop/rows/DiscountCardHelper.h"
 #include "tests/data/DataFixture.h"

@@ -21,7 +21,7 @@
 #include "src/shop/rows/ItemPackageNonIapTimedInterval.h"
 #include "src/shop/rows/ItemResourceHeroFragment.h"
 #include "src/shop/rows/ItemResourceEquipmentEnhancementStone.h"
-#include "src/shop/rewards/OwedChestHelper.h"
+#include "src/shop/store/OwedChestHelper.h"
 #include "src/shop/rows/ItemShopChest.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/shop/store/IapPurchaseLimits.h"

@@ -8,7 +8,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/utils/EnumNames.h"
-#include "src/shop/rewards/OwedChestHelper.h"
+#include "src/shop/store/OwedChestHelper.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/ui/popups/ActionRunner.h"
 #include "src/ui/popups/CanvasGlobal.h"

@@ -7,7 +7,7 @@
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/relics/RelicHelper.h"
-#include "src/shop/rewards/OwedChestHelper.h"
+#include "src/shop/store/OwedChestHelper.h"
 #include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"

@@ -7,7 +7,7 @@
 #include "engine/storage/SaveBatch.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/rewards/PopupOpenChest.h"
-#include "src/shop/rewards/OwedChestHelper.h"
+#include "src/shop/store/OwedChestHelper.h"
 #include "src/ui/popups/ActionRunner.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/PopupQueueMeta.h"

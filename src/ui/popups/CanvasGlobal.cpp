@@ -57,7 +57,7 @@
 #include "src/lobby/progression/PopupInfoRelic.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
 #include "src/shop/rewards/PopupOpenChest.h"
-#include "src/shop/ads/PopupGameSpeedBoost.h"
+#include "src/shop/popups/PopupGameSpeedBoost.h"
 #include "src/shop/popups/PopupSource.h"
 #include "src/shop/rewards/PopupClaimReward.h"
 #include "src/shop/rewards/PopupListPackageReward.h"

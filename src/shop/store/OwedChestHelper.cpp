@@ -1,4 +1,4 @@
-#include "src/shop/rewards/OwedChestHelper.h"
+#include "src/shop/store/OwedChestHelper.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "src/shop/ads/GetFreeDiamondMeta.h"
+#include "src/shop/popups/GetFreeDiamondMeta.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "src/shop/ads/PopupGameSpeedBoost.h"
+#include "src/shop/popups/PopupGameSpeedBoost.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "src/shop/pass/BattlePassHelper.h"
+#include "src/data/pass/BattlePassHelper.h"
 
 #include <cmath>
 #include <string>

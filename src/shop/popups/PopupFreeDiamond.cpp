@@ -1,4 +1,4 @@
-#include "src/shop/ads/PopupFreeDiamond.h"
+#include "src/shop/popups/PopupFreeDiamond.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/shop/ads/AdHelper.h"
-#include "src/shop/ads/GetFreeDiamondMeta.h"
+#include "src/shop/popups/GetFreeDiamondMeta.h"
 #include "src/shop/rewards/PopupClaimReward.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "src/shop/store/IapMeta.h"
+#include "src/shop/offers/IapMeta.h"
 
 #include "engine/core/Ref.h"
 #include "engine/platform/Debug.h"
