@@ -14,7 +14,7 @@
 #include "src/events/dungeons/PopupDarkMazeDungeon.h"
 #include "src/events/dungeons/PopupExpeditionTeam.h"
 #include "src/events/dungeons/PopupResultDungeon.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/scenes/Scenes.h"
 #include "src/board/run/SceneTransition.h"
 #include "src/lobby/entrances/PopupNickName.h"

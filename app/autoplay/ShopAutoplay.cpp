@@ -15,7 +15,7 @@
 #include "src/scenes/ShopPage.h"
 #include "src/shop/rewards/MetaOpenOwedChests.h"
 #include "src/shop/store/OwedChestHelper.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 

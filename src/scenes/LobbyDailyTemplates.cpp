@@ -17,7 +17,7 @@
 #include "src/data/display/UiResourceDiamond.h"
 #include "src/data/stages/StageHelper.h"
 #include "engine/resources/Resources.h"
-#include "src/shop/rewards/PopupOpenChest.h"
+#include "src/events/results/PopupOpenChest.h"
 #include "src/lobby/shop/PanelDailyShop.h"
 #include "src/lobby/stages/ILvNodeStage.h"
 #include "src/lobby/stages/ILvSelectPlayMode.h"

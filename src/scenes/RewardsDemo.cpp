@@ -13,7 +13,7 @@
 #include "src/lobby/rewards/StartupPopupQueuingMeta.h"
 #include "src/scenes/SceneKit.h"
 #include "src/shop/popups/GetFreeDiamondMeta.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/rows/BlackMarketHelper.h"
 #include "src/startup/InitScript.h"
 #include "src/ui/popups/CanvasGlobal.h"

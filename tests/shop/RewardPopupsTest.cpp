@@ -13,11 +13,11 @@
 #include "src/lobby/blackmarket/PopupBlackMarket.h"
 #include "src/events/results/ILvPackageReward.h"
 #include "src/shop/rows/BlackMarketHelper.h"
-#include "src/shop/rewards/PopupOpenChest.h"
+#include "src/events/results/PopupOpenChest.h"
 #include "src/shop/popups/PopupBuyStamina.h"
 #include "src/shop/popups/PopupSource.h"
 #include "src/shop/rewards/PopupClaimReward.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/ads/AdHelper.h"
 #include "tests/shop/RewardPopupFixture.h"
 

@@ -28,7 +28,7 @@
 #include "src/shop/offers/StarterPackHelper.h"
 #include "src/data/pass/BattlePassHelper.h"
 #include "src/shop/rewards/PopupClaimReward.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/shop/offers/IapMeta.h"

@@ -1,6 +1,6 @@
 #include "src/events/minigames/ILvBlackMarketRacingDice.h"
 
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 
 #include <cmath>
 

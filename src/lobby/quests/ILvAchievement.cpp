@@ -12,7 +12,7 @@
 #include "src/data/format/NumberFormat.h"
 #include "src/data/quests/AchievementHelper.h"
 #include "src/scenes/SceneKit.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/ui/widgets/ItemResource.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/stages/StageHelper.h"
 #include "src/scenes/SceneKit.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/widgets/ItemResource.h"
 

@@ -11,7 +11,7 @@
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/display/UiProgessionMilestoneQuest.h"
 #include "src/scenes/SceneKit.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/ui/widgets/ItemResource.h"
 
 namespace game {

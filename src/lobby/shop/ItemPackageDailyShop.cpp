@@ -15,7 +15,7 @@
 #include "src/data/format/NumberFormat.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/keys/PrefsArrayStore.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/lobby/shop/PanelDailyShop.h"
 #include "src/ui/widgets/ItemResource.h"

@@ -13,7 +13,7 @@
 #include "src/shop/offers/DepositGiftHelper.h"
 #include "src/shop/offers/PassRewardHelper.h"
 #include "src/shop/offers/StarterPackHelper.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 

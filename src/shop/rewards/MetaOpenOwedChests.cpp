@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/shop/store/OwedChestHelper.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/ui/popups/ActionRunner.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/PopupQueueMeta.h"

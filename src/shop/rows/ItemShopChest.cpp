@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/SaveBatch.h"
 #include "src/data/timed/TimedRewardLimits.h"
-#include "src/shop/rewards/PopupOpenChest.h"
+#include "src/events/results/PopupOpenChest.h"
 #include "src/shop/store/OwedChestHelper.h"
 #include "src/ui/popups/ActionRunner.h"
 #include "src/ui/popups/CanvasGlobal.h"

@@ -1,11 +1,11 @@
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "src/data/DataEvents.h"
-#include "src/shop/rewards/PopupOpenChest.h"
+#include "src/events/results/PopupOpenChest.h"
 #include "src/ui/widgets/UiUserProfile.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/audio/SoundManager.h"

@@ -1,4 +1,4 @@
-#include "src/shop/rewards/PopupOpenChest.h"
+#include "src/events/results/PopupOpenChest.h"
 
 #include <optional>
 
@@ -8,7 +8,7 @@
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/relics/RelicHelper.h"
 #include "src/shop/store/OwedChestHelper.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
