@@ -25,7 +25,7 @@
 #include "src/shop/rows/ItemResourceHeroSkin.h"
 #include "src/shop/rows/ItemResourceRelicFragment.h"
 #include "src/shop/popups/PopupFreeDiamond.h"
-#include "src/shop/popups/PopupGameSpeedBoost.h"
+#include "src/shop/ads/PopupGameSpeedBoost.h"
 #include "src/shop/popups/PopupGetDiamond.h"
 #include "src/shop/popups/PopupBuyEnergy.h"
 #include "src/shop/popups/PopupBuyStamina.h"

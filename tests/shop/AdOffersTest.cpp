@@ -10,7 +10,7 @@
 #include "src/data/resources/StaminaHelper.h"
 #include "src/shop/popups/GetFreeDiamondMeta.h"
 #include "src/shop/popups/PopupFreeDiamond.h"
-#include "src/shop/popups/PopupGameSpeedBoost.h"
+#include "src/shop/ads/PopupGameSpeedBoost.h"
 #include "src/shop/popups/PopupBuyEnergy.h"
 #include "src/shop/rewards/PopupClaimReward.h"
 #include "tests/shop/RewardPopupFixture.h"

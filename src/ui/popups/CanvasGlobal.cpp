@@ -56,11 +56,11 @@
 #include "src/lobby/progression/PopupInfoNewHero.h"
 #include "src/lobby/progression/PopupInfoRelic.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
-#include "src/events/results/PopupOpenChest.h"
-#include "src/shop/popups/PopupGameSpeedBoost.h"
+#include "src/lobby/rewards/PopupOpenChest.h"
+#include "src/shop/ads/PopupGameSpeedBoost.h"
 #include "src/shop/popups/PopupSource.h"
 #include "src/shop/rewards/PopupClaimReward.h"
-#include "src/events/results/PopupListPackageReward.h"
+#include "src/shop/rewards/PopupListPackageReward.h"
 #include "src/shop/offers/PopupPurchaseItem.h"
 
 namespace game {

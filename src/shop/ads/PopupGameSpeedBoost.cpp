@@ -1,4 +1,4 @@
-#include "src/shop/popups/PopupGameSpeedBoost.h"
+#include "src/shop/ads/PopupGameSpeedBoost.h"
 
 #include <string>
 
