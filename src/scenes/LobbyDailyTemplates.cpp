@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/core/utils/ResourcePaths.h"
-#include "src/data/display/UiResourceDiamond.h"
+#include "src/ui/resources/UiResourceDiamond.h"
 #include "src/data/stages/StageHelper.h"
 #include "engine/resources/Resources.h"
 #include "src/events/results/PopupOpenChest.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "src/data/design/PersistenceAsset.h"
-#include "src/data/display/UiProgessionMilestoneQuest.h"
+#include "src/ui/resources/UiProgessionMilestoneQuest.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/lobby/talents/ResearchHelper.h"
 #include "src/lobby/entrances/MetaAchievement.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/SceneManager.h"
-#include "src/data/display/UiResourceDiamond.h"
+#include "src/ui/resources/UiResourceDiamond.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/ShopPage.h"
 #include "src/scenes/ShopPageViewer.h"

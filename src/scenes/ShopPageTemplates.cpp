@@ -40,7 +40,7 @@
 #include "src/shop/rows/ItemPackageIapAdFree.h"
 #include "src/shop/rows/ItemPackageIapDiamondShop.h"
 #include "src/shop/rows/ItemPackageNonIapDailyLimit.h"
-#include "src/data/timed/UiCountdownTimedReward.h"
+#include "src/ui/resources/UiCountdownTimedReward.h"
 #include "src/shop/rows/ItemPackagageNonIapFreeOnce.h"
 #include "src/shop/rows/ItemPackageIapDailyLimit.h"
 #include "src/shop/rows/ItemPackageNidlFreeOnce.h"

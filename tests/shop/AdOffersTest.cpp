@@ -4,7 +4,7 @@
 
 #include "engine/time/Clock.h"
 #include "src/data/DataEvents.h"
-#include "src/data/display/UiResourceDiamond.h"
+#include "src/ui/resources/UiResourceDiamond.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/resources/FreeAdTicketResource.h"
 #include "src/data/resources/StaminaHelper.h"

@@ -9,7 +9,7 @@
 #include "src/core/events/EventPayloads.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/core/utils/ResourcePaths.h"
-#include "src/data/display/UiProgessionMilestoneQuest.h"
+#include "src/ui/resources/UiProgessionMilestoneQuest.h"
 #include "src/scenes/SceneKit.h"
 #include "src/events/results/PopupListPackageReward.h"
 #include "src/ui/widgets/ItemResource.h"

@@ -4,7 +4,7 @@
 
 #include "engine/resources/TextTable.h"
 #include "src/core/utils/CommonUtils.h"
-#include "src/data/display/UiResourceDiamond.h"
+#include "src/ui/resources/UiResourceDiamond.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/ads/AdHelper.h"

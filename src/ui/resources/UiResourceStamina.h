@@ -2,7 +2,7 @@
 // The stamina counter: the amount and the cap; a tap opens the stamina window.
 #include "engine/resources/TextTable.h"
 #include "src/core/utils/CommonUtils.h"
-#include "src/data/display/UiResource.h"
+#include "src/ui/resources/UiResource.h"
 #include "src/data/resources/StaminaHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 

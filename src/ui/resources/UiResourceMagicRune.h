@@ -1,7 +1,7 @@
 #pragma once
 // The counter of magic runes.
 #include "src/data/resources/MagicRuneResource.h"
-#include "src/data/display/UiResource.h"
+#include "src/ui/resources/UiResource.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "src/data/timed/UiCountdownTimedReward.h"
+#include "src/ui/resources/UiCountdownTimedReward.h"
 
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/timed/TimedRewardLimits.h"

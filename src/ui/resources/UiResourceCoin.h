@@ -1,7 +1,7 @@
 #pragma once
 // The counter of gold coins, which receives flying icons.
 #include "src/data/resources/GoldResource.h"
-#include "src/data/display/UiResourceVisual.h"
+#include "src/ui/resources/UiResourceVisual.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The counter of raid tickets; a tap opens the raid ticket window.
-#include "src/data/display/UiResource.h"
+#include "src/ui/resources/UiResource.h"
 #include "src/data/resources/RaidTicketResource.h"
 #include "src/ui/popups/CanvasGlobal.h"
 

@@ -1,4 +1,4 @@
-#include "src/data/display/UiResourceDiamond.h"
+#include "src/ui/resources/UiResourceDiamond.h"
 
 #include "src/lobby/shell/LobbyMainPanel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The counter of diamonds, which receives flying icons.
 #include "src/data/resources/DiamondResource.h"
-#include "src/data/display/UiResourceVisual.h"
+#include "src/ui/resources/UiResourceVisual.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The counter of the daily quest stars claimed, which receives flying icons.
 #include "src/data/quests/QuestHelper.h"
-#include "src/data/display/UiResourceVisual.h"
+#include "src/ui/resources/UiResourceVisual.h"
 
 namespace game {
 

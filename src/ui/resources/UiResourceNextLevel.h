@@ -1,7 +1,7 @@
 #pragma once
 // The counter of next-level tokens.
 #include "src/data/resources/NextLevelResource.h"
-#include "src/data/display/UiResource.h"
+#include "src/ui/resources/UiResource.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "src/data/display/ILvMilestoneReward.h"
+#include "src/ui/resources/ILvMilestoneReward.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "src/data/display/UiProgessionMilestoneQuest.h"
+#include "src/ui/resources/UiProgessionMilestoneQuest.h"
 
 #include "engine/resources/TextTable.h"
 #include "src/data/format/NumberFormat.h"

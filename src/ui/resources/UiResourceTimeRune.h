@@ -1,7 +1,7 @@
 #pragma once
 // The counter of time runes.
 #include "src/data/resources/TimeRuneResource.h"
-#include "src/data/display/UiResource.h"
+#include "src/ui/resources/UiResource.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "src/data/display/UiResourceCoin.h"
+#include "src/ui/resources/UiResourceCoin.h"
 
 #include "src/lobby/shell/LobbyMainPanel.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/registries/ObjectPooler.h"
-#include "src/data/display/UiResource.h"
+#include "src/ui/resources/UiResource.h"
 #include "src/ui/widgets/CurveTransitionHelper.h"
 
 namespace game {

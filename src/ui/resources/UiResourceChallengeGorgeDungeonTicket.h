@@ -1,8 +1,8 @@
 #pragma once
 // The ticket counter of the gorge challenge dungeon, with the countdown to its next refill.
-#include "src/data/display/UiResource.h"
+#include "src/ui/resources/UiResource.h"
 #include "src/data/resources/ChallengeGorgeTicketResource.h"
-#include "src/data/timed/UiCountdownTimedReward.h"
+#include "src/ui/resources/UiCountdownTimedReward.h"
 
 namespace game {
 

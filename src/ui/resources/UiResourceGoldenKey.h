@@ -1,7 +1,7 @@
 #pragma once
 // The counter of golden keys.
 #include "src/data/resources/GoldenKeyResource.h"
-#include "src/data/display/UiResource.h"
+#include "src/ui/resources/UiResource.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The counter of undo tokens.
 #include "src/data/resources/UndoResource.h"
-#include "src/data/display/UiResource.h"
+#include "src/ui/resources/UiResource.h"
 
 namespace game {
 
