@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "src/board/run/PlayMode.h"
+#include "src/data/stages/PlayMode.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/services/GameServices.h"

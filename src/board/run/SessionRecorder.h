@@ -3,7 +3,7 @@
 // the game-play scene hands to the lobby, and a saved time scale. Lives on a persistent object; the first
 // recorder created is the instance.
 #include "src/core/events/GameResult.h"
-#include "src/board/run/PlayMode.h"
+#include "src/data/stages/PlayMode.h"
 #include "engine/core/Behaviour.h"
 
 namespace game {
