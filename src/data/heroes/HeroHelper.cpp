@@ -7,7 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "src/battle/units/Character.h"
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/board/player/RHero.h"
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"

@@ -1,4 +1,4 @@
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 
 #include <array>
 #include <charconv>
