@@ -13,7 +13,7 @@
 #include "src/battle/presentation/MetaMapDragging.h"
 #include "src/battle/presentation/MetaIngameToast.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
-#include "src/battle/presentation/MetaTutorialGameplay.h"
+#include "src/board/tutorial/MetaTutorialGameplay.h"
 #include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/board/map/EventsPool.h"
 #include "src/events/popups/MetaTileInfo.h"

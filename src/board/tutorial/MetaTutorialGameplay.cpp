@@ -1,10 +1,10 @@
-#include "src/battle/presentation/MetaTutorialGameplay.h"
+#include "src/board/tutorial/MetaTutorialGameplay.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocal.h"
-#include "src/ui/tutorial/TutorialGameplay.h"
+#include "src/board/tutorial/TutorialGameplay.h"
 
 namespace game {
 

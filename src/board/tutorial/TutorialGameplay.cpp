@@ -1,4 +1,4 @@
-#include "src/ui/tutorial/TutorialGameplay.h"
+#include "src/board/tutorial/TutorialGameplay.h"
 
 #include <memory>
 #include <utility>
