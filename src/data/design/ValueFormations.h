@@ -1,6 +1,6 @@
 #pragma once
 // Description texts of design data: a composite format text ({0}, {1} ...) and the numbers that fill it.
-// The records live with the widget kit, which formats them; design data holds them as plain fields.
+// The records live with the number formats they fill; design data holds them as plain fields.
 #include "src/data/format/StringFormation.h"
 #include "src/data/format/StringFormationLong.h"
 #include "src/data/format/StringValueIncrement.h"
