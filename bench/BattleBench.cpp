@@ -27,7 +27,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/Scenes.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "tests/battle/SandboxUnit.h"
 
 using battletest::SandboxUnit;

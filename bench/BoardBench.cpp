@@ -20,7 +20,7 @@
 #include "src/board/map/UiRollingDice.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/scenes/Scenes.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/Scenes.h"
 #include "src/startup/InitScript.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/startup/StartupModules.h"
 #include "src/ui/popups/CanvasGlobal.h"
 

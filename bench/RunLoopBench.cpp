@@ -19,7 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/scenes/Scenes.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 
 namespace {
 

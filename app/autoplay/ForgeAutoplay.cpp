@@ -8,7 +8,7 @@
 #include "src/data/heroes/HeroHelper.h"
 #include "src/lobby/progression/PopupForge.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace app {

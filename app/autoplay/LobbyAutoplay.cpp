@@ -10,7 +10,7 @@
 #include "src/data/stages/StageHelper.h"
 #include "src/lobby/shell/LobbyMainPanel.h"
 #include "src/shop/popups/PopupBuyStamina.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace app {

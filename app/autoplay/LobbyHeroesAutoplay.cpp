@@ -14,7 +14,7 @@
 #include "src/lobby/progression/ILvHeroEquipment.h"
 #include "src/lobby/progression/PanelEquipment.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 #include "src/lobby/entrances/PopupNickName.h"
 #include "src/lobby/entrances/PopupRating.h"
 #include "src/lobby/quests/PopupQuest.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace app {

@@ -16,7 +16,7 @@
 #include "src/lobby/blackmarket/PopupBlackMarket.h"
 #include "src/shop/popups/PopupBuyStamina.h"
 #include "src/shop/popups/PopupPatrolReward.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/rows/BlackMarketHelper.h"
 #include "src/startup/InitScript.h"
 #include "src/ui/popups/CanvasGlobal.h"

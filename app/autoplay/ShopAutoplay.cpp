@@ -14,8 +14,8 @@
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/templates/shop/ShopPage.h"
 #include "src/shop/rewards/MetaOpenOwedChests.h"
-#include "src/shop/rewards/OwedChestHelper.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/shop/store/OwedChestHelper.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 

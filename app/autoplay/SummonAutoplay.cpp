@@ -14,14 +14,14 @@
 #include "src/data/resources/NormalRelicChestKeyResource.h"
 #include "src/data/tables/SmallTables.h"
 #include "src/lobby/progression/PopupInfoNewHero.h"
-#include "src/lobby/rewards/PopupOpenChest.h"
+#include "src/events/results/PopupOpenChest.h"
 #include "src/lobby/summoning/PopupSummonHero.h"
-#include "src/shop/ads/PopupFreeDiamond.h"
+#include "src/shop/popups/PopupFreeDiamond.h"
 #include "src/shop/rewards/PopupClaimReward.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/startup/InitScript.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "src/ui/tutorial/TutorialGameplay.h"
+#include "src/board/tutorial/TutorialGameplay.h"
 
 namespace app {
 

@@ -38,7 +38,7 @@
 #include "src/events/battles/PopupFightForSurvival.h"
 #include "src/events/claims/PopupMecenaryRevival.h"
 #include "src/events/dungeons/PopupResultDungeon.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
 #include "src/ui/popups/MetaPopupQueueIngame.h"

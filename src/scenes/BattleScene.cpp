@@ -14,7 +14,7 @@
 #include "src/battle/hud/UiBattle.h"
 #include "src/battle/projectiles/ProjectilePooler.h"
 #include "src/scenes/SceneKit.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
 
 namespace game::scenekit {

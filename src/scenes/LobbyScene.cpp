@@ -7,7 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/audio/AudioClip.h"
 #include "src/lobby/settings/BgmMeta.h"
-#include "src/lobby/settings/UiUserProfile.h"
+#include "src/ui/widgets/UiUserProfile.h"
 #include "src/scenes/templates/lobby/LobbyHeroTemplates.h"
 #include "src/scenes/templates/lobby/LobbyShellTemplates.h"
 #include "src/scenes/SceneKit.h"

@@ -21,7 +21,7 @@
 #include "src/scenes/templates/shop/ShopPage.h"
 #include "src/sdk/demo/SdkDemoScene.h"
 #include "src/startup/InitScript.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 
 namespace game {
 namespace {

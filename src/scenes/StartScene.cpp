@@ -8,10 +8,10 @@
 #include "src/sdk/bridge/HalvexSDK.h"
 #include "src/shop/freeadticket/FreeAdTicketMeta.h"
 #include "src/shop/store/CpsIap.h"
-#include "src/shop/store/IapMeta.h"
+#include "src/shop/offers/IapMeta.h"
 #include "src/startup/InitScript.h"
 #include "src/startup/LoadingScene.h"
-#include "src/startup/SessionRecorder.h"
+#include "src/board/run/SessionRecorder.h"
 #include "src/ui/audio/MusicPlayer.h"
 #include "src/ui/audio/SoundManager.h"
 

@@ -20,7 +20,7 @@
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/sdk/files/FirebaseHelper.h"
 #include "src/shop/ads/AdManager.h"
-#include "src/shop/pass/BattlePassHelper.h"
+#include "src/data/pass/BattlePassHelper.h"
 #include "src/startup/StartupModules.h"
 
 namespace game {
@@ -46,7 +46,8 @@ InitScript::InitScript() : modules_(defaultModules()) {}
 InitScript::InitScript(std::vector<IHelperInit*> modules, std::optional<std::vector<ServiceStep>> serviceSteps)
     : modules_(std::move(modules)), serviceSteps_(std::move(serviceSteps)) {}
 
-InitScript* InitScript::instance() { return SingletonSlot<InitScript>::instance(); }
+// Only the start-up object claims the slot of StartupState.
+InitScript* InitScript::instance() { return static_cast<InitScript*>(StartupState::instance()); }
 
 std::vector<IHelperInit*> InitScript::defaultModules() { return startupModules(); }
 
@@ -60,7 +61,7 @@ void InitScript::onEnable() {
     if (activated_) return;
     activated_ = true;
     // Registered before anything else: module init reads the development switches through instance().
-    if (!SingletonSlot<InitScript>::claim(this, SingletonRule::FirstWinsDestroy)) return;
+    if (!SingletonSlot<StartupState>::claim(this, SingletonRule::FirstWinsDestroy)) return;
     engine::Object::dontDestroyOnLoad(transform()->root()->gameObject());
     CommonUtils::setRoutineHost(this);
     applyPlatformSettings();

@@ -10,12 +10,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "src/core/services/StartupState.h"
 #include "src/data/keys/IHelperInit.h"
 
 namespace game {
 
-class InitScript : public engine::Behaviour {
+class InitScript : public StartupState {
 public:
     using ServiceStep = std::function<void()>;
 
@@ -31,14 +31,8 @@ public:
     // Empty until the first start-up object becomes active.
     static InitScript* instance();
 
-    bool skipAllAds = false;
-    bool unlockAllHeroes = false;
-    bool unlockAllRelics = false;
-    bool unlockAllStages = false;
-
-    bool isInitializationComplete() const { return isInitializationComplete_; }
-    // Before completion: queued (an empty callback too, skipped when the queue runs). After: called at once.
-    void waitForInitializationComplete(std::function<void()> callback);
+    bool isInitializationComplete() const override { return isInitializationComplete_; }
+    void waitForInitializationComplete(std::function<void()> callback) override;
     const std::vector<IHelperInit*>& modules() const { return modules_; }
 
     void onEnable() override;

@@ -13,7 +13,7 @@
 #include "src/core/events/EventRegister.h"
 #include "src/core/registries/SingletonSlot.h"
 #include "src/data/keys/PrefsArrayStore.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/data/settings/GameSettings.h"
 

@@ -19,7 +19,7 @@
 #include "src/board/player/RHero.h"
 #include "src/core/events/EventRegister.h"
 #include "src/core/events/IEventListener.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "tests/board/BoardFixture.h"
 
 namespace game {

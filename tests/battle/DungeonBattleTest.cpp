@@ -8,7 +8,7 @@
 #include "src/battle/heroes/HeroBattleToon.h"
 #include "src/battle/hud/UiBattle.h"
 #include "src/board/player/RHero.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
 #include "tests/board/BoardFixture.h"
 

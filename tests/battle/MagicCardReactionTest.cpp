@@ -5,7 +5,7 @@
 
 #include "src/battle/GcBattle.h"
 #include "src/battle/heroes/HeroBattleToon.h"
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/board/player/RHero.h"
 #include "src/data/design/CardAssets.h"
 #include "tests/board/BoardFixture.h"

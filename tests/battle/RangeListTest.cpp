@@ -10,7 +10,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "src/battle/core/EnemyManager.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "tests/battle/SkillBattleFixture.h"
 
 namespace game {

@@ -18,7 +18,7 @@
 #include "src/battle/presentation/PanelNotifyTurnRollDice.h"
 #include "src/battle/presentation/PoolerHit.h"
 #include "src/board/player/PlayerMain.h"
-#include "src/board/run/MetaNotifyTurnRollDice.h"
+#include "src/battle/presentation/MetaNotifyTurnRollDice.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/board/tables/CameraShakeHelper.h"

@@ -2,7 +2,7 @@
 
 #include "engine/testing/EngineFixture.h"
 #include "src/battle/units/EnemyStatus.h"
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/board/player/Player.h"
 #include "src/board/player/RHero.h"
 

@@ -15,7 +15,7 @@
 #include "src/battle/presentation/FxAutoReturn.h"
 #include "src/battle/presentation/MetaPooler.h"
 #include "src/battle/presentation/MetaSoundInGame.h"
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/board/map/MetaVfxHeroCard.h"
 #include "src/board/map/MetaVfxMagicCard.h"
 #include "src/core/registries/ObjectPoolerInactive.h"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/battle/hud/ILvMagicCard.h"
-#include "src/board/player/ILvRandomCardBossWorld.h"
+#include "src/battle/hud/ILvRandomCardBossWorld.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/data/design/PersistenceAsset.h"

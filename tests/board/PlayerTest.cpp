@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/testing/EngineFixture.h"
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/board/player/PlayerBot.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/tables/MagicCardHelper.h"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineFixture.h"
-#include "src/board/player/ILvSelectMagicCard.h"
+#include "src/battle/hud/ILvSelectMagicCard.h"
 #include "src/data/design/PersistenceAsset.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "src/core/services/StartupState.h"
 #include "src/data/dungeons/DungeonHelper.h"
 #include "src/data/equipment/EquipmentHelper.h"
 #include "src/data/heroes/HeroHelper.h"
@@ -190,6 +191,18 @@ TEST_F(InitScriptTest, ASecondStartUpObjectRemovesItselfAndLeavesTheFirstAlone) 
     step(2);
     EXPECT_TRUE(ran);
     EXPECT_EQ(engine::GameObject::find("Init again"), nullptr);
+}
+
+// Helpers below start-up find it through the start-up state: the same object, and none once it is gone.
+TEST_F(InitScriptTest, TheLevelsBelowSeeTheStartUpObjectWhileItLives) {
+    EXPECT_EQ(game::StartupState::instance(), nullptr);
+    InitScript* script = startUp();
+    EXPECT_EQ(game::StartupState::instance(), script);
+    startUp({}, "Init again");
+    EXPECT_EQ(game::StartupState::instance(), script);
+    engine::Object::destroy(script->gameObject());
+    EXPECT_EQ(game::StartupState::instance(), nullptr);
+    EXPECT_EQ(InitScript::instance(), nullptr);
 }
 
 TEST_F(InitScriptTest, TheModuleListHoldsTheCountableResourcesInStartUpOrder) {

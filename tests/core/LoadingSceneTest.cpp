@@ -15,7 +15,7 @@
 #include "src/core/events/EventManager.h"
 #include "src/data/settings/GameSettings.h"
 #include "src/scenes/Scenes.h"
-#include "src/ui/tutorial/TutorialGameplay.h"
+#include "src/board/tutorial/TutorialGameplay.h"
 #include "tests/core/DeviceFixture.h"
 
 namespace {

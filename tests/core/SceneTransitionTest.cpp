@@ -1,4 +1,4 @@
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "src/startup/AutoInactiveTimer.h"
 #include "src/startup/DelayedInvoker.h"
 #include "src/startup/PersistentObject.h"
-#include "src/startup/SessionRecorder.h"
+#include "src/board/run/SessionRecorder.h"
 
 namespace {
 

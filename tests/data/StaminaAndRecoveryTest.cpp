@@ -11,8 +11,8 @@
 #include "src/data/timed/MetaRecoverChallengeGorgeDungeonTicket.h"
 #include "src/data/timed/MetaRecoverRaidTicket.h"
 #include "src/data/timed/StaminaRecoverMeta.h"
-#include "src/shop/membership/MembershipHelper.h"
-#include "src/shop/pass/SurvivalPassHelper.h"
+#include "src/data/membership/MembershipHelper.h"
+#include "src/data/pass/SurvivalPassHelper.h"
 
 namespace {
 

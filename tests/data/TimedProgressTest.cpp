@@ -5,7 +5,7 @@
 #include "src/data/attendance/EventAttendanceHelper.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/patrol/PatrolRewardHelper.h"
-#include "src/data/research/ResearchHelper.h"
+#include "src/lobby/talents/ResearchHelper.h"
 #include "src/board/player/BuffHelper.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/shop/store/ProductPackageHelper.h"

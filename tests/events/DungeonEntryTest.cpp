@@ -11,7 +11,7 @@
 #include "src/events/dungeons/PopupDarkMazeDungeon.h"
 #include "src/events/results/ILvPackageRewardWithMarker.h"
 #include "src/scenes/SceneKit.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/data/tables/SmallTables.h"
 #include "tests/events/DungeonFixture.h"
 

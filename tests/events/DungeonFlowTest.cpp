@@ -13,9 +13,9 @@
 #include "src/events/dungeons/PopupDarkMazeDungeon.h"
 #include "src/events/dungeons/PopupExpeditionTeam.h"
 #include "src/events/dungeons/PopupResultDungeon.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/startup/InitScript.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "tests/events/DungeonFixture.h"
 
 namespace game::testing {

@@ -8,7 +8,7 @@
 #include "src/events/minigames/PopupRacingDice.h"
 #include "src/data/resources/NormalRelicChestKeyResource.h"
 #include "src/data/tables/SmallTables.h"
-#include "src/shop/rows/BlackMarketRacingDiceHelper.h"
+#include "src/events/minigames/BlackMarketRacingDiceHelper.h"
 #include "tests/events/MiniGameFixture.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "src/data/quests/AchievementHelper.h"
-#include "src/lobby/rewards/PopupOpenChest.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupOpenChest.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {

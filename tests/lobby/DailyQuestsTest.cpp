@@ -19,7 +19,7 @@
 #include "src/lobby/quests/PopupAchievement.h"
 #include "src/lobby/quests/PopupQuest.h"
 #include "src/lobby/quests/PopupStageAchievement.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "src/lobby/collections/ButtonTabElemental.h"
 #include "src/lobby/collections/ILvLobbyHeroCard.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/lobby/collections/UiListHeroCard.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "tests/lobby/HeroScreensFixture.h"

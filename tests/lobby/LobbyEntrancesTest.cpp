@@ -25,7 +25,7 @@
 #include "src/lobby/entrances/PopupRating.h"
 #include "src/lobby/entrances/RatingHelper.h"
 #include "src/lobby/entrances/ShowingRatingMeta.h"
-#include "src/startup/SessionRecorder.h"
+#include "src/board/run/SessionRecorder.h"
 #include "src/lobby/rewards/ILvSource.h"
 #include "src/lobby/rewards/StartupPopupQueuingMeta.h"
 #include "src/shop/popups/PopupDailyReward.h"
@@ -33,7 +33,7 @@
 #include "src/data/settings/GameSettings.h"
 #include "src/lobby/rewards/PopupConfirmSellSpell.h"
 #include "src/lobby/settings/BgmMeta.h"
-#include "src/lobby/settings/UiUserProfile.h"
+#include "src/ui/widgets/UiUserProfile.h"
 #include "src/ui/widgets/PlayerWords.h"
 #include "tests/lobby/HeroScreensFixture.h"
 

@@ -16,7 +16,7 @@
 #include "src/lobby/shell/LobbyPageView.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/lobby/shell/PageHeroSubHero.h"
-#include "src/lobby/settings/UiUserProfile.h"
+#include "src/ui/widgets/UiUserProfile.h"
 #include "src/data/settings/PlayerLevelCurve.h"
 #include "src/data/settings/UserAccount.h"
 #include "engine/ui/RectTransform.h"

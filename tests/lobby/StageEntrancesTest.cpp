@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "src/board/run/PlayMode.h"
+#include "src/data/stages/PlayMode.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/stages/StageHelper.h"
 #include "src/lobby/stages/ILvNodeStage.h"

@@ -6,7 +6,7 @@
 
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/quests/AchievementHelper.h"
-#include "src/data/research/ResearchHelper.h"
+#include "src/lobby/talents/ResearchHelper.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/resources/RedBeanResource.h"
 #include "src/data/settings/PlayerLevelCurve.h"

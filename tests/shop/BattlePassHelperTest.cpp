@@ -4,7 +4,7 @@
 
 #include "engine/testing/EngineFixture.h"
 #include "src/data/keys/PrefsArrayStore.h"
-#include "src/shop/pass/BattlePassHelper.h"
+#include "src/data/pass/BattlePassHelper.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/resources/GoldResource.h"
 #include "src/shop/rows/BlackMarketHelper.h"
-#include "src/shop/rows/BlackMarketRacingDiceHelper.h"
+#include "src/events/minigames/BlackMarketRacingDiceHelper.h"
 #include "tests/data/DataFixture.h"
 
 namespace {

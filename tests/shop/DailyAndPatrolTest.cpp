@@ -13,7 +13,7 @@
 #include "src/data/timed/DateTimeHelper.h"
 #include "src/shop/popups/PopupDailyReward.h"
 #include "src/shop/popups/PopupPatrolReward.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "tests/shop/RewardPopupFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/time/Clock.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/timed/TimedRewardLimits.h"
-#include "src/shop/rows/ItemPackageDailyShop.h"
+#include "src/lobby/shop/ItemPackageDailyShop.h"
 #include "src/lobby/shop/PanelDailyShop.h"
 #include "tests/shop/RewardPopupFixture.h"
 

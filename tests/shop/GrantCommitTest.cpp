@@ -17,8 +17,8 @@
 #include "src/data/relics/RelicHelper.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/resources/GoldResource.h"
-#include "src/shop/pass/BattlePassHelper.h"
-#include "src/shop/rewards/OwedChestHelper.h"
+#include "src/data/pass/BattlePassHelper.h"
+#include "src/shop/store/OwedChestHelper.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "tests/data/DataFixture.h"
 

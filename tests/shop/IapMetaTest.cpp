@@ -4,13 +4,13 @@
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/resources/GoldResource.h"
-#include "src/shop/membership/MembershipHelper.h"
+#include "src/data/membership/MembershipHelper.h"
 #include "src/shop/offers/DepositGiftHelper.h"
 #include "src/shop/offers/PassRewardHelper.h"
 #include "src/shop/offers/StarterPackHelper.h"
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapHelper.h"
-#include "src/shop/store/IapMeta.h"
+#include "src/shop/offers/IapMeta.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace game::testing {

@@ -24,7 +24,7 @@
 #include "src/data/resources/TimeRuneResource.h"
 #include "src/data/settings/UserAccount.h"
 #include "src/data/tables/SmallTables.h"
-#include "src/shop/pass/BattlePassHelper.h"
+#include "src/data/pass/BattlePassHelper.h"
 #include "src/shop/store/IapHelper.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "tests/data/DataFixture.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/relics/RelicHelper.h"
-#include "src/shop/pass/BattlePassHelper.h"
+#include "src/data/pass/BattlePassHelper.h"
 #include "src/startup/InitScript.h"
 #include "src/ui/toast/Toast.h"
 #include "tests/data/DataFixture.h"

@@ -6,7 +6,7 @@
 #include "engine/platform/Json.h"
 #include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "src/shop/membership/MembershipHelper.h"
+#include "src/data/membership/MembershipHelper.h"
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapHelper.h"
 #include "tests/shop/ShopFixture.h"

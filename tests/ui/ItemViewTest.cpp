@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Template.h"
 #include "engine/testing/EngineFixture.h"
-#include "src/ui/widgets/ButtonPrice.h"
+#include "src/shop/rows/ButtonPrice.h"
 #include "src/ui/widgets/ItemResource.h"
 #include "tests/engine/ui/UiTestKit.h"
 

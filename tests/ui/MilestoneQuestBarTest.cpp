@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "src/data/display/UiProgessionMilestoneQuest.h"
+#include "src/ui/resources/UiProgessionMilestoneQuest.h"
 #include "tests/data/DataFixture.h"
 
 namespace {

@@ -17,11 +17,11 @@
 #include "src/lobby/progression/PopupInfoNewHero.h"
 #include "src/lobby/progression/PopupInfoRelic.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
-#include "src/lobby/rewards/PopupOpenChest.h"
+#include "src/events/results/PopupOpenChest.h"
 #include "src/shop/ads/PopupGameSpeedBoost.h"
 #include "src/shop/popups/PopupSource.h"
 #include "src/shop/rewards/PopupClaimReward.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "tests/ui/PopupFixture.h"
 
 namespace game {

@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "src/data/display/UiResourceChallengeGorgeDungeonTicket.h"
-#include "src/data/display/UiResourceCoin.h"
-#include "src/data/display/UiResourceDiamond.h"
-#include "src/data/display/UiResourceGoldenKey.h"
-#include "src/data/display/UiResourceStamina.h"
+#include "src/ui/resources/UiResourceChallengeGorgeDungeonTicket.h"
+#include "src/ui/resources/UiResourceCoin.h"
+#include "src/ui/resources/UiResourceDiamond.h"
+#include "src/ui/resources/UiResourceGoldenKey.h"
+#include "src/ui/resources/UiResourceStamina.h"
 #include "tests/data/DataFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/TextTable.h"
-#include "src/board/map/MetaTileInfo.h"
+#include "src/events/popups/MetaTileInfo.h"
 #include "src/board/map/TileEventHelper.h"
 #include "tests/board/BoardFixture.h"
 #include "tests/engine/ui/UiTestKit.h"

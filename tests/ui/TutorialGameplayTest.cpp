@@ -8,9 +8,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "src/battle/presentation/MetaTutorialGameplay.h"
+#include "src/board/tutorial/MetaTutorialGameplay.h"
 #include "src/core/events/EventManager.h"
-#include "src/ui/tutorial/TutorialGameplay.h"
+#include "src/board/tutorial/TutorialGameplay.h"
 #include "tests/board/BoardFixture.h"
 #include "tests/engine/ui/UiTestKit.h"
 

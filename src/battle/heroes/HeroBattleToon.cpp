@@ -8,7 +8,7 @@
 #include "src/battle/enemies/Enemy.h"
 #include "src/battle/presentation/DamageNumberDirector.h"
 #include "src/battle/projectiles/ProjectilePooler.h"
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/board/player/Player.h"
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"

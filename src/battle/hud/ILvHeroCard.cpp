@@ -3,7 +3,7 @@
 #include "engine/resources/TextTable.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/hud/CardLook.h"
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/board/player/Player.h"
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "src/battle/heroes/HeroBattleToon.h"
 #include "src/battle/hud/CardLook.h"
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/board/player/RHero.h"
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/core/utils/EnumNames.h"

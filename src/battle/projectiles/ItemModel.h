@@ -2,7 +2,7 @@
 // The figure of an item: an idle loop, and a one-shot attack that falls back to idle.
 #include "engine/anim/SkeletonAnimation.h"
 #include "src/battle/units/CharacterAnimationModel.h"
-#include "src/battle/units/ScaledSpineAnimation.h"
+#include "src/ui/widgets/ScaledSpineAnimation.h"
 
 namespace game {
 

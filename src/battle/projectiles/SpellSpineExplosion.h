@@ -4,7 +4,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "src/battle/projectiles/ProjectileModel.h"
-#include "src/battle/units/ScaledSpineAnimation.h"
+#include "src/ui/widgets/ScaledSpineAnimation.h"
 
 namespace game {
 

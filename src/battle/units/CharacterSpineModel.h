@@ -7,7 +7,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Color.h"
 #include "src/battle/units/CharacterAnimationModel.h"
-#include "src/battle/units/ScaledSpineAnimation.h"
+#include "src/ui/widgets/ScaledSpineAnimation.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // Plays one animation once on its figure each time its object is enabled.
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Behaviour.h"
-#include "src/battle/units/ScaledSpineAnimation.h"
+#include "src/ui/widgets/ScaledSpineAnimation.h"
 
 namespace game {
 

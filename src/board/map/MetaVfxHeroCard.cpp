@@ -1,7 +1,7 @@
 #include "src/board/map/MetaVfxHeroCard.h"
 
 #include "engine/core/GameObject.h"
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/board/player/RHero.h"
 #include "src/ui/popups/CanvasLocal.h"
 

@@ -6,7 +6,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "src/battle/units/ScaledSpineAnimation.h"
+#include "src/ui/widgets/ScaledSpineAnimation.h"
 
 namespace game {
 

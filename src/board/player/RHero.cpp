@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
 

@@ -10,7 +10,7 @@
 #include "src/data/resources/ChallengeGorgeTicketResource.h"
 #include "src/data/resources/DarkMazeTicketResource.h"
 #include "src/data/resources/StaminaHelper.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "src/board/run/PlayMode.h"
+#include "src/data/stages/PlayMode.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/services/GameServices.h"
@@ -32,13 +32,7 @@ public:
 
     static void setStageId(int stageId) { state().stageId = stageId; }
     static int stageId() { return state().stageId; }
-    // None for ids <= 0, Stage for 1-999, Dungeon for 1000-9999, MagicTower from 10000.
-    static PlayMode getPlayMode(int stageId) {
-        if (stageId <= 0) return PlayMode::None;
-        if (stageId < 1000) return PlayMode::Stage;
-        if (stageId < 10000) return PlayMode::Dungeon;
-        return PlayMode::MagicTower;
-    }
+    static PlayMode getPlayMode(int stageId) { return playModeOfStage(stageId); }
 
     // Stores stage index + 1 first, then spends the stage's stamina: enters the game on success, opens the
     // buy-stamina window on failure. The stored stage stays either way.

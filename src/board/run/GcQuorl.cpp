@@ -16,7 +16,7 @@
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/data/stages/StageHelper.h"
-#include "src/startup/SessionRecorder.h"
+#include "src/board/run/SessionRecorder.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/MetaPopupQueueIngame.h"
 

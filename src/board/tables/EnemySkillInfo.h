@@ -5,7 +5,7 @@
 
 #include "engine/render/Sprite.h"
 #include "src/data/design/UnitEnums.h"
-#include "src/ui/widgets/StringFormation.h"
+#include "src/data/format/StringFormation.h"
 
 namespace game {
 

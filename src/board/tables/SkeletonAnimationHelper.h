@@ -1,7 +1,7 @@
 #pragma once
 // Plays an animation once on a world figure, then its idle one looping after it.
 #include "engine/anim/SkeletonAnimation.h"
-#include "src/battle/units/ScaledSpineAnimation.h"
+#include "src/ui/widgets/ScaledSpineAnimation.h"
 
 namespace game {
 

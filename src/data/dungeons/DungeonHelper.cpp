@@ -5,7 +5,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "src/startup/InitScript.h"
+#include "src/core/services/StartupState.h"
 #include "src/data/keys/PrefsArrayStore.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/resources/BossHuntTicketResource.h"
@@ -25,7 +25,7 @@ DungeonHelper::DungeonHelper() : mCleared({PrefKeyBuilder(PrefKeyRoot::DungeonCl
 void DungeonHelper::init() { mCleared.init({}, std::numeric_limits<int>::max(), {PrefKeyBuilder(PrefKeyRoot::DungeonClearedWave)}); }
 
 void DungeonHelper::lateInit() {
-    if (const InitScript* script = InitScript::instance(); script && script->unlockAllStages) fakeUnlockAllDungeons();
+    if (const StartupState* script = StartupState::instance(); script && script->unlockAllStages) fakeUnlockAllDungeons();
 }
 
 const std::vector<int>& DungeonHelper::mapStageCounts(DungeonType type) {

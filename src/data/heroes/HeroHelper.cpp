@@ -7,11 +7,11 @@
 
 #include "engine/core/Random.h"
 #include "src/battle/units/Character.h"
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/board/player/RHero.h"
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "src/startup/InitScript.h"
+#include "src/core/services/StartupState.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/data/keys/PrefsArrayStore.h"
 #include "src/data/quests/AchievementHelper.h"
@@ -85,7 +85,7 @@ void HeroHelper::init() {
 void HeroHelper::lateInit() {
     auto& heroes = design().listHero;
     std::sort(heroes.begin(), heroes.end(), [](const HeroAsset& a, const HeroAsset& b) { return a.grade < b.grade; });
-    if (const InitScript* script = InitScript::instance(); script && script->unlockAllHeroes)
+    if (const StartupState* script = StartupState::instance(); script && script->unlockAllHeroes)
         for (const HeroAsset& hero : heroes)
             if (mLevelStore.getLevel(hero.id, 0) < 1) mLevelStore.setLevel(hero.id, 1);
     mFormationStore.init(getHeroAsset, kFormationSlots, kFormationCount, {mKey});

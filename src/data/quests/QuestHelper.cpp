@@ -4,7 +4,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "src/board/run/GameHelper.h"
+#include "src/data/stages/PlayMode.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/keys/PrefsArrayStore.h"
@@ -89,8 +89,8 @@ void QuestHelper::setClaimedMilestone(TimedCycle timedCycle, int index) {
     PrefsArrayStore::Save();
 }
 
-void QuestHelper::onEnterGame(int stageId) { static_cast<void>(GameHelper::getPlayMode(stageId)); }
+void QuestHelper::onEnterGame(int stageId) { static_cast<void>(playModeOfStage(stageId)); }
 
-void QuestHelper::onGameWin(int stageId) { static_cast<void>(GameHelper::getPlayMode(stageId)); }
+void QuestHelper::onGameWin(int stageId) { static_cast<void>(playModeOfStage(stageId)); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "src/data/relics/RelicHelper.h"
 
-#include "src/startup/InitScript.h"
+#include "src/core/services/StartupState.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/format/ValueDisplay.h"
 #include "src/core/utils/ListUtils.h"
@@ -35,7 +35,7 @@ void RelicHelper::lateInit() {
     mReserveCardStore.init(&mLevelStore, {mKey});
     mFormationStore.init(getRelicAsset, kFormationSlots, kFormationCount, {mKey});
     mFormationStore.setupDefault(&listDefaultRelicId());
-    if (const InitScript* script = InitScript::instance(); script && script->unlockAllRelics)
+    if (const StartupState* script = StartupState::instance(); script && script->unlockAllRelics)
         for (const RelicAsset& relic : design().listRelic)
             if (!mLevelStore.isOwned(relic.id)) mLevelStore.setLevel(relic.id, 1);
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/resources/TextTable.h"
-#include "src/board/run/IntPair.h"
+#include "src/core/utils/IntPair.h"
 #include "src/data/DataEvents.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/resources/ResourceHelper.h"

@@ -11,8 +11,8 @@
 #include "src/data/keys/PrefsArrayStore.h"
 #include "src/data/keys/SaveKeys.h"
 #include "src/data/timed/TimedRewardLimits.h"
-#include "src/shop/membership/MembershipHelper.h"
-#include "src/shop/pass/SurvivalPassHelper.h"
+#include "src/data/membership/MembershipHelper.h"
+#include "src/data/pass/SurvivalPassHelper.h"
 #include "src/ui/toast/Toast.h"
 
 namespace game {

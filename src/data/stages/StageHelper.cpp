@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/storage/PlayerPrefs.h"
-#include "src/startup/InitScript.h"
+#include "src/core/services/StartupState.h"
 #include "src/data/keys/Counts.h"
 #include "src/data/keys/PrefsArrayStore.h"
 #include "src/data/keys/SaveKeys.h"
@@ -32,7 +32,7 @@ void StageHelper::init() {
     mPick.init(0, nullptr, {stageKey});
     mTotalStageCount = kPlayableStageCount;
     mReachedIndex = PlayerPrefs::getInt(std::string(SaveKeys::kStageReachedIndex), 0);
-    if (const InitScript* script = InitScript::instance(); script && script->unlockAllStages) mReachedIndex = mTotalStageCount - 1;
+    if (const StartupState* script = StartupState::instance(); script && script->unlockAllStages) mReachedIndex = mTotalStageCount - 1;
 }
 
 StageInfo StageHelper::getStageInfo(int stageIndex) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "src/board/player/ILvRandomCardBossWorld.h"
+#include "src/battle/hud/ILvRandomCardBossWorld.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
 #include "src/core/events/MagicCardBuffEntry.h"

@@ -8,7 +8,7 @@
 #include "src/data/resources/BossHuntTicketResource.h"
 #include "src/events/dungeons/DungeonFlow.h"
 #include "src/events/dungeons/PopupSelectMagicCard.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {

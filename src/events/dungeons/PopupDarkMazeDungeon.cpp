@@ -7,7 +7,7 @@
 #include "src/events/dungeons/DungeonFlow.h"
 #include "src/events/dungeons/PopupExpeditionTeam.h"
 #include "src/events/results/ILvPackageRewardWithMarker.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/resources/TextTable.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/dungeons/DungeonHelper.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 

@@ -9,7 +9,7 @@
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/keys/Counts.h"
 #include "src/events/dungeons/DungeonFlow.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ItemNode.h"

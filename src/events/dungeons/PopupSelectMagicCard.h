@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
-#include "src/board/player/ILvSelectMagicCard.h"
+#include "src/battle/hud/ILvSelectMagicCard.h"
 #include "src/core/events/MagicCardBuffEntry.h"
 #include "src/events/claims/ILvMagicCardInventory.h"
 #include "src/ui/popups/Popup.h"

@@ -1,6 +1,6 @@
 #include "src/events/minigames/ILvBlackMarketRacingDice.h"
 
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 
 #include <cmath>
 
@@ -15,7 +15,7 @@
 #include "src/data/tables/SmallTables.h"
 #include "src/events/minigames/MiniGameArt.h"
 #include "src/events/minigames/RunRewards.h"
-#include "src/shop/rows/BlackMarketRacingDiceHelper.h"
+#include "src/events/minigames/BlackMarketRacingDiceHelper.h"
 
 namespace game {
 

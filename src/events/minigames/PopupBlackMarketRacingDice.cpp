@@ -5,7 +5,7 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/utils/ListUtils.h"
-#include "src/shop/rows/BlackMarketRacingDiceHelper.h"
+#include "src/events/minigames/BlackMarketRacingDiceHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "src/events/popups/PanelAttributeDetails.h"
 
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/board/player/RHero.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/data/design/UnitAssets.h"

@@ -4,7 +4,7 @@
 #include "src/battle/hud/UiIngameCoin.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/design/UnitAssets.h"
-#include "src/lobby/progression/IlvHeroTalent.h"
+#include "src/events/popups/IlvHeroTalent.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextTable.h"
 #include "engine/ui/RectTransform.h"
-#include "src/battle/units/HeroStatus.h"
+#include "src/board/player/HeroStatus.h"
 #include "src/board/player/RHero.h"
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/core/utils/CommonUtils.h"

@@ -2,7 +2,7 @@
 // A reward row with a claimed marker over it: the dungeon ladders show which first-clear rewards are taken.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "src/lobby/rewards/ILvPackageReward.h"
+#include "src/events/results/ILvPackageReward.h"
 
 namespace game {
 

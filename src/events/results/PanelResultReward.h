@@ -9,7 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "src/core/utils/ComponentTemplate.h"
 #include "src/data/design/RewardRecords.h"
-#include "src/lobby/rewards/ILvPackageReward.h"
+#include "src/events/results/ILvPackageReward.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "src/events/results/PanelResultReward.h"
 #include "src/shop/ads/AdHelper.h"
 #include "src/shop/store/ProductPackageHelper.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/ui/audio/SoundManager.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ButtonText.h"

@@ -9,7 +9,7 @@
 #include "src/core/utils/TransformExtensions.h"
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/quests/QuestHelper.h"
-#include "src/battle/presentation/MetaDiscountCard.h"
+#include "src/events/village/MetaDiscountCard.h"
 #include "src/events/village/OfferPrice.h"
 #include "src/ui/popups/CanvasGlobal.h"
 

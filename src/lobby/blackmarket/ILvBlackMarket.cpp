@@ -3,7 +3,7 @@
 #include "engine/resources/TextTable.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/format/NumberFormat.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/rows/BlackMarketHelper.h"
 #include "src/ui/widgets/ItemResource.h"
 

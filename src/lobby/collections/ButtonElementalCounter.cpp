@@ -1,6 +1,6 @@
 #include "src/lobby/collections/ButtonElementalCounter.h"
 
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "src/lobby/collections/ILvLobbyAcquirableHero.h"
 
 #include "engine/resources/TextTable.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 
 namespace game {

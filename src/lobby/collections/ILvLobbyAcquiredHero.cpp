@@ -5,7 +5,7 @@
 #include "engine/resources/TextTable.h"
 #include "src/core/events/EventManager.h"
 #include "src/data/heroes/HeroHelper.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 
 namespace game {

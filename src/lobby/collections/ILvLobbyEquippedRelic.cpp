@@ -5,7 +5,7 @@
 #include "src/core/events/EventManager.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/data/relics/RelicHelper.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Text.h"
 #include "src/lobby/collections/ILvLobbyHeroBase.h"
-#include "src/ui/widgets/ButtonPrice.h"
+#include "src/shop/rows/ButtonPrice.h"
 #include "src/ui/widgets/SliderText.h"
 
 namespace game {

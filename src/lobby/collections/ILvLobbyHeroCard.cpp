@@ -7,7 +7,7 @@
 #include "src/data/equipment/EquipmentHelper.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/resources/GoldResource.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 
 namespace game {

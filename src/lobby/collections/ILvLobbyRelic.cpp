@@ -6,7 +6,7 @@
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/relics/RelicHelper.h"
 #include "src/data/resources/GoldResource.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/lobby/progression/PopupInfoRelic.h"
 
 namespace game {

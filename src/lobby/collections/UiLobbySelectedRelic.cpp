@@ -6,7 +6,7 @@
 #include "engine/resources/TextTable.h"
 #include "src/core/events/EventManager.h"
 #include "src/data/relics/RelicHelper.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/ui/toast/Toast.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "src/lobby/entrances/MetaAchievement.h"
 
 #include "src/lobby/quests/PopupAchievement.h"
-#include "src/startup/InitScript.h"
+#include "src/core/services/StartupState.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -11,7 +11,7 @@ void MetaAchievement::start() {
     auto count = [self] {
         if (MetaAchievement* meta = self.get()) meta->countNotification();
     };
-    if (InitScript* init = InitScript::instance()) init->waitForInitializationComplete(count);
+    if (StartupState* init = StartupState::instance()) init->waitForInitializationComplete(count);
 }
 
 void MetaAchievement::onClick() {

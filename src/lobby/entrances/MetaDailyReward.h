@@ -1,6 +1,6 @@
 #pragma once
 // The daily login entrance; its badge is on while today's login reward waits.
-#include "src/data/display/MetaPopupEntrance.h"
+#include "src/ui/resources/MetaPopupEntrance.h"
 #include "src/shop/popups/PopupDailyReward.h"
 #include "src/ui/widgets/INotificationSource.h"
 

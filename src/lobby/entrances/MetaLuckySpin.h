@@ -1,7 +1,7 @@
 #pragma once
 // The lobby's lucky spin entrance. It opens the wheel only while today's free spin is left and uses that
 // spin up as it opens, so the lobby cannot spin without end.
-#include "src/data/display/MetaPopupEntrance.h"
+#include "src/ui/resources/MetaPopupEntrance.h"
 #include "src/events/wheels/PopupLuckySpin.h"
 #include "src/ui/widgets/INotificationSource.h"
 

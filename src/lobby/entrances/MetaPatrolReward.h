@@ -2,7 +2,7 @@
 // The patrol entrance; its badge lights once the free claim's ten minutes have run out.
 #include <cstdint>
 
-#include "src/data/display/MetaPopupEntrance.h"
+#include "src/ui/resources/MetaPopupEntrance.h"
 #include "src/data/patrol/PatrolRewardHelper.h"
 #include "src/shop/popups/PopupPatrolReward.h"
 #include "src/ui/widgets/INotificationSource.h"

@@ -2,7 +2,7 @@
 // A lobby button that opens the popup registered under its id.
 #include <string>
 
-#include "src/data/display/MetaPopupEntrance.h"
+#include "src/ui/resources/MetaPopupEntrance.h"
 
 namespace game {
 

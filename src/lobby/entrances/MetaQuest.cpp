@@ -2,7 +2,7 @@
 
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/quests/QuestHelper.h"
-#include "src/startup/InitScript.h"
+#include "src/core/services/StartupState.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -13,7 +13,7 @@ void MetaQuest::start() {
         if (MetaQuest* meta = self.get()) meta->countNotification();
     };
     // Without the start-up object the quests have no counters yet; the next badge refresh counts.
-    if (InitScript* init = InitScript::instance()) init->waitForInitializationComplete(count);
+    if (StartupState* init = StartupState::instance()) init->waitForInitializationComplete(count);
 }
 
 void MetaQuest::onClick() {

@@ -1,6 +1,6 @@
 #pragma once
 // The stage achievement entrance; its badge is on while any listed stage has a claimable wave chest.
-#include "src/data/display/MetaPopupEntrance.h"
+#include "src/ui/resources/MetaPopupEntrance.h"
 #include "src/lobby/quests/PopupStageAchievement.h"
 #include "src/ui/widgets/INotificationSource.h"
 

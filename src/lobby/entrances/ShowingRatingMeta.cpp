@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "src/lobby/entrances/RatingHelper.h"
-#include "src/startup/SessionRecorder.h"
+#include "src/board/run/SessionRecorder.h"
 #include "src/ui/popups/ActionRunner.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/PopupQueueMeta.h"

@@ -1,7 +1,7 @@
 #include "src/lobby/progression/ILvEquipment.h"
 
 #include "engine/core/GameObject.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/lobby/progression/PopupListEquipment.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "src/data/design/RewardType.h"
 #include "src/data/equipment/EquipmentHelper.h"
 #include "src/data/heroes/HeroHelper.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/toast/Toast.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/TextTable.h"
 #include "src/data/heroes/HeroHelper.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
 #include "src/ui/toast/Toast.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/resources/TextTable.h"
 #include "src/data/equipment/EquipmentHelper.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 
 namespace game {
 

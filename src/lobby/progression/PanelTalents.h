@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/data/design/PersistenceAsset.h"
-#include "src/lobby/progression/IlvHeroTalent.h"
+#include "src/events/popups/IlvHeroTalent.h"
 #include "src/ui/audio/SoundBuilder.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "src/data/equipment/EquipmentHelper.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/data/heroes/HeroHelper.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/lobby/progression/PanelEquipment.h"
 #include "src/lobby/progression/PanelTalents.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/heroes/HeroHelper.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
 #include "src/ui/audio/SoundManager.h"
 #include "src/ui/popups/CanvasGlobal.h"

@@ -10,7 +10,7 @@
 #include "src/data/format/NumberFormat.h"
 #include "src/data/relics/RelicHelper.h"
 #include "src/data/resources/GoldResource.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/toast/Toast.h"
 

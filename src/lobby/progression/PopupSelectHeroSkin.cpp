@@ -6,7 +6,7 @@
 #include "src/core/utils/ResourcePaths.h"
 #include "src/core/utils/TransformExtensions.h"
 #include "src/data/heroes/HeroHelper.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/data/quests/AchievementHelper.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/ui/widgets/ItemResource.h"
 
 namespace game {

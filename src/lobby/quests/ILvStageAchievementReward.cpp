@@ -10,7 +10,7 @@
 #include "src/core/utils/EnumNames.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/stages/StageHelper.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/widgets/ItemResource.h"
 

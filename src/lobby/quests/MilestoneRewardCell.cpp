@@ -11,8 +11,8 @@
 #include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/core/utils/ResourcePaths.h"
-#include "src/data/display/UiProgessionMilestoneQuest.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/ui/resources/UiProgessionMilestoneQuest.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/ui/widgets/ItemResource.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "src/data/display/ILvMilestoneReward.h"
+#include "src/ui/resources/ILvMilestoneReward.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The daily quests with the star bar above them.
 #include "engine/core/Ref.h"
-#include "src/data/display/UiProgessionMilestoneQuest.h"
+#include "src/ui/resources/UiProgessionMilestoneQuest.h"
 #include "src/lobby/quests/PanelQuest.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/resources/TextTable.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/lobby/settings/SettingSwitches.h"
-#include "src/startup/SceneTransition.h"
+#include "src/board/run/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // The time until the relic ad offer comes back.
 #include "src/data/timed/ArtifactAdTimedValue.h"
-#include "src/data/timed/UiCountdownTimedReward.h"
+#include "src/ui/resources/UiCountdownTimedReward.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "src/data/stages/StageHelper.h"
 #include "src/lobby/shell/ItemStageInfo.h"
 #include "src/lobby/shell/PopupListStage.h"
-#include "src/shop/pass/BattlePassHelper.h"
+#include "src/data/pass/BattlePassHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {

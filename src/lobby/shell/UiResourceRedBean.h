@@ -1,6 +1,6 @@
 #pragma once
 // The lobby's counter of red beans.
-#include "src/data/display/UiResource.h"
+#include "src/ui/resources/UiResource.h"
 #include "src/data/resources/RedBeanResource.h"
 
 namespace game {

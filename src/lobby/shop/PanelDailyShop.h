@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "src/core/events/PackageType.h"
 #include "src/data/design/UnitEnums.h"
-#include "src/shop/rows/ItemPackageDailyShop.h"
+#include "src/lobby/shop/ItemPackageDailyShop.h"
 
 namespace game {
 

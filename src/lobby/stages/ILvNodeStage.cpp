@@ -4,7 +4,7 @@
 #include "src/core/registries/SingletonSlot.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/data/stages/StageHelper.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 
 namespace game {
 

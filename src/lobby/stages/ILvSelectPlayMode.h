@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "src/board/run/PlayMode.h"
+#include "src/data/stages/PlayMode.h"
 #include "src/ui/widgets/ItemNode.h"
 
 namespace game {

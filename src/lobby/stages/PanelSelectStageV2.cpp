@@ -14,7 +14,7 @@
 #include "src/data/resources/StaminaHelper.h"
 #include "src/data/stages/StageHelper.h"
 #include "src/lobby/stages/PopupSelectStageV2.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The lobby button that opens the play-mode window.
-#include "src/data/display/MetaPopupEntrance.h"
+#include "src/ui/resources/MetaPopupEntrance.h"
 #include "src/lobby/stages/PopupSelectPlayMode.h"
 
 namespace game {

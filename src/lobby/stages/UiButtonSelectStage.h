@@ -1,6 +1,6 @@
 #pragma once
 // The lobby button that opens the stage window.
-#include "src/data/display/MetaPopupEntrance.h"
+#include "src/ui/resources/MetaPopupEntrance.h"
 #include "src/lobby/stages/PopupSelectStageV2.h"
 
 namespace game {

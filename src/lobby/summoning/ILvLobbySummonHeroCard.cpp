@@ -5,7 +5,7 @@
 #include "src/data/format/NumberFormat.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/tables/SmallTables.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
 #include "src/lobby/summoning/PopupSummonHero.h"

@@ -3,7 +3,7 @@
 #include "engine/resources/TextTable.h"
 #include "engine/tween/Tweens.h"
 #include "src/data/heroes/HeroHelper.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/lobby/progression/PopupSelectHeroSkin.h"
 #include "src/ui/popups/CanvasGlobal.h"
 

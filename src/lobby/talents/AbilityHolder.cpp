@@ -1,7 +1,7 @@
 #include "src/lobby/talents/AbilityHolder.h"
 
 #include "src/board/player/BuffHelper.h"
-#include "src/data/research/ResearchHelper.h"
+#include "src/lobby/talents/ResearchHelper.h"
 #include "src/lobby/talents/UiListItemAbility.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/resources/TextTable.h"
 #include "src/board/player/BuffHelper.h"
-#include "src/data/research/ResearchHelper.h"
+#include "src/lobby/talents/ResearchHelper.h"
 #include "src/data/resources/GoldResource.h"
 #include "src/data/resources/RedBeanResource.h"
 #include "src/lobby/talents/AbilityHolder.h"

@@ -13,8 +13,8 @@
 #include "src/core/utils/EnumNames.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/SceneKit.h"
-#include "src/ui/widgets/TabClass.h"
-#include "src/ui/widgets/TabElemental.h"
+#include "src/lobby/collections/TabClass.h"
+#include "src/lobby/collections/TabElemental.h"
 
 namespace game::scenekit {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/SceneManager.h"
-#include "src/data/display/UiResourceDiamond.h"
+#include "src/ui/resources/UiResourceDiamond.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/demos/ShopPageViewer.h"
 #include "src/scenes/templates/shop/ShopPage.h"
@@ -15,7 +15,7 @@
 #include "src/shop/offers/PopupMembership.h"
 #include "src/shop/offers/PopupShop.h"
 #include "src/shop/store/CpsIap.h"
-#include "src/shop/store/IapMeta.h"
+#include "src/shop/offers/IapMeta.h"
 #include "src/startup/InitScript.h"
 #include "src/ui/popups/PopupQueueMeta.h"
 

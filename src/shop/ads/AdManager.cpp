@@ -15,7 +15,7 @@
 #include "src/sdk/analytics/AnalyticsHelper.h"
 #include "src/shop/ads/HalvexAdAdapter.h"
 #include "src/shop/ads/IngamePausingTracker.h"
-#include "src/startup/InitScript.h"
+#include "src/core/services/StartupState.h"
 
 namespace game {
 namespace {
@@ -66,7 +66,7 @@ void AdManager::later(float seconds, std::function<void()> action) {
 }
 
 bool AdManager::isSkipMode() {
-    const InitScript* init = InitScript::instance();
+    const StartupState* init = StartupState::instance();
     return (init && init->skipAllAds) || engine::Application::isEditor();
 }
 

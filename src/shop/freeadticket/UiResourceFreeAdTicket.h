@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "src/data/display/UiResource.h"
+#include "src/ui/resources/UiResource.h"
 #include "src/data/resources/FreeAdTicketResource.h"
 #include "src/ui/widgets/INotificationSource.h"
 

@@ -3,7 +3,7 @@
 #include "engine/resources/TextTable.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/format/NumberFormat.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "src/core/utils/ComponentTemplate.h"
-#include "src/lobby/rewards/ILvPackageReward.h"
+#include "src/events/results/ILvPackageReward.h"
 #include "src/shop/offers/DepositGiftHelper.h"
 #include "src/ui/widgets/ButtonText.h"
 

@@ -10,8 +10,8 @@
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
 #include "src/core/utils/ComponentTemplate.h"
-#include "src/lobby/rewards/ILvPackageReward.h"
-#include "src/shop/membership/MembershipHelper.h"
+#include "src/events/results/ILvPackageReward.h"
+#include "src/data/membership/MembershipHelper.h"
 #include "src/ui/widgets/ItemNode.h"
 
 namespace game {

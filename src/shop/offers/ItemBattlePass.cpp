@@ -3,7 +3,7 @@
 #include "engine/resources/TextTable.h"
 #include "src/core/events/EventRegister.h"
 #include "src/core/utils/ResourcePaths.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ItemResource.h"
 

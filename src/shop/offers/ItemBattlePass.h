@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
-#include "src/shop/pass/BattlePassHelper.h"
+#include "src/data/pass/BattlePassHelper.h"
 #include "src/ui/widgets/ItemNode3.h"
 
 namespace game {

@@ -2,13 +2,13 @@
 
 #include "engine/core/Ref.h"
 #include "src/shop/offers/DepositGiftHelper.h"
-#include "src/startup/InitScript.h"
+#include "src/core/services/StartupState.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
 
 void MetaDepositGift::start() {
-    InitScript* init = InitScript::instance();
+    StartupState* init = StartupState::instance();
     if (!init) {
         refreshNotification();
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // The lobby's memberships button: opens their window; its red dot while a running membership's day waits.
-#include "src/data/display/MetaPopupEntrance.h"
+#include "src/ui/resources/MetaPopupEntrance.h"
 #include "src/shop/offers/PopupMembership.h"
 #include "src/ui/widgets/INotificationSource.h"
 

@@ -5,7 +5,7 @@
 #include "engine/routine/Routine.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
-#include "src/data/display/MetaPopupEntranceWithId.h"
+#include "src/ui/resources/MetaPopupEntranceWithId.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "src/data/design/RewardRecords.h"
 #include "src/ui/popups/Popup.h"
-#include "src/ui/widgets/ButtonPrice.h"
+#include "src/shop/rows/ButtonPrice.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
 #include "src/core/utils/ComponentTemplate.h"
-#include "src/lobby/rewards/ILvPackageReward.h"
+#include "src/events/results/ILvPackageReward.h"
 #include "src/ui/popups/Popup.h"
 #include "src/ui/scrolling/UiButtonTab.h"
 #include "src/ui/widgets/ButtonText.h"

@@ -10,7 +10,7 @@
 #include "src/data/resources/StaminaHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/ads/AdHelper.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 
 namespace game {
 

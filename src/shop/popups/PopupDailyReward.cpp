@@ -8,7 +8,7 @@
 #include "src/data/timed/DateTimeHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/ads/AdHelper.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/ActionRunner.h"
 #include "src/ui/popups/PopupQueueMeta.h"

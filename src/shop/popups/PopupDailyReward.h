@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "src/data/design/RewardRecords.h"
-#include "src/lobby/rewards/ILvDailyReward.h"
+#include "src/shop/popups/ILvDailyReward.h"
 #include "src/ui/popups/Popup.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "src/data/patrol/PatrolRewardHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/ads/AdHelper.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/toast/Toast.h"
 

@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "src/core/utils/ComponentTemplate.h"
 #include "src/data/design/RewardRecords.h"
-#include "src/lobby/rewards/ILvPackageReward.h"
-#include "src/lobby/rewards/PanelBonusReward.h"
+#include "src/events/results/ILvPackageReward.h"
+#include "src/shop/popups/PanelBonusReward.h"
 #include "src/ui/popups/Popup.h"
 #include "src/ui/widgets/ItemNode.h"
 

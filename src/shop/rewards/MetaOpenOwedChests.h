@@ -3,7 +3,7 @@
 // chest window finds them here. One step of the lobby's popup queue, after kDelaySeconds; the step ends when
 // the chest window closes. Chests already being opened are left to their own window.
 #include "engine/core/Behaviour.h"
-#include "src/lobby/rewards/PopupOpenChest.h"
+#include "src/events/results/PopupOpenChest.h"
 
 namespace game {
 

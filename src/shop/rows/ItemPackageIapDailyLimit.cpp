@@ -12,12 +12,12 @@ namespace game {
 
 void ItemPackageIapDailyLimit::awake() {
     EventRegister::StartEventListener<PurchaseSuccessEvent>(this);
-    IapPurchaseLimits::addRow(this);
+    IapPurchaseLimits::addRow(&packageType);
 }
 
 void ItemPackageIapDailyLimit::onDestroy() {
     EventRegister::StopEventListener<PurchaseSuccessEvent>(this);
-    IapPurchaseLimits::removeRow(this);
+    IapPurchaseLimits::removeRow(&packageType);
 }
 
 void ItemPackageIapDailyLimit::onEnable() {

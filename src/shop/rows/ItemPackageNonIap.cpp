@@ -12,7 +12,7 @@
 #include "src/data/resources/StaminaHelper.h"
 #include "src/shop/ads/AdHelper.h"
 #include "src/shop/popups/PopupSource.h"
-#include "src/shop/rewards/PopupListPackageReward.h"
+#include "src/events/results/PopupListPackageReward.h"
 #include "src/shop/store/ProductPackageHelper.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "src/data/timed/TimedRewardId.h"
 #include "src/data/timed/TimedRewardInfo.h"
-#include "src/data/timed/UiCountdownTimedReward.h"
+#include "src/ui/resources/UiCountdownTimedReward.h"
 #include "src/shop/rows/ItemPackageNonIap.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "src/data/timed/TimedRewardLimits.h"
-#include "src/lobby/rewards/PopupOpenChest.h"
-#include "src/shop/rewards/OwedChestHelper.h"
+#include "src/events/results/PopupOpenChest.h"
+#include "src/shop/store/OwedChestHelper.h"
 #include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/ActionRunner.h"
 #include "src/ui/popups/CanvasGlobal.h"

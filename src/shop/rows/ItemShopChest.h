@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "src/data/timed/TimedRewardValue.h"
-#include "src/data/timed/UiCountdownTimedReward.h"
+#include "src/ui/resources/UiCountdownTimedReward.h"
 #include "src/shop/rows/ItemPackageNonIapTimedInterval.h"
 #include "src/ui/widgets/INotificationSource.h"
 

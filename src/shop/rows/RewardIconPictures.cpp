@@ -1,7 +1,7 @@
 #include "src/shop/rows/RewardIconPictures.h"
 
 #include "src/data/design/PersistenceAsset.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 
 namespace game {
 namespace {

@@ -14,7 +14,7 @@
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/sdk/analytics/AnalyticsHelper.h"
-#include "src/shop/membership/MembershipHelper.h"
+#include "src/data/membership/MembershipHelper.h"
 #include "src/shop/store/CpsIap.h"
 #include "src/shop/store/IapPurchaseLimits.h"
 

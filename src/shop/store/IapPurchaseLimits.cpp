@@ -4,13 +4,12 @@
 
 #include "src/core/services/GameServices.h"
 #include "src/data/timed/TimedRewardLimits.h"
-#include "src/shop/rows/ItemPackageIapDailyLimit.h"
 
 namespace game {
 namespace {
 
 struct LiveLimitRows {
-    std::vector<const ItemPackageIapDailyLimit*> rows;
+    std::vector<const PackageType*> rows;
 };
 
 struct Limited {
@@ -26,7 +25,7 @@ constexpr Limited kLimited[] = {
 
 }  // namespace
 
-std::vector<const ItemPackageIapDailyLimit*>& IapPurchaseLimits::rows() { return GameServices::current().get<LiveLimitRows>().rows; }
+std::vector<const PackageType*>& IapPurchaseLimits::rows() { return GameServices::current().get<LiveLimitRows>().rows; }
 
 TimedRewardId IapPurchaseLimits::counterOf(PackageType type) {
     for (const Limited& l : kLimited)
@@ -34,13 +33,13 @@ TimedRewardId IapPurchaseLimits::counterOf(PackageType type) {
     return TimedRewardId::None;
 }
 
-void IapPurchaseLimits::addRow(const ItemPackageIapDailyLimit* row) {
+void IapPurchaseLimits::addRow(const PackageType* row) {
     auto& list = rows();
     if (std::find(list.begin(), list.end(), row) == list.end()) list.push_back(row);
 }
 
 // A row may go with its world, after the services.
-void IapPurchaseLimits::removeRow(const ItemPackageIapDailyLimit* row) {
+void IapPurchaseLimits::removeRow(const PackageType* row) {
     GameServices* services = GameServices::find();
     LiveLimitRows* live = services ? services->peek<LiveLimitRows>() : nullptr;
     if (live) live->rows.erase(std::remove(live->rows.begin(), live->rows.end(), row), live->rows.end());
@@ -50,7 +49,7 @@ bool IapPurchaseLimits::countUnheardPurchase(PackageType type) {
     const TimedRewardId counter = counterOf(type);
     if (counter == TimedRewardId::None) return false;
     const auto& list = rows();
-    if (std::any_of(list.begin(), list.end(), [type](const ItemPackageIapDailyLimit* r) { return r->packageType == type; })) return false;
+    if (std::any_of(list.begin(), list.end(), [type](const PackageType* r) { return *r == type; })) return false;
     TimedRewardLimits::countToNextReward(counter, 1);
     return true;
 }

@@ -9,20 +9,19 @@
 
 namespace game {
 
-class ItemPackageIapDailyLimit;
-
 class IapPurchaseLimits {
 public:
     // The counter of a store package sold with a limit; None for one sold without.
     static TimedRewardId counterOf(PackageType type);
-    static void addRow(const ItemPackageIapDailyLimit* row);
-    static void removeRow(const ItemPackageIapDailyLimit* row);
+    // A live row registers its own package field, read at each grant; it stays the row's until removed.
+    static void addRow(const PackageType* rowPackage);
+    static void removeRow(const PackageType* rowPackage);
     // At the grant, before the purchase event: counts the step of a limited package that no live row
     // of that package will count. Returns whether it counted.
     static bool countUnheardPurchase(PackageType type);
 
 private:
-    static std::vector<const ItemPackageIapDailyLimit*>& rows();
+    static std::vector<const PackageType*>& rows();
 };
 
 }  // namespace game

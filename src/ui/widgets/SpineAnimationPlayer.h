@@ -2,7 +2,7 @@
 // Starts one animation on track 0 of a skeleton each time its object is shown.
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Behaviour.h"
-#include "src/battle/units/ScaledSpineAnimation.h"
+#include "src/ui/widgets/ScaledSpineAnimation.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "src/lobby/collections/ILvLobbyHeroCard.h"
 #include "src/lobby/collections/UiTitleRelicCount.h"
 #include "src/lobby/collections/ILvLobbyRelic.h"
-#include "src/lobby/collections/LobbySprites.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "src/lobby/collections/PopupPrison.h"
 #include "src/lobby/collections/PopupReplacingFormationHero.h"
 #include "src/lobby/collections/UiListHeroCard.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
-#include "src/ui/tutorial/TutorialGameplay.h"
+#include "src/board/tutorial/TutorialGameplay.h"
 
 namespace game::scenekit {
 namespace {
