@@ -397,6 +397,8 @@ TEST_F(ScreenAudit, AControlOverTheBoardCoversItsTilesAndTheTokenOnThem) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), "stage 1 round 0: token on tile 0, board covered"), keys.end());
     EXPECT_EQ(std::find(keys.begin(), keys.end(), "stage 1 round 0: tile 8, board covered"), keys.end())
         << "the far corner of the ring is clear";
+}
+
 // A text marked as the player's own words is not held to the table's words nor read for identifiers, but it
 // must still fit; the mark switched off holds it to the table again.
 TEST_F(ScreenAudit, ThePlayersOwnWordsAreCheckedOnlyForFit) {

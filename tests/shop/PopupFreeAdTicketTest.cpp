@@ -36,9 +36,10 @@ protected:
         auto* claim = go && go->activeInHierarchy() ? go->getComponent<PopupClaimReward>() : nullptr;
         if (!claim || claim->isClosing()) return -1;
         EXPECT_EQ(claim->reward, ClaimRewardType::FreeAdTicket);
+        const int shown = claim->value;  // a closed claim may be gone after the steps
         claim->Close();
         stepSeconds(1);
-        return claim->value;
+        return shown;
     }
     static std::string condition(const engine::Ref<ILvFreeAdTicket>& row) { return row->textCondition->text(); }
 };
