@@ -22,10 +22,67 @@ struct RoutineState;
 
 enum class WaitKind : std::uint8_t { None, NextFrame, ScaledTime, RealTime, Until, While, EndOfFrame, Child };
 
+// The condition of an until or while wait. Copies share the one callable: an awaiter awaited every frame
+// (a member, a constant) is copied on each co_await, and its condition must not be copied with it. The
+// count is not atomic, as routines and their waits belong to the main thread.
+class WaitPredicate {
+public:
+    WaitPredicate() = default;
+    WaitPredicate(std::nullptr_t) {}  // NOLINT: no condition
+    template <class F, class D = std::remove_cvref_t<F>,
+              class = std::enable_if_t<!std::is_same_v<D, WaitPredicate> && !std::is_same_v<D, std::nullptr_t> &&
+                                       std::is_invocable_r_v<bool, D&>>>
+    WaitPredicate(F&& f) {  // NOLINT: waits are written with a lambda in place
+        if constexpr (std::is_same_v<D, std::function<bool()>> || std::is_pointer_v<D>)
+            if (!f) return;
+        body_ = new Body<D>(std::forward<F>(f));
+    }
+    WaitPredicate(const WaitPredicate& o) noexcept : body_(o.body_) {
+        if (body_) ++body_->refs;
+    }
+    WaitPredicate(WaitPredicate&& o) noexcept : body_(std::exchange(o.body_, nullptr)) {}
+    WaitPredicate& operator=(const WaitPredicate& o) noexcept {
+        WaitPredicate(o).swap(*this);
+        return *this;
+    }
+    WaitPredicate& operator=(WaitPredicate&& o) noexcept {
+        WaitPredicate(std::move(o)).swap(*this);
+        return *this;
+    }
+    ~WaitPredicate() { reset(); }
+
+    void reset() noexcept {
+        if (body_ && --body_->refs == 0) delete body_;
+        body_ = nullptr;
+    }
+    void swap(WaitPredicate& o) noexcept { std::swap(body_, o.body_); }
+    explicit operator bool() const { return body_ != nullptr; }
+    // An empty one fails as an empty std::function does, and the scheduler ends the routine.
+    bool operator()() const {
+        if (!body_) throw std::bad_function_call();
+        return body_->call();
+    }
+
+private:
+    struct Base {
+        virtual ~Base() = default;
+        virtual bool call() = 0;
+        long refs = 1;
+    };
+    template <class D>
+    struct Body final : Base {
+        template <class F>
+        explicit Body(F&& f) : fn(std::forward<F>(f)) {}
+        bool call() override { return static_cast<bool>(fn()); }
+        D fn;
+    };
+    Base* body_ = nullptr;
+};
+
 struct Wait {
     WaitKind kind = WaitKind::NextFrame;
     double seconds = 0;
-    std::function<bool()> predicate;
+    WaitPredicate predicate;
 };
 
 class Routine {
@@ -109,14 +166,14 @@ WaitAwaiter until(Predicate&& predicate) {
     static_assert(std::is_lvalue_reference_v<Predicate> ||
                       std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
                   "build a predicate that owns resources as a local first (see above)");
-    return {Wait{WaitKind::Until, 0, std::function<bool()>(std::forward<Predicate>(predicate))}};
+    return {Wait{WaitKind::Until, 0, WaitPredicate(std::forward<Predicate>(predicate))}};
 }
 template <class Predicate>
 WaitAwaiter whileTrue(Predicate&& predicate) {
     static_assert(std::is_lvalue_reference_v<Predicate> ||
                       std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
                   "build a predicate that owns resources as a local first (see above)");
-    return {Wait{WaitKind::While, 0, std::function<bool()>(std::forward<Predicate>(predicate))}};
+    return {Wait{WaitKind::While, 0, WaitPredicate(std::forward<Predicate>(predicate))}};
 }
 inline WaitAwaiter endOfFrame() { return {Wait{WaitKind::EndOfFrame, 0, {}}}; }
 

@@ -23,15 +23,28 @@ void Routine::ChildAwaiter::await_suspend(Handle parent) {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& s : states_)
+    for (RoutineState* s : states_)
         if (s->handle) s->handle.destroy();
+}
+
+RoutineState* RoutineScheduler::makeState() {
+    if (!spare_.empty()) {
+        RoutineState* s = spare_.back();
+        spare_.pop_back();
+        return s;
+    }
+    if (usedInLastBlock_ == kBlock) {
+        blocks_.push_back(std::make_unique<RoutineState[]>(kBlock));
+        usedInLastBlock_ = 0;
+    }
+    return &blocks_.back()[usedInLastBlock_++];
 }
 
 RoutineHandle RoutineScheduler::start(Behaviour& host, Routine routine, RoutineState* parent) {
     Routine::Handle h = routine.release();
     if (!h) return {};
-    auto owned = std::make_unique<RoutineState>();
-    RoutineState* s = owned.get();
+    RoutineState* s = makeState();
+    *s = RoutineState{};
     s->handle = h;
     s->host = Ref<Behaviour>(&host);
     s->hostRaw = &host;
@@ -39,7 +52,7 @@ RoutineHandle RoutineScheduler::start(Behaviour& host, Routine routine, RoutineS
     s->parent = parent;
     h.promise().state = s;
     host.routineCount_++;
-    states_.push_back(std::move(owned));
+    states_.push_back(s);
     byId_[s->id] = s;
     RoutineHandle handle{s->id};
     step(*s);
@@ -51,7 +64,7 @@ void RoutineScheduler::step(RoutineState& s) {
     s.running = true;
     s.wait = WaitKind::None;
     promise.wait.kind = WaitKind::None;
-    if (promise.wait.predicate) promise.wait.predicate = nullptr;
+    promise.wait.predicate.reset();
     s.handle.resume();
     s.running = false;
     if (s.finished) {  // stopped while it ran
@@ -133,9 +146,12 @@ void RoutineScheduler::resumeDue() {
     const FrameTime& t = time_;
     const std::size_t n = states_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        // Records are scattered on the heap: ask for one a few places ahead while this one runs.
-        if (i + kPrefetchAhead < n) __builtin_prefetch(states_[i + kPrefetchAhead].get());
-        RoutineState* s = states_[i].get();
+        // Each step reads a record and then its routine's frame, both on the heap: ask for a record two
+        // strides ahead and for the frame of the one a stride ahead, whose record came in by now. (A step
+        // may start routines and move the list, so it is read afresh each time.)
+        if (i + 2 * kPrefetchAhead < n) __builtin_prefetch(states_[i + 2 * kPrefetchAhead]);
+        if (i + kPrefetchAhead < n) __builtin_prefetch(states_[i + kPrefetchAhead]->handle.address());
+        RoutineState* s = states_[i];
         if (s->finished || s->running || !s->handle) continue;
         bool later = t.frameCount > s->waitFrame;
         bool due = false;
@@ -165,7 +181,7 @@ void RoutineScheduler::resumeEndOfFrame() {
         endOfFrameWaits_ = false;  // set again by any routine that waits for the next end of frame
         const std::size_t n = states_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            RoutineState* s = states_[i].get();
+            RoutineState* s = states_[i];
             if (!s->finished && !s->running && s->handle && s->wait == WaitKind::EndOfFrame) step(*s);
         }
     }
@@ -175,7 +191,12 @@ void RoutineScheduler::resumeEndOfFrame() {
 void RoutineScheduler::sweep() {
     if (!sweepNeeded_) return;
     sweepNeeded_ = false;
-    std::erase_if(states_, [](const std::unique_ptr<RoutineState>& s) { return s->finished && !s->running; });
+    std::erase_if(states_, [this](RoutineState* s) {
+        if (!s->finished || s->running) return false;
+        *s = RoutineState{};
+        spare_.push_back(s);
+        return true;
+    });
 }
 
 }  // namespace engine

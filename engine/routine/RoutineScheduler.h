@@ -53,9 +53,16 @@ private:
     void step(RoutineState& state);
     void finish(RoutineState& state);
     void sweep();
+    RoutineState* makeState();
 
     const FrameTime& time_;
-    std::vector<std::unique_ptr<RoutineState>> states_;
+    // Records come from blocks, so that routines started together lie together for the frame's walk;
+    // freed records wait in spare_ for the next start.
+    static constexpr std::size_t kBlock = 256;
+    std::vector<std::unique_ptr<RoutineState[]>> blocks_;
+    std::size_t usedInLastBlock_ = kBlock;
+    std::vector<RoutineState*> spare_;
+    std::vector<RoutineState*> states_;  // in start order
     std::unordered_map<std::uint64_t, RoutineState*> byId_;
     std::uint64_t nextId_ = 1;
     bool sweepNeeded_ = false;

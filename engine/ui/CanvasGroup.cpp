@@ -3,10 +3,32 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiWorld.h"
 
 namespace engine {
 
 void CanvasGroup::setAlpha(float a) { alpha_ = mathf::clamp01(a); }
+
+// The selectables below show Disabled from what their groups say: they are looked at again after any of
+// these.
+void CanvasGroup::noteChange() {
+    if (UiWorld* ui = UiWorld::find()) ui->noteGroupChange();
+}
+
+void CanvasGroup::setInteractable(bool v) {
+    if (interactable_ == v) return;
+    interactable_ = v;
+    noteChange();
+}
+
+void CanvasGroup::setIgnoreParentGroups(bool v) {
+    if (ignoreParentGroups_ == v) return;
+    ignoreParentGroups_ = v;
+    noteChange();
+}
+
+void CanvasGroup::onEnable() { noteChange(); }
+void CanvasGroup::onDisable() { noteChange(); }
 
 CanvasGroup::Effect CanvasGroup::combine(Effect parents) const {
     if (!isActiveAndEnabled()) return parents;

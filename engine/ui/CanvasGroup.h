@@ -14,11 +14,14 @@ public:
     float alpha() const { return alpha_; }
     void setAlpha(float a);
     bool interactable() const { return interactable_; }
-    void setInteractable(bool v) { interactable_ = v; }
+    void setInteractable(bool v);
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void setBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void setIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+    void setIgnoreParentGroups(bool v);
+
+    void onEnable() override;
+    void onDisable() override;
 
     // What the groups at and above an object say, combined.
     struct Effect {
@@ -31,6 +34,8 @@ public:
     Effect combine(Effect parents) const;
 
 private:
+    static void noteChange();
+
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -35,6 +35,11 @@ std::vector<Selectable*> Selectable::allSelectables() {
 void Selectable::refreshAll() {
     UiWorld* ui = UiWorld::find();
     if (!ui) return;
+    // A selectable's own changes show at once; only a group above it can change its state unseen, and
+    // none can while no group, parent or object's life has changed.
+    const UiWorld::GroupMark mark = ui->groupMark();
+    if (mark == ui->selectablesWalkedAt) return;
+    ui->selectablesWalkedAt = mark;
     ui->selectables().forEach([](Selectable& s) {
         if (s.isActiveAndEnabled() && s.currentSelectionState() != s.shown_) s.evaluateAndTransition();
     });

@@ -2,6 +2,7 @@
 // The UI's share of an engine's world (a system that only holds state): the enabled canvases and
 // selectables, in the order they were enabled, the graphics whose tint is fading, and how images read
 // sprites. Each list follows the rule of ListenerList, so hooks run from a walk may change it.
+#include <cstdint>
 #include <utility>
 
 #include "engine/anim/BehaviourList.h"
@@ -30,7 +31,20 @@ public:
     const Image::SpriteReader& spriteReader() const { return spriteReader_; }
     void setSpriteReader(Image::SpriteReader reader) { spriteReader_ = std::move(reader); }
 
+    // Moves on whenever what a canvas group says of interactivity may have changed: a setting, the group
+    // coming or going. With the hierarchy's version and the life epoch it tells the selectables' refresh
+    // that no group above any of them can have changed since its last walk.
+    void noteGroupChange() { ++groupVersion_; }
+    struct GroupMark {
+        std::uint64_t groups = 0, hierarchy = 0, life = 0;
+        bool operator==(const GroupMark&) const = default;
+    };
+    GroupMark groupMark() const;
+    // The mark of the last walk of the selectables; a fresh world has walked none.
+    GroupMark selectablesWalkedAt;
+
 private:
+    std::uint64_t groupVersion_ = 1;
     BehaviourList<Canvas> canvases_;
     BehaviourList<Selectable> selectables_;
     ListenerList<Ref<Graphic>> fading_;

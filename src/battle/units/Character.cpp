@@ -106,10 +106,10 @@ void Character::initCharacter() {
     if (isInitialized) return;
     isInitialized = true;
     engine::Ref<Character> self(this);
-    waitReadyToAct = [self] {
+    waitReadyToAct = engine::until([self] {
         return !self || self->skillTimer > self->skillCooldown || self->gameTime() > self->nextAttackTime;
-    };
-    waitWhileRepelled = [self] { return self && self->isRepelled(); };
+    });
+    waitWhileRepelled = engine::whileTrue([self] { return self && self->isRepelled(); });
     eventNames_ = eventNames();
     if (spineAnimation && spineAnimation->skeletonAnimation) {
         spineAnimation->skeletonAnimation->state().addEventListener(
@@ -181,10 +181,8 @@ void Character::beginBattle() {
 
 engine::Routine Character::coroutineBattle() {
     while (hasOpponent() && isAlive) {
-        auto ready = waitReadyToAct;
-        co_await engine::until(ready);
-        auto pushed = waitWhileRepelled;
-        co_await engine::whileTrue(pushed);
+        co_await waitReadyToAct;
+        co_await waitWhileRepelled;
         co_await coroutineMoveToTarget();
         co_await coroutineAttack();
     }

@@ -248,8 +248,9 @@ private:
     void stopDisplacement();
     void onTornadoComplete() { onCompleteAttack(); }
 
-    RcCallback<bool> waitReadyToAct;
-    RcCallback<bool> waitWhileRepelled;
+    // Built once: the battle loop awaits them on every pass.
+    engine::WaitAwaiter waitReadyToAct{engine::Wait{engine::WaitKind::Until, 0, nullptr}};
+    engine::WaitAwaiter waitWhileRepelled{engine::Wait{engine::WaitKind::While, 0, nullptr}};
     engine::ListenerId frameListener_ = 0;
     std::array<std::string, 8> eventNames_;
     // The lift's rest height and tween, so a push-back that stops the lift can set the unit down.

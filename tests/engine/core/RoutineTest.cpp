@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/Debug.h"
@@ -242,6 +243,99 @@ TEST_F(Routines, ARoutineThatDeactivatesItsHostStopsSafely) {
     step(5);
     EXPECT_EQ(m->frames.size(), 1u);
     EXPECT_EQ(engine().routines().count(), 0u);
+}
+
+// A wait built once and awaited on every pass (as a member) keeps its one condition: awaiting it copies
+// nothing the condition holds, and the condition still decides each frame.
+TEST_F(Routines, AWaitAwaitedAgainSharesItsConditionAndStillFollowsIt) {
+    struct Condition {
+        std::shared_ptr<int> copies;
+        const bool* open;
+        Condition(std::shared_ptr<int> c, const bool* o) : copies(std::move(c)), open(o) {}
+        Condition(const Condition& o) : copies(o.copies), open(o.open) { ++*copies; }
+        bool operator()() const { return *open; }
+    };
+    struct Waiter {
+        WaitAwaiter wait;
+    };
+    auto copies = std::make_shared<int>(0);
+    bool open = false;
+    Condition condition(copies, &open);
+    auto waiter = std::make_shared<Waiter>(Waiter{until(condition)});
+    const int copiesBuilding = *copies;
+    auto body = [](std::shared_ptr<Waiter> w, std::shared_ptr<Marks> marks) -> Routine {
+        for (int i = 0; i < 6; ++i) {
+            co_await w->wait;
+            marks->mark();
+        }
+    };
+    auto m = std::make_shared<Marks>();
+    host()->startRoutine(body(waiter, m));  // frame 0
+    step(2);
+    EXPECT_TRUE(m->frames.empty());
+    open = true;
+    step(3);  // frames 3 to 5: one pass a frame while it holds
+    open = false;
+    step(2);
+    open = true;
+    step(3);  // frames 8 to 10
+    EXPECT_EQ(m->frames, (std::vector<std::int64_t>{3, 4, 5, 8, 9, 10}));
+    EXPECT_EQ(*copies, copiesBuilding);
+}
+
+// A wait with no condition fails as the call of an empty function does: that routine ends, others go on.
+TEST_F(Routines, AWaitWithoutAConditionEndsItsRoutine) {
+    Debug::setSink([](LogType, std::string_view) {});
+    const WaitAwaiter empty{Wait{WaitKind::Until, 0, nullptr}};
+    auto body = [](const WaitAwaiter* w, std::shared_ptr<Marks> marks) -> Routine {
+        co_await *w;
+        marks->mark();
+    };
+    auto m = std::make_shared<Marks>();
+    RoutineHandle h = host()->startRoutine(body(&empty, m));
+    host()->startRoutine(markEachFrame(m, 2));
+    step(3);
+    Debug::setSink(nullptr);
+    EXPECT_FALSE(h.isRunning());
+    EXPECT_EQ(m->frames, (std::vector<std::int64_t>{0, 1, 2}));
+}
+
+// Many routines at once, some starting more while the frame's pass runs, and their records used again
+// by later starts: each runs its own course, and a handle to one that ended never reads running again.
+struct Count {
+    int ended = 0;
+};
+
+Routine leaf(int frames, std::shared_ptr<Count> c) {
+    for (int i = 0; i < frames; ++i) co_await nextFrame();
+    ++c->ended;
+}
+
+Routine spawner(Host* h, int n, std::shared_ptr<Count> c) {
+    co_await nextFrame();
+    for (int i = 0; i < n; ++i) h->startRoutine(leaf(1 + i % 3, c));
+    ++c->ended;
+}
+
+TEST_F(Routines, RecordsOfEndedRoutinesServeLaterOnesAndStartsDuringAPassRunToo) {
+    auto count = std::make_shared<Count>();
+    std::vector<RoutineHandle> first;
+    for (int i = 0; i < 300; ++i) first.push_back(host()->startRoutine(leaf(1 + i % 4, count)));
+    host()->startRoutine(spawner(host(), 700, count));
+    step();
+    EXPECT_EQ(count->ended, 75 + 1);  // those of one frame, and the spawner
+    step(4);
+    EXPECT_EQ(count->ended, 300 + 1 + 700);
+    EXPECT_EQ(engine().routines().count(), 0u);
+    for (RoutineHandle h : first) EXPECT_FALSE(h.isRunning());
+
+    std::vector<RoutineHandle> second;
+    for (int i = 0; i < 500; ++i) second.push_back(host()->startRoutine(leaf(2, count)));
+    for (RoutineHandle h : first) EXPECT_FALSE(h.isRunning());
+    for (RoutineHandle h : second) EXPECT_TRUE(h.isRunning());
+    step(2);
+    EXPECT_EQ(count->ended, 300 + 1 + 700 + 500);
+    for (RoutineHandle h : second) EXPECT_FALSE(h.isRunning());
 }
 
 }  // namespace

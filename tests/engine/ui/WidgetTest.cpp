@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -126,6 +129,79 @@ TEST_F(Widgets, ARestartedTintFadeRunsOnce) {
     step();  // frame times summed in single precision fall just short of 1 s
     EXPECT_FALSE(img->isFading());
     EXPECT_FLOAT_EQ(img->tintColor().a, 0);
+}
+
+// A group above a button: the button's shown state follows each change of what the groups say, by the
+// next frame, with no event on the button itself.
+struct GroupChangeCase {
+    const char* what;
+    bool grandLocked;  // the grandparent's group starts non-interactable
+    std::function<void(GameObject* grand, CanvasGroup* grandGroup, CanvasGroup* parentGroup, GameObject* button,
+                       GameObject* lockedPanel)>
+        change;
+    Selectable::SelectionState shown;
+};
+
+TEST_F(Widgets, ASelectableFollowsEveryChangeOfTheGroupsAboveIt) {
+    using S = Selectable::SelectionState;
+    const std::vector<GroupChangeCase> cases = {
+        {"a group turns non-interactable", false,
+         [](GameObject*, CanvasGroup*, CanvasGroup* g, GameObject*, GameObject*) { g->setInteractable(false); }, S::Disabled},
+        {"a group turns interactable again", true,
+         [](GameObject*, CanvasGroup* g, CanvasGroup*, GameObject*, GameObject*) { g->setInteractable(true); }, S::Normal},
+        {"the locking group is switched off", true,
+         [](GameObject*, CanvasGroup* g, CanvasGroup*, GameObject*, GameObject*) { g->setEnabled(false); }, S::Normal},
+        {"a switched-off locking group comes on", false,
+         [this](GameObject* grand, CanvasGroup*, CanvasGroup*, GameObject*, GameObject*) {
+             auto* lock = grand->addComponent<CanvasGroup>();
+             lock->setEnabled(false);
+             lock->setInteractable(false);
+             step();
+             lock->setEnabled(true);
+         },
+         S::Disabled},
+        {"the locking group is destroyed", true,
+         [](GameObject*, CanvasGroup* g, CanvasGroup*, GameObject*, GameObject*) { Object::destroyImmediate(g); }, S::Normal},
+        {"a group below the lock ignores its parents", true,
+         [](GameObject*, CanvasGroup*, CanvasGroup* g, GameObject*, GameObject*) { g->setIgnoreParentGroups(true); }, S::Normal},
+        {"the button moves under a locked panel", false,
+         [](GameObject*, CanvasGroup*, CanvasGroup*, GameObject* b, GameObject* locked) {
+             b->transform()->setParent(locked->transform());
+         },
+         S::Disabled},
+        {"the button's parent moves under a locked panel", false,
+         [](GameObject*, CanvasGroup*, CanvasGroup* g, GameObject*, GameObject* locked) {
+             g->transform()->setParent(locked->transform());
+         },
+         S::Disabled},
+        {"the button moves out from under the lock", true,
+         [this](GameObject*, CanvasGroup*, CanvasGroup*, GameObject* b, GameObject*) {
+             b->transform()->setParent(root->transform());
+         },
+         S::Normal},
+    };
+    for (const GroupChangeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* grand = uikit::box(root, "Grand", {540, 960}, {600, 600});
+        auto* grandGroup = grand->addComponent<CanvasGroup>();
+        grandGroup->setInteractable(!c.grandLocked);
+        GameObject* parent = uikit::box(grand, "Parent", {300, 300}, {400, 400});
+        auto* parentGroup = parent->addComponent<CanvasGroup>();
+        GameObject* locked = uikit::box(root, "Locked", {200, 200}, {100, 100});
+        locked->addComponent<CanvasGroup>()->setInteractable(false);
+        Image* face = uikit::image(parent, "Button", {200, 200}, {100, 100});
+        auto* button = face->gameObject()->addComponent<Button>();
+        step(2);
+        ASSERT_EQ(button->shownState(), c.grandLocked ? S::Disabled : S::Normal);
+        c.change(grand, grandGroup, parentGroup, button->gameObject(), locked);
+        step();
+        EXPECT_EQ(button->shownState(), c.shown);
+        EXPECT_EQ(button->currentSelectionState(), c.shown);
+        Object::destroyImmediate(button->gameObject());
+        Object::destroyImmediate(grand);
+        Object::destroyImmediate(locked);
+        step();
+    }
 }
 
 }  // namespace
