@@ -25,8 +25,8 @@
 #include "src/data/design/PersistenceAsset.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
-#include "src/ui/popups/PopupBonusCard.h"
-#include "src/ui/popups/PopupOrganizeItems.h"
+#include "src/events/popups/PopupBonusCard.h"
+#include "src/events/popups/PopupOrganizeItems.h"
 #include "src/ui/widgets/ItemNode.h"
 
 namespace game::scenekit {
