@@ -22,14 +22,14 @@
 #include "src/battle/heroes/HeroBattleToon.h"
 #include "src/battle/hud/UiBattle.h"
 #include "src/battle/hud/UiBattleCard.h"
-#include "src/board/map/StageMap.h"
-#include "src/board/map/UiRollingDice.h"
 #include "src/board/player/Player.h"
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/board/run/IStageProgress.h"
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/events/UpwardRequests.h"
 #include "src/core/registries/Partner.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/PersistenceAsset.h"
@@ -99,7 +99,7 @@ std::string boardSceneName() {
 void activateDice() {
     GcQuorl* run = partner<GcQuorl>("GcBattle");
     if (run && run->gameResult() != GameResult::None) return;
-    if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
+    DiceRaycastRequest::trigger(true);
 }
 
 }  // namespace
@@ -111,9 +111,9 @@ Player* GcBattle::player() const {
     GcQuorl* run = partner<GcQuorl>("GcBattle");
     return run ? run->player() : nullptr;
 }
-StageMap* GcBattle::stageMap() const {
+const IStageProgress* GcBattle::stageProgress() const {
     GcQuorl* run = partner<GcQuorl>("GcBattle");
-    return run ? run->stageMap() : nullptr;
+    return stageProgressOf(run);
 }
 float GcBattle::time() const {
     GcQuorl* run = partner<GcQuorl>("GcBattle");
@@ -268,7 +268,7 @@ Enemy* GcBattle::spawnEnemyById(int id) {
     const engine::Vector3 p = screenToWorld(1.2f, 0.35f);
     float y = engine::Random::range(p.y - 0.5f, p.y + 0.5f);
     if (id >= 101) y = p.y + 0.5f;
-    StageMap* map = stageMap();
+    const IStageProgress* map = stageProgress();
     GcQuorl* run = partner<GcQuorl>("GcBattle");
     const int enemyLevel = (map ? map->reachedRound() : 0) + (run ? run->mapId() : 0);
     EnemyManager* manager = EnemyManager::instance();
@@ -601,7 +601,7 @@ void GcBattle::finishBoardBattle(bool isWin) {
     GcQuorl* run = partner<GcQuorl>("GcBattle");
     MetaBattleEvent* events = MetaBattleEvent::instance();
     const bool battleEvent = events && events->isBattleEvent();
-    StageMap* map = stageMap();
+    const IStageProgress* map = stageProgress();
     Enemy* main = mainEnemy_.get();
     const bool finalBoss = battleType_ == BattleType::None && !battleEvent && map && map->isLastRound() &&
                            mainEnemy_ && ((main && main->enemyAsset() && main->enemyAsset()->id > 1000) || enemyId_ > 1000);

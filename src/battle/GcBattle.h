@@ -27,7 +27,7 @@ class Enemy;
 class HeroBattleToon;
 class Player;
 class RHero;
-class StageMap;
+class IStageProgress;
 
 enum class GamePhase : int { None = 0, Defense = 1, Ended = 2 };
 
@@ -100,7 +100,7 @@ public:
     int spawnedCount() const { return spawnedCount_; }
     int deadEnemyCount() const { return deadEnemyCount_; }
     Player* player() const;
-    StageMap* stageMap() const;
+    const IStageProgress* stageProgress() const;
     float time() const;
     float deltaTime() const;
 

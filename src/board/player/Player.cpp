@@ -9,7 +9,6 @@
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
-#include "src/board/map/UiRollingDice.h"
 #include "src/board/player/Inventory.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GameHelper.h"
@@ -17,6 +16,7 @@
 #include "src/board/tables/MagicCardHelper.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/events/UpwardRequests.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/data/buffs/OuterBuff.h"
 #include "src/data/design/PersistenceAsset.h"
@@ -46,7 +46,7 @@ engine::Vector3 flightStart() {
 }
 
 void diceOn() {
-    if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
+    DiceRaycastRequest::trigger(true);
 }
 }  // namespace
 

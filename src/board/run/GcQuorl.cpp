@@ -9,6 +9,7 @@
 #include "src/board/map/StageMap.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GameHelper.h"
+#include "src/board/run/IStageProgress.h"
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/core/components/ComponentExtensions.h"
 #include "src/core/events/EventManager.h"
@@ -162,6 +163,7 @@ float GcQuorl::getCompletePercent() const {
 }
 
 StageMap* GcQuorl::stageMap() const { return stageMap_.get(); }
+const IStageProgress* stageProgressOf(const GcQuorl* run) { return run ? run->stageMap() : nullptr; }
 Player* GcQuorl::player() const { return mainPlayer.get(); }
 
 }  // namespace game
