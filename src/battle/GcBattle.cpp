@@ -35,9 +35,6 @@
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/quests/QuestHelper.h"
-#include "src/events/battles/PopupFightForSurvival.h"
-#include "src/events/claims/PopupMecenaryRevival.h"
-#include "src/events/dungeons/PopupResultDungeon.h"
 #include "src/board/run/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
@@ -589,7 +586,8 @@ void GcBattle::endBattle(bool isWin) {
     std::vector<std::shared_ptr<RHero>> alive;
     for (RHero* hero : listHero_)
         if (hero && hero->hp > 0) alive.push_back(hero->shared_from_this());
-    PopupResultDungeon::show(level_, dungeonType_, isWin, std::move(alive));
+    if (CanvasGlobal* canvas = CanvasGlobal::instance())
+        canvas->showPopupResultDungeon(level_, dungeonType_, isWin, std::move(alive));
 }
 
 engine::Routine GcBattle::delayedBoardEnd(GcBattle* self, bool isWin) {
@@ -681,10 +679,7 @@ void GcBattle::handlingBattleWin() {
         p->updateListHero(survivors);
         queueVictory(1, false);
         if (!fallen.empty() && queue)
-            queue->addPopupToQueue([fallen]() -> Popup* {
-                CanvasGlobal* canvas = CanvasGlobal::instance();
-                return canvas ? canvas->showPopupMecenaryRevival(fallen) : nullptr;
-            }, false);
+            queue->addPopupToQueue([fallen]() -> Popup* { return openMecenaryRevival(fallen); }, false);
     } else {
         queueVictory(1, false);
     }
@@ -710,7 +705,7 @@ void GcBattle::handlingWinFightForSurvival() {
         // The claim of the wave's cards, drawn when its turn comes.
         if (queue)
             queue->addRunnerToQueue(std::make_shared<ActionRunner>([wave](ActionRunner::OnComplete done) {
-                PopupFightForSurvival::grantWaveReward(wave, done);
+                grantSurvivalWaveReward(wave, done);
             }));
     } else {
         queueVictory(wave < 7 ? 1 : wave / 3, true);
