@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/utils/EnumNames.h"
-#include "src/lobby/rewards/ILvSource.h"
+#include "src/shop/popups/ILvSource.h"
 #include "src/lobby/shell/LobbyPageScrollbarItem.h"
 #include "src/lobby/shell/LobbyResourceHolder.h"
 #include "src/lobby/shell/LobbyPageView.h"
