@@ -42,7 +42,7 @@ public:
     int reachedTileInRoundCur() const override { return reachedTileInRoundCur_; }
     HeroMapController* heroInMap() const;
     Round* round() const;
-    const StageAsset* stageAsset() const { return stageAsset_; }
+    const StageAsset* stageAsset() const override { return stageAsset_; }
     int previewHeroId() const { return previewHeroId_; }
     int roundCount() const override { return static_cast<int>(listRound.size()); }
     int tilesInReachedRound() const override;

@@ -8,11 +8,14 @@ class Transform;
 namespace game {
 
 class GcQuorl;
+struct StageAsset;
 
 class IStageProgress {
 public:
     virtual ~IStageProgress() = default;
 
+    // The design of the stage laid out; null before one is loaded.
+    virtual const StageAsset* stageAsset() const = 0;
     // Rounds count from 0.
     virtual int reachedRound() const = 0;
     virtual int roundCount() const = 0;
@@ -25,7 +28,7 @@ public:
 };
 
 // The board of the run as an IStageProgress: null without a run or before its board is loaded. Defined beside
-// the run, which loads the board.
+// the board, as the run's loading of it is.
 const IStageProgress* stageProgressOf(const GcQuorl* run);
 
 }  // namespace game
