@@ -22,22 +22,19 @@
 #include "src/battle/heroes/HeroBattleToon.h"
 #include "src/battle/hud/UiBattle.h"
 #include "src/battle/hud/UiBattleCard.h"
-#include "src/board/map/StageMap.h"
-#include "src/board/map/UiRollingDice.h"
 #include "src/board/player/Player.h"
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/board/run/IStageProgress.h"
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/events/UpwardRequests.h"
 #include "src/core/registries/Partner.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/quests/QuestHelper.h"
-#include "src/events/battles/PopupFightForSurvival.h"
-#include "src/events/claims/PopupMecenaryRevival.h"
-#include "src/events/dungeons/PopupResultDungeon.h"
 #include "src/board/run/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
@@ -99,7 +96,7 @@ std::string boardSceneName() {
 void activateDice() {
     GcQuorl* run = partner<GcQuorl>("GcBattle");
     if (run && run->gameResult() != GameResult::None) return;
-    if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
+    DiceRaycastRequest::trigger(true);
 }
 
 }  // namespace
@@ -111,9 +108,9 @@ Player* GcBattle::player() const {
     GcQuorl* run = partner<GcQuorl>("GcBattle");
     return run ? run->player() : nullptr;
 }
-StageMap* GcBattle::stageMap() const {
+const IStageProgress* GcBattle::stageProgress() const {
     GcQuorl* run = partner<GcQuorl>("GcBattle");
-    return run ? run->stageMap() : nullptr;
+    return stageProgressOf(run);
 }
 float GcBattle::time() const {
     GcQuorl* run = partner<GcQuorl>("GcBattle");
@@ -268,7 +265,7 @@ Enemy* GcBattle::spawnEnemyById(int id) {
     const engine::Vector3 p = screenToWorld(1.2f, 0.35f);
     float y = engine::Random::range(p.y - 0.5f, p.y + 0.5f);
     if (id >= 101) y = p.y + 0.5f;
-    StageMap* map = stageMap();
+    const IStageProgress* map = stageProgress();
     GcQuorl* run = partner<GcQuorl>("GcBattle");
     const int enemyLevel = (map ? map->reachedRound() : 0) + (run ? run->mapId() : 0);
     EnemyManager* manager = EnemyManager::instance();
@@ -589,7 +586,8 @@ void GcBattle::endBattle(bool isWin) {
     std::vector<std::shared_ptr<RHero>> alive;
     for (RHero* hero : listHero_)
         if (hero && hero->hp > 0) alive.push_back(hero->shared_from_this());
-    PopupResultDungeon::show(level_, dungeonType_, isWin, std::move(alive));
+    if (CanvasGlobal* canvas = CanvasGlobal::instance())
+        canvas->showPopupResultDungeon(level_, dungeonType_, isWin, std::move(alive));
 }
 
 engine::Routine GcBattle::delayedBoardEnd(GcBattle* self, bool isWin) {
@@ -601,7 +599,7 @@ void GcBattle::finishBoardBattle(bool isWin) {
     GcQuorl* run = partner<GcQuorl>("GcBattle");
     MetaBattleEvent* events = MetaBattleEvent::instance();
     const bool battleEvent = events && events->isBattleEvent();
-    StageMap* map = stageMap();
+    const IStageProgress* map = stageProgress();
     Enemy* main = mainEnemy_.get();
     const bool finalBoss = battleType_ == BattleType::None && !battleEvent && map && map->isLastRound() &&
                            mainEnemy_ && ((main && main->enemyAsset() && main->enemyAsset()->id > 1000) || enemyId_ > 1000);
@@ -681,10 +679,7 @@ void GcBattle::handlingBattleWin() {
         p->updateListHero(survivors);
         queueVictory(1, false);
         if (!fallen.empty() && queue)
-            queue->addPopupToQueue([fallen]() -> Popup* {
-                CanvasGlobal* canvas = CanvasGlobal::instance();
-                return canvas ? canvas->showPopupMecenaryRevival(fallen) : nullptr;
-            }, false);
+            queue->addPopupToQueue([fallen]() -> Popup* { return openMecenaryRevival(fallen); }, false);
     } else {
         queueVictory(1, false);
     }
@@ -710,7 +705,7 @@ void GcBattle::handlingWinFightForSurvival() {
         // The claim of the wave's cards, drawn when its turn comes.
         if (queue)
             queue->addRunnerToQueue(std::make_shared<ActionRunner>([wave](ActionRunner::OnComplete done) {
-                PopupFightForSurvival::grantWaveReward(wave, done);
+                grantSurvivalWaveReward(wave, done);
             }));
     } else {
         queueVictory(wave < 7 ? 1 : wave / 3, true);

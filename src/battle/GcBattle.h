@@ -27,7 +27,8 @@ class Enemy;
 class HeroBattleToon;
 class Player;
 class RHero;
-class StageMap;
+class IStageProgress;
+class Popup;
 
 enum class GamePhase : int { None = 0, Defense = 1, Ended = 2 };
 
@@ -100,7 +101,7 @@ public:
     int spawnedCount() const { return spawnedCount_; }
     int deadEnemyCount() const { return deadEnemyCount_; }
     Player* player() const;
-    StageMap* stageMap() const;
+    const IStageProgress* stageProgress() const;
     float time() const;
     float deltaTime() const;
 
@@ -146,6 +147,9 @@ private:
     void switchBackToBoard(std::function<void()> onSwitch);
     void queueVictory(int multiplier, bool isCanvasGlobal);
     void keepSpacing();
+    // The windows that follow a battle stand a level above it: these are defined beside them.
+    static Popup* openMecenaryRevival(std::vector<std::shared_ptr<RHero>> fallen);
+    static void grantSurvivalWaveReward(int wave, std::function<void()> onDone);
 
     GamePhase gamePhase_ = GamePhase::None;
     GameResult battleResult_ = GameResult::None;

@@ -2,7 +2,7 @@
 
 #include "src/battle/hud/UiInGameHole.h"
 #include "src/data/design/CardAssets.h"
-#include "src/ui/popups/PopupOrganizeItems.h"
+#include "src/events/popups/PopupOrganizeItems.h"
 #include "tests/board/BoardFixture.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/hud/UiInGameHole.h"
-#include "src/board/player/Inventory.h"
 #include "src/data/design/CardAssets.h"
-#include "src/ui/popups/PopupBonusCard.h"
-#include "src/ui/popups/PopupOrganizeItems.h"
+#include "src/events/popups/PopupBonusCard.h"
+#include "src/events/popups/PopupOrganizeItems.h"
+#include "src/events/results/Inventory.h"
 #include "tests/board/BoardFixture.h"
 
 namespace game {

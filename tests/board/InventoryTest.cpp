@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "src/battle/presentation/MetaShowVfxReward.h"
-#include "src/board/player/Inventory.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/core/events/EventManager.h"
 #include "src/data/design/PersistenceAsset.h"
@@ -13,6 +12,7 @@
 #include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/events/claims/ILvMagicCardInventory.h"
 #include "src/events/results/ILvHeroPreview.h"
+#include "src/events/results/Inventory.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/popups/CanvasGlobal.h"
 

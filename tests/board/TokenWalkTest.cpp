@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "src/board/run/IStageProgress.h"
+#include "src/core/events/UpwardRequests.h"
 #include "tests/board/BoardFixture.h"
 
 namespace game {
@@ -55,7 +57,39 @@ TEST_F(TokenWalk, AScriptedRunThroughTwoOrdinaryRoundsAndTheBossRound) {
     stepSeconds(4);
     EXPECT_EQ(map()->reachedRound(), 2);
     EXPECT_TRUE(round()->roundBoos());
+    EXPECT_TRUE(stageProgressOf(run)->isBossRound());
+    EXPECT_TRUE(stageProgressOf(run)->isLastRound());
     EXPECT_EQ(run->gameResult(), GameResult::None);
+}
+
+// The battles and their hud stand below the board: they read its progress and its token through the run.
+TEST_F(TokenWalk, TheLevelsBelowTheBoardReadItsProgressThroughTheRun) {
+    EXPECT_EQ(stageProgressOf(nullptr), nullptr);
+    startAndSettle();
+    const IStageProgress* progress = stageProgressOf(run);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->heroTokenTransform(), token()->transform());
+    EXPECT_FALSE(progress->isBossRound());
+    EXPECT_FALSE(progress->isLastRound());
+    roll(5);
+    EXPECT_EQ(progress->reachedTileInRoundCur(), 5);
+    EXPECT_EQ(progress->tilesInReachedRound(), round()->tileCount());
+}
+
+// Battles and the run's player free or hold the die through the bus; the die hears them even while hidden,
+// and a hold still wins.
+TEST_F(TokenWalk, ARequestFromBelowTurnsTheDieEvenWhileHiddenButNotThroughAHold) {
+    startAndSettle();
+    ASSERT_TRUE(dice->isActive());
+    dice->gameObject()->setActive(false);
+    DiceRaycastRequest::trigger(false);
+    EXPECT_FALSE(dice->isActive()) << "a hidden die still hears";
+    dice->gameObject()->setActive(true);
+    DiceRaycastRequest::trigger(true);
+    EXPECT_TRUE(dice->isActive());
+    dice->holdForTurn(true);
+    DiceRaycastRequest::trigger(true);
+    EXPECT_FALSE(dice->isActive()) << "a held die stays off";
 }
 
 TEST_F(TokenWalk, CoinsScaleWithTheReachedRound) {

@@ -26,7 +26,7 @@
 #include "src/lobby/entrances/RatingHelper.h"
 #include "src/lobby/entrances/ShowingRatingMeta.h"
 #include "src/board/run/SessionRecorder.h"
-#include "src/lobby/rewards/ILvSource.h"
+#include "src/shop/popups/ILvSource.h"
 #include "src/lobby/rewards/StartupPopupQueuingMeta.h"
 #include "src/shop/popups/PopupDailyReward.h"
 #include "src/ui/popups/PopupQueueMeta.h"

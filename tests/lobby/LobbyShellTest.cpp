@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,14 @@
 #include "engine/ui/Button.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/utils/EnumNames.h"
-#include "src/lobby/rewards/ILvSource.h"
+#include "src/shop/popups/ILvSource.h"
 #include "src/lobby/shell/LobbyPageScrollbarItem.h"
 #include "src/lobby/shell/LobbyResourceHolder.h"
 #include "src/lobby/shell/LobbyPageView.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/lobby/shell/PageHeroSubHero.h"
+#include "src/ui/resources/UiResourceCoin.h"
+#include "src/ui/resources/UiResourceDiamond.h"
 #include "src/ui/widgets/UiUserProfile.h"
 #include "src/data/settings/PlayerLevelCurve.h"
 #include "src/data/settings/UserAccount.h"
@@ -136,6 +139,35 @@ TEST_F(LobbyShell, TurningPagesFocusesTheirButtonsAndHidesTheOldPageLater) {
     EXPECT_EQ(hud.kinds, (std::vector<LobbyHud>{LobbyHud::Battle, LobbyHud::Talent, LobbyHud::Hero, LobbyHud::Talent}));
     for (LobbyPageScrollbarItem* item : panel->scrollBarItems)
         EXPECT_FLOAT_EQ(item->rectTransform->sizeDelta().x, 216) << "without the extended bar every button keeps its slot";
+}
+
+// The counters stand below the lobby and reach it only through the bus; the panel hears them even while
+// it is hidden behind another window.
+TEST_F(LobbyShell, TheCoinAndDiamondCountersTurnToTheShopPage) {
+    setProgress(6, 5);
+    panel = openLobby();
+    ASSERT_NE(panel, nullptr);
+    engine::GameObject* coins = engine::GameObject::createUi("CoinCounter");
+    engine::GameObject* diamonds = engine::GameObject::createUi("DiamondCounter");
+    const struct {
+        const char* counter;
+        std::function<void()> tapCounter;
+        bool panelActive;
+    } rows[] = {
+        {"coin", [coins] { coins->addComponent<UiResourceCoin>()->onClick(); }, true},
+        {"diamond", [diamonds] { diamonds->addComponent<UiResourceDiamond>()->onClick(); }, true},
+        {"coin, lobby hidden", [coins] { coins->getComponent<UiResourceCoin>()->onClick(); }, false},
+    };
+    for (const auto& row : rows) {
+        panel->goToPage(LobbyMainPanel::PAGE_HERO_INDEX);
+        stepSeconds(1);
+        ASSERT_EQ(panel->currentPageIndex(), LobbyMainPanel::PAGE_HERO_INDEX) << row.counter;
+        panel->gameObject()->setActive(row.panelActive);
+        row.tapCounter();
+        EXPECT_EQ(panel->currentPageIndex(), LobbyMainPanel::PAGE_SHOP_INDEX) << row.counter;
+        panel->gameObject()->setActive(true);
+        stepSeconds(1);
+    }
 }
 
 TEST_F(LobbyShell, ADragOntoALockedPageEndsOnTheNearestOpenPageThatWay) {

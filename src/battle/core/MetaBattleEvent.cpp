@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "src/board/map/UiRollingDice.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventRegister.h"
+#include "src/core/events/UpwardRequests.h"
 #include "src/core/registries/Partner.h"
 #include "src/data/stages/StageHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -96,7 +96,7 @@ void MetaBattleEvent::onClickUIButtonBossWorld() {
     engine::Ref<MetaBattleEvent> self(this);
     queue->addRunnerToQueue(std::make_shared<ActionRunner>([self](ActionRunner::OnComplete done) {
         if (MetaBattleEvent* meta = self.get())
-            if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(meta->reenableDiceOnClose);
+            DiceRaycastRequest::trigger(meta->reenableDiceOnClose);
         if (done) done();
     }));
 }

@@ -9,8 +9,8 @@
 #include "src/battle/core/MetaBattleEvent.h"
 #include "src/battle/heroes/HeroBattleToon.h"
 #include "src/battle/projectiles/ProjectilePooler.h"
-#include "src/board/map/StageMap.h"
 #include "src/board/player/RHero.h"
+#include "src/board/run/IStageProgress.h"
 #include "src/core/events/EventRegister.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/data/quests/AchievementHelper.h"
@@ -61,7 +61,7 @@ void Enemy::updateMaxHp() {
         if (enemyAsset_->id >= 1001) maxHp = maxHp + maxHp * -0.3f;
     } else if (battle->battleType() == BattleType::DefensiveCombat) {
         const float s = static_cast<float>(std::max(StageHelper::currentStageIndex() - 1, 0));
-        StageMap* map = battle->stageMap();
+        const IStageProgress* map = battle->stageProgress();
         const float r = map ? static_cast<float>(map->reachedRound()) : 0.0f;
         maxHp = 800.0f * (1.0f + s * 0.56f + r);
     }

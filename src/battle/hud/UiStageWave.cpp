@@ -1,8 +1,8 @@
 #include "src/battle/hud/UiStageWave.h"
 
 #include "engine/resources/TextTable.h"
-#include "src/board/map/StageMap.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/board/run/IStageProgress.h"
 #include "src/core/events/EventRegister.h"
 #include "src/core/utils/CommonUtils.h"
 
@@ -22,7 +22,7 @@ void UiStageWave::onDisable() {
 void UiStageWave::updateText() {
     engine::Text* text = textWave.get();
     GcQuorl* run = GcQuorl::instance();
-    const StageMap* map = run ? run->stageMap() : nullptr;
+    const IStageProgress* map = stageProgressOf(run);
     if (!text || !map || map->roundCount() <= 0) return;
     // Rounds count from 0 inside the run; the player counts from 1.
     text->setText(CommonUtils::FormatString(engine::Texts::get("hud.stageWave"), map->reachedRound() + 1, map->roundCount()));

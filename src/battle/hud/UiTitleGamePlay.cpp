@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/TextTable.h"
-#include "src/board/map/StageMap.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/board/run/IStageProgress.h"
 #include "src/core/registries/Partner.h"
 #include "src/core/utils/CommonUtils.h"
 
@@ -18,7 +18,7 @@ void UiTitleGamePlay::onDisable() {
 
 void UiTitleGamePlay::setTitleRound(std::function<void()> onComplete) {
     GcQuorl* run = partner<GcQuorl>("UiTitleGamePlay");
-    const StageMap* map = run ? run->stageMap() : nullptr;
+    const IStageProgress* map = stageProgressOf(run);
     const int round = (map ? map->reachedRound() : 0) + 1;
     if (engine::Text* text = title.get())
         text->setText(CommonUtils::FormatString(engine::Texts::get("run.title.format"),

@@ -6,10 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
-#include "src/board/map/HeroMapController.h"
-#include "src/board/map/Round.h"
-#include "src/board/map/StageMap.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/board/run/IStageProgress.h"
 #include "src/core/events/EventRegister.h"
 #include "src/core/registries/Partner.h"
 #include "src/ui/tutorial/TouchReceiver.h"
@@ -65,12 +63,12 @@ void MetaMapDragging::onDragging(engine::Vector3 d) {
 
 void MetaMapDragging::OnEvent(MoveCameraEvent) {
     GcQuorl* run = partner<GcQuorl>("MetaMapDragging");
-    StageMap* map = run ? run->stageMap() : nullptr;
-    HeroMapController* token = map ? map->heroInMap() : nullptr;
+    const IStageProgress* map = stageProgressOf(run);
+    engine::Transform* token = map ? map->heroTokenTransform() : nullptr;
     if (!token) return;
     // Where the token stands now, not where it will be when the slide starts.
-    const engine::Vector3 target = token->transform()->position();
-    const bool isBossRound = map->round() && map->round()->roundBoos();
+    const engine::Vector3 target = token->position();
+    const bool isBossRound = map->isBossRound();
     engine::Ref<MetaMapDragging> self(this);
     run->wait(kSlideDelay, [self, target, isBossRound] {
         if (self) self->moveCamera(target, isBossRound, kSlideSeconds);

@@ -162,4 +162,14 @@ void StageMap::loadRound() {
 HeroMapController* StageMap::heroInMap() const { return heroInMap_.get(); }
 Round* StageMap::round() const { return round_.get(); }
 
+bool StageMap::isBossRound() const {
+    const Round* r = round();
+    return r && r->roundBoos();
+}
+
+engine::Transform* StageMap::heroTokenTransform() const {
+    HeroMapController* token = heroInMap();
+    return token ? token->transform() : nullptr;
+}
+
 }  // namespace game

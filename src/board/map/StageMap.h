@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "src/board/run/IStageProgress.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
 #include "src/core/events/TileEvent.h"
@@ -19,7 +20,10 @@ class Round;
 class Tile;
 struct StageAsset;
 
-class StageMap : public engine::Behaviour, public IEventListener<RollDiceComplete>, public IEventListener<OnRemoveHero> {
+class StageMap : public engine::Behaviour,
+                 public IStageProgress,
+                 public IEventListener<RollDiceComplete>,
+                 public IEventListener<OnRemoveHero> {
 public:
     static constexpr int ROLLABLE_TILE_COUNT = 6;
     static constexpr int kStartCoins = 500;
@@ -34,15 +38,17 @@ public:
     void OnEvent(RollDiceComplete) override;
     void OnEvent(OnRemoveHero e) override;
 
-    int reachedRound() const { return reachedRound_; }
-    int reachedTileInRoundCur() const { return reachedTileInRoundCur_; }
+    int reachedRound() const override { return reachedRound_; }
+    int reachedTileInRoundCur() const override { return reachedTileInRoundCur_; }
     HeroMapController* heroInMap() const;
     Round* round() const;
-    const StageAsset* stageAsset() const { return stageAsset_; }
+    const StageAsset* stageAsset() const override { return stageAsset_; }
     int previewHeroId() const { return previewHeroId_; }
-    int roundCount() const { return static_cast<int>(listRound.size()); }
-    int tilesInReachedRound() const;
-    bool isLastRound() const { return reachedRound_ >= roundCount() - 1; }
+    int roundCount() const override { return static_cast<int>(listRound.size()); }
+    int tilesInReachedRound() const override;
+    bool isLastRound() const override { return reachedRound_ >= roundCount() - 1; }
+    bool isBossRound() const override;
+    engine::Transform* heroTokenTransform() const override;
 
     void loadStage(const StageAsset* stageAsset);
     void loadRound();

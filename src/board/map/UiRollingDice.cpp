@@ -17,6 +17,7 @@ namespace game {
 
 void UiRollingDice::awake() {
     SingletonBehaviour<UiRollingDice>::awake();
+    EventManager::AddListener<DiceRaycastRequest>(this);
     if (engine::Button* button = diceButton.get()) {
         engine::Ref<UiRollingDice> self(this);
         button->onClick.addListener([self] {
@@ -26,6 +27,11 @@ void UiRollingDice::awake() {
 }
 
 void UiRollingDice::start() { showRolling(false); }
+
+// Heard from waking on, active or not, and only by the registered die, as instance() would reach it.
+void UiRollingDice::OnEvent(DiceRaycastRequest e) {
+    if (instance() == this) activeRaycatDice(e.isActive);
+}
 
 float UiRollingDice::rollSpeed() const { return GameHelper::getTimeScaleMathf(); }
 

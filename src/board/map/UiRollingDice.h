@@ -11,11 +11,13 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "src/core/events/IEventListener.h"
+#include "src/core/events/UpwardRequests.h"
 #include "src/core/registries/SingletonBehaviour.h"
 
 namespace game {
 
-class UiRollingDice : public SingletonBehaviour<UiRollingDice> {
+class UiRollingDice : public SingletonBehaviour<UiRollingDice>, public IEventListener<DiceRaycastRequest> {
 public:
     static constexpr float kRiseHeight = 700.0f;
     static constexpr float kRiseScale = 1.4f;
@@ -32,6 +34,7 @@ public:
 
     void awake() override;
     void start() override;
+    void OnEvent(DiceRaycastRequest e) override;
 
     int resultValue() const { return resultValue_; }
     int rollCount() const { return rollCount_; }

@@ -8,9 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "src/battle/presentation/MetaShowVfxReward.h"
-#include "src/board/map/UiRollingDice.h"
-#include "src/board/player/Inventory.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
@@ -21,34 +18,25 @@
 #include "src/data/buffs/OuterBuff.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/heroes/HeroHelper.h"
-#include "src/events/claims/ILvMagicCardInventory.h"
-#include "src/events/claims/PopupFairwellHero.h"
-#include "src/events/results/ILvHeroPreview.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocal.h"
-#include "src/ui/popups/MetaPopupQueueIngame.h"
 
 namespace game {
 
 namespace {
 // Part of the saved format.
 constexpr const char* kFirstGameKey = "Player_PlayedFirstGame";
+}  // namespace
 
-// The run's player, which every grant reaches whichever player was asked.
-Player* runPlayer(Player* asked) {
+Player* Player::runPlayer(Player* asked) {
     if (PlayerMain* main = PlayerMain::instance()) return main;
     return asked;
 }
 
-engine::Vector3 flightStart() {
+engine::Vector3 Player::flightStart() {
     engine::Transform* canvas = CanvasLocal::instanceTransform();
     return canvas ? canvas->position() : engine::Vector3{};
 }
-
-void diceOn() {
-    if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
-}
-}  // namespace
 
 Player::Player() = default;
 Player::~Player() = default;
@@ -107,45 +95,6 @@ void Player::checkToAddToListHero(std::shared_ptr<RHero> hero, bool checkRunVfx,
         return;
     }
     flyHeroIn(std::move(hero));
-}
-
-void Player::openFarewellHero(std::shared_ptr<RHero> hero, bool instantlyFairwell) {
-    if (instantlyFairwell) {
-        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupFairwellHero(hero, diceOn);
-        else diceOn();
-        return;
-    }
-    MetaPopupQueueIngame* queue = MetaPopupQueueIngame::instance();
-    auto runner = std::make_shared<ActionRunner>([hero](ActionRunner::OnComplete done) {
-        CanvasGlobal* canvas = CanvasGlobal::instance();
-        Popup* popup = canvas ? canvas->showPopupFairwellHero(hero, diceOn) : nullptr;
-        if (popup) popup->setOnClosedListener(done);
-        else done();
-    });
-    if (queue) queue->addRunnerToQueue(std::move(runner));
-    else runner->start([] {});
-}
-
-void Player::flyHeroIn(std::shared_ptr<RHero> hero) {
-    Inventory* inventory = Inventory::instance();
-    ILvHeroPreview* preview = inventory ? inventory->getILvHeroPreview(*hero) : nullptr;
-    if (inventory && !preview) {
-        preview = inventory->spawnILvHeroPreivew(hero.get());
-        if (preview) preview->activateContainer(false);
-    }
-    MetaShowVfxReward* vfx = MetaShowVfxReward::instance();
-    if (!vfx) {
-        runPlayer(this)->onPurchasedHero(hero);
-        if (preview) preview->activateContainer(true).fadeStar();
-        return;
-    }
-    engine::Ref<ILvHeroPreview> target(preview);
-    engine::Ref<Player> self(this);
-    const engine::Vector3 toPos = preview ? preview->transform()->position() : engine::Vector3{};
-    vfx->showReward(TypeReward::HeroCard, hero->id(), flightStart(), toPos, [self, hero, target] {
-        if (Player* p = self.get()) runPlayer(p)->onPurchasedHero(hero);
-        if (ILvHeroPreview* shown = target.get()) shown->activateContainer(true).fadeStar();
-    });
 }
 
 bool Player::onPurchasedHero(std::shared_ptr<RHero> newHero) {
@@ -296,29 +245,6 @@ void Player::checkToAddMagicCard(const MagicCardBuffEntry& cardStarHolder, bool 
         return;
     }
     flyCardIn(cardStarHolder);
-}
-
-void Player::flyCardIn(const MagicCardBuffEntry& cardStarHolder) {
-    Inventory* inventory = Inventory::instance();
-    ILvMagicCardInventory* slot = inventory ? inventory->getSlot(cardStarHolder.magicCardAsset) : nullptr;
-    if (inventory && !slot) {
-        slot = inventory->updateUIMagicCardInventory(cardStarHolder);
-        if (slot) slot->setActiveContainer(false);
-    }
-    MetaShowVfxReward* vfx = MetaShowVfxReward::instance();
-    // Without a slot (every one holds another card) or a display, the card is held at once.
-    if (!vfx || !slot) {
-        runPlayer(this)->addMagicCard(cardStarHolder);
-        if (slot) slot->setActiveContainer(true);
-        return;
-    }
-    engine::Ref<ILvMagicCardInventory> target(slot);
-    engine::Ref<Player> self(this);
-    vfx->showReward(TypeReward::MagicCard, cardStarHolder.magicCardAsset->id, flightStart(), slot->transform()->position(),
-                    [self, cardStarHolder, target] {
-                        if (Player* p = self.get()) runPlayer(p)->addMagicCard(cardStarHolder);
-                        if (ILvMagicCardInventory* shown = target.get()) shown->setActiveContainer(true);
-                    });
 }
 
 bool Player::addMagicCard(const MagicCardBuffEntry& cardStarHolder) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/MathTypes.h"
 #include "src/board/player/RHero.h"
 #include "src/core/events/MagicCardBuffEntry.h"
 #include "src/core/utils/WeightedRandomizer.h"
@@ -183,8 +184,14 @@ private:
     std::shared_ptr<RHero> heldHero(int heroId) const;
     void addBuffValueCombine(const std::string& key, float amount, bool isPercentage);
     void countHero(const HeroAsset& asset, int amount);
-    // The single holder of the farewell decision: the run player's own full test and grant.
+    // The run's player, which every grant reaches whichever player was asked.
+    static Player* runPlayer(Player* asked);
+    // Where a flying reward sets off: the run's local canvas.
+    static engine::Vector3 flightStart();
+    // The single holder of the farewell decision: the run player's own full test and grant. Defined beside
+    // the farewell window, which stands above the player.
     void openFarewellHero(std::shared_ptr<RHero> hero, bool instantlyFairwell);
+    // The flights of a new hero or card to the inventory bar, defined beside the bar.
     void flyHeroIn(std::shared_ptr<RHero> hero);
     void flyCardIn(const MagicCardBuffEntry& cardStarHolder);
 

@@ -11,6 +11,7 @@
 #include "src/data/resources/DarkMazeTicketResource.h"
 #include "src/data/resources/StaminaHelper.h"
 #include "src/board/run/SceneTransition.h"
+#include "src/ui/audio/SoundManager.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -111,6 +112,12 @@ int GameHelper::getSpeedBoostAppliedCount() { return engine::PlayerPrefs::getInt
 void GameHelper::increaseSpeedBoostAppliedCount() {
     engine::PlayerPrefs::setInt(kSpeedBoostKey, getSpeedBoostAppliedCount() + 1);
     engine::PlayerPrefs::save();
+}
+
+// The sounds' delays follow the run's speed, which is kept here, above the mixer.
+float SoundManager::scaledDelay(float delay) {
+    const float speed = GameHelper::timeScale();
+    return delay / (speed > 0 ? speed : 1.0f);
 }
 
 }  // namespace game

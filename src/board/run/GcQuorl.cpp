@@ -6,13 +6,14 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Debug.h"
 #include "engine/time/Time.h"
-#include "src/board/map/StageMap.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GameHelper.h"
+#include "src/board/run/IStageProgress.h"
 #include "src/board/run/IngameResourceHolder.h"
 #include "src/core/components/ComponentExtensions.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/data/stages/StageHelper.h"
@@ -32,7 +33,7 @@ void GcQuorl::awake() {
 void GcQuorl::start() { startRoutine(runStart(this)); }
 
 const RoundAsset* GcQuorl::roundAsset() const {
-    const StageMap* map = stageMap();
+    const IStageProgress* map = stageProgressOf(this);
     if (!map || !map->stageAsset()) return nullptr;
     const auto& rounds = map->stageAsset()->listRoundAsset;
     const int r = map->reachedRound();
@@ -55,25 +56,6 @@ void GcQuorl::prepareRun() {
     const PersistenceAsset& design = PersistenceAsset::instance();
     for (const HeroAsset& hero : design.listHero) ++mapHeroCountWithGrade_[hero.grade];
     for (const MagicCardAsset& card : design.listMagicCard) ++mapMagicCardCountWithGrade_[card.grade];
-}
-
-void GcQuorl::loadStageMap() {
-    stageAsset_ = PersistenceAsset::instance().getStage(mapId_);
-    if (!stageAsset_) {
-        engine::Debug::logError("GcQuorl: no stage design for stage " + std::to_string(mapId_) + "; the run has no board");
-        return;
-    }
-    IngameResourceHolder* holder = IngameResourceHolder::instance();
-    engine::Transform* container = holder ? holder->gameplayContainer.get() : nullptr;
-    StageMap* map = ResourcePaths::getTemplateStageMap(mapId_).instantiate(container);
-    if (!map) {
-        engine::Debug::logError("GcQuorl: no stage-map template for stage " + std::to_string(mapId_));
-        return;
-    }
-    const float y = holder && holder->mapSpawnPoint ? holder->mapSpawnPoint->position().y : 0.0f;
-    map->transform()->setPosition({0, y, 0});
-    stageMap_ = map;
-    map->loadStage(stageAsset_);
 }
 
 engine::Routine GcQuorl::coroutineLifetime(GcQuorl* self) {
@@ -156,12 +138,22 @@ float GcQuorl::completeShare(int roundCount, int reachedRound, int walkedTiles, 
 
 float GcQuorl::getCompletePercent() const {
     if (gameResult_ == GameResult::Win) return 1;
-    const StageMap* map = stageMap();
+    const IStageProgress* map = stageProgressOf(this);
     if (!map) return 0;
     return completeShare(map->roundCount(), map->reachedRound(), map->reachedTileInRoundCur(), map->tilesInReachedRound());
 }
 
-StageMap* GcQuorl::stageMap() const { return stageMap_.get(); }
 Player* GcQuorl::player() const { return mainPlayer.get(); }
+
+bool MetaPopupQueueIngame::pauseRun(bool withPausing) {
+    GcQuorl* run = partner<GcQuorl>("MetaPopupQueueIngame");
+    const bool paused = withPausing && run;
+    if (paused) run->pause();
+    return paused;
+}
+
+void MetaPopupQueueIngame::resumeRun() {
+    if (GcQuorl* current = GcQuorl::instance()) current->resume();
+}
 
 }  // namespace game

@@ -55,6 +55,7 @@ public:
     bool isPaused() const { return *paused_; }
     int mapId() const { return mapId_; }
     const StageAsset* stageAsset() const { return stageAsset_; }
+    // Defined beside the board, with its loading.
     StageMap* stageMap() const;
     Player* player() const;
     GameResult gameResult() const { return gameResult_; }

@@ -6,9 +6,6 @@
 #include <limits>
 
 #include "engine/core/Random.h"
-#include "src/battle/units/Character.h"
-#include "src/board/player/HeroStatus.h"
-#include "src/board/player/RHero.h"
 #include "engine/platform/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/core/services/StartupState.h"
@@ -256,30 +253,5 @@ std::string HeroHelper::getStringProfession(Profession profession) {
 }
 
 void HeroHelper::switchSorting() { instance().mSorting = static_cast<HeroSortOrder>((static_cast<int>(instance().mSorting) + 1) % 2); }
-
-int HeroHelper::getHeroPower(const RHero& hero) {
-    const HeroStatus* stat = hero.battleStat();
-    if (!hero.heroAsset || !stat) return 0;
-    return getHeroPower(hero.heroAsset->profession, stat->atkDmg(), stat->def(), stat->maxHp());
-}
-
-float HeroHelper::getValueSkill(const Character* character, int skillIndex, int valueIndex) {
-    return character ? character->getValueSkill(valueIndex, skillIndex) : 0.0f;
-}
-
-float HeroHelper::getElementalBuffValue(const Character& character, const Character& target) {
-    return getElementalBuffValue(character.elemental, target.elemental);
-}
-
-float HeroHelper::getElementalBuffDuration(const Character& character, const Character& target) {
-    return getElementalBuffDuration(character.elemental, target.elemental);
-}
-
-std::vector<EffectType> HeroHelper::getBadEffects(const Character& character) {
-    std::vector<EffectType> active;
-    for (EffectType effect : badEffects())
-        if (character.isEffectActivating(effect)) active.push_back(effect);
-    return active;
-}
 
 }  // namespace game

@@ -14,12 +14,17 @@
 #include "src/data/keys/IHelperInit.h"
 #include "src/data/keys/IPrefKeyHolder.h"
 #include "src/data/keys/PrefsArrayStore.h"
-#include "src/ui/toast/Toast.h"
 
 namespace game {
 
 // The not-enough message, filled with the resource's display name.
 inline constexpr float kInsufficientToastSeconds = 1.5f;
+
+// The toast a store raises when the player lacks what it holds; defined beside the toast, which stands above
+// the stores.
+struct ResourceToasts {
+    static void raiseInsufficient(const std::string& displayName);
+};
 
 template <class T>
 class ResourceHelper : public IPrefKeyHolder, public IHelperInit, public HelperSingleton<T> {
@@ -35,10 +40,7 @@ public:
     static void refreshUi() { instance().instanceRefreshUi(); }
     // Spends amount and saves, or shows the not-enough toast and changes nothing.
     static bool tryToConsume(int amount) { return instance().instanceTryToConsume(amount); }
-    static void showInsufficientToast() {
-        Toast::raise(CommonUtils::FormatString(engine::Texts::get("toast.notEnough"), instance().getDisplayName()),
-                    kInsufficientToastSeconds);
-    }
+    static void showInsufficientToast() { ResourceToasts::raiseInsufficient(instance().getDisplayName()); }
 
     const PrefKeyBuilder* mPrefKey() const override { return mKey ? &*mKey : nullptr; }
     void setPrefKey(PrefKeyBuilder builder) override { mKey = std::move(builder); }

@@ -13,7 +13,6 @@
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/data/membership/MembershipHelper.h"
 #include "src/data/pass/SurvivalPassHelper.h"
-#include "src/ui/toast/Toast.h"
 
 namespace game {
 
@@ -55,7 +54,5 @@ bool StaminaHelper::tryToConsume(int amount, bool buyOnInsufficient) {
     SurvivalPassHelper::onSpendStamina(amount);
     return true;
 }
-
-void StaminaHelper::showInsufficientToast() { Toast::raise(engine::Texts::get("toast.notEnoughStamina"), kToastSeconds); }
 
 }  // namespace game

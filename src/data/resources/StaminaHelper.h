@@ -21,6 +21,7 @@ public:
     // Spending from full restarts the Stamina timed reward first, so the refill counts from now.
     static void update(int amount);
     static bool tryToConsume(int amount, bool buyOnInsufficient);
+    // Defined beside the toast, which stands above the stores.
     static void showInsufficientToast();
 
 private:

@@ -202,4 +202,8 @@ PopupFightForSurvival* CanvasGlobal::showPopupFightForSurvival(std::function<voi
     return popup;
 }
 
+void GcBattle::grantSurvivalWaveReward(int wave, std::function<void()> onDone) {
+    PopupFightForSurvival::grantWaveReward(wave, std::move(onDone));
+}
+
 }  // namespace game

@@ -8,11 +8,13 @@
 #include "src/battle/hud/ILvHeroCard.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/events/UpwardRequests.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/core/utils/TransformExtensions.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/events/claims/RefundFlight.h"
 #include "src/ui/popups/CanvasGlobal.h"
+#include "src/ui/popups/MetaPopupQueueIngame.h"
 
 namespace game {
 
@@ -164,6 +166,27 @@ PopupFairwellHero* CanvasGlobal::showPopupFairwellHero(std::shared_ptr<RHero> he
     PopupFairwellHero* popup = showPopup<PopupFairwellHero>();
     if (popup) popup->setData(std::move(hero), std::move(onComplete));
     return popup;
+}
+
+namespace {
+void diceOn() { DiceRaycastRequest::trigger(true); }
+}  // namespace
+
+void Player::openFarewellHero(std::shared_ptr<RHero> hero, bool instantlyFairwell) {
+    if (instantlyFairwell) {
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupFairwellHero(hero, diceOn);
+        else diceOn();
+        return;
+    }
+    MetaPopupQueueIngame* queue = MetaPopupQueueIngame::instance();
+    auto runner = std::make_shared<ActionRunner>([hero](ActionRunner::OnComplete done) {
+        CanvasGlobal* canvas = CanvasGlobal::instance();
+        Popup* popup = canvas ? canvas->showPopupFairwellHero(hero, diceOn) : nullptr;
+        if (popup) popup->setOnClosedListener(done);
+        else done();
+    });
+    if (queue) queue->addRunnerToQueue(std::move(runner));
+    else runner->start([] {});
 }
 
 }  // namespace game

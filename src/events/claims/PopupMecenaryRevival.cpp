@@ -1,5 +1,6 @@
 #include "src/events/claims/PopupMecenaryRevival.h"
 
+#include "src/battle/GcBattle.h"
 #include "src/core/utils/TransformExtensions.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
@@ -19,6 +20,11 @@ PopupMecenaryRevival* CanvasGlobal::showPopupMecenaryRevival(std::vector<std::sh
     PopupMecenaryRevival* popup = showPopup<PopupMecenaryRevival>();
     if (popup) popup->setData(std::move(listHero));
     return popup;
+}
+
+Popup* GcBattle::openMecenaryRevival(std::vector<std::shared_ptr<RHero>> fallen) {
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    return canvas ? canvas->showPopupMecenaryRevival(std::move(fallen)) : nullptr;
 }
 
 }  // namespace game

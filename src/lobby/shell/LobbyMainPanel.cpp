@@ -73,6 +73,7 @@ LobbyMusicGroup LobbyMainPanel::musicGroupOfTurn(int from, int to) {
 
 void LobbyMainPanel::awake() {
     SingletonBehaviour<LobbyMainPanel>::awake();
+    EventManager::AddListener<OpenShopPageRequest>(this);
     pageCount = static_cast<int>(pageViews.size());
     const int slots = pageCount + (extendScrollbarMainPage ? 1 : 0);
     pageButtonWidth_ = slots > 0 ? DESIGN_WIDTH / static_cast<float>(slots) : DESIGN_WIDTH;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
+#include "src/core/events/UpwardRequests.h"
 #include "src/core/registries/SingletonBehaviour.h"
 #include "src/ui/audio/MusicPlayer.h"
 #include "src/ui/popups/BackPressListener.h"
@@ -26,7 +27,8 @@ enum class LobbyMusicGroup { None, Battle, Relic, Research };
 class LobbyMainPanel : public SingletonBehaviour<LobbyMainPanel>,
                        public BackPressListener,
                        public IEventListener<CheckNotificationEvent>,
-                       public IEventListener<OnProductPackageRewarded> {
+                       public IEventListener<OnProductPackageRewarded>,
+                       public IEventListener<OpenShopPageRequest> {
 public:
     static constexpr int PAGE_SHOP_INDEX = 0;
     static constexpr int PAGE_HERO_INDEX = 1;
@@ -73,6 +75,10 @@ public:
     bool onBackPress() override { return false; }
     void OnEvent(CheckNotificationEvent) override { refreshNotifications(); }
     void OnEvent(OnProductPackageRewarded) override { refreshNotifications(); }
+    // Heard from waking on, active or not, and only by the registered panel, as instance() would reach it.
+    void OnEvent(OpenShopPageRequest) override {
+        if (instance() == this) goToPage(PAGE_SHOP_INDEX);
+    }
 
     void awake() override;
     void start() override;

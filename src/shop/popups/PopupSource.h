@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "src/core/utils/ComponentTemplate.h"
 #include "src/data/design/RewardType.h"
-#include "src/lobby/rewards/ILvSource.h"
+#include "src/shop/popups/ILvSource.h"
 #include "src/ui/popups/Popup.h"
 
 namespace game {

@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/tween/Tweens.h"
-#include "src/board/run/GameHelper.h"
 #include "src/core/events/EventRegister.h"
 #include "src/data/settings/GameSettings.h"
 
@@ -147,11 +146,6 @@ void SoundManager::OnEvent(AdActionEvent event) {
             if (source) source->unPause();
         engine::AudioListener::setVolume(1);
     }
-}
-
-float SoundManager::scaledDelay(float delay) {
-    const float speed = GameHelper::timeScale();
-    return delay / (speed > 0 ? speed : 1.0f);
 }
 
 engine::Routine SoundManager::playAfter(SoundManager* self, SoundBuilder request, float wait) {

@@ -70,7 +70,8 @@ private:
     void applyMusicVolume();
     void fadeMusic(float to, float duration, std::function<void()> onComplete);
 
-    // delay ÷ game speed; a speed of 0 or less would never end the wait and counts as 1.
+    // delay ÷ game speed; a speed of 0 or less would never end the wait and counts as 1. Defined beside the
+    // game speed, in the run's helper.
     static float scaledDelay(float delay);
     engine::AudioSource* playStoppable(const SoundBuilder& soundBuilder, float wait);
     static engine::Routine playAfter(SoundManager* self, SoundBuilder request, float wait);

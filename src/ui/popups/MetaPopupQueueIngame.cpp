@@ -1,8 +1,5 @@
 #include "src/ui/popups/MetaPopupQueueIngame.h"
 
-#include "src/board/run/GcQuorl.h"
-#include "src/core/registries/Partner.h"
-
 namespace game {
 
 void MetaPopupQueueIngame::start() {
@@ -27,11 +24,9 @@ void MetaPopupQueueIngame::addPopupToQueue(RcCallback<Popup*> popupRunner, bool 
             finish();
             return;
         }
-        GcQuorl* run = partner<GcQuorl>("MetaPopupQueueIngame");
-        const bool paused = withPausing && run;
-        if (paused) run->pause();
+        const bool paused = pauseRun(withPausing);
         popup->onClosedListener = [paused, finish] {
-            if (GcQuorl* current = GcQuorl::instance(); paused && current) current->resume();
+            if (paused) resumeRun();
             finish();
         };
     };

@@ -25,6 +25,13 @@ public:
     void clear() { popupQueue.clear(); }
     void closeCurrentPopupAndClear();
     int queuedCount() const { return popupQueue.count(); }
+
+private:
+    // The run stands above the queue: these are defined beside it. pauseRun looks for the run whether asked
+    // to pause or not (a missing run is told in the log) and says whether it paused it; resumeRun resumes
+    // the run of the moment, if any.
+    static bool pauseRun(bool withPausing);
+    static void resumeRun();
 };
 
 }  // namespace game

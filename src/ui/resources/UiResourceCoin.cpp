@@ -1,11 +1,11 @@
 #include "src/ui/resources/UiResourceCoin.h"
 
-#include "src/lobby/shell/LobbyMainPanel.h"
+#include "src/core/events/UpwardRequests.h"
 
 namespace game {
 
 void UiResourceCoin::onClick() {
-    if (LobbyMainPanel* panel = LobbyMainPanel::instance()) panel->goToPage(LobbyMainPanel::PAGE_SHOP_INDEX);
+    OpenShopPageRequest::trigger();
 }
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "src/ui/resources/UiResourceDiamond.h"
 
-#include "src/lobby/shell/LobbyMainPanel.h"
+#include "src/core/events/UpwardRequests.h"
 
 namespace game {
 
 void UiResourceDiamond::onClick() {
-    if (LobbyMainPanel* panel = LobbyMainPanel::instance()) panel->goToPage(LobbyMainPanel::PAGE_SHOP_INDEX);
+    OpenShopPageRequest::trigger();
 }
 
 }  // namespace game

@@ -2,8 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
+#include "engine/resources/TextTable.h"
 #include "engine/time/Time.h"
 #include "src/core/services/GameServices.h"
+#include "src/core/utils/CommonUtils.h"
+#include "src/data/resources/ResourceHelper.h"
+#include "src/data/resources/StaminaHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -77,5 +81,11 @@ void ToastMessenger::showToast(const std::string& message) {
 void ToastAgent::show(const std::string& message) {
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(message, ToastMessenger::kLifeTime);
 }
+
+void ResourceToasts::raiseInsufficient(const std::string& displayName) {
+    Toast::raise(CommonUtils::FormatString(engine::Texts::get("toast.notEnough"), displayName), kInsufficientToastSeconds);
+}
+
+void StaminaHelper::showInsufficientToast() { Toast::raise(engine::Texts::get("toast.notEnoughStamina"), StaminaHelper::kToastSeconds); }
 
 }  // namespace game

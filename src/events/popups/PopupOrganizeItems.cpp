@@ -1,4 +1,4 @@
-#include "src/ui/popups/PopupOrganizeItems.h"
+#include "src/events/popups/PopupOrganizeItems.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"

@@ -1,4 +1,4 @@
-#include "src/ui/popups/PopupBonusCard.h"
+#include "src/events/popups/PopupBonusCard.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextTable.h"

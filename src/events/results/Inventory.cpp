@@ -1,4 +1,4 @@
-#include "src/board/player/Inventory.h"
+#include "src/events/results/Inventory.h"
 
 #include <algorithm>
 
@@ -6,6 +6,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "src/battle/hud/UiInGameHole.h"
+#include "src/battle/presentation/MetaShowVfxReward.h"
+#include "src/board/player/Player.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
@@ -116,6 +118,52 @@ ILvMagicCardInventory* Inventory::updateUIMagicCardInventory(const MagicCardBuff
             }
     if (slot) slot->setData(cardStarHolder, true);
     return slot;
+}
+
+// The run player's flights to the bar, defined here because the bar stands above the player.
+void Player::flyHeroIn(std::shared_ptr<RHero> hero) {
+    Inventory* inventory = Inventory::instance();
+    ILvHeroPreview* preview = inventory ? inventory->getILvHeroPreview(*hero) : nullptr;
+    if (inventory && !preview) {
+        preview = inventory->spawnILvHeroPreivew(hero.get());
+        if (preview) preview->activateContainer(false);
+    }
+    MetaShowVfxReward* vfx = MetaShowVfxReward::instance();
+    if (!vfx) {
+        runPlayer(this)->onPurchasedHero(hero);
+        if (preview) preview->activateContainer(true).fadeStar();
+        return;
+    }
+    engine::Ref<ILvHeroPreview> target(preview);
+    engine::Ref<Player> self(this);
+    const engine::Vector3 toPos = preview ? preview->transform()->position() : engine::Vector3{};
+    vfx->showReward(TypeReward::HeroCard, hero->id(), flightStart(), toPos, [self, hero, target] {
+        if (Player* p = self.get()) runPlayer(p)->onPurchasedHero(hero);
+        if (ILvHeroPreview* shown = target.get()) shown->activateContainer(true).fadeStar();
+    });
+}
+
+void Player::flyCardIn(const MagicCardBuffEntry& cardStarHolder) {
+    Inventory* inventory = Inventory::instance();
+    ILvMagicCardInventory* slot = inventory ? inventory->getSlot(cardStarHolder.magicCardAsset) : nullptr;
+    if (inventory && !slot) {
+        slot = inventory->updateUIMagicCardInventory(cardStarHolder);
+        if (slot) slot->setActiveContainer(false);
+    }
+    MetaShowVfxReward* vfx = MetaShowVfxReward::instance();
+    // Without a slot (every one holds another card) or a display, the card is held at once.
+    if (!vfx || !slot) {
+        runPlayer(this)->addMagicCard(cardStarHolder);
+        if (slot) slot->setActiveContainer(true);
+        return;
+    }
+    engine::Ref<ILvMagicCardInventory> target(slot);
+    engine::Ref<Player> self(this);
+    vfx->showReward(TypeReward::MagicCard, cardStarHolder.magicCardAsset->id, flightStart(), slot->transform()->position(),
+                    [self, cardStarHolder, target] {
+                        if (Player* p = self.get()) runPlayer(p)->addMagicCard(cardStarHolder);
+                        if (ILvMagicCardInventory* shown = target.get()) shown->setActiveContainer(true);
+                    });
 }
 
 }  // namespace game

@@ -1,4 +1,6 @@
-#include "src/lobby/rewards/ILvSource.h"
+// Where a "where to get it" row goes: the lobby's pages and windows, so it is defined here, above the shop's
+// source popup that holds the row.
+#include "src/shop/popups/ILvSource.h"
 
 #include "src/events/dungeons/DungeonFlow.h"
 #include "src/lobby/progression/PopupHeroInfo.h"

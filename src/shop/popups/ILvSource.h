@@ -1,5 +1,6 @@
 #pragma once
-// One "where to get it" row of the resource source popup: a touch closes that popup, then goes there.
+// One "where to get it" row of the resource source popup: a touch closes that popup, then goes there (its
+// touch is defined with the lobby it reaches).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
