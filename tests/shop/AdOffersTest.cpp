@@ -13,6 +13,7 @@
 #include "src/shop/ads/PopupGameSpeedBoost.h"
 #include "src/shop/popups/PopupBuyEnergy.h"
 #include "src/shop/rewards/PopupClaimReward.h"
+#include "tests/data/CommitCount.h"
 #include "tests/shop/RewardPopupFixture.h"
 
 namespace {
@@ -156,7 +157,7 @@ TEST_F(BuyEnergy, ExactlyTheDiamondsOrTheToast) {
     EXPECT_EQ(game::DiamondResource::value(), 179);
     EXPECT_EQ(game::StaminaHelper::stamina(), before);
     game::DiamondResource::setValue(180, true);
-    popup->onClickButtonBuyWithDiamond();
+    EXPECT_EQ(datatest::commitsDuring([&] { popup->onClickButtonBuyWithDiamond(); }), 1) << "the price lands with the stamina";
     EXPECT_EQ(game::DiamondResource::value(), 0);
     EXPECT_EQ(game::StaminaHelper::stamina(), before + 10);
     engine::GameObject* claim = live("PopupClaimReward");

@@ -8,6 +8,7 @@
 #include "src/shop/rewards/PopupClaimReward.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/toast/Toast.h"
+#include "tests/data/CommitCount.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace game::testing {
@@ -51,7 +52,7 @@ TEST_F(PopupFreeAdTicketTest, TheWatchAdClaimOpensAfterThreeAdsAndGrantsOnce) {
     EXPECT_TRUE(on(popup->itemAd));
     EXPECT_EQ(condition(popup->itemAd), CommonUtils::FormatString(engine::Texts::get("freeAdTicket.condition.ad"), 3));
     EXPECT_FALSE(on(popup->itemBuyGem)) << "no flow opens the buy-gem claim";
-    ASSERT_TRUE(tap("ClaimAdButton"));
+    EXPECT_EQ(datatest::commitsDuring([&] { ASSERT_TRUE(tap("ClaimAdButton")); }), 1) << "the claim's count lands with its tickets";
     EXPECT_EQ(FreeAdTicketResource::value(), PopupFreeAdTicket::kWatchAdTickets);
     EXPECT_EQ(closeClaim(), PopupFreeAdTicket::kWatchAdTickets);
     EXPECT_EQ(popup->textAmount->text(), "x2");
@@ -87,7 +88,7 @@ TEST_F(PopupFreeAdTicketTest, PacksForDiamonds) {
     EXPECT_EQ(closeClaim(), -1);
     DiamondResource::setValue(500, true);
     Toast::clearRecent();
-    ASSERT_TRUE(tap("Pack1Button"));
+    EXPECT_EQ(datatest::commitsDuring([&] { ASSERT_TRUE(tap("Pack1Button")); }), 1) << "the price lands with the tickets";
     EXPECT_EQ(DiamondResource::value(), 0);
     EXPECT_EQ(FreeAdTicketResource::value(), 10);
     EXPECT_EQ(popup->textAmount->text(), "x10");

@@ -11,6 +11,7 @@
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/freeadticket/FreeAdTicketMeta.h"
 #include "src/shop/rewards/PopupClaimReward.h"
+#include "src/shop/store/ProductPackageHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -91,8 +92,11 @@ void PopupFreeAdTicket::onClickButtonClaimBuyGem() {
 void PopupFreeAdTicket::claim(TimedRewardId counter, int tickets, ILvFreeAdTicket* row, bool allowed) {
     setInteractable(row, false);
     if (!allowed) return;
-    TimedRewardLimits::countToNextReward(counter, 1);
-    FreeAdTicketResource::update(tickets, true, false);
+    // The claim's count and its tickets land together: a kill cannot leave one without the other.
+    ProductPackageHelper::inOneCommit([&] {
+        TimedRewardLimits::countToNextReward(counter, 1);
+        FreeAdTicketResource::update(tickets, true, false);
+    });
     showClaimReward(tickets);
     refreshTextAmount();
 }
@@ -105,8 +109,10 @@ void PopupFreeAdTicket::onClickButtonBuyWithDiamond(int index) {
         toast(text("freeAdTicket.notEnoughDiamonds"), kToastSeconds);
         return;
     }
-    DiamondResource::update(-price, true, true);
-    FreeAdTicketResource::update(tickets, true, false);
+    ProductPackageHelper::inOneCommit([&] {
+        DiamondResource::update(-price, true, true);
+        FreeAdTicketResource::update(tickets, true, false);
+    });
     showClaimReward(tickets);
     refreshTextAmount();
 }

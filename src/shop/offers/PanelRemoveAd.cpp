@@ -7,6 +7,7 @@
 #include "src/data/resources/FreeAdTicketResource.h"
 #include "src/shop/rewards/PopupClaimReward.h"
 #include "src/shop/store/IapHelper.h"
+#include "src/shop/store/ProductPackageHelper.h"
 
 namespace game {
 
@@ -25,8 +26,10 @@ void PanelRemoveAd::onDisable() { EventRegister::StopEventListener<PurchaseSucce
 
 void PanelRemoveAd::OnEvent(PurchaseSuccessEvent event) {
     if (event.packageType != PackageType::AdFree) return;
-    DiamondResource::update(kBonusDiamond, true, false);
-    FreeAdTicketResource::update(kBonusFreeAdTicket, true, false);
+    ProductPackageHelper::inOneCommit([] {
+        DiamondResource::update(kBonusDiamond, true, false);
+        FreeAdTicketResource::update(kBonusFreeAdTicket, true, false);
+    });
     const auto showTickets = [] { PopupClaimReward::show(ClaimRewardType::FreeAdTicket, kBonusFreeAdTicket); };
     if (PopupClaimReward* diamonds = PopupClaimReward::show(ClaimRewardType::Diamond, kBonusDiamond))
         diamonds->setOnClosedListener(showTickets);

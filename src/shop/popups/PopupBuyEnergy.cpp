@@ -11,6 +11,7 @@
 #include "src/data/resources/StaminaHelper.h"
 #include "src/data/timed/TimedRewardLimits.h"
 #include "src/shop/ads/AdHelper.h"
+#include "src/shop/store/ProductPackageHelper.h"
 #include "src/shop/rewards/PopupClaimReward.h"
 #include "src/ui/toast/Toast.h"
 
@@ -42,14 +43,22 @@ void PopupBuyEnergy::grantEnergy() {
     PopupClaimReward::show(ClaimRewardType::Energy, kAmount);
 }
 
+void PopupBuyEnergy::payAndGrantEnergy() {
+    // The price and the stamina it buys land in one commit.
+    ProductPackageHelper::inOneCommit([] {
+        DiamondResource::update(-kDiamondPrice, true, false);
+        StaminaHelper::update(kAmount);
+    });
+    DataEvents::refreshAll(CounterWidget::UiResourceDiamond);
+    PopupClaimReward::show(ClaimRewardType::Energy, kAmount);
+}
+
 void PopupBuyEnergy::onClickButtonBuyWithDiamond() {
     if (DiamondResource::value() < kDiamondPrice) {
         Toast::raise(engine::Texts::get("toast.notEnoughDiamonds"), kToastSeconds);
         return;
     }
-    DiamondResource::update(-kDiamondPrice, true, false);
-    DataEvents::refreshAll(CounterWidget::UiResourceDiamond);
-    grantEnergy();
+    payAndGrantEnergy();
     Close();
 }
 

@@ -36,6 +36,7 @@ public:
     void onClickButtonGetAd();
     void refreshCountdown();
     static void grantEnergy();
+    static void payAndGrantEnergy();
 
 private:
     static engine::Routine countdownTask(PopupBuyEnergy* self);
