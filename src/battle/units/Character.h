@@ -28,6 +28,7 @@
 #include "src/core/events/EffectType.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/RcCallback.h"
 #include "src/data/design/UnitAssets.h"
 
@@ -283,7 +284,7 @@ engine::Routine Character::moveToTarget(engine::Ref<Opponent>* target, const std
         spineAnimation->playAnimMove();
     }
     isMoving = true;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("Character");
     while (isAlive && inRange->empty() && *target && !isRepelled() && run) {
         co_await run->waitWhileBusy();
         transform()->setPosition(transform()->position() + direction * (speed / slowdown * gameDeltaTime()));
