@@ -16,6 +16,7 @@ void PopupGamePaused::Open() {
 
 void PopupGamePaused::onPopupAction(PopupAction action) {
     if (action == PopupAction::Closed && std::exchange(pausedRun_, false))
+        // The window may close as the scene unloads, after the run.
         if (GcQuorl* run = GcQuorl::instance()) run->resume();
     Popup::onPopupAction(action);
 }

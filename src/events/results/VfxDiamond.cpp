@@ -20,6 +20,7 @@ void VfxDiamond::setData(int id) {
 void VfxDiamond::showVfx(engine::Vector3 fromPos, engine::Vector3, std::function<void()> callback) {
     // The amount is taken now: a second flight started before this one lands brings its own.
     auto land = [amount = amount_, callback = std::move(callback)] {
+        // The flight may land after the run is gone; the diamonds then have no purse to go to.
         if (GcQuorl* run = GcQuorl::instance())
             if (Player* player = run->player()) player->updateGem(static_cast<float>(amount), true);
         if (callback) callback();

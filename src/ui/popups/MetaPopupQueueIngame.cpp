@@ -31,6 +31,7 @@ void MetaPopupQueueIngame::addPopupToQueue(RcCallback<Popup*> popupRunner, bool 
         const bool paused = withPausing && run;
         if (paused) run->pause();
         popup->onClosedListener = [paused, finish] {
+            // The window may close as the scene unloads, after the run.
             if (GcQuorl* current = GcQuorl::instance(); paused && current) current->resume();
             finish();
         };
