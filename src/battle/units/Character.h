@@ -253,6 +253,8 @@ private:
     engine::WaitAwaiter waitReadyToAct{engine::Wait{engine::WaitKind::Until, 0, nullptr}};
     engine::WaitAwaiter waitWhileRepelled{engine::Wait{engine::WaitKind::While, 0, nullptr}};
     engine::ListenerId frameListener_ = 0;
+    // The run listened to, which may no longer be the newest one when this lets go.
+    engine::Ref<GcQuorl> frameRun_;
     std::array<std::string, 8> eventNames_;
     // The lift's rest height and tween, so a push-back that stops the lift can set the unit down.
     bool lifted_ = false;
