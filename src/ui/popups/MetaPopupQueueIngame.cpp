@@ -28,11 +28,11 @@ void MetaPopupQueueIngame::addPopupToQueue(RcCallback<Popup*> popupRunner, bool 
             return;
         }
         GcQuorl* run = partner<GcQuorl>("MetaPopupQueueIngame");
-        const bool paused = withPausing && run;
+        const engine::Ref<GcQuorl> paused = withPausing ? run : nullptr;
         if (paused) run->pause();
         popup->onClosedListener = [paused, finish] {
             // The window may close as the scene unloads, after the run.
-            if (GcQuorl* current = GcQuorl::instance(); paused && current) current->resume();
+            if (GcQuorl* pausedRun = paused.get()) pausedRun->resume();
             finish();
         };
     };
