@@ -18,7 +18,8 @@ void PopupCurrency::onPopupAction(PopupAction action) {
     if (action != PopupAction::Closed || credited_ || !rewardInGame()) return;
     credited_ = true;
     Player* player = PlayerMain::instance();
-    if (GcQuorl* run = partner<GcQuorl>("PopupCurrency"); !player && run) player = run->player();
+    if (!player)
+        if (GcQuorl* run = partner<GcQuorl>("PopupCurrency")) player = run->player();
     if (!player) return;
     const auto shown = static_cast<float>(amount());
     if (rewardInGame()->rewardTypeInGame == RewardTypeInGame::Gold) player->updateCoin(shown, true);
