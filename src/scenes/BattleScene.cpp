@@ -107,10 +107,8 @@ void buildBattle(engine::Scene&) {
     buildHud(camera);
     buildBattlePresentation(camera);
     controller->setActive(true);
-}
-
-void buildBattleDungeon(engine::Scene& scene) {
-    buildBattle(scene);
+    // In the game the battle opens over the board's run; over the dungeon screen, or opened alone, it
+    // brings a run of its own.
     buildDungeonRun();
 }
 
@@ -118,7 +116,7 @@ void buildBattleDungeon(engine::Scene& scene) {
 
 void registerBattleScenes() {
     engine::SceneManager::registerScene(SceneTransition::SCENE_BATTLE, buildBattle);
-    engine::SceneManager::registerScene(SceneTransition::SCENE_BATTLE_DUNGEON, buildBattleDungeon);
+    engine::SceneManager::registerScene(SceneTransition::SCENE_BATTLE_DUNGEON, buildBattle);
     registerBattleTemplates();
     registerBattlePresentationTemplates();
 }

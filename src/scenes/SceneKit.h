@@ -21,6 +21,7 @@ class Slider;
 
 namespace game {
 class UiRollingDice;
+class PlayerMain;
 class IngameResourceHolder;
 class MetaShowVfxReward;
 class SliderText;
@@ -160,6 +161,8 @@ void registerRangedTemplates();
 void registerDungeonTemplates();
 void buildDungeonSelectors(engine::Transform* parent, engine::Vector2 top);
 void buildDungeonRun();
+// A run with its clock and player and no board, for a screen that shows a run's window or battle alone.
+PlayerMain* buildRunWithoutBoard(const std::string& name);
 // The raid-ticket window, kept apart while the factory's test of a missing window names it.
 void registerRaidTicketTemplate();
 

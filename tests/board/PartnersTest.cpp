@@ -1,11 +1,14 @@
 // Features that need the run find it where their scene put it, or say so once in the error log and stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Debug.h"
+#include "src/battle/hud/UiTextLoading.h"
 #include "src/core/registries/Partner.h"
 #include "tests/board/BoardFixture.h"
 
@@ -41,6 +44,7 @@ TEST_F(Partners, AFeatureWithoutTheRunSaysSoOnceAndDoesNothing) {
         std::function<void()> use;
         std::function<bool()> didNothing;
     };
+    const auto loaders = std::make_shared<std::vector<engine::Ref<UiTextLoading>>>();
     const std::vector<Case> cases = {
         {"the accessor itself", "Probe needs its GcQuorl, and the scene has none", [] { EXPECT_EQ(partner<GcQuorl>("Probe"), nullptr); }, [] { return true; }},
         {"a battle", "GcBattle needs its GcQuorl, and the scene has none",
@@ -53,6 +57,12 @@ TEST_F(Partners, AFeatureWithoutTheRunSaysSoOnceAndDoesNothing) {
              die->onClickRoll();
          },
          [] { return true; }},
+        {"the loading dots", "UiTextLoading needs its GcQuorl, and the scene has none",
+         [loaders] { loaders->push_back(engine::GameObject::createUi("LoneLoading")->addComponent<UiTextLoading>()); },
+         [loaders] {
+             // Each label is read, as the dots come round to none every fourth step.
+             return std::all_of(loaders->begin(), loaders->end(), [](const engine::Ref<UiTextLoading>& l) { return l->dotCount() == 0; });
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

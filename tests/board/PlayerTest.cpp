@@ -10,6 +10,7 @@
 #include "src/board/player/HeroStatus.h"
 #include "src/board/player/PlayerBot.h"
 #include "src/board/player/PlayerMain.h"
+#include "src/board/run/GcQuorl.h"
 #include "src/board/tables/MagicCardHelper.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
@@ -60,6 +61,10 @@ protected:
         HeroHelper::instance().init();
         player = engine::GameObject::create("Player")->addComponent<PlayerMain>();
         recorder.player = player;
+        // Offers are drawn against the run's count of designs per grade, which it makes on its first frame.
+        auto* run = engine::GameObject::create("Run")->addComponent<GcQuorl>();
+        run->hasSceneRollingDice = false;
+        step();
     }
     const PersistenceAsset& data() { return PersistenceAsset::instance(); }
     const HeroAsset* hero(int id) { return data().getHero(id); }

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "src/battle/core/BattlegroundDirector.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/BoardAssets.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
@@ -14,7 +15,7 @@
 namespace game {
 
 void MetaBattleground::init() {
-    const GcQuorl* run = GcQuorl::instance();
+    const GcQuorl* run = partner<GcQuorl>("MetaBattleground");
     const RoundAsset* round = run ? run->roundAsset() : nullptr;
     const int id = round ? round->idBattleMap : engine::Random::range(kFirstRandomMap, kLastRandomMap + 1);
     BattlegroundDirector* director = ResourcePaths::getTemplateBattlegroundDirector(id).instantiate(transform());

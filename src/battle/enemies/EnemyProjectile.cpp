@@ -10,6 +10,7 @@ namespace game {
 void EnemyProjectile::onEnable() {
     if (GcQuorl* quorl = partner<GcQuorl>("EnemyProjectile")) {
         engine::Ref<EnemyProjectile> self(this);
+        frameRun_ = quorl;
         frameListener_ = quorl->onGameFrame().add([self] {
             if (self) self->onFrame();
         });
@@ -18,7 +19,8 @@ void EnemyProjectile::onEnable() {
 
 void EnemyProjectile::onDisable() {
     // At a scene's end the run may go first, and its listeners with it.
-    if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
+    if (GcQuorl* quorl = frameRun_.get()) quorl->onGameFrame().remove(frameListener_);
+    frameRun_ = nullptr;
     frameListener_ = 0;
 }
 

@@ -4,8 +4,11 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ListenerList.h"
+#include "engine/core/Ref.h"
 
 namespace game {
+
+class GcQuorl;
 
 class EnemyProjectile : public engine::Behaviour {
 public:
@@ -33,6 +36,8 @@ private:
     // Not reset by pooling: the time since the component was first enabled.
     float elapsed_ = 0;
     engine::ListenerId frameListener_ = 0;
+    // The run listened to, which may no longer be the newest one when this lets go.
+    engine::Ref<GcQuorl> frameRun_;
 };
 
 }  // namespace game

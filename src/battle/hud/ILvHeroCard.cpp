@@ -7,6 +7,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/data/heroes/HeroHelper.h"
 
@@ -37,7 +38,7 @@ void ILvHeroCard::updateUi(const RHero& hero) {
         const int power = stat ? HeroHelper::getHeroPower(asset.profession, stat->atkDmg(), stat->def(), stat->maxHp()) : 0;
         textPower->setText(display::NumberFormat::formatNumber(power));
     }
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("ILvHeroCard");
     const Player* player = run ? run->player() : nullptr;
     bool held = false;
     if (player)

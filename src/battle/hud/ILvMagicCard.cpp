@@ -5,6 +5,7 @@
 #include "src/battle/hud/CardLook.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/CardAssets.h"
 #include "src/data/format/NumberFormat.h"
 #include "src/ui/widgets/TextWrap.h"
@@ -41,7 +42,7 @@ void ILvMagicCard::updateUi() {
         shown.content = engine::Texts::get(shown.content);
         setTextWrapped(*content, shown.getFormattedContent(level, SignOption::Never));
     }
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("ILvMagicCard");
     const Player* player = run ? run->player() : nullptr;
     bool held = false;
     if (player)

@@ -62,6 +62,8 @@ public:
 
 private:
     static engine::Routine writeLater(engine::Ref<T> self) {
+        // The run-scene builder enables the head-up display before it makes the run: until then the frame
+        // clock serves.
         if (GcQuorl* run = GcQuorl::instance()) co_await run->wait(kRefreshDelay);
         else co_await engine::seconds(kRefreshDelay);
         if (T* counter = self.get()) counter->writeText();

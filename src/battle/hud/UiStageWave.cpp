@@ -21,6 +21,7 @@ void UiStageWave::onDisable() {
 
 void UiStageWave::updateText() {
     engine::Text* text = textWave.get();
+    // Enabled before the run-scene builder makes the run; it writes again when the run is ready.
     GcQuorl* run = GcQuorl::instance();
     const IStageProgress* map = stageProgressOf(run);
     if (!text || !map || map->roundCount() <= 0) return;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/TextTable.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 
 namespace game {
 
@@ -24,8 +25,9 @@ engine::Routine UiTextLoading::coroutineTextAnimation(engine::Ref<UiTextLoading>
     self->dotCount_ = 0;
     for (;;) {
         self->writeText();
-        if (GcQuorl* run = GcQuorl::instance()) co_await run->wait(kDotSeconds);
-        else co_await engine::seconds(kDotSeconds);
+        GcQuorl* run = partner<GcQuorl>("UiTextLoading");
+        if (!run) co_return;
+        co_await run->wait(kDotSeconds);
         if (!self) co_return;
         self->dotCount_ = (self->dotCount_ + 1) % (kMaxDots + 1);
     }

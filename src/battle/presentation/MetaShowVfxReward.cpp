@@ -6,6 +6,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/core/components/ComponentExtensions.h"
 #include "src/core/events/EventManager.h"
+#include "src/core/registries/Partner.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ VfxReward* MetaShowVfxReward::cardEffect(TypeReward typeReward) const {
 
 void MetaShowVfxReward::showReward(TypeReward typeReward, int id, engine::Vector3 fromPos, engine::Vector3 toPos,
                                    std::function<void()> callback) {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("MetaShowVfxReward");
     Player* player = run ? run->player() : nullptr;
     // Both currencies are credited as the flight starts, so a flight cut short (no counter, the scene left)
     // loses nothing, and each flight credits exactly once.

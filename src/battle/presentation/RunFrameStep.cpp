@@ -8,6 +8,7 @@ namespace game {
 void RunFrameStep::start(std::function<void(float)> step) {
     stop();
     step_ = std::move(step);
+    // Viewers and the lobby step it without a run, through tickWithoutRun.
     GcQuorl* run = GcQuorl::instance();
     if (!run) return;
     run_ = run;

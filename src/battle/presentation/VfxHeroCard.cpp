@@ -4,6 +4,7 @@
 #include "src/battle/hud/CardLook.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/data/design/PersistenceAsset.h"
 
@@ -14,7 +15,7 @@ void VfxHeroCard::setData(int id) {
     if (!asset) return;
     heroAsset_ = asset;
     stars_ = 1;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("VfxHeroCard");
     if (const Player* player = run ? run->player() : nullptr)
         for (const auto& member : player->listHero)
             if (member && member->id() == id) {

@@ -4,6 +4,7 @@
 #include "src/battle/hud/CardLook.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/CardAssets.h"
 #include "src/data/design/PersistenceAsset.h"
 
@@ -14,7 +15,7 @@ void VfxMagicCard::setData(int id) {
     if (!asset) return;
     cardAsset_ = asset;
     level_ = 1;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("VfxMagicCard");
     if (const Player* player = run ? run->player() : nullptr)
         for (const MagicCardBuffEntry& entry : player->listCardStarHolder)
             if (entry.magicCardAsset == asset) {

@@ -59,6 +59,7 @@ engine::Vector3 CharacterProjectileModel::getDirectionToTarget() const {
 void CharacterProjectileModel::onEnable() {
     if (GcQuorl* quorl = partner<GcQuorl>("CharacterProjectileModel")) {
         engine::Ref<CharacterProjectileModel> self(this);
+        frameRun_ = quorl;
         frameListener_ = quorl->onGameFrame().add([self] {
             if (self) self->onFrame();
         });
@@ -67,7 +68,8 @@ void CharacterProjectileModel::onEnable() {
 
 void CharacterProjectileModel::onDisable() {
     // At a scene's end the run may go first, and its listeners with it.
-    if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
+    if (GcQuorl* quorl = frameRun_.get()) quorl->onGameFrame().remove(frameListener_);
+    frameRun_ = nullptr;
     frameListener_ = 0;
 }
 

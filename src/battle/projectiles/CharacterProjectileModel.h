@@ -19,6 +19,8 @@ class Collider2D;
 
 namespace game {
 
+class GcQuorl;
+
 class Character;
 
 class CharacterProjectileModel : public engine::Behaviour {
@@ -83,6 +85,8 @@ private:
     bool isCritHit_ = false;
     PathKeys pathtKeys_;
     engine::ListenerId frameListener_ = 0;
+    // The run listened to, which may no longer be the newest one when this lets go.
+    engine::Ref<GcQuorl> frameRun_;
 };
 
 }  // namespace game

@@ -38,6 +38,7 @@ void ProjectileModel::onFrame() {
 void ProjectileModel::onEnable() {
     if (GcQuorl* quorl = partner<GcQuorl>("ProjectileModel")) {
         engine::Ref<ProjectileModel> self(this);
+        frameRun_ = quorl;
         frameListener_ = quorl->onGameFrame().add([self] {
             if (self) self->onFrame();
         });
@@ -46,7 +47,8 @@ void ProjectileModel::onEnable() {
 
 void ProjectileModel::onDisable() {
     // At a scene's end the run may go first, and its listeners with it.
-    if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
+    if (GcQuorl* quorl = frameRun_.get()) quorl->onGameFrame().remove(frameListener_);
+    frameRun_ = nullptr;
     frameListener_ = 0;
 }
 

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class GcQuorl;
+
 class Character;
 
 class ProjectileModel : public engine::Behaviour {
@@ -52,6 +54,8 @@ private:
     engine::Vector3 targetPosition_{};
     int penetrationLeft_ = 0;
     engine::ListenerId frameListener_ = 0;
+    // The run listened to, which may no longer be the newest one when this lets go.
+    engine::Ref<GcQuorl> frameRun_;
 };
 
 }  // namespace game

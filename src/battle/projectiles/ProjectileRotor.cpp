@@ -19,6 +19,7 @@ void ProjectileRotor::onFrame() { rotateStep(transform(), rotateVector, rotation
 void ProjectileRotor::onEnable() {
     if (GcQuorl* quorl = partner<GcQuorl>("ProjectileRotor")) {
         engine::Ref<ProjectileRotor> self(this);
+        frameRun_ = quorl;
         frameListener_ = quorl->onGameFrame().add([self] {
             if (self) self->onFrame();
         });
@@ -27,7 +28,8 @@ void ProjectileRotor::onEnable() {
 
 void ProjectileRotor::onDisable() {
     // At a scene's end the run may go first, and its listeners with it.
-    if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
+    if (GcQuorl* quorl = frameRun_.get()) quorl->onGameFrame().remove(frameListener_);
+    frameRun_ = nullptr;
     frameListener_ = 0;
 }
 

@@ -3,8 +3,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
 
 namespace game {
+
+class GcQuorl;
 
 enum class RotationSpace : int { World = 0, Self = 1 };
 
@@ -25,6 +28,8 @@ protected:
 
 private:
     engine::ListenerId frameListener_ = 0;
+    // The run listened to, which may no longer be the newest one when this lets go.
+    engine::Ref<GcQuorl> frameRun_;
 };
 
 }  // namespace game

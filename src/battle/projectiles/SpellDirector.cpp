@@ -48,6 +48,7 @@ void SpellDirector::updateStats() {
 void SpellDirector::onEnable() {
     if (GcQuorl* quorl = partner<GcQuorl>("SpellDirector")) {
         engine::Ref<SpellDirector> self(this);
+        frameRun_ = quorl;
         frameListener_ = quorl->onGameFrame().add([self] {
             if (self) self->onFrame();
         });
@@ -56,7 +57,8 @@ void SpellDirector::onEnable() {
 
 void SpellDirector::onDisable() {
     // At a scene's end the run may go first, and its listeners with it.
-    if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
+    if (GcQuorl* quorl = frameRun_.get()) quorl->onGameFrame().remove(frameListener_);
+    frameRun_ = nullptr;
     frameListener_ = 0;
     // The volley routine dies with the component; left set, the flag would keep the weapon from ever
     // firing again.

@@ -22,6 +22,8 @@
 
 namespace game {
 
+class GcQuorl;
+
 class Enemy;
 class Player;
 
@@ -141,6 +143,8 @@ private:
     std::array<AttackInfo, 3> attackInfos_{};
     int nextAttackInfoIndex_ = 0;
     engine::ListenerId frameListener_ = 0;
+    // The run listened to, which may no longer be the newest one when this lets go.
+    engine::Ref<GcQuorl> frameRun_;
 };
 
 }  // namespace game

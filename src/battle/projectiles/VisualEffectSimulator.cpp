@@ -2,6 +2,7 @@
 
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 
 namespace game {
 
@@ -11,11 +12,9 @@ engine::Routine VisualEffectSimulator::playback() {
     float t = 0;
     simulate(0);
     while (true) {
-        if (GcQuorl* quorl = GcQuorl::instance()) {
-            co_await quorl->waitWhileBusy();
-        } else {
-            co_await engine::nextFrame();
-        }
+        GcQuorl* quorl = partner<GcQuorl>("VisualEffectSimulator");
+        if (!quorl) co_return;
+        co_await quorl->waitWhileBusy();
         t += GameHelper::deltaTimeGetter()();
         simulate(t);
     }

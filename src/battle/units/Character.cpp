@@ -303,6 +303,7 @@ void Character::updateHitFlash() {
 void Character::onEnable() {
     if (GcQuorl* quorl = partner<GcQuorl>("Character")) {
         engine::Ref<Character> self(this);
+        frameRun_ = quorl;
         frameListener_ = quorl->onGameFrame().add([self] {
             if (self) self->onFrame();
         });
@@ -313,7 +314,8 @@ void Character::onEnable() {
 
 void Character::onDisable() {
     // At a scene's end the run may go first, and its listeners with it.
-    if (GcQuorl* quorl = GcQuorl::instance()) quorl->onGameFrame().remove(frameListener_);
+    if (GcQuorl* quorl = frameRun_.get()) quorl->onGameFrame().remove(frameListener_);
+    frameRun_ = nullptr;
     frameListener_ = 0;
     EventRegister::StopEventListener<OnGameplayPauseEvent>(this);
 }

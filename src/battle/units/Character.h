@@ -28,6 +28,7 @@
 #include "src/core/events/EffectType.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/events/IEventListener.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/RcCallback.h"
 #include "src/data/design/UnitAssets.h"
 
@@ -252,6 +253,8 @@ private:
     engine::WaitAwaiter waitReadyToAct{engine::Wait{engine::WaitKind::Until, 0, nullptr}};
     engine::WaitAwaiter waitWhileRepelled{engine::Wait{engine::WaitKind::While, 0, nullptr}};
     engine::ListenerId frameListener_ = 0;
+    // The run listened to, which may no longer be the newest one when this lets go.
+    engine::Ref<GcQuorl> frameRun_;
     std::array<std::string, 8> eventNames_;
     // The lift's rest height and tween, so a push-back that stops the lift can set the unit down.
     bool lifted_ = false;
@@ -283,7 +286,7 @@ engine::Routine Character::moveToTarget(engine::Ref<Opponent>* target, const std
         spineAnimation->playAnimMove();
     }
     isMoving = true;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("Character");
     while (isAlive && inRange->empty() && *target && !isRepelled() && run) {
         co_await run->waitWhileBusy();
         transform()->setPosition(transform()->position() + direction * (speed / slowdown * gameDeltaTime()));

@@ -14,6 +14,7 @@
 #include "src/board/tables/MagicCardHelper.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/data/buffs/OuterBuff.h"
 #include "src/data/design/PersistenceAsset.h"
@@ -196,17 +197,13 @@ std::vector<Offer> drawOffers(int amount, const WeightedRandomizer<Grade>& rates
 }
 
 std::map<Grade, int> countHeroGrades() {
-    if (GcQuorl* run = GcQuorl::instance()) return run->mapHeroCountWithGrade();
-    std::map<Grade, int> counts;
-    for (const HeroAsset& hero : PersistenceAsset::instance().listHero) ++counts[hero.grade];
-    return counts;
+    GcQuorl* run = partner<GcQuorl>("Player");
+    return run ? run->mapHeroCountWithGrade() : std::map<Grade, int>{};
 }
 
 std::map<Grade, int> countCardGrades() {
-    if (GcQuorl* run = GcQuorl::instance()) return run->mapMagicCardCountWithGrade();
-    std::map<Grade, int> counts;
-    for (const MagicCardAsset& card : PersistenceAsset::instance().listMagicCard) ++counts[card.grade];
-    return counts;
+    GcQuorl* run = partner<GcQuorl>("Player");
+    return run ? run->mapMagicCardCountWithGrade() : std::map<Grade, int>{};
 }
 }  // namespace
 

@@ -145,15 +145,14 @@ float GcQuorl::getCompletePercent() const {
 
 Player* GcQuorl::player() const { return mainPlayer.get(); }
 
-bool MetaPopupQueueIngame::pauseRun(bool withPausing) {
+std::function<void()> MetaPopupQueueIngame::pauseRun(bool withPausing) {
     GcQuorl* run = partner<GcQuorl>("MetaPopupQueueIngame");
-    const bool paused = withPausing && run;
-    if (paused) run->pause();
-    return paused;
-}
-
-void MetaPopupQueueIngame::resumeRun() {
-    if (GcQuorl* current = GcQuorl::instance()) current->resume();
+    if (!withPausing || !run) return {};
+    run->pause();
+    // The window may close as the scene unloads, after the run.
+    return [paused = engine::Ref<GcQuorl>(run)] {
+        if (GcQuorl* pausedRun = paused.get()) pausedRun->resume();
+    };
 }
 
 }  // namespace game

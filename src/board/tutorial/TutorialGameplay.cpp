@@ -8,6 +8,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/buffs/BuffHolder.h"
 #include "src/ui/popups/MetaPopupQueueIngame.h"
 
@@ -129,7 +130,7 @@ void TutorialGameplay::rollDice() {
 }
 
 void TutorialGameplay::halveEnemyHealth() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("TutorialGameplay");
     Player* player = run ? run->player() : nullptr;
     if (!player) return;
     BuffHolder buff;

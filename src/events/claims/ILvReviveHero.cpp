@@ -6,12 +6,13 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/heroes/HeroHelper.h"
 
 namespace game {
 namespace {
 Player* runPlayer() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("ILvReviveHero");
     return run ? run->player() : nullptr;
 }
 }  // namespace

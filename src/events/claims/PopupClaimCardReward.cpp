@@ -7,6 +7,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/components/ComponentExtensions.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/core/utils/TransformExtensions.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -74,7 +75,7 @@ void PopupClaimCardReward::onClickClaim() {
     if (claimed_ || isClosing()) return;
     claimed_ = true;
     if (buttonClaim) buttonClaim->setActive(false);
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupClaimCardReward");
     Player* player = run ? run->player() : nullptr;
     for (std::size_t i = 0; i < heroes_.size(); ++i) {
         if (i < listHeroCard_.size()) listHeroCard_[i]->gameObject()->setActive(false);

@@ -8,6 +8,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/battle/hud/ILvHeroCard.h"
@@ -22,7 +23,7 @@ namespace game {
 
 Player* PopupClaimHeroAtStart::runPlayer() {
     if (PlayerMain* main = PlayerMain::instance()) return main;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupClaimHeroAtStart");
     return run ? run->player() : nullptr;
 }
 
@@ -107,7 +108,7 @@ void PopupClaimHeroAtStart::spawnHeroCards() {
     listHeroCard.clear();
     listHero_.clear();
     Player* player = runPlayer();
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupClaimHeroAtStart");
     if (run && run->testHero && !run->listHeroForTest.empty()) {
         for (int id : run->listHeroForTest)
             if (const HeroAsset* asset = HeroHelper::getHeroAsset(id)) {

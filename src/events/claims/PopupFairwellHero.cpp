@@ -9,6 +9,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/UpwardRequests.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/core/utils/TransformExtensions.h"
 #include "src/data/heroes/HeroHelper.h"
@@ -25,7 +26,7 @@ void PopupFairwellHero::setData(std::shared_ptr<RHero> hero, std::function<void(
     heroReleased_ = nullptr;
     player_ = heroPurchasing_ && heroPurchasing_->player ? heroPurchasing_->player : nullptr;
     if (!player_)
-        if (GcQuorl* run = GcQuorl::instance()) player_ = run->player();
+        if (GcQuorl* run = partner<GcQuorl>("PopupFairwellHero")) player_ = run->player();
     if (layoutSpawnListCurrentHero) TransformExtensions::clearAllChildren(layoutSpawnListCurrentHero);
     if (layoutSpawnPurchasingHero) TransformExtensions::clearAllChildren(layoutSpawnPurchasingHero);
     listButton.clear();

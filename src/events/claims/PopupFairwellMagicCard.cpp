@@ -4,6 +4,7 @@
 #include "src/battle/hud/ILvMagicCard.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/core/utils/TransformExtensions.h"
 #include "src/data/design/CardAssets.h"
@@ -16,7 +17,7 @@ namespace game {
 void PopupFairwellMagicCard::setData(MagicCardBuffEntry newCardStarHolder) {
     cardPurchasing_ = newCardStarHolder;
     cardReleased_.reset();
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupFairwellMagicCard");
     player_ = run ? run->player() : nullptr;
     if (layoutSpawnListCurrentMagicCard) TransformExtensions::clearAllChildren(layoutSpawnListCurrentMagicCard);
     if (layoutSpawnPurchasingMagicCard) TransformExtensions::clearAllChildren(layoutSpawnPurchasingMagicCard);

@@ -5,6 +5,7 @@
 #include "src/battle/hud/ILvMagicCard.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/core/utils/TransformExtensions.h"
@@ -52,7 +53,7 @@ void PopupMagicCardInfo::initMagicCard() {
 void PopupMagicCardInfo::initTarget() {
     targets_ = 0;
     if (layoutTarget) TransformExtensions::clearAllChildren(layoutTarget);
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupMagicCardInfo");
     const Player* player = run ? run->player() : nullptr;
     if (player && cardStarHolder_)
         for (const auto& hero : player->listHero) {
@@ -71,7 +72,7 @@ void PopupMagicCardInfoDungeon::initTarget() {
     targets_ = 0;
     notAffected_ = 0;
     if (layoutTarget) TransformExtensions::clearAllChildren(layoutTarget);
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupMagicCardInfoDungeon");
     const Player* team = run ? run->player() : nullptr;
     if (team && cardStarHolder_)
         for (const auto& hero : team->listHero) {

@@ -35,6 +35,7 @@ PopupExpeditionTeam* PopupExpeditionTeam::show(int level, DungeonType dungeonTyp
 
 Player* PopupExpeditionTeam::mainPlayer() {
     if (PlayerMain* main = PlayerMain::instance()) return main;
+    // The lobby opens the team before any dungeon run exists.
     GcQuorl* run = GcQuorl::instance();
     return run ? run->player() : nullptr;
 }

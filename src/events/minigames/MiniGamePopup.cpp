@@ -1,11 +1,10 @@
 #include "src/events/minigames/MiniGamePopup.h"
 
 #include "engine/core/Ref.h"
-#include "engine/time/Time.h"
 #include "src/board/map/UiRollingDice.h"
 #include "src/board/run/GcQuorl.h"
-#include "src/core/components/ComponentExtensions.h"
 #include "src/core/events/EventManager.h"
+#include "src/core/registries/Partner.h"
 
 namespace game {
 
@@ -64,13 +63,12 @@ void MiniGamePopup::runWait(float seconds, std::function<void()> action) {
     auto guarded = [self, action = std::move(action)] {
         if (self.get()) action();
     };
-    if (GcQuorl* run = GcQuorl::instance()) run->wait(seconds, std::move(guarded));
-    else ComponentExtensions::invokeDelayed(this, seconds, std::move(guarded));
+    if (GcQuorl* run = partner<GcQuorl>("MiniGamePopup")) run->wait(seconds, std::move(guarded));
 }
 
 float MiniGamePopup::runDeltaTime() {
-    if (GcQuorl* run = GcQuorl::instance()) return run->isPaused() ? 0.0f : run->deltaTime();
-    return engine::Time::deltaTime();
+    GcQuorl* run = partner<GcQuorl>("MiniGamePopup");
+    return run && !run->isPaused() ? run->deltaTime() : 0.0f;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/quests/QuestHelper.h"
 #include "src/events/minigames/RunRewards.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -34,8 +35,7 @@ void PopupTreasure2::openReward(std::function<void()> action) {
         if (action) action();
     };
     // The window is closing: the half second is kept by the run controller.
-    if (GcQuorl* run = GcQuorl::instance()) run->wait(kGemDelaySeconds, std::move(gemsThenAction));
-    else gemsThenAction();
+    if (GcQuorl* run = partner<GcQuorl>("PopupTreasure2")) run->wait(kGemDelaySeconds, std::move(gemsThenAction));
 }
 
 PopupTreasure2* PopupTreasure2::show(std::function<void()> onComplete, int multiplier, bool isCanvasGlobal) {

@@ -7,18 +7,19 @@
 #include "src/board/map/StageMap.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocal.h"
 
 namespace game {
 
 Player* RunRewards::player() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("RunRewards");
     return run ? run->player() : nullptr;
 }
 
 int RunRewards::reachedRound() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("RunRewards");
     StageMap* map = run ? run->stageMap() : nullptr;
     return map ? map->reachedRound() : 0;
 }

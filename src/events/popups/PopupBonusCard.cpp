@@ -10,6 +10,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/CardAssets.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocal.h"
@@ -50,7 +51,7 @@ void PopupBonusCard::useBonusCard(const BonusCardAsset* card) {
     if (!card) return;
     const float value = card->valueFormation.firstValue();
     const int amount = static_cast<int>(value);
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupBonusCard");
     Player* player = run ? run->player() : nullptr;
     const BonusCardId id = card->cardId;
     if (isMove(id)) {

@@ -10,13 +10,14 @@ namespace game {
 void PopupGamePaused::Open() {
     Popup::Open();
     GcQuorl* run = partner<GcQuorl>("PopupGamePaused");
-    pausedRun_ = run && !run->isPaused();
+    pausedRun_ = run && !run->isPaused() ? run : nullptr;
     if (pausedRun_) run->pause();
 }
 
 void PopupGamePaused::onPopupAction(PopupAction action) {
-    if (action == PopupAction::Closed && std::exchange(pausedRun_, false))
-        if (GcQuorl* run = GcQuorl::instance()) run->resume();
+    if (action == PopupAction::Closed)
+        // The window may close as the scene unloads, after the run.
+        if (GcQuorl* run = std::exchange(pausedRun_, nullptr).get()) run->resume();
     Popup::onPopupAction(action);
 }
 

@@ -3,9 +3,12 @@
 // button and the back key close it.
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "src/ui/popups/Popup.h"
 
 namespace game {
+
+class GcQuorl;
 
 class PopupGamePaused : public Popup {
 public:
@@ -19,7 +22,7 @@ public:
 
 private:
     // Only a pause this window made is lifted when it closes.
-    bool pausedRun_ = false;
+    engine::Ref<GcQuorl> pausedRun_;
 };
 
 }  // namespace game

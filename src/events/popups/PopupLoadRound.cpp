@@ -6,7 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "src/board/run/GcQuorl.h"
-#include "src/core/components/ComponentExtensions.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/UnitAssets.h"
 #include "src/data/heroes/HeroHelper.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -44,10 +44,7 @@ void PopupLoadRound::closeAfterShow() {
         popup->callback = nullptr;
         popup->Close(std::move(run));
     };
-    if (GcQuorl* run = GcQuorl::instance())
-        run->wait(kShowSeconds, std::move(close));
-    else
-        ComponentExtensions::invokeDelayed(this, kShowSeconds, std::move(close));
+    if (GcQuorl* run = partner<GcQuorl>("PopupLoadRound")) run->wait(kShowSeconds, std::move(close));
 }
 
 PopupLoadRound* CanvasGlobal::showPopupLoadRound(std::function<void()> callback) {

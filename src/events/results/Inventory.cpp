@@ -11,6 +11,7 @@
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventManager.h"
+#include "src/core/registries/Partner.h"
 #include "src/events/claims/ILvMagicCardInventory.h"
 #include "src/events/results/ILvHeroPreview.h"
 
@@ -34,7 +35,7 @@ RHero* Inventory::rosterRecord(RHero* hero) {
     if (!hero) return nullptr;
     Player* player = PlayerMain::instance();
     if (!player)
-        if (GcQuorl* run = GcQuorl::instance()) player = run->player();
+        if (GcQuorl* run = partner<GcQuorl>("Inventory")) player = run->player();
     RHero* held = player ? player->getHero(hero->id()) : nullptr;
     return held ? held : hero;
 }
@@ -52,7 +53,7 @@ void Inventory::OnEvent(OnPurchaseMagicCardEvent e) {
 void Inventory::removeDiscount() {
     Player* player = PlayerMain::instance();
     if (!player)
-        if (GcQuorl* run = GcQuorl::instance()) player = run->player();
+        if (GcQuorl* run = partner<GcQuorl>("Inventory")) player = run->player();
     if (!player || !player->takeSpentSinceLastGrant()) return;
     UiInGameHole* bar = UiInGameHole::instance();
     if (const BonusCardAsset* discount = bar ? bar->getBonusCard(BonusCardId::Discount) : nullptr) bar->removeILv(discount);

@@ -6,6 +6,7 @@
 #include "src/battle/hud/UiInGameDiamond.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/format/NumberFormat.h"
 
 namespace game {
@@ -19,9 +20,11 @@ void VfxDiamond::setData(int id) {
 
 void VfxDiamond::showVfx(engine::Vector3 fromPos, engine::Vector3, std::function<void()> callback) {
     // The amount is taken now: a second flight started before this one lands brings its own.
-    auto land = [amount = amount_, callback = std::move(callback)] {
-        if (GcQuorl* run = GcQuorl::instance())
-            if (Player* player = run->player()) player->updateGem(static_cast<float>(amount), true);
+    const engine::Ref<GcQuorl> run = partner<GcQuorl>("VfxDiamond");
+    auto land = [amount = amount_, run, callback = std::move(callback)] {
+        // The flight may land after the run is gone; the diamonds then have no purse to go to.
+        if (GcQuorl* landedIn = run.get())
+            if (Player* player = landedIn->player()) player->updateGem(static_cast<float>(amount), true);
         if (callback) callback();
     };
     // The flight always ends, even cut short, so the diamonds are never lost on the way.

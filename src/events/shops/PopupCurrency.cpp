@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/BoardAssets.h"
 
 namespace game {
@@ -17,7 +18,8 @@ void PopupCurrency::onPopupAction(PopupAction action) {
     if (action != PopupAction::Closed || credited_ || !rewardInGame()) return;
     credited_ = true;
     Player* player = PlayerMain::instance();
-    if (GcQuorl* run = GcQuorl::instance(); !player && run) player = run->player();
+    if (!player)
+        if (GcQuorl* run = partner<GcQuorl>("PopupCurrency")) player = run->player();
     if (!player) return;
     const auto shown = static_cast<float>(amount());
     if (rewardInGame()->rewardTypeInGame == RewardTypeInGame::Gold) player->updateCoin(shown, true);

@@ -4,6 +4,7 @@
 #include "src/board/player/PlayerMain.h"
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/events/shops/ILvHeroSummon.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 Player* runPlayer() {
     if (PlayerMain* main = PlayerMain::instance()) return main;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupSelectSummonMercenary");
     return run ? run->player() : nullptr;
 }
 

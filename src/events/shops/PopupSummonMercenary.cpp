@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/data/design/PersistenceAsset.h"
@@ -40,7 +41,7 @@ PopupSummonMercenary* PopupSummonMercenary::show(std::function<void()> callback)
 
 Player* PopupSummonMercenary::runPlayer() {
     if (PlayerMain* main = PlayerMain::instance()) return main;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupSummonMercenary");
     return run ? run->player() : nullptr;
 }
 

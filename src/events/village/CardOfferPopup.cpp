@@ -7,6 +7,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/components/ComponentExtensions.h"
+#include "src/core/registries/Partner.h"
 #include "src/events/village/OfferPrice.h"
 
 namespace game {
@@ -53,7 +54,7 @@ void CardOfferPopup::flipCards() {
 }
 
 void CardOfferPopup::showPrices() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("CardOfferPopup");
     Player* player = run ? run->player() : nullptr;
     const int coins = player ? player->coin() : 0;
     prices_.clear();

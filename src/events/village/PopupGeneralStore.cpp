@@ -6,6 +6,7 @@
 #include "src/board/run/GcQuorl.h"
 #include "src/board/tables/BonusCardHelper.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/CardAssets.h"
 #include "src/events/village/OfferPrice.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -13,7 +14,7 @@
 namespace game {
 namespace {
 Player* runPlayer() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupGeneralStore");
     return run ? run->player() : nullptr;
 }
 }  // namespace

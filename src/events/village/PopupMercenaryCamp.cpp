@@ -5,6 +5,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/events/EventPayloads.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/core/utils/TransformExtensions.h"
 #include "src/data/quests/AchievementHelper.h"
@@ -16,7 +17,7 @@
 namespace game {
 namespace {
 Player* runPlayer() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("PopupMercenaryCamp");
     return run ? run->player() : nullptr;
 }
 }  // namespace

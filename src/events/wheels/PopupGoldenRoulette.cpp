@@ -7,6 +7,7 @@
 #include "src/battle/presentation/MetaShowVfxReward.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/events/wheels/LvGoldenRoulette.h"
 #include "src/events/wheels/PopupAskMoreRoulette.h"
@@ -112,7 +113,7 @@ void PopupGoldenRoulette::giveReward(int index) {
     CanvasGlobal* canvas = CanvasGlobal::instance();
     if (amount == 0) {
         if (canvas) canvas->showToast(engine::Texts::get("wheels.roulette.lost"), kToastSeconds);
-    } else if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance(); vfx && GcQuorl::instance()) {
+    } else if (MetaShowVfxReward* vfx = MetaShowVfxReward::instance(); vfx && partner<GcQuorl>("PopupGoldenRoulette")) {
         vfx->showReward(TypeReward::Coin, amount, {}, {}, {});
     } else if (Player* player = WheelStars::runPlayer()) {
         player->updateCoin(static_cast<float>(amount), true);
@@ -161,11 +162,10 @@ void PopupGoldenRoulette::later(float seconds, std::function<void()> action) {
 }
 
 engine::Routine PopupGoldenRoulette::laterTask(engine::Ref<PopupGoldenRoulette> self, float seconds, std::function<void()> action) {
-    // The run's clock stands while the run is paused; outside a run the popup's own scaled time serves.
-    if (GcQuorl* run = GcQuorl::instance())
-        co_await run->wait(seconds);
-    else
-        co_await engine::seconds(seconds);
+    // The run's clock stands while the run is paused.
+    GcQuorl* run = partner<GcQuorl>("PopupGoldenRoulette");
+    if (!run) co_return;
+    co_await run->wait(seconds);
     if (self && action) action();
 }
 

@@ -27,7 +27,8 @@ void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 // A run's diamonds land with the flight; its coins are credited by the flight as it starts. Outside a run
 // the account's purse takes the win at once.
 void payOut(const LuckySpinItem& item, engine::Vector3 from) {
-    Player* player = GcQuorl::instance() ? GcQuorl::instance()->player() : nullptr;
+    GcQuorl* run = GcQuorl::instance();
+    Player* player = run ? run->player() : nullptr;
     if (!player) {
         if (item.rewardTypeInGame == RewardTypeInGame::Diamond) DiamondResource::update(item.amount, true, true);
         if (item.rewardTypeInGame == RewardTypeInGame::Gold) GoldResource::update(item.amount, true, true);

@@ -14,7 +14,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"
-#include "src/core/components/ComponentExtensions.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/ListUtils.h"
 #include "src/core/utils/ResourcePaths.h"
@@ -267,10 +267,7 @@ void PopupPowerWheel::finishSpinning() {
             if (PopupPowerWheel* w = self.get()) w->showReward();
         });
     };
-    if (GcQuorl* run = GcQuorl::instance())
-        run->wait(kFinishDelay, std::move(shrink));
-    else
-        ComponentExtensions::invokeDelayed(this, kFinishDelay, std::move(shrink));
+    if (GcQuorl* run = partner<GcQuorl>("PopupPowerWheel")) run->wait(kFinishDelay, std::move(shrink));
 }
 
 void PopupPowerWheel::showReward() {

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "src/core/registries/Partner.h"
 #include "src/core/utils/EnumNames.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GcQuorl.h"
@@ -31,7 +32,7 @@ void WheelStars::showFrame(engine::Image* frame, std::optional<Grade> grade) {
 
 Player* WheelStars::runPlayer() {
     if (PlayerMain* main = PlayerMain::instance()) return main;
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("WheelStars");
     return run ? run->player() : nullptr;
 }
 

@@ -6,6 +6,7 @@
 namespace game {
 
 void TabElemental::updateUi() {
+    // The lobby's hero list has these tabs too, with no run's party to mark.
     GcQuorl* run = GcQuorl::instance();
     const Player* player = run ? run->player() : nullptr;
     for (const engine::Ref<ButtonTabElemental>& ref : itemElementals) {

@@ -2,6 +2,7 @@
 
 #include "engine/resources/TextTable.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/lobby/settings/SettingSwitches.h"
 #include "src/board/run/SceneTransition.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -9,12 +10,13 @@
 namespace game {
 
 void PopupSettingInGame::start() {
-    if (GcQuorl* run = GcQuorl::instance()) run->pause();
+    if (GcQuorl* run = partner<GcQuorl>("PopupSettingInGame")) run->pause();
     updateNodes();
 }
 
 void PopupSettingInGame::onPopupAction(PopupAction action) {
     if (action == PopupAction::Closed)
+        // The window may close as the scene unloads, after the run.
         if (GcQuorl* run = GcQuorl::instance()) run->resume();
     Popup::onPopupAction(action);
 }

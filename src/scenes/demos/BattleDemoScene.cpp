@@ -8,6 +8,7 @@
 #include "src/board/player/RHero.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/components/ComponentExtensions.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/scenes/SceneKit.h"
@@ -33,7 +34,7 @@ void BattleDemo::start() {
 }
 
 void BattleDemo::startFight() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("BattleDemo");
     Player* player = run ? run->player() : nullptr;
     if (!player) return;
     // The start-of-run pick would cover the fight, which brings its own party.

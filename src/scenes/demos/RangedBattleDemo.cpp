@@ -8,6 +8,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/data/design/PersistenceAsset.h"
@@ -24,7 +25,7 @@ constexpr int kEliteId = 102;
 constexpr int kParty[] = {1, 4, 14, 45, 25, 42};
 
 void startBattle(int enemyId) {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("RangedBattleDemo");
     if (!run || !run->player()) return;
     // The party is chosen here, not by the run's start pick.
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->hidePopup<PopupClaimHeroAtStart>();

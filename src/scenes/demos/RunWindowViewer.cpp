@@ -6,6 +6,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/player/PlayerMain.h"
 #include "src/board/run/GcQuorl.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/events/popups/PopupHeroInfoInGame.h"
 #include "src/events/popups/PopupLoadRound.h"
@@ -30,9 +31,9 @@ void buildPlainViewer(const std::string& window) {
     scenekit::buildCanvasGlobal();
     engine::GameObject* canvas = scenekit::localCanvas("RunWindowCanvas", 0);
     scenekit::panel("Background", canvas->transform(), {0.10f, 0.14f, 0.20f, 1});
-    engine::GameObject* go = engine::GameObject::create("RunWindowViewer");
-    fillParty(*go->addComponent<PlayerMain>());
-    go->addComponent<RunWindowViewer>()->window = window;
+    PlayerMain* player = scenekit::buildRunWithoutBoard("RunWindowViewer");
+    fillParty(*player);
+    player->gameObject()->addComponent<RunWindowViewer>()->window = window;
 }
 
 void buildResultViewer(engine::Scene& scene) {
@@ -55,7 +56,7 @@ void RunWindowViewer::start() {
 void RunWindowViewer::update() {
     if (window != "Result" || ended_) return;
     waited_ += engine::Time::deltaTime();
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("RunWindowViewer");
     if (waited_ < kEndAfterSeconds || !run || !run->player()) return;
     ended_ = true;
     Player* player = run->player();

@@ -5,6 +5,7 @@
 #include "src/board/player/Player.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/core/components/ComponentExtensions.h"
+#include "src/core/registries/Partner.h"
 #include "src/data/design/PersistenceAsset.h"
 #include "src/events/village/PopupVillage.h"
 #include "src/scenes/SceneKit.h"
@@ -30,7 +31,7 @@ void VillageDemo::start() {
 }
 
 void VillageDemo::openVillage() {
-    GcQuorl* run = GcQuorl::instance();
+    GcQuorl* run = partner<GcQuorl>("VillageDemo");
     Player* player = run ? run->player() : nullptr;
     CanvasGlobal* canvas = CanvasGlobal::instance();
     if (!player || !canvas) return;

@@ -18,8 +18,10 @@ void buildWheelDemo(const std::string& popupName) {
     scenekit::buildCanvasGlobal();
     engine::GameObject* canvas = scenekit::localCanvas("WheelDemoCanvas", 0);
     scenekit::panel("Background", canvas->transform(), {0.10f, 0.14f, 0.20f, 1});
-    engine::GameObject* go = engine::GameObject::create("WheelDemo");
-    auto* player = go->addComponent<PlayerMain>();
+    // The lucky spin is the lobby's wheel; the others are shown during a run.
+    PlayerMain* player = popupName == "PopupLuckySpin" ? engine::GameObject::create("WheelDemo")->addComponent<PlayerMain>()
+                                                       : scenekit::buildRunWithoutBoard("WheelDemo");
+    engine::GameObject* go = player->gameObject();
     for (int heroId : {6, 8})
         if (const HeroAsset* hero = PersistenceAsset::instance().getHero(heroId)) player->addHero(hero, 1);
     player->updateCoin(WheelDemo::kDemoCoins, false);

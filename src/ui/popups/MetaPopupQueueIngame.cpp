@@ -24,9 +24,8 @@ void MetaPopupQueueIngame::addPopupToQueue(RcCallback<Popup*> popupRunner, bool 
             finish();
             return;
         }
-        const bool paused = pauseRun(withPausing);
-        popup->onClosedListener = [paused, finish] {
-            if (paused) resumeRun();
+        popup->onClosedListener = [resume = pauseRun(withPausing), finish] {
+            if (resume) resume();
             finish();
         };
     };

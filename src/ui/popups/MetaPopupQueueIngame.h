@@ -3,6 +3,7 @@
 // comes, opens its popup, may pause the run, and completes when the popup has closed.
 // A step resumes the run only when it paused it itself: a window that pauses the run on its own (the buff
 // information, the in-run settings) keeps it paused while queued popups come and go.
+#include <functional>
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -27,11 +28,10 @@ public:
     int queuedCount() const { return popupQueue.count(); }
 
 private:
-    // The run stands above the queue: these are defined beside it. pauseRun looks for the run whether asked
-    // to pause or not (a missing run is told in the log) and says whether it paused it; resumeRun resumes
-    // the run of the moment, if any.
-    static bool pauseRun(bool withPausing);
-    static void resumeRun();
+    // The run stands above the queue: this is defined beside it. It looks for the run whether asked to pause
+    // or not (a missing run is told in the log), pauses it when asked, and returns what resumes that same run
+    // if it still lives; empty when nothing was paused.
+    static std::function<void()> pauseRun(bool withPausing);
 };
 
 }  // namespace game

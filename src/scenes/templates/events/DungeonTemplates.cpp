@@ -575,16 +575,21 @@ void buildDungeonSelectors(engine::Transform* parent, engine::Vector2 top) {
     selectorCell(parent, DungeonType::ChallengeGorge, true, {top.x, top.y - 460});
 }
 
-void buildDungeonRun() {
-    // A dungeon entered from the lobby has no board run around it: the scene brings its own clock and player.
-    if (GcQuorl::instance()) return;
-    engine::GameObject* go = engine::GameObject::create("DungeonRun");
+PlayerMain* buildRunWithoutBoard(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::create(name);
     go->setActive(false);
     auto* player = go->addComponent<PlayerMain>();
     auto* run = go->addComponent<GcQuorl>();
     run->hasSceneRollingDice = false;
     run->mainPlayer = player;
     go->setActive(true);
+    return player;
+}
+
+void buildDungeonRun() {
+    // A dungeon entered from the lobby has no board run around it: the scene brings its own clock and player.
+    if (GcQuorl::instance()) return;
+    buildRunWithoutBoard("DungeonRun");
 }
 
 void registerRaidTicketTemplate() {
