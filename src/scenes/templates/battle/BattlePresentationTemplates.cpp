@@ -220,6 +220,8 @@ ILvHeroCardBattle* battleCard(engine::Transform* parent, int index) {
     engine::GameObject* black = panel("Black", go->transform(), {0, 0, 0, 0.6f});
     black->setActive(false);
     card->black = black;
+    // Hidden until the battle deals it a hero: a battle scene with no fight shows no empty cards.
+    go->setActive(false);
     return card;
 }
 
