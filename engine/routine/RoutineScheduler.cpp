@@ -67,7 +67,8 @@ RoutineHandle RoutineScheduler::start(Behaviour& host, Routine routine, RoutineS
     return handle;
 }
 
-void RoutineScheduler::step(RoutineState& s) {
+// Inlined into the frame's walk, which calls it for nearly every routine.
+[[gnu::always_inline]] inline void RoutineScheduler::step(RoutineState& s) {
     Routine::Handle h = handleOf(s);
     s.running = true;
     s.wait = WaitKind::None;
