@@ -18,7 +18,7 @@
 
 namespace engine {
 
-struct RoutineState;
+struct RoutineLinks;
 
 enum class WaitKind : std::uint8_t { None, NextFrame, ScaledTime, RealTime, Until, While, EndOfFrame, Child };
 
@@ -85,16 +85,28 @@ struct Wait {
     WaitPredicate predicate;
 };
 
+// The scheduler's record of one routine, kept in the routine's own frame so that the frame's walk reads one
+// small place per routine; what is read only at a start or an end lies apart, in links.
+struct RoutineState {
+    WaitKind wait = WaitKind::None;  // what the routine awaits, set by the awaiter while it suspends
+    bool running = false;            // inside resume(): its frame must not be destroyed now
+    bool finished = false;
+    std::uint32_t slot = 0;          // its place in the scheduler's list, while it is listed
+    std::int64_t waitFrame = 0;      // frame in which the wait began
+    double waitTarget = 0;           // a timed wait's length until it begins, then the time at which it is over
+    WaitPredicate predicate;
+    RoutineLinks* links = nullptr;
+};
+
 class Routine {
 public:
     struct promise_type {
-        RoutineState* state = nullptr;
-        Wait wait;  // what the routine awaits, set while it suspends; its scheduler reads it after the resume
+        RoutineState state;
 
         void setWait(const Wait& w) {
-            wait.kind = w.kind;
-            wait.seconds = w.seconds;
-            if (w.predicate) wait.predicate = w.predicate;
+            state.wait = w.kind;
+            state.waitTarget = w.seconds;
+            if (w.predicate) state.predicate = w.predicate;
         }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -155,7 +167,18 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter nextFrame() { return {Wait{WaitKind::NextFrame, 0, {}}}; }
+// The commonest wait, awaited by most routines every frame: nothing to copy into the frame.
+struct NextFrameAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().state.wait = WaitKind::NextFrame;
+        h.promise().state.waitTarget = 0;
+    }
+    void await_resume() const noexcept {}
+    operator WaitAwaiter() const { return {Wait{WaitKind::NextFrame, 0, {}}}; }  // NOLINT: kept as any wait
+};
+
+inline NextFrameAwaiter nextFrame() { return {}; }
 inline WaitAwaiter seconds(double t) { return {Wait{WaitKind::ScaledTime, t, {}}}; }
 inline WaitAwaiter realtimeSeconds(double t) { return {Wait{WaitKind::RealTime, t, {}}}; }
 // g++ 12 destroys temporaries of a co_await expression twice. A predicate written inline must therefore be

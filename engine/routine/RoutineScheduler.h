@@ -12,15 +12,9 @@ namespace engine {
 class Behaviour;
 struct FrameTime;
 
-// The scheduler's record of one routine; what resumeDue reads every frame comes first.
-struct RoutineState {
-    Routine::Handle handle;
-    WaitKind wait = WaitKind::None;  // copied from the promise after each resume
-    bool running = false;            // inside resume(): its frame must not be destroyed now
-    bool finished = false;
-    std::int64_t waitFrame = 0;      // frame in which the wait began
-    double waitTarget = 0;           // time at which a timed wait is over
-    RoutineState* child = nullptr;   // the routine this one awaits
+// What the scheduler knows of a routine besides its wait.
+struct RoutineLinks {
+    RoutineState* child = nullptr;  // the routine this one awaits
     RoutineState* parent = nullptr;
     Ref<Behaviour> host;
     Behaviour* hostRaw = nullptr;
@@ -52,17 +46,17 @@ public:
 private:
     void step(RoutineState& state);
     void finish(RoutineState& state);
+    void destroy(RoutineState& state);
     void sweep();
-    RoutineState* makeState();
+    RoutineLinks* makeLinks();
 
     const FrameTime& time_;
-    // Records come from blocks, so that routines started together lie together for the frame's walk;
-    // freed records wait in spare_ for the next start.
+    // Links come from blocks and are used again once their routine is gone.
     static constexpr std::size_t kBlock = 256;
-    std::vector<std::unique_ptr<RoutineState[]>> blocks_;
+    std::vector<std::unique_ptr<RoutineLinks[]>> blocks_;
     std::size_t usedInLastBlock_ = kBlock;
-    std::vector<RoutineState*> spare_;
-    std::vector<RoutineState*> states_;  // in start order
+    std::vector<RoutineLinks*> spare_;
+    std::vector<RoutineState*> states_;  // in start order; null where a routine's frame is gone
     std::unordered_map<std::uint64_t, RoutineState*> byId_;
     std::uint64_t nextId_ = 1;
     bool sweepNeeded_ = false;

@@ -103,8 +103,9 @@ std::uint64_t LayoutRebuilder::signature(const UiBehaviour& controller) {
     Vector2 size = rt->rect().size();
     h.mix(size.x);
     h.mix(size.y);
-    h.mix(LayoutUtility::getPreferredSize(rt, 0));
-    h.mix(LayoutUtility::getPreferredSize(rt, 1));
+    const Vector2 preferred = LayoutUtility::getPreferredSizes(rt);
+    h.mix(preferred.x);
+    h.mix(preferred.y);
     for (Transform* child : rt->children()) {
         GameObject* go = child->gameObject();
         h.mix(static_cast<std::uint64_t>(go->instanceId()));
@@ -113,8 +114,9 @@ std::uint64_t LayoutRebuilder::signature(const UiBehaviour& controller) {
         if (!c || !go->activeSelf()) continue;
         h.mix(c->sizeDelta().x);
         h.mix(c->sizeDelta().y);
-        h.mix(LayoutUtility::getPreferredSize(c, 0));
-        h.mix(LayoutUtility::getPreferredSize(c, 1));
+        const Vector2 childPreferred = LayoutUtility::getPreferredSizes(c);
+        h.mix(childPreferred.x);
+        h.mix(childPreferred.y);
     }
     return h.h;
 }

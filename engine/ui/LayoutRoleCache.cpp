@@ -33,11 +33,17 @@ void LayoutRoleCache::prune() {
     LayoutRoleCache* self = Engine::current().findSystem<LayoutRoleCache>();
     if (!self || self->roles_.size() < self->pruneAt_) return;
     std::erase_if(self->roles_, [](const auto& kv) { return kv.second.object.get() != kv.first; });
+    self->lastObject_ = nullptr;
+    self->last_ = nullptr;
     self->pruneAt_ = std::max<std::size_t>(1024, self->roles_.size() * 2);
 }
 
 const LayoutRoleCache::Roles& LayoutRoleCache::lookUp(const GameObject* go) {
-    Roles& r = roles_[go];
+    if (go != lastObject_) {
+        last_ = &roles_[go];  // elements keep their place while the map grows
+        lastObject_ = go;
+    }
+    Roles& r = *last_;
     if (r.object.get() == go && sameComponents(r.componentIds, go)) return r;
     r.object = Ref<GameObject>(const_cast<GameObject*>(go));
     r.componentIds.clear();

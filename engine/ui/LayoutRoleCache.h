@@ -52,6 +52,9 @@ private:
     const Roles& lookUp(const GameObject* go);
 
     std::unordered_map<const GameObject*, Roles> roles_;
+    // The last object asked about: the pass asks about one object several times running.
+    const GameObject* lastObject_ = nullptr;
+    Roles* last_ = nullptr;
     std::size_t pruneAt_ = 1024;
 };
 

@@ -2,6 +2,7 @@
 // An object's layout sizes as its layout elements report them: per property, the element with the highest
 // priority that has an opinion (ties: the larger value); 0 when none has. Preferred is at least min.
 #include "engine/core/GameObject.h"
+#include "engine/core/MathTypes.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/LayoutRoleCache.h"
 
@@ -13,6 +14,7 @@ class LayoutUtility {
 public:
     static float getMinSize(const RectTransform* rect, int axis);
     static float getPreferredSize(const RectTransform* rect, int axis);
+    static Vector2 getPreferredSizes(const RectTransform* rect);  // both axes, as getPreferredSize gives them
     static float getFlexibleSize(const RectTransform* rect, int axis);
     static bool ignoresLayout(const RectTransform* rect);
 

@@ -130,6 +130,34 @@ TEST_F(Routines, StopByHandleAndStopAllRunDestructorsOfLocals) {
     EXPECT_EQ(engine().routines().count(), 0u);
 }
 
+// A routine's frame is freed while the scheduler walks its list: what the frame's locals do as they go must
+// find the list whole, the freed routine gone from it.
+TEST_F(Routines, LocalsEndingWithTheirRoutineMayStopAndStartOthers) {
+    struct Stopper {
+        Host* host;
+        Host* other;
+        std::shared_ptr<Marks> marks;
+        ~Stopper() {
+            host->stopAllRoutines();
+            other->startRoutine(markEachFrame(marks, 1));
+        }
+    };
+    Host* other = GameObject::create("other")->addComponent<Host>();
+    auto marks = std::make_shared<Marks>();
+    auto body = [](Host* h, Host* o, std::shared_ptr<Marks> m) -> Routine {
+        Stopper s{h, o, m};
+        co_await until([] { return false; });
+    };
+    RoutineHandle first = host()->startRoutine(body(host(), other, marks));
+    for (int i = 0; i < 2; ++i) host()->startRoutine(body(host(), other, marks));
+    host()->stopRoutine(first);
+    EXPECT_EQ(marks->frames.size(), 3u);  // each started one, whose first step ran at once
+    EXPECT_EQ(engine().routines().count(), 3u);
+    step();
+    EXPECT_EQ(marks->frames.size(), 6u);
+    EXPECT_EQ(engine().routines().count(), 0u);
+}
+
 Routine markAfterTwoFrames(std::shared_ptr<Marks> marks) {
     co_await nextFrame();
     co_await nextFrame();
