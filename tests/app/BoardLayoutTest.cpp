@@ -13,7 +13,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/RectTransform.h"
+#include "src/battle/presentation/MetaWaveBonus.h"
 #include "src/board/map/Round.h"
+#include "src/board/tutorial/TutorialGameplay.h"
 #include "src/board/map/Tile.h"
 #include "src/scenes/SceneKit.h"
 #include "src/scenes/Scenes.h"
@@ -77,6 +79,21 @@ TEST_F(BoardLayout, EveryRoundsTilesStandBetweenTheControlsAboveAndBelow) {
     ASSERT_TRUE(walked) << "no map of the first stage";
     EXPECT_GE(rounds, 2);
     EXPECT_TRUE(sawBoss) << "the first stage ends in a boss round";
+}
+
+// The first run's hint card stands in the middle of the board, where the wave-bonus list opens: the list the
+// player asked for draws over the card, not under it.
+TEST_F(BoardLayout, TheOpenedWaveBonusListDrawsOverTheFirstRunsHintCard) {
+    engine::Transform* tutorial = hud->transform()->find(TutorialGameplay::kResourceName);
+    ASSERT_NE(tutorial, nullptr) << "the first run shows its tutorial";
+    engine::Transform* list = hud->transform()->find("MetaWaveBonus");
+    ASSERT_NE(list, nullptr);
+    MetaWaveBonus* history = list->gameObject()->getComponent<MetaWaveBonus>();
+    ASSERT_NE(history, nullptr);
+    history->onClickButtonWaveBonus();
+    stepSeconds(1);
+    ASSERT_TRUE(list->find("PanelHistory")->gameObject()->activeInHierarchy());
+    EXPECT_GT(list->siblingIndex(), tutorial->siblingIndex());
 }
 
 }  // namespace
