@@ -1,9 +1,10 @@
 // The screen audit: every scene of --scene in the window's size after its opening, every window template built
 // alone, every window no scene shows opened over its usual scene with its data, and the first stage's board
-// round by round under the head-up display, through the checks of ScreenAudit, plus each open window's way
-// out. Findings left for screens another branch mends are in screen-audit-pending.txt (it may only shrink);
-// findings the game's design asks for are in screen-audit-required.txt, each with its reason. Anything else
-// fails, and so does a listed finding that is no longer found.
+// round by round under the head-up display, and the screens the lobby's taps reach, through the checks of
+// ScreenAudit, plus each open window's way out. Findings left for screens another branch mends are in
+// screen-audit-pending.txt (it may only shrink); findings the game's design asks for are in
+// screen-audit-required.txt, each with its reason. Anything else fails, and so does a listed finding that is
+// no longer found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +148,30 @@ protected:
             std::erase_if(found, [](const Finding& f) { return f.kind == Kind::NotTableText || f.kind == Kind::IdentifierText; });
         for (Finding& f : found) f.path = prefix + f.path;
         checkWayOut(prefix, found);
+        return found;
+    }
+
+    // A screen a scene shows after the player's taps on the named objects, in order, each given a second.
+    // A page that covers the whole screen is read alone, as a window is.
+    std::vector<Finding> auditAfterTaps(const std::string& scene, const std::vector<std::string>& taps, const std::string& cover,
+                                        const std::set<std::string>& words) {
+        freshWorld();
+        openNamedScene(scene);
+        stepSeconds(4);
+        std::string place = "scene " + scene;
+        for (const std::string& name : taps) {
+            EXPECT_TRUE(tap(name)) << scene << ": " << name;
+            stepSeconds(1);
+            place += " > " + name;
+        }
+        engine::LayoutRebuilder::rebuildDirtyLayouts();
+        Popup* window = topWindow();
+        engine::GameObject* page = cover.empty() ? nullptr : find(cover);
+        EXPECT_TRUE(cover.empty() || (page && page->activeInHierarchy())) << place << ": " << cover << " is open";
+        engine::Transform* layer = window ? window->transform() : page ? page->transform() : nullptr;
+        std::vector<Finding> found = audit::auditCanvases(words, layer);
+        for (Finding& f : found) f.path = place + ": " + f.path;
+        checkWayOut(place + ": ", found);
         return found;
     }
 
@@ -337,6 +362,21 @@ std::vector<WindowCase> windowCases() {
     };
 }
 
+// The screens no scene opens on: the lobby's pages and tabs as the player's taps reach them, with the page that
+// then covers the whole screen, if one does.
+struct TapCase {
+    std::string scene;
+    std::vector<std::string> taps;
+    std::string cover;
+};
+
+std::vector<TapCase> tapCases() {
+    return {
+        {"Lobby.Hero", {"TabFormation"}, ""},
+        {"Lobby.Talent", {"TabTalents"}, ""},
+    };
+}
+
 TEST(ScreenAuditWords, IdentifiersAreToldFromWordsAndUnits) {
     const std::pair<const char*, bool> cases[] = {
         {"critHitRecoveryProbability", true}, {"CoinTileRewardCommon", true}, {"Move3Tile", true}, {"Hero21", true},
@@ -466,6 +506,10 @@ TEST_F(ScreenAudit, EveryScreenAndWindowTemplateReportsOnlyWhatItsListsHold) {
     for (const std::string& path : templates) {
         const std::string window = path.substr(path.rfind('/') + 1);
         EXPECT_TRUE(withData.contains(window)) << window << " is opened by no scene of the walk: give it a row of the window cases";
+    }
+    for (const TapCase& c : tapCases()) {
+        SCOPED_TRACE(c.scene);
+        for (const Finding& f : auditAfterTaps(c.scene, c.taps, c.cover, words)) found.push_back(f);
     }
     for (const Finding& f : auditBoard()) found.push_back(f);
     engine::Debug::setEnabled(true);
