@@ -62,6 +62,7 @@
 #include "engine/ui/Text.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/RewardTypeInGame.h"
+#include "src/scenes/SceneKit.h"
 #include "src/scenes/Scenes.h"
 #include "src/ui/popups/BackPressHandler.h"
 #include "src/ui/popups/Popup.h"
@@ -372,6 +373,8 @@ struct TapCase {
 
 std::vector<TapCase> tapCases() {
     return {
+        {"Lobby", {"ButtonHeroes"}, "HeroCollection"},
+        {"Lobby", {"ButtonRelics"}, "RelicCollection"},
         {"Lobby.Hero", {"TabFormation"}, ""},
         {"Lobby.Talent", {"TabTalents"}, ""},
     };
@@ -470,6 +473,47 @@ TEST_F(ScreenAudit, ThePlayersOwnWordsAreCheckedOnlyForFit) {
         for (const Finding& f : audit::auditTree(root->transform(), words)) found.insert(f.kind);
         EXPECT_EQ(found, c.found);
         engine::Object::destroy(root);
+    }
+}
+
+// Texts on a live screen are read for where they are drawn: two whose lines cross are found, however their
+// rectangles lie; lines that stay apart, and a label held inside another text, are not.
+TEST_F(ScreenAudit, TextsDrawnOverEachOtherAreFound) {
+    freshWorld();
+    const std::set<std::string> words = audit::tableWords();
+    const struct {
+        const char* what;
+        engine::Vector2 second;  // the second text's place; the first stands at the middle
+        bool child;
+        engine::TextAnchor anchor;  // of both
+        bool found;
+    } cases[] = {
+        {"one line over the other", {0, 20}, false, engine::TextAnchor::MiddleCenter, true},
+        {"rectangles crossed, lines apart", {0, 60}, false, engine::TextAnchor::MiddleCenter, false},
+        {"side by side", {420, 0}, false, engine::TextAnchor::MiddleCenter, false},
+        {"lines kept apart by their alignment", {0, 40}, false, engine::TextAnchor::UpperCenter, false},
+        {"inside the other", {0, 0}, true, engine::TextAnchor::MiddleCenter, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* canvas = scenekit::screenCanvas("Canvas", 0);
+        engine::GameObject* first = engine::GameObject::createUi("First", canvas->transform());
+        engine::GameObject* second = engine::GameObject::createUi("Second", c.child ? first->transform() : canvas->transform());
+        for (engine::GameObject* go : {first, second}) {
+            go->rectTransform()->setSizeDelta({400, 100});
+            auto* text = go->addComponent<engine::Text>();
+            text->setFontSize(40);
+            // The first's line at the foot of its rectangle, the second's at the head of its own.
+            text->setAlignment(go == first && c.anchor == engine::TextAnchor::UpperCenter ? engine::TextAnchor::LowerCenter : c.anchor);
+            text->setText(engine::Texts::get("popup.close"));
+        }
+        first->rectTransform()->setAnchoredPosition({0, 0});
+        second->rectTransform()->setAnchoredPosition(c.second);
+        bool found = false;
+        for (const Finding& f : audit::auditCanvases(words, nullptr)) found = found || f.kind == Kind::TextsOverlap;
+        EXPECT_EQ(found, c.found);
+        engine::Object::destroy(canvas);
+        step();
     }
 }
 

@@ -195,16 +195,17 @@ GameObject* heroCard() {
     });
     card->frame = picture(go->transform(), "Frame", {0, 0}, {230, 300});
     card->frame->setPreserveAspect(false);
-    card->heroPreview = picture(go->transform(), "HeroPreview", {0, 30}, {170, 170});
+    // Top to bottom, each clear of the next: the picture, the level, the name, the spare-card bar.
+    card->heroPreview = picture(go->transform(), "HeroPreview", {0, 42}, {150, 150});
     card->iconProfession = picture(go->transform(), "IconProfession", {-85, 120}, {50, 50});
     card->iconElemental = picture(go->transform(), "IconElemental", {85, 120}, {50, 50});
-    card->ribbon = picture(go->transform(), "Ribbon", {-85, -60}, {44, 44});
-    card->iconLevelUp = picture(go->transform(), "IconLevelUp", {85, -60}, {48, 48}, "ui/buttons/Plus");
-    card->textName = textAt(go->transform(), "TextName", {0, -88}, {220, 40}, 28);
-    card->textLevel = textAt(go->transform(), "TextLevel", {0, -60}, {120, 36}, 26);
-    card->sliderReservedCard = cardBar(go->transform(), {0, -128}, {200, 30});
+    card->ribbon = picture(go->transform(), "Ribbon", {-85, -54}, {44, 44});
+    card->iconLevelUp = picture(go->transform(), "IconLevelUp", {85, -54}, {48, 48}, "ui/buttons/Plus");
+    card->textLevel = textAt(go->transform(), "TextLevel", {0, -54}, {120, 34}, 26);
+    card->textName = textAt(go->transform(), "TextName", {0, -94}, {220, 40}, 28);
+    card->sliderReservedCard = cardBar(go->transform(), {0, -132}, {200, 26});
     GameObject* ownedLook = box(go->transform(), "OwnedLook", {0, 0}, {0, 0});
-    GameObject* lockedLook = picture(go->transform(), "LockedLook", {0, 30}, {60, 60}, "ui/buttons/Lock")->gameObject();
+    GameObject* lockedLook = picture(go->transform(), "LockedLook", {0, 42}, {60, 60}, "ui/buttons/Lock")->gameObject();
     card->nodeOwned = itemNode(ownedLook, lockedLook);
     card->markerAlarm = alarmDot(go->transform(), {100, 136});
     return go;
