@@ -163,7 +163,9 @@ ILvHeroExpedition* expeditionSlot(engine::Transform* parent, int index) {
     slot->iconElemental = pictureBox("Elemental", go->transform(), {44, 44}, {-45, 95}, "");
     slot->iconProfession = pictureBox("Profession", go->transform(), {44, 44}, {45, 95}, "");
     engine::Ref<ILvHeroExpedition> self(slot);
-    textButton("ButtonRemove", go->transform(), text("dungeon.team.remove"), {0, -80}, {140, 56}, kDeclineColor)
+    // Part of the filled look: an empty slot has no one to send out.
+    engine::Transform* filled = slot->nodeHeroEmpty->itemNegative->transform();
+    textButton("ButtonRemove", filled, text("dungeon.team.remove"), {0, -100}, {140, 56}, kDeclineColor)
         ->onClick.addListener([self] {
             if (ILvHeroExpedition* s = self.get()) s->onClickButtonRemove();
         });
