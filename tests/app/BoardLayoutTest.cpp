@@ -1,9 +1,10 @@
 // The board under the head-up display: in every round of the first stage, the boss round too, each tile
 // stands clear of the display's controls above and below the board (the boss round's ring once slid under
-// the wave-bonus button and the roll counter).
+// the wave-bonus button and the roll counter), and what comes up over it is readable there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,10 @@
 #include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/render/PanelPainter.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/ArtTable.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/battle/presentation/MetaWaveBonus.h"
 #include "src/board/map/Round.h"
@@ -94,6 +99,34 @@ TEST_F(BoardLayout, TheOpenedWaveBonusListDrawsOverTheFirstRunsHintCard) {
     stepSeconds(1);
     ASSERT_TRUE(list->find("PanelHistory")->gameObject()->activeInHierarchy());
     EXPECT_GT(list->siblingIndex(), tutorial->siblingIndex());
+}
+
+// The run's notices that come up over the board (the roll prompt, the round banner, the extra time's
+// countdown) stand on a filled backing: through a bare frame the tiles' pictures run into their words.
+TEST_F(BoardLayout, TheNoticesOverTheBoardStandOnAFilledBacking) {
+    const std::pair<const char*, const char*> backings[] = {{"RunFeedbackCanvas", "PanelNotifyTurnRollDice"},
+                                                            {"RunFeedbackCanvas", "UiTitleGamePlay/Frame"},
+                                                            {"Hud", "PanelCountExtendedTime"}};
+    for (const auto& [root, path] : backings) {
+        SCOPED_TRACE(path);
+        engine::GameObject* canvas = engine::GameObject::find(root);
+        ASSERT_NE(canvas, nullptr);
+        engine::Transform* t = canvas->transform()->find(path);
+        ASSERT_NE(t, nullptr);
+        auto* image = t->gameObject()->getComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        // Its picture's fill, by the art table's panel style (the image's alpha comes and goes with the notice).
+        const auto& sprite = image->sprite();
+        ASSERT_NE(sprite, nullptr);
+        // A sprite is named by the last part of its path in the art table.
+        auto& table = engine().system<engine::ArtTable>();
+        std::optional<engine::PanelStyle> style;
+        for (const std::string& picture : table.paths())
+            if (picture.ends_with("/" + sprite->name) && !table.find(picture)->panel.empty())
+                style = engine::PanelPainter::find(table.find(picture)->panel);
+        ASSERT_TRUE(style) << sprite->name << " is no panel";
+        EXPECT_GE(style->fill.a, 0.85f) << sprite->name << ": its middle lets the board show through";
+    }
 }
 
 }  // namespace
