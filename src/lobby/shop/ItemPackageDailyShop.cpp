@@ -115,6 +115,7 @@ void ItemPackageDailyShop::reloadEntityAffectedKey() {
 void ItemPackageDailyShop::rebuildContents() { buildContents(listReward_); }
 
 void ItemPackageDailyShop::updatePrice() {
+    showCurrency(pricing.priceCurrency);
     if (pricing.priceCurrency == CurrencyType::Free) {
         if (ItemNode3* node = nodePrice.get()) node->setState(TriState::State1);
         return;
