@@ -356,6 +356,8 @@ GameObject* selectStageWindow() {
         third->rectTransform()->setSizeDelta({200, 40});
         third->rectTransform()->setAnchoredPosition({0, -45});
         addText(third, "", 30)->setRaycastTarget(false);
+        // Both costs are stamina: its picture beside them says what the number counts.
+        pictureBox("IconStamina", button->transform(), {36, 36}, {-45, -45}, std::string("icons/currencies/Stamina"));
     };
     stepper->buttonRaid = buttonText(at, "ButtonRaid", "", {-220, -340}, {380, 140}, kNeutralColor, [self] {
         if (PanelSelectStageV2* p = self.get()) p->onClickButtonRaid();
