@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/ArtTable.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "src/battle/presentation/MetaWaveBonus.h"
 #include "src/board/map/Round.h"
@@ -99,6 +102,35 @@ TEST_F(BoardLayout, TheOpenedWaveBonusListDrawsOverTheFirstRunsHintCard) {
     stepSeconds(1);
     ASSERT_TRUE(list->find("PanelHistory")->gameObject()->activeInHierarchy());
     EXPECT_GT(list->siblingIndex(), tutorial->siblingIndex());
+}
+
+// The numbers along the top of the display each have what they count just left of them on their line: the
+// coins' and the diamonds' pictures, the party power's caption.
+TEST_F(BoardLayout, TheTopCountersEachHaveAWordOrPictureOnTheirLine) {
+    for (const char* counter : {"UiIngameCoin/Value", "UiInGameDiamond/Value", "UiAtkPower"}) {
+        SCOPED_TRACE(counter);
+        engine::Transform* number = hud->transform()->find(counter);
+        ASSERT_NE(number, nullptr);
+        bool told = false;
+        for (engine::Graphic* g : hud->getComponentsInChildren<engine::Graphic>()) {
+            engine::GameObject* go = g->gameObject();
+            if (go == number->gameObject() || !go->rectTransform()) continue;
+            const auto* image = dynamic_cast<engine::Image*>(g);
+            const auto* words = dynamic_cast<engine::Text*>(g);
+            const bool picture = image && image->sprite() && image->sprite() != engine::Sprite::white() && !image->sprite()->hasBorder();
+            const bool caption = words && std::any_of(words->text().begin(), words->text().end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+            if (!picture && !caption) continue;
+            engine::Vector3 rect[4], own[4];
+            go->rectTransform()->getWorldCorners(rect);
+            number->gameObject()->rectTransform()->getWorldCorners(own);
+            // Just left of the number, clear of it, across its middle.
+            const float gap = own[0].x - rect[2].x;
+            const float width = own[2].x - own[0].x;
+            const float y = (own[0].y + own[1].y) / 2;
+            if (gap >= -1 && gap < width && rect[0].y <= y && y <= rect[1].y) told = true;
+        }
+        EXPECT_TRUE(told) << "nothing on its line says what it counts";
+    }
 }
 
 // The run's notices that come up over the board (the roll prompt, the round banner, the extra time's

@@ -330,8 +330,13 @@ void buildRunCounters(engine::Transform* hud) {
     engine::GameObject* count = label("UiHeroCount", hud, "", {360, 790}, 40);
     count->rectTransform()->setSizeDelta({300, 70});
     count->addComponent<UiHeroCount>()->textHeroCount = count->getComponent<engine::Text>();
-    engine::GameObject* power = label("UiAtkPower", hud, "", {360, 720}, 36);
-    power->rectTransform()->setSizeDelta({300, 60});
+    // The party's power, named by its caption: the counter's own text is the number alone.
+    engine::GameObject* caption = label("CaptionAtkPower", hud, text("hud.power"), {290, 720}, 30);
+    caption->rectTransform()->setSizeDelta({160, 60});
+    caption->getComponent<engine::Text>()->setAlignment(engine::TextAnchor::MiddleRight);
+    engine::GameObject* power = label("UiAtkPower", hud, "", {460, 720}, 36);
+    power->rectTransform()->setSizeDelta({160, 60});
+    power->getComponent<engine::Text>()->setAlignment(engine::TextAnchor::MiddleLeft);
     power->addComponent<UiAtkPower>()->testPower = power->getComponent<engine::Text>();
 }
 
