@@ -22,12 +22,14 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -514,6 +516,29 @@ TEST_F(ScreenAudit, TextsDrawnOverEachOtherAreFound) {
         EXPECT_EQ(found, c.found);
         engine::Object::destroy(canvas);
         step();
+    }
+}
+
+// The viewers' diamond count shows the diamond beside it, left of the number: a bare "0" at the top of the
+// screen said nothing.
+TEST_F(ScreenAudit, TheViewersDiamondCountShowsTheDiamond) {
+    for (const char* scene : {"Summon", "DailyShop", "ShopPage", "ShopChests"}) {
+        SCOPED_TRACE(scene);
+        freshWorld();
+        openNamedScene(scene);
+        stepSeconds(1);
+        engine::GameObject* counter = find("CounterDiamond");
+        ASSERT_NE(counter, nullptr);
+        engine::Transform* icon = counter->transform()->find("IconDiamond");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->gameObject()->activeInHierarchy());
+        const auto* image = icon->gameObject()->getComponent<engine::Image>();
+        ASSERT_TRUE(image && image->sprite());
+        EXPECT_EQ(image->sprite()->name, "Diamond");
+        auto* value = counter->getComponent<engine::Text>();
+        ASSERT_NE(value, nullptr);
+        const float halfDrawn = value->preferredWidth() / 2;
+        EXPECT_LT(icon->gameObject()->rectTransform()->anchoredPosition().x + 30, -halfDrawn) << "the picture runs into the number";
     }
 }
 

@@ -545,6 +545,8 @@ Transform* viewerStage(const std::string& name) {
     panel("Background", canvas->transform(), {0.12f, 0.2f, 0.3f, 1});
     GameObject* counter = label("CounterDiamond", canvas->transform(), "", {0, 820}, 44);
     counter->rectTransform()->setSizeDelta({400, 80});
+    // The count alone would not say what it counts.
+    pictureBox("IconDiamond", counter->transform(), {60, 60}, {-110, 0}, std::string("icons/currencies/Diamond"));
     auto* diamonds = counter->addComponent<UiResourceDiamond>();
     diamonds->textValue = counter->getComponent<engine::Text>();
     GameObject::create("LobbyPopupQueue")->addComponent<PopupQueueMeta>();
