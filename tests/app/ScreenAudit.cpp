@@ -133,6 +133,23 @@ std::vector<std::string> tokensOf(const std::string& text) {
     return tokens;
 }
 
+// Where a text's lines are drawn inside its rectangle (its alignment places them), in screen pixels, by the same
+// estimate as the fit; an empty box for a blank text.
+Box drawnBox(engine::Text* text) {
+    engine::GameObject* go = text->gameObject();
+    const std::string plain = engine::TextMarkup::plainText(text->text());
+    if (plain.find_first_not_of(" \n\t") == std::string::npos) return {0, 0, 0, 0};
+    const Box box = screenBox(go);
+    const engine::Vector3 scale = go->transform()->lossyScale();
+    const float rectWidth = go->rectTransform()->rect().width * std::abs(scale.x);
+    const float toScreen = rectWidth > 0 ? box.width() / rectWidth : 1;
+    const float w = std::min(text->preferredWidth() * std::abs(scale.x) * toScreen, box.width());
+    const float h = std::min(text->preferredHeight() * std::abs(scale.y) * toScreen, box.height());
+    const float left = box.left + (box.width() - w) * engine::horizontalFraction(text->alignment());
+    const float top = box.top - (box.height() - h) * engine::verticalFractionFromTop(text->alignment());
+    return {left, top - h, left + w, top};
+}
+
 void checkText(engine::Text* text, const std::set<std::string>& words, const Box& screen, std::vector<Finding>& out) {
     const std::string plain = engine::TextMarkup::plainText(text->text());
     if (plain.find_first_not_of(" \n\t") == std::string::npos) return;
@@ -224,6 +241,27 @@ void checkTaps(const std::vector<engine::GameObject*>& objects, engine::Transfor
     }
 }
 
+// Two texts drawn over each other, where neither holds the other: the words of both are lost. Under an open
+// window only the window's own texts are read.
+void checkTextsApart(const std::vector<engine::GameObject*>& objects, engine::Transform* layer, std::vector<Finding>& out) {
+    std::vector<std::pair<engine::GameObject*, Box>> texts;
+    for (engine::GameObject* go : objects) {
+        auto* text = go->getComponent<engine::Text>();
+        if (!text || !shown(text) || text->effectiveAlpha() <= 0.01f || (layer && !go->transform()->isChildOf(layer))) continue;
+        const Box drawn = overlapOf(drawnBox(text), visibleBox(go));
+        if (drawn.width() > 0 && drawn.height() > 0) texts.emplace_back(go, drawn);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            engine::Transform* a = texts[i].first->transform();
+            engine::Transform* b = texts[j].first->transform();
+            if (a->isChildOf(b) || b->isChildOf(a)) continue;
+            const Box both = overlapOf(texts[i].second, texts[j].second);
+            if (both.width() > 2 && both.height() > 2)
+                out.push_back({pathOf(a), Kind::TextsOverlap, "drawn over " + pathOf(b) + " " + describe(both)});
+        }
+}
+
 std::vector<Finding> auditObjects(const std::vector<engine::GameObject*>& objects, const std::set<std::string>& words,
                                   const Box& screen, bool live, engine::Transform* layer) {
     std::vector<Finding> out;
@@ -231,8 +269,10 @@ std::vector<Finding> auditObjects(const std::vector<engine::GameObject*>& object
         if (auto* text = go->getComponent<engine::Text>(); text && shown(text)) checkText(text, words, screen, out);
         if (auto* image = go->getComponent<engine::Image>(); image && shown(image)) checkPicture(image, out);
     }
-    // A template alone shows every alternative of its states at once: its taps are judged only live.
+    // A template alone shows every alternative of its states at once: its taps and its texts' places are judged
+    // only live.
     if (live) checkTaps(objects, layer, out);
+    if (live) checkTextsApart(objects, layer, out);
     return out;
 }
 
@@ -249,6 +289,7 @@ const char* kindName(Kind kind) {
     switch (kind) {
         case Kind::TextDoesNotFit: return "text does not fit";
         case Kind::TapsOverlap: return "taps overlap";
+        case Kind::TextsOverlap: return "texts overlap";
         case Kind::TapCovered: return "tap covered";
         case Kind::NotTableText: return "not a table text";
         case Kind::IdentifierText: return "identifier text";

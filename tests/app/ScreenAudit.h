@@ -1,6 +1,7 @@
 #pragma once
 // What a player meets on a screen, checked over the live UI after its opening animations: texts that do not fit
-// their rectangles (by the same size estimate the window draws with, Text's 0.55 advance and 1.2 line height),
+// their rectangles (by the same size estimate the window draws with, Text's 0.55 advance and 1.2 line height)
+// or drawn over each other,
 // taps that land elsewhere, texts that are not the text table's words (but for those marked as the player's
 // own, PlayerWords), placeholder pictures, and open windows without a way out, and the board's tiles or token
 // under the head-up display. Each finding names its object by its path from its canvas.
@@ -22,6 +23,7 @@ namespace game::audit {
 enum class Kind {
     TextDoesNotFit,
     TapsOverlap,
+    TextsOverlap,
     TapCovered,
     NotTableText,
     IdentifierText,

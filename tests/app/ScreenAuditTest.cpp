@@ -1,9 +1,10 @@
 // The screen audit: every scene of --scene in the window's size after its opening, every window template built
 // alone, every window no scene shows opened over its usual scene with its data, and the first stage's board
-// round by round under the head-up display, through the checks of ScreenAudit, plus each open window's way
-// out. Findings left for screens another branch mends are in screen-audit-pending.txt (it may only shrink);
-// findings the game's design asks for are in screen-audit-required.txt, each with its reason. Anything else
-// fails, and so does a listed finding that is no longer found.
+// round by round under the head-up display, and the screens the lobby's taps reach, through the checks of
+// ScreenAudit, plus each open window's way out. Findings left for screens another branch mends are in
+// screen-audit-pending.txt (it may only shrink); findings the game's design asks for are in
+// screen-audit-required.txt, each with its reason. Anything else fails, and so does a listed finding that is
+// no longer found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,12 +22,14 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TextTable.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -61,6 +64,7 @@
 #include "engine/ui/Text.h"
 #include "src/core/utils/ResourcePaths.h"
 #include "src/data/design/RewardTypeInGame.h"
+#include "src/scenes/SceneKit.h"
 #include "src/scenes/Scenes.h"
 #include "src/ui/popups/BackPressHandler.h"
 #include "src/ui/popups/Popup.h"
@@ -147,6 +151,30 @@ protected:
             std::erase_if(found, [](const Finding& f) { return f.kind == Kind::NotTableText || f.kind == Kind::IdentifierText; });
         for (Finding& f : found) f.path = prefix + f.path;
         checkWayOut(prefix, found);
+        return found;
+    }
+
+    // A screen a scene shows after the player's taps on the named objects, in order, each given a second.
+    // A page that covers the whole screen is read alone, as a window is.
+    std::vector<Finding> auditAfterTaps(const std::string& scene, const std::vector<std::string>& taps, const std::string& cover,
+                                        const std::set<std::string>& words) {
+        freshWorld();
+        openNamedScene(scene);
+        stepSeconds(4);
+        std::string place = "scene " + scene;
+        for (const std::string& name : taps) {
+            EXPECT_TRUE(tap(name)) << scene << ": " << name;
+            stepSeconds(1);
+            place += " > " + name;
+        }
+        engine::LayoutRebuilder::rebuildDirtyLayouts();
+        Popup* window = topWindow();
+        engine::GameObject* page = cover.empty() ? nullptr : find(cover);
+        EXPECT_TRUE(cover.empty() || (page && page->activeInHierarchy())) << place << ": " << cover << " is open";
+        engine::Transform* layer = window ? window->transform() : page ? page->transform() : nullptr;
+        std::vector<Finding> found = audit::auditCanvases(words, layer);
+        for (Finding& f : found) f.path = place + ": " + f.path;
+        checkWayOut(place + ": ", found);
         return found;
     }
 
@@ -337,6 +365,23 @@ std::vector<WindowCase> windowCases() {
     };
 }
 
+// The screens no scene opens on: the lobby's pages and tabs as the player's taps reach them, with the page that
+// then covers the whole screen, if one does.
+struct TapCase {
+    std::string scene;
+    std::vector<std::string> taps;
+    std::string cover;
+};
+
+std::vector<TapCase> tapCases() {
+    return {
+        {"Lobby", {"ButtonHeroes"}, "HeroCollection"},
+        {"Lobby", {"ButtonRelics"}, "RelicCollection"},
+        {"Lobby.Hero", {"TabFormation"}, ""},
+        {"Lobby.Talent", {"TabTalents"}, ""},
+    };
+}
+
 TEST(ScreenAuditWords, IdentifiersAreToldFromWordsAndUnits) {
     const std::pair<const char*, bool> cases[] = {
         {"critHitRecoveryProbability", true}, {"CoinTileRewardCommon", true}, {"Move3Tile", true}, {"Hero21", true},
@@ -433,6 +478,70 @@ TEST_F(ScreenAudit, ThePlayersOwnWordsAreCheckedOnlyForFit) {
     }
 }
 
+// Texts on a live screen are read for where they are drawn: two whose lines cross are found, however their
+// rectangles lie; lines that stay apart, and a label held inside another text, are not.
+TEST_F(ScreenAudit, TextsDrawnOverEachOtherAreFound) {
+    freshWorld();
+    const std::set<std::string> words = audit::tableWords();
+    const struct {
+        const char* what;
+        engine::Vector2 second;  // the second text's place; the first stands at the middle
+        bool child;
+        engine::TextAnchor anchor;  // of both
+        bool found;
+    } cases[] = {
+        {"one line over the other", {0, 20}, false, engine::TextAnchor::MiddleCenter, true},
+        {"rectangles crossed, lines apart", {0, 60}, false, engine::TextAnchor::MiddleCenter, false},
+        {"side by side", {420, 0}, false, engine::TextAnchor::MiddleCenter, false},
+        {"lines kept apart by their alignment", {0, 40}, false, engine::TextAnchor::UpperCenter, false},
+        {"inside the other", {0, 0}, true, engine::TextAnchor::MiddleCenter, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* canvas = scenekit::screenCanvas("Canvas", 0);
+        engine::GameObject* first = engine::GameObject::createUi("First", canvas->transform());
+        engine::GameObject* second = engine::GameObject::createUi("Second", c.child ? first->transform() : canvas->transform());
+        for (engine::GameObject* go : {first, second}) {
+            go->rectTransform()->setSizeDelta({400, 100});
+            auto* text = go->addComponent<engine::Text>();
+            text->setFontSize(40);
+            // The first's line at the foot of its rectangle, the second's at the head of its own.
+            text->setAlignment(go == first && c.anchor == engine::TextAnchor::UpperCenter ? engine::TextAnchor::LowerCenter : c.anchor);
+            text->setText(engine::Texts::get("popup.close"));
+        }
+        first->rectTransform()->setAnchoredPosition({0, 0});
+        second->rectTransform()->setAnchoredPosition(c.second);
+        bool found = false;
+        for (const Finding& f : audit::auditCanvases(words, nullptr)) found = found || f.kind == Kind::TextsOverlap;
+        EXPECT_EQ(found, c.found);
+        engine::Object::destroy(canvas);
+        step();
+    }
+}
+
+// The viewers' diamond count shows the diamond beside it, left of the number: a bare "0" at the top of the
+// screen said nothing.
+TEST_F(ScreenAudit, TheViewersDiamondCountShowsTheDiamond) {
+    for (const char* scene : {"Summon", "DailyShop", "ShopPage", "ShopChests"}) {
+        SCOPED_TRACE(scene);
+        freshWorld();
+        openNamedScene(scene);
+        stepSeconds(1);
+        engine::GameObject* counter = find("CounterDiamond");
+        ASSERT_NE(counter, nullptr);
+        engine::Transform* icon = counter->transform()->find("IconDiamond");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->gameObject()->activeInHierarchy());
+        const auto* image = icon->gameObject()->getComponent<engine::Image>();
+        ASSERT_TRUE(image && image->sprite());
+        EXPECT_EQ(image->sprite()->name, "Diamond");
+        auto* value = counter->getComponent<engine::Text>();
+        ASSERT_NE(value, nullptr);
+        const float halfDrawn = value->preferredWidth() / 2;
+        EXPECT_LT(icon->gameObject()->rectTransform()->anchoredPosition().x + 30, -halfDrawn) << "the picture runs into the number";
+    }
+}
+
 TEST_F(ScreenAudit, EveryScreenAndWindowTemplateReportsOnlyWhatItsListsHold) {
     engine::Debug::setEnabled(false);
     const std::set<std::string> words = audit::tableWords();
@@ -466,6 +575,10 @@ TEST_F(ScreenAudit, EveryScreenAndWindowTemplateReportsOnlyWhatItsListsHold) {
     for (const std::string& path : templates) {
         const std::string window = path.substr(path.rfind('/') + 1);
         EXPECT_TRUE(withData.contains(window)) << window << " is opened by no scene of the walk: give it a row of the window cases";
+    }
+    for (const TapCase& c : tapCases()) {
+        SCOPED_TRACE(c.scene);
+        for (const Finding& f : auditAfterTaps(c.scene, c.taps, c.cover, words)) found.push_back(f);
     }
     for (const Finding& f : auditBoard()) found.push_back(f);
     engine::Debug::setEnabled(true);

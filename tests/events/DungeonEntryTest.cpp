@@ -2,7 +2,15 @@
 // hunt's fixed sweep, and the selector cells (locked and window-less dungeons).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/core/utils/CommonUtils.h"
+#include "src/core/utils/EnumNames.h"
 #include "src/data/resources/ChallengeGorgeTicketResource.h"
 #include "src/data/resources/NormalRelicChestKeyResource.h"
 #include "src/events/dungeons/DungeonFlow.h"
@@ -49,6 +57,39 @@ TEST_F(DungeonEntryTest, ANewPlayerSeesLevelOneWithoutStepsAndCannotSweep) {
     EXPECT_EQ(lastToast(), engine::Texts::get("dungeon.sweep.notCleared"));
     EXPECT_EQ(DarkMazeTicketResource::value(), tickets);
     EXPECT_TRUE(maze->isReady);
+}
+
+// The ticket price stands on the sweep and enter buttons of both entries, beside the dungeon's ticket: alone
+// under a button, "3/1" said nothing of what it counts.
+TEST_F(DungeonEntryTest, EachButtonsTicketPriceStandsOnItWithTheTicketsPicture) {
+    for (DungeonType type : {DungeonType::DarkMaze, DungeonType::BossHunt}) {
+        SCOPED_TRACE(enumName(type));
+        Popup* entry = DungeonFlow::openEntry(type);
+        step(2);
+        ASSERT_NE(entry, nullptr);
+        std::vector<engine::Ref<engine::Text>> prices;
+        std::vector<engine::Button*> buttons;
+        if (auto* maze = dynamic_cast<PopupDarkMazeDungeon*>(entry)) {
+            prices = maze->listTextPrice;
+            buttons = {maze->buttonSweep.get(), maze->buttonEnter.get()};
+        } else if (auto* hunt = dynamic_cast<PopupBossHuntDungeon*>(entry)) {
+            prices = hunt->listTextPrice;
+            buttons = {hunt->buttonSweep.get(), hunt->buttonEnter.get()};
+        }
+        ASSERT_EQ(prices.size(), 2u);
+        for (std::size_t i = 0; i < prices.size(); ++i) {
+            ASSERT_TRUE(prices[i] && buttons[i]);
+            EXPECT_TRUE(prices[i]->transform()->isChildOf(buttons[i]->transform())) << buttons[i]->gameObject()->name();
+            EXPECT_EQ(prices[i]->text(), CommonUtils::FormatString(engine::Texts::get("dungeon.price"), 3, 1));
+            engine::Transform* icon = prices[i]->transform()->parent()->find("IconTicket");
+            ASSERT_NE(icon, nullptr);
+            const auto& sprite = icon->gameObject()->getComponent<engine::Image>()->sprite();
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->name, enumName(type) + "DungeonTicket");
+        }
+        entry->Close();
+        stepSeconds(1.0);
+    }
 }
 
 TEST_F(DungeonEntryTest, TheLadderRunsFromOneToOnePastTheHighestCleared) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "src/board/player/RHero.h"
 #include "src/board/tables/MagicCardHelper.h"
 #include "src/events/dungeons/ILvHeroExpedition.h"
@@ -96,9 +97,15 @@ TEST_F(ExpeditionTeamTest, RemovingASlotPacksTheRowAndTheSavedTeam) {
     EXPECT_EQ(DungeonHelper::getListHeroicExplorerId(DungeonType::DarkMaze, 1), saved);
     EXPECT_EQ(player->listHero.size(), 4u);
     EXPECT_FALSE(list(p)->cardOf(HeroHelper::getHeroAsset(before[1]))->isSelected());
-    // An empty slot has nothing to remove.
+    // An empty slot has nothing to remove, and shows no button for it.
     slots(p)->listHeroicExplorer[5]->onClickButtonRemove();
     EXPECT_EQ(player->listHero.size(), 4u);
+    for (const auto& slot : slots(p)->listHeroicExplorer) {
+        std::vector<engine::Button*> remove;
+        for (engine::Button* b : slot->getComponentsInChildren<engine::Button>())
+            if (b->gameObject()->name() == "ButtonRemove") remove.push_back(b);
+        EXPECT_EQ(remove.size(), slot->heroAsset() ? 1u : 0u) << slot->gameObject()->name();
+    }
 }
 
 TEST_F(ExpeditionTeamTest, EachStorageOfEachDungeonKeepsItsOwnTeam) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "src/lobby/quests/PopupQuest.h"
 #include "src/lobby/quests/PopupStageAchievement.h"
 #include "src/events/results/PopupListPackageReward.h"
+#include "src/core/utils/CommonUtils.h"
 #include "tests/lobby/HeroScreensFixture.h"
 
 namespace game {
@@ -218,7 +220,7 @@ TEST_F(AchievementsTest, TargetsRiseWithEachClaimUntilTheLastLevel) {
 }
 
 // A title reads as words, not as the id inside its key ("quest.QdLogin.title"), and a description carries
-// its target.
+// its target; a target of one reads in the singular ("Start the game once", never "1 times").
 TEST_F(AchievementsTest, QuestAndAchievementTextsAreWordsWithTheirTargets) {
     auto idOf = [](const std::string& key) { return key.substr(key.find('.') + 1, key.rfind('.') - key.find('.') - 1); };
     std::vector<std::string> keys;
@@ -234,20 +236,27 @@ TEST_F(AchievementsTest, QuestAndAchievementTextsAreWordsWithTheirTargets) {
     PopupQuest* quests = openQuests();
     ASSERT_NE(quests, nullptr);
     ASSERT_FALSE(quests->panelDaily->listItemQuest.empty());
-    for (const auto& row : quests->panelDaily->listItemQuest) {
-        const std::string& description = row->textDescription->text();
-        EXPECT_NE(description.find(std::to_string(row->questAsset->questValue())), std::string::npos) << description;
+    auto carries = [](const std::string& description, const std::string& key, long long target) {
+        if (target == 1 && engine::Texts::get(key + ".one") != key + ".one") {
+            EXPECT_EQ(description, CommonUtils::FormatString(engine::Texts::get(key + ".one"), target));
+        } else {
+            EXPECT_NE(description.find(std::to_string(target)), std::string::npos) << description;
+        }
         EXPECT_EQ(description.find('{'), std::string::npos) << description;
+        EXPECT_FALSE(std::regex_search(description, std::regex("(^|[^0-9])1 times"))) << description;
+    };
+    int singles = 0;
+    for (const auto& row : quests->panelDaily->listItemQuest) {
+        carries(row->textDescription->text(), row->questAsset->description, row->questAsset->questValue());
+        singles += row->questAsset->questValue() == 1;
     }
+    EXPECT_GT(singles, 0) << "some daily quest asks for one";
     PopupAchievement* achievements = openAchievements();
     ASSERT_NE(achievements, nullptr);
     ASSERT_FALSE(achievements->listItem.empty());
-    for (const auto& row : achievements->listItem) {
-        const std::string& description = row->textDescription->text();
-        const auto target = static_cast<long long>(AchievementHelper::getValueRequired(*row->achievementAsset));
-        EXPECT_NE(description.find(std::to_string(target)), std::string::npos) << description;
-        EXPECT_EQ(description.find('{'), std::string::npos) << description;
-    }
+    for (const auto& row : achievements->listItem)
+        carries(row->textDescription->text(), row->achievementAsset->description,
+                static_cast<long long>(AchievementHelper::getValueRequired(*row->achievementAsset)));
 }
 
 TEST_F(AchievementsTest, WaveChestsOpenAtTheirWaveAndGrantOnce) {

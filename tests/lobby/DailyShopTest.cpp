@@ -2,8 +2,13 @@
 // midnight, stock kept within the day, and market offers the helper would not have drawn.
 #include <gtest/gtest.h>
 
+#include "engine/resources/TextTable.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/time/Clock.h"
+#include "src/data/design/PersistenceAsset.h"
+#include "src/data/format/NumberFormat.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/lobby/shop/PanelDailyShop.h"
 #include "src/scenes/templates/lobby/LobbyDailyTemplates.h"
@@ -76,6 +81,78 @@ TEST_F(DailyShop, ABoughtOutOfferIsSoldOutUntilTomorrow) {
     setDiamonds(1000);
     chest->onClick();
     EXPECT_EQ(DiamondResource::value(), 1000);
+}
+
+// The price button says what a tap costs whatever the currency: a free or an ad offer is no blank button.
+TEST_F(DailyShop, ThePriceButtonShowsFreeAdOrThePrice) {
+    PanelDailyShop* panel = enterLobby();
+    ItemPackageDailyShop* chest = offerOf(panel, PackageType::NormalChest);
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(chest->nodePrice.get(), nullptr);
+    struct Case {
+        CurrencyType currency;
+        int price;
+        const char* shown;  // the state object left on
+        std::string text;
+        bool diamond;
+    };
+    const Case cases[] = {
+        {CurrencyType::Free, 0, "StateFree", engine::Texts::get("dailyShop.free"), false},
+        {CurrencyType::Ad, 0, "StateAd", engine::Texts::get("dailyShop.ad"), false},
+        {CurrencyType::Diamond, 90, "StatePrice", "90", true},
+        {CurrencyType::Gold, 1200, "StatePrice", display::NumberFormat::formatNumber(1200), false},
+    };
+    engine::Transform* button = chest->transform()->find("ButtonPrice");
+    ASSERT_NE(button, nullptr);
+    for (const Case& c : cases) {
+        chest->overridePricing = true;
+        chest->newPricing = PackagePricing(c.currency, c.price, "");
+        chest->setData(panel, chest->index, false);
+        SCOPED_TRACE(c.shown);
+        for (const char* state : {"StateFree", "StateAd", "StatePrice"}) {
+            engine::Transform* t = button->find(state);
+            ASSERT_NE(t, nullptr) << state;
+            EXPECT_EQ(t->gameObject()->activeInHierarchy(), std::string(state) == c.shown) << state;
+        }
+        std::string shown;
+        for (engine::Text* t : button->find(c.shown)->gameObject()->getComponentsInChildren<engine::Text>(false)) shown += t->text();
+        EXPECT_FALSE(c.text.empty());
+        EXPECT_EQ(shown, c.text);
+        EXPECT_EQ(button->find("StatePrice/IconDiamond")->gameObject()->activeInHierarchy(), c.diamond);
+    }
+}
+
+// Every offer at full size (its name as readable as the template made it), inside the panel, clear of the
+// others and below the countdown.
+TEST_F(DailyShop, OffersStandFullSizeInsideThePanelApart) {
+    PanelDailyShop* panel = enterLobby();
+    struct Box {
+        std::string name;
+        float left, bottom, right, top;
+    };
+    auto boxOf = [](engine::GameObject* go) {
+        engine::Vector3 c[4];
+        go->rectTransform()->getWorldCorners(c);
+        return Box{go->name(), c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const Box frame = boxOf(panel->gameObject());
+    const Box timeLeft = boxOf(panel->textTimeLeft->gameObject());
+    std::vector<Box> offers;
+    ASSERT_EQ(panel->listItemPackageDailyShop.size(), PersistenceAsset::instance().listDailyShop.size());
+    const engine::Vector3 panelScale = panel->transform()->lossyScale();
+    for (const auto& row : panel->listItemPackageDailyShop) {
+        const Box b = boxOf(row->gameObject());
+        EXPECT_FLOAT_EQ(row->transform()->lossyScale().x, panelScale.x) << b.name;
+        EXPECT_TRUE(b.left >= frame.left && b.right <= frame.right && b.bottom >= frame.bottom && b.top <= frame.top) << b.name;
+        EXPECT_LE(b.top, timeLeft.bottom) << b.name;
+        offers.push_back(b);
+    }
+    for (std::size_t i = 0; i < offers.size(); ++i)
+        for (std::size_t j = i + 1; j < offers.size(); ++j) {
+            const Box& a = offers[i];
+            const Box& b = offers[j];
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top) << a.name << " over " << b.name;
+        }
 }
 
 TEST_F(DailyShop, StoneOffersOfOnePackageNeverShareAProfession) {

@@ -2,6 +2,10 @@
 // which stops at the level store's top like the window's own.
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "src/lobby/progression/PanelTalents.h"
 #include "src/lobby/progression/PopupHeroInfo.h"
 #include "tests/lobby/HeroScreensFixture.h"
@@ -52,6 +56,34 @@ TEST_F(HeroTalents, AHeroNotOwnedShowsEveryRowLockedAndNoLevelUp) {
         }
     }
     EXPECT_FALSE(panel->buttonUpgrade->gameObject()->activeSelf());
+}
+
+// The level-up's two prices are bare numbers without what they count: each has its picture just left of it,
+// on its own line, the cards' the hero's own.
+TEST_F(HeroTalents, EachPriceHasThePictureOfWhatItCountsBesideIt) {
+    PanelTalents* panel = open(2);
+    ASSERT_NE(panel, nullptr);
+    auto rectOf = [](engine::Component* c) {
+        engine::Vector3 corners[4];
+        c->gameObject()->rectTransform()->getWorldCorners(corners);
+        return std::pair{corners[0], corners[2]};
+    };
+    for (engine::Text* price : {panel->textPriceGold, panel->textPriceFragment}) {
+        ASSERT_NE(price, nullptr);
+        SCOPED_TRACE(price->gameObject()->name());
+        const auto [low, high] = rectOf(price);
+        const float middle = (low.y + high.y) / 2;
+        const engine::Image* beside = nullptr;
+        for (engine::Image* image : panel->getComponentsInChildren<engine::Image>()) {
+            if (!image->sprite() || image->sprite() == engine::Sprite::white()) continue;
+            const auto [a, b] = rectOf(image);
+            if (a.y <= middle && middle <= b.y && b.x <= low.x + 1 && b.x >= low.x - 80) beside = image;
+        }
+        ASSERT_NE(beside, nullptr) << "no picture on its line, left of it";
+        if (price == panel->textPriceFragment) {
+            EXPECT_EQ(beside, panel->iconHeroFragment);
+        }
+    }
 }
 
 TEST_F(HeroTalents, ExactPriceLevelsUpAndTheRowsFollow) {

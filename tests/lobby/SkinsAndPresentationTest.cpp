@@ -1,7 +1,13 @@
 // The skin picker, the new-hero presentation, the card progress bar and the slide bar.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/GameObject.h"
+#include "engine/resources/ArtTable.h"
+#include "src/core/utils/EnumNames.h"
+#include "src/data/design/PersistenceAsset.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "engine/ui/RectTransform.h"
 #include "src/lobby/collections/UiHeroProgression.h"
 #include "src/lobby/collections/UiSlideBar.h"
@@ -91,6 +97,32 @@ TEST_F(SkinsAndPresentation, TheNewHeroTakesTapsOnlyOnceItHasGrownIn) {
     EXPECT_TRUE(popup->isClosing());
     EXPECT_FALSE(popup->glowLegend->activeSelf());
     EXPECT_FALSE(popup->mapGlow.at(Grade::Legendary)->activeSelf());
+}
+
+// The new hero's grade icon names its grade on its own: for every grade a filled picture of the art table,
+// each grade its own colour, not the card's bare outline.
+TEST_F(SkinsAndPresentation, TheNewHerosGradeIconIsAPictureOfItsGrade) {
+    std::map<Grade, engine::Color> colours;
+    for (const HeroAsset& asset : PersistenceAsset::instance().listHero) {
+        if (colours.contains(asset.grade)) continue;
+        SCOPED_TRACE(enumName(asset.grade));
+        const std::string path = LobbySprites::stoneGrade(asset.grade);
+        const engine::ArtEntry* art = engine().system<engine::ArtTable>().find(path);
+        ASSERT_NE(art, nullptr) << path;
+        EXPECT_FALSE(art->picture.glyphs.empty()) << path << " draws nothing inside its outline";
+        EXPECT_GT(art->picture.background.a, 0.5f) << path;
+        for (const auto& [other, colour] : colours) EXPECT_NE(colour, art->picture.background) << "the same as " << enumName(other);
+        colours[asset.grade] = art->picture.background;
+        PopupInfoNewHero* popup = PopupInfoNewHero::show(asset);
+        step();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->iconGrade->sprite(), nullptr);
+        EXPECT_EQ(popup->iconGrade->sprite()->name, path.substr(path.rfind('/') + 1));
+        EXPECT_NE(path, LobbySprites::heroCardGrade(asset.grade));
+        popup->Close();
+        stepSeconds(1);
+    }
+    EXPECT_GE(colours.size(), 3u);
 }
 
 struct ProgressCase {

@@ -5,7 +5,10 @@
 
 #include "engine/resources/ArtTable.h"
 #include "engine/resources/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/ui/widgets/ButtonText.h"
 
 #include "src/data/resources/GoldResource.h"
 #include "src/data/resources/RaidTicketResource.h"
@@ -29,6 +32,28 @@ protected:
         return popup ? popup->panelSelectStage.get() : nullptr;
     }
 };
+
+// The enter and raid buttons' stamina cost stands beside the stamina's picture, left of the number.
+TEST_F(StageSelect, TheStaminaCostShowsTheStaminasPicture) {
+    StageHelper::setReached(4);
+    PanelSelectStageV2* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->onClickButtonPrevStage();
+    for (ButtonText* button : {panel->buttonEnter.get(), panel->buttonRaid.get()}) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->gameObject()->name());
+        engine::Transform* icon = button->transform()->find("IconStamina");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->gameObject()->activeInHierarchy());
+        EXPECT_EQ(icon->gameObject()->getComponent<engine::Image>()->sprite()->name, "Stamina");
+        const std::string cost = std::to_string(StaminaHelper::getStaminaCostForStage(panel->stageInfo.stageIndex));
+        bool beside = false;
+        for (engine::Text* t : button->getComponentsInChildren<engine::Text>())
+            if (t->text() == cost)
+                beside = t->transform()->localPosition().y == icon->localPosition().y && t->transform()->localPosition().x > icon->localPosition().x;
+        EXPECT_TRUE(beside) << "no cost " << cost << " on the picture's line, right of it";
+    }
+}
 
 TEST_F(StageSelect, TheStepperStaysBetweenStageOneAndTheReachedStage) {
     struct Case {

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "src/core/utils/EnumNames.h"
 #include "src/data/resources/DiamondResource.h"
 #include "src/data/equipment/EquipmentHelper.h"
 #include "src/data/resources/GoldResource.h"
@@ -64,6 +67,37 @@ TEST_F(ShopPageTest, ADiamondPackFromItsRowPaysTwiceOnceAndLosesItsBanner) {
     EXPECT_EQ(DiamondResource::value(), before + 2 * pack);
     EXPECT_FALSE(shown("RowDiamond1", "BannerDouble"));
     EXPECT_EQ(DepositGiftHelper::getPriceDeposited(), 99);
+}
+
+// A price in a game currency shows that currency's picture beside it; a store price, an ad or a free row none.
+TEST_F(ShopPageTest, APriceInAGameCurrencyShowsItsPictureBesideIt) {
+    openPage();
+    const struct {
+        PackageType type;
+        const char* row;
+        const char* picture;  // none when empty
+    } cases[] = {
+        {PackageType::Gold1, "RowGold1", "Diamond"},
+        {PackageType::SpecialChest, "RowSpecialChest", "Diamond"},
+        {PackageType::NormalChest, "RowNormalChestDaily", "Diamond"},
+        {PackageType::GoldAd, "RowGoldAd", ""},
+        {PackageType::Diamond1, "RowDiamond1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        engine::GameObject* row = find(c.row);
+        ASSERT_NE(row, nullptr);
+        engine::Transform* icon = row->transform()->find("ButtonBuy/IconCurrency");
+        const bool isShown = icon && icon->gameObject()->activeInHierarchy();
+        EXPECT_EQ(isShown, std::string(c.picture) != "");
+        if (!isShown) continue;
+        const auto& sprite = icon->gameObject()->getComponent<engine::Image>()->sprite();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->name, c.picture);
+        const ProductPackageAsset* asset = ProductPackageHelper::getPackageAsset(c.type);
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(enumName(asset->packagePricing.priceCurrency), c.picture) << "the row's own currency";
+    }
 }
 
 TEST_F(ShopPageTest, AGoldRowSellsItsDailyLimitThenWaitsForTheNextDay) {

@@ -33,6 +33,8 @@ void MetaWaveBonus::showPanelHistory() {
     if (!group) return;
     engine::GameObject* panel = group->gameObject();
     engine::Tweens::kill(panel);
+    // Over whatever the hud gained since it was built (the first run's hint cards): the player asked for it.
+    transform()->setAsLastSibling();
     panel->setActive(true);
     panel->transform()->setLocalScale({kClosedScale, kClosedScale, kClosedScale});
     const float t = panelSeconds();

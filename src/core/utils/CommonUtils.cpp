@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Encoding.h"
+#include "engine/resources/TextTable.h"
 #include "engine/routine/Routine.h"
 #include "src/core/services/GameServices.h"
 #include "src/core/utils/Culture.h"
@@ -167,6 +168,12 @@ std::string CommonUtils::formatIn(const Culture& culture, std::string_view forma
     std::string out;
     appendFormatted(out, format, args, culture);
     return out;
+}
+
+std::string CommonUtils::FormatCount(std::string_view key, long long count) {
+    const std::string one = std::string(key) + ".one";
+    const bool single = count == 1 && engine::Engine::current().system<engine::TextTable>().contains(one);
+    return FormatString(engine::Texts::get(single ? std::string_view(one) : key), count);
 }
 
 std::string CommonUtils::FormatString(std::string_view format, std::span<const FormatArg> args) {

@@ -47,6 +47,9 @@ public:
         const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
         return FormatString(format, std::span<const FormatArg>(list.data(), list.size()));
     }
+    // The text key's pattern filled with a count; a count of one takes the key's ".one" wording when the table
+    // has one ("Start the game once", not "1 times").
+    static std::string FormatCount(std::string_view key, long long count);
     // The same in any culture; throws FormatError instead of giving the pattern back.
     static std::string formatIn(const Culture& culture, std::string_view format, std::span<const FormatArg> args);
     static std::string formatIn(const Culture& culture, std::string_view format,

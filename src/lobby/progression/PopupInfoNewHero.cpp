@@ -35,7 +35,7 @@ void PopupInfoNewHero::updateUi() {
     if (ribbon) ribbon->setSprite(LobbySprites::load(LobbySprites::ribbonGrade(hero.grade)));
     if (iconProfession) iconProfession->setSprite(LobbySprites::load(LobbySprites::profession(hero.profession)));
     if (iconElemental) iconElemental->setSprite(LobbySprites::load(LobbySprites::elemental(hero.elemental)));
-    if (iconGrade) iconGrade->setSprite(LobbySprites::load(LobbySprites::heroCardGrade(hero.grade)));
+    if (iconGrade) iconGrade->setSprite(LobbySprites::load(LobbySprites::stoneGrade(hero.grade)));
     if (textName) textName->setText(engine::Texts::get(hero.displayName));
     if (textSkillCooldown)
         textSkillCooldown->setText(CommonUtils::FormatString(engine::Texts::get("lobbyHeroes.newHero.cooldown"), hero.skillCD));

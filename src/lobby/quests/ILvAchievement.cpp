@@ -39,7 +39,7 @@ void ILvAchievement::updateUi() {
     const float current = AchievementHelper::getCurrentValue(type);
     const float target = AchievementHelper::getValueRequired(*achievementAsset);
     if (engine::Text* description = textDescription.get())
-        description->setText(CommonUtils::FormatString(engine::Texts::get(achievementAsset->description), static_cast<long long>(target)));
+        description->setText(CommonUtils::FormatCount(achievementAsset->description, static_cast<long long>(target)));
     if (SliderText* bar = progressBar.get()) {
         bar->setValue(target > 0 ? std::clamp(current / target, 0.0f, 1.0f) : 1.0f);
         bar->setText(CommonUtils::FormatString(engine::Texts::get("achievement.progress"),

@@ -17,7 +17,7 @@ void ItemQuest::setData(PanelQuest* panel, const QuestAsset& asset) {
     panelQuest = panel;
     questAsset = &asset;
     if (engine::Text* title = textTitle.get()) title->setText(engine::Texts::get(asset.title));
-    if (engine::Text* description = textDescription.get()) description->setText(CommonUtils::FormatString(engine::Texts::get(asset.description), asset.questValue()));
+    if (engine::Text* description = textDescription.get()) description->setText(CommonUtils::FormatCount(asset.description, asset.questValue()));
     if (engine::Text* amount = textAmount.get()) amount->setText(std::to_string(asset.dailyQuestStarValue));
     updateUi();
 }

@@ -115,8 +115,18 @@ void ItemPackageDailyShop::reloadEntityAffectedKey() {
 void ItemPackageDailyShop::rebuildContents() { buildContents(listReward_); }
 
 void ItemPackageDailyShop::updatePrice() {
-    if (pricing.priceCurrency == CurrencyType::Free || pricing.priceCurrency == CurrencyType::Ad || !textPrice) return;
-    textPrice->setText(display::NumberFormat::formatNumber(finalPrice));
+    showCurrency(pricing.priceCurrency);
+    if (pricing.priceCurrency == CurrencyType::Free) {
+        if (ItemNode3* node = nodePrice.get()) node->setState(TriState::State1);
+        return;
+    }
+    if (pricing.priceCurrency == CurrencyType::Ad) {
+        if (ItemNode3* node = nodePrice.get()) node->setState(TriState::State2);
+        return;
+    }
+    if (ItemNode3* node = nodePrice.get()) node->setState(TriState::State3);
+    if (ItemNode* node = nodeCurrency.get()) node->setPositive(pricing.priceCurrency == CurrencyType::Diamond);
+    if (textPrice) textPrice->setText(display::NumberFormat::formatNumber(finalPrice));
 }
 
 void ItemPackageDailyShop::updateUi() {

@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "src/data/design/RewardRecords.h"
 #include "src/shop/rows/ItemPackageNonIap.h"
+#include "src/ui/widgets/ItemNode.h"
+#include "src/ui/widgets/ItemNode3.h"
 
 namespace game {
 
@@ -24,6 +26,10 @@ public:
     // The text key of the name of a stone or hero row (arguments: the profession or hero, the reward type):
     // a narrow cell takes the two on two lines.
     std::string nameFormat = kNameFormat;
+    // What the price button shows: free, an ad, or the price in its currency.
+    engine::Ref<ItemNode3> nodePrice;
+    // The diamond beside a price in diamonds; nothing for other currencies.
+    engine::Ref<ItemNode> nodeCurrency;
     engine::Ref<engine::GameObject> frameSoldOut;
     const DailyShopAsset* dailyShopAsset = nullptr;
     PanelDailyShop* panelDailyShop = nullptr;

@@ -39,6 +39,8 @@ void buildShopPageScene(const std::string& window, bool chests = false) {
     else
         buildShopPage(canvas->transform());
     engine::GameObject* diamonds = label("CounterDiamond", canvas->transform(), "", {0, -860}, 44);
+    // The count alone would not say what it counts.
+    pictureBox("IconDiamond", diamonds->transform(), {60, 60}, {-110, 0}, "icons/currencies/Diamond");
     auto* counter = diamonds->addComponent<UiResourceDiamond>();
     counter->textValue = diamonds->getComponent<engine::Text>();
     counter->refresh();

@@ -1,6 +1,8 @@
 #include "src/shop/rows/ItemPackageNonIap.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TextTable.h"
 #include "src/core/events/EventManager.h"
 #include "src/core/events/EventPayloads.h"
@@ -24,8 +26,17 @@ void ItemPackageNonIap::loadData() {
 }
 
 void ItemPackageNonIap::updatePrice() {
+    showCurrency(pricing.priceCurrency);
     if (pricing.priceCurrency == CurrencyType::Ad || !textPrice) return;
     textPrice->setText(display::NumberFormat::formatNumber(pricing.price));
+}
+
+void ItemPackageNonIap::showCurrency(CurrencyType currency) {
+    engine::Image* icon = iconCurrency.get();
+    if (!icon) return;
+    const bool priced = currency != CurrencyType::Free && currency != CurrencyType::Ad && currency != CurrencyType::Iap;
+    icon->gameObject()->setActive(priced);
+    if (priced) icon->setSprite(engine::Resources::load<engine::Sprite>(std::string(kCurrencyIconFolder) + std::string(enumName(currency))));
 }
 
 void ItemPackageNonIap::onClick() {

@@ -3,6 +3,8 @@
 // package, stackCount times over, through the reward list popup.
 #include <functional>
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "src/shop/rows/ItemPackage.h"
 
 namespace game {
@@ -11,6 +13,8 @@ class ItemPackageNonIap : public ItemPackage {
 public:
     static constexpr std::string_view kAdPlacementFormat = "ShopRow_{0}";
     static constexpr std::string_view kRewardDescription = "shop.rewardDescription";
+    // The art table's folder of currency pictures, each named after its CurrencyType.
+    static constexpr std::string_view kCurrencyIconFolder = "icons/currencies/";
 
     int stackCount = 1;
     bool overridePricing = false;
@@ -18,6 +22,8 @@ public:
     PackagePricing pricing;
     // Run after each grant (the chest rows refresh on it).
     std::function<void()> onRewardedAction;
+    // Beside the price: the picture of the currency it is paid in, hidden for an ad or nothing.
+    engine::Ref<engine::Image> iconCurrency;
 
     void loadData() override;
     void updatePrice() override;
@@ -29,6 +35,7 @@ public:
 
 protected:
     void claim();
+    void showCurrency(CurrencyType currency);
 };
 
 }  // namespace game

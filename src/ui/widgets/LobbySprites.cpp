@@ -11,6 +11,7 @@ std::string LobbySprites::profession(Profession profession) { return "lobby/prof
 std::string LobbySprites::heroCardGrade(Grade grade) { return "ui/frames/" + std::string(enumName(grade)); }
 std::string LobbySprites::ribbonGrade(Grade grade) { return "lobby/ribbons/" + std::string(enumName(grade)); }
 std::string LobbySprites::pedestalGrade(Grade grade) { return "lobby/pedestals/" + std::string(enumName(grade)); }
+std::string LobbySprites::stoneGrade(Grade grade) { return "gems/" + std::string(enumName(grade)); }
 std::string LobbySprites::enhancementStone(Profession profession) { return "lobby/stones/" + std::string(enumName(profession)); }
 std::string LobbySprites::advancementStone() { return "templates/reward-items/EquipmentAdvancementStone"; }
 

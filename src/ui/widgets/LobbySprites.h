@@ -17,6 +17,8 @@ public:
     static std::string heroCardGrade(Grade grade);
     static std::string ribbonGrade(Grade grade);
     static std::string pedestalGrade(Grade grade);
+    // The grade's gem, which names a hero's grade on its own (the card frame is only an outline).
+    static std::string stoneGrade(Grade grade);
     static std::string enhancementStone(Profession profession);
     static std::string advancementStone();
     // Null for an empty path; the art table resolves the rest.

@@ -332,8 +332,13 @@ void buildRunCounters(engine::Transform* hud) {
     engine::GameObject* count = label("UiHeroCount", hud, "", {360, 790}, 40);
     count->rectTransform()->setSizeDelta({300, 70});
     count->addComponent<UiHeroCount>()->textHeroCount = count->getComponent<engine::Text>();
-    engine::GameObject* power = label("UiAtkPower", hud, "", {360, 720}, 36);
-    power->rectTransform()->setSizeDelta({300, 60});
+    // The party's power, named by its caption: the counter's own text is the number alone.
+    engine::GameObject* caption = label("CaptionAtkPower", hud, text("hud.power"), {290, 720}, 30);
+    caption->rectTransform()->setSizeDelta({160, 60});
+    caption->getComponent<engine::Text>()->setAlignment(engine::TextAnchor::MiddleRight);
+    engine::GameObject* power = label("UiAtkPower", hud, "", {460, 720}, 36);
+    power->rectTransform()->setSizeDelta({160, 60});
+    power->getComponent<engine::Text>()->setAlignment(engine::TextAnchor::MiddleLeft);
     power->addComponent<UiAtkPower>()->testPower = power->getComponent<engine::Text>();
 }
 
@@ -390,7 +395,8 @@ void buildRunFeedback() {
     frame->setActive(false);
     engine::GameObject::create("MetaChangeHp", canvas->transform())->addComponent<MetaChangeHp>()->frameChangeHp = image;
     engine::GameObject* notice = uiChild("PanelNotifyTurnRollDice", canvas->transform(), {640, 110}, {0, 300});
-    addPanelImage(notice, "ui/panels/frame", {0.1f, 0.1f, 0.14f, 0.9f})->setRaycastTarget(false);
+    // Filled, not a bare frame: it stands over the board's tiles, which would show through its words.
+    addPanelImage(notice, "ui/panels/panel", {0.1f, 0.1f, 0.14f, 0.9f})->setRaycastTarget(false);
     engine::GameObject* text = label("Text", notice->transform(), "", {0, 0}, 44);
     text->rectTransform()->setSizeDelta({600, 100});
     notice->addComponent<PanelNotifyTurnRollDice>()->textNotification = text->getComponent<engine::Text>();
@@ -398,7 +404,7 @@ void buildRunFeedback() {
     // The round banner's parts rest off screen, the frame to the left and the title to the right.
     engine::GameObject* banner = uiChild("UiTitleGamePlay", canvas->transform(), {900, 160}, {0, 450});
     engine::GameObject* bannerFrame = uiChild("Frame", banner->transform(), {900, 140}, {-UiTitleGamePlay::kOffset, 0});
-    engine::Image* frameImage = addPanelImage(bannerFrame, "ui/panels/frame", {0.1f, 0.1f, 0.14f, 0.9f});
+    engine::Image* frameImage = addPanelImage(bannerFrame, "ui/panels/panel", {0.1f, 0.1f, 0.14f, 0.9f});
     frameImage->setRaycastTarget(false);
     engine::GameObject* bannerTitle = label("Title", banner->transform(), "", {UiTitleGamePlay::kOffset, 0}, 64);
     bannerTitle->rectTransform()->setSizeDelta({860, 120});

@@ -175,7 +175,7 @@ void buildBoardPresentation(engine::GameObject* run, engine::Transform* hud, UiR
 
     engine::GameObject* countdown = uiChild("PanelCountExtendedTime", hud, {640, 100}, {0, 150});
     countdown->setActive(false);
-    addPanelImage(countdown, "ui/panels/frame", {0.1f, 0.1f, 0.14f, 0.9f})->setRaycastTarget(false);
+    addPanelImage(countdown, "ui/panels/panel", {0.1f, 0.1f, 0.14f, 0.9f})->setRaycastTarget(false);
     auto* group = countdown->addComponent<engine::CanvasGroup>();
     engine::GameObject* timeLeft = label("TextTimeLeft", countdown->transform(), "", {0, 0}, 40);
     timeLeft->rectTransform()->setSizeDelta({600, 90});

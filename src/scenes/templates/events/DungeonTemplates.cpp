@@ -101,6 +101,17 @@ engine::Button* button(P* popup, const std::string& name, engine::Transform* par
     return b;
 }
 
+// A ticket price on an enter or sweep button: its caption moves up, the ticket's picture and the count go under.
+engine::Text* ticketPrice(engine::Button* button, DungeonType type) {
+    engine::Transform* t = button->transform();
+    if (engine::Transform* caption = t->find(button->gameObject()->name() + "Label"))
+        caption->gameObject()->rectTransform()->setOffsetMin({0, 50});
+    pictureBox("IconTicket", t, {40, 40}, {-50, -32}, "icons/currencies/" + enumName(type) + "DungeonTicket");
+    engine::GameObject* price = label("Price", t, "", {30, -32}, 30);
+    price->rectTransform()->setSizeDelta({140, 44});
+    return textOf(price);
+}
+
 engine::Button* closeButton(Popup* popup, engine::Transform* parent, engine::Vector2 position) {
     engine::Ref<Popup> self(popup);
     engine::Button* b = textButton("ButtonClose", parent, text("dungeon.close"), position, {260, 100}, kDeclineColor);
@@ -163,7 +174,9 @@ ILvHeroExpedition* expeditionSlot(engine::Transform* parent, int index) {
     slot->iconElemental = pictureBox("Elemental", go->transform(), {44, 44}, {-45, 95}, "");
     slot->iconProfession = pictureBox("Profession", go->transform(), {44, 44}, {45, 95}, "");
     engine::Ref<ILvHeroExpedition> self(slot);
-    textButton("ButtonRemove", go->transform(), text("dungeon.team.remove"), {0, -80}, {140, 56}, kDeclineColor)
+    // Part of the filled look: an empty slot has no one to send out.
+    engine::Transform* filled = slot->nodeHeroEmpty->itemNegative->transform();
+    textButton("ButtonRemove", filled, text("dungeon.team.remove"), {0, -100}, {140, 56}, kDeclineColor)
         ->onClick.addListener([self] {
             if (ILvHeroExpedition* s = self.get()) s->onClickButtonRemove();
         });
@@ -259,8 +272,8 @@ engine::GameObject* darkMazeWindow() {
                                    &PopupDarkMazeDungeon::onClickButtonEnter);
     popup->buttonSweep = sweep;
     popup->buttonEnter = enter;
-    popup->listTextPrice.emplace_back(textOf(label("PriceSweep", t, "", {-230, -550}, 30)));
-    popup->listTextPrice.emplace_back(textOf(label("PriceEnter", t, "", {230, -550}, 30)));
+    popup->listTextPrice.emplace_back(ticketPrice(sweep, DungeonType::DarkMaze));
+    popup->listTextPrice.emplace_back(ticketPrice(enter, DungeonType::DarkMaze));
     closeButton(popup, t, {0, -590});
     return go;
 }
@@ -279,8 +292,8 @@ engine::GameObject* bossHuntWindow() {
                                 &PopupBossHuntDungeon::onClickButtonSweep);
     popup->buttonEnter = button(popup, "ButtonEnter", t, text("dungeon.enter"), {230, -290}, {380, 130}, kAcceptColor,
                                 &PopupBossHuntDungeon::onClickButtonEnter);
-    popup->listTextPrice.emplace_back(textOf(label("PriceSweep", t, "", {-230, -380}, 30)));
-    popup->listTextPrice.emplace_back(textOf(label("PriceEnter", t, "", {230, -380}, 30)));
+    popup->listTextPrice.emplace_back(ticketPrice(popup->buttonSweep.get(), DungeonType::BossHunt));
+    popup->listTextPrice.emplace_back(ticketPrice(popup->buttonEnter.get(), DungeonType::BossHunt));
     closeButton(popup, t, {0, -480});
     return go;
 }

@@ -1,6 +1,7 @@
 // The lobby's daily screens, built in code. Positions are canvas units from the parent's centre.
 #include "src/scenes/templates/lobby/LobbyDailyTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -40,6 +41,8 @@
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/PopupQueueMeta.h"
 #include "src/ui/widgets/ButtonText.h"
+#include "src/ui/widgets/ItemNode.h"
+#include "src/ui/widgets/ItemNode3.h"
 
 namespace game::scenekit {
 namespace {
@@ -223,9 +226,36 @@ GameObject* summonPanel() {
     return go;
 }
 
+constexpr Vector2 kOfferSize{230, 380};
+constexpr float kOfferGap = 20;
+constexpr float kDailyShopHeader = 200;
+
+// The button's price, by the offer's currency: free, an ad, or an amount (with a diamond for diamonds).
+void dailyOfferPrice(ItemPackageDailyShop* row, engine::Button* pay) {
+    Transform* button = pay->transform();
+    GameObject* free = uiChild("StateFree", button, {190, 70}, {0, 0});
+    smallText(free->transform(), "Text", text("dailyShop.free"), {0, 0}, {190, 70}, 34);
+    GameObject* ad = uiChild("StateAd", button, {190, 70}, {0, 0});
+    smallText(ad->transform(), "Text", text("dailyShop.ad"), {0, 0}, {190, 70}, 34);
+    GameObject* priced = uiChild("StatePrice", button, {190, 70}, {0, 0});
+    auto* states = row->gameObject()->addComponent<ItemNode3>();
+    states->item1 = free;
+    states->item2 = ad;
+    states->item3 = priced;
+    states->setInactive();
+    row->nodePrice = states;
+    GameObject* diamond = uiChild("IconDiamond", priced->transform(), {50, 50}, {-60, 0});
+    pictureBox("Icon", diamond->transform(), {50, 50}, {0, 0}, std::string("icons/currencies/Diamond"));
+    GameObject* plain = uiChild("NoIcon", priced->transform(), {1, 1}, {-60, 0});
+    auto* currency = diamond->addComponent<ItemNode>();
+    currency->itemPositive = diamond;
+    currency->itemNegative = plain;
+    row->nodeCurrency = currency;
+    row->textPrice = smallText(priced->transform(), "Price", "", {20, 0}, {130, 70}, 34);
+}
+
 ItemPackageDailyShop* dailyOffer(Transform* parent, int index, PackageType type, Vector2 pos) {
-    constexpr Vector2 size{230, 380};
-    GameObject* go = uiChild("Offer" + std::to_string(index), parent, size, pos);
+    GameObject* go = uiChild("Offer" + std::to_string(index), parent, kOfferSize, pos);
     addPanelImage(go, "ui/panels/slot", kRowColor)->setRaycastTarget(false);
     auto* row = go->addComponent<ItemPackageDailyShop>();
     row->packageType = type;
@@ -238,8 +268,8 @@ ItemPackageDailyShop* dailyOffer(Transform* parent, int index, PackageType type,
     pay->onClick.addListener([self] {
         if (ItemPackageDailyShop* r = self.get()) r->onClick();
     });
-    row->textPrice = smallText(pay->transform(), "Price", "", {0, 0}, {190, 70}, 34);
-    GameObject* soldOut = uiChild("SoldOut", go->transform(), size, {0, 0});
+    dailyOfferPrice(row, pay);
+    GameObject* soldOut = uiChild("SoldOut", go->transform(), kOfferSize, {0, 0});
     addFlatImage(soldOut, kSoldOut)->setRaycastTarget(true);
     smallText(soldOut->transform(), "Text", text("dailyShop.soldOut"), {0, 0}, {220, 80}, 36);
     row->frameSoldOut = soldOut;
@@ -248,24 +278,31 @@ ItemPackageDailyShop* dailyOffer(Transform* parent, int index, PackageType type,
 }
 
 GameObject* dailyShopPanel() {
+    // One offer a package of the daily list, in its order; more than four go on rows of as even a length as
+    // they can, so that every offer keeps its full size and its name stays readable.
+    const std::vector<DailyShopAsset>& offers = PersistenceAsset::instance().listDailyShop;
+    const int count = static_cast<int>(offers.size());
+    const int rows = std::max(1, (count + 3) / 4);
+    const int columns = std::max(1, (count + rows - 1) / rows);
+    const float width = std::max(1000.0f, static_cast<float>(columns) * (kOfferSize.x + kOfferGap) + 40);
+    const float height = kDailyShopHeader + static_cast<float>(rows) * (kOfferSize.y + kOfferGap) + 20;
     GameObject* go = GameObject::createUi("DailyShop");
-    go->rectTransform()->setSizeDelta({1000, 620});
+    go->rectTransform()->setSizeDelta({width, height});
     addPanelImage(go, "ui/panels/panel", kWindowColor);
     auto* list = go->addComponent<UiLobbyListItemShop>();
     auto* panelShop = go->addComponent<PanelDailyShop>();
     list->panelDailyShop = panelShop;
     Transform* root = go->transform();
-    label("Title", root, text("dailyShop.title"), {0, 250}, 52);
-    panelShop->textTimeLeft = smallText(root, "TimeLeft", "", {0, 180}, {900, 60}, 34);
-    // One offer a package of the daily list, in its order.
-    const std::vector<DailyShopAsset>& offers = PersistenceAsset::instance().listDailyShop;
-    const int count = static_cast<int>(offers.size());
-    // More offers than fit side by side at full size are drawn smaller.
-    const float spacing = count > 4 ? 960.0f / static_cast<float>(count) : 240.0f;
+    const float top = height / 2;
+    label("Title", root, text("dailyShop.title"), {0, top - 60}, 52);
+    panelShop->textTimeLeft = smallText(root, "TimeLeft", "", {0, top - 130}, {900, 60}, 34);
     for (int i = 0; i < count; ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * spacing;
-        ItemPackageDailyShop* offer = dailyOffer(root, i, offers[static_cast<std::size_t>(i)].productPackageAsset.packageType, {x, -60});
-        offer->transform()->setLocalScale({spacing / 240.0f, spacing / 240.0f, 1});
+        const int line = i / columns;
+        // The last row, when shorter, stands centred under the others.
+        const int inLine = std::min(columns, count - line * columns);
+        const float x = (static_cast<float>(i % columns) - static_cast<float>(inLine - 1) / 2) * (kOfferSize.x + kOfferGap);
+        const float y = top - kDailyShopHeader - kOfferSize.y / 2 - static_cast<float>(line) * (kOfferSize.y + kOfferGap);
+        ItemPackageDailyShop* offer = dailyOffer(root, i, offers[static_cast<std::size_t>(i)].productPackageAsset.packageType, {x, y});
         panelShop->listItemPackageDailyShop.emplace_back(offer);
     }
     return go;
@@ -319,6 +356,8 @@ GameObject* selectStageWindow() {
         third->rectTransform()->setSizeDelta({200, 40});
         third->rectTransform()->setAnchoredPosition({0, -45});
         addText(third, "", 30)->setRaycastTarget(false);
+        // Both costs are stamina: its picture beside them says what the number counts.
+        pictureBox("IconStamina", button->transform(), {36, 36}, {-45, -45}, std::string("icons/currencies/Stamina"));
     };
     stepper->buttonRaid = buttonText(at, "ButtonRaid", "", {-220, -340}, {380, 140}, kNeutralColor, [self] {
         if (PanelSelectStageV2* p = self.get()) p->onClickButtonRaid();
@@ -506,6 +545,8 @@ Transform* viewerStage(const std::string& name) {
     panel("Background", canvas->transform(), {0.12f, 0.2f, 0.3f, 1});
     GameObject* counter = label("CounterDiamond", canvas->transform(), "", {0, 820}, 44);
     counter->rectTransform()->setSizeDelta({400, 80});
+    // The count alone would not say what it counts.
+    pictureBox("IconDiamond", counter->transform(), {60, 60}, {-110, 0}, std::string("icons/currencies/Diamond"));
     auto* diamonds = counter->addComponent<UiResourceDiamond>();
     diamonds->textValue = counter->getComponent<engine::Text>();
     GameObject::create("LobbyPopupQueue")->addComponent<PopupQueueMeta>();

@@ -195,16 +195,17 @@ GameObject* heroCard() {
     });
     card->frame = picture(go->transform(), "Frame", {0, 0}, {230, 300});
     card->frame->setPreserveAspect(false);
-    card->heroPreview = picture(go->transform(), "HeroPreview", {0, 30}, {170, 170});
+    // Top to bottom, each clear of the next: the picture, the level, the name, the spare-card bar.
+    card->heroPreview = picture(go->transform(), "HeroPreview", {0, 42}, {150, 150});
     card->iconProfession = picture(go->transform(), "IconProfession", {-85, 120}, {50, 50});
     card->iconElemental = picture(go->transform(), "IconElemental", {85, 120}, {50, 50});
-    card->ribbon = picture(go->transform(), "Ribbon", {-85, -60}, {44, 44});
-    card->iconLevelUp = picture(go->transform(), "IconLevelUp", {85, -60}, {48, 48}, "ui/buttons/Plus");
-    card->textName = textAt(go->transform(), "TextName", {0, -88}, {220, 40}, 28);
-    card->textLevel = textAt(go->transform(), "TextLevel", {0, -60}, {120, 36}, 26);
-    card->sliderReservedCard = cardBar(go->transform(), {0, -128}, {200, 30});
+    card->ribbon = picture(go->transform(), "Ribbon", {-85, -54}, {44, 44});
+    card->iconLevelUp = picture(go->transform(), "IconLevelUp", {85, -54}, {48, 48}, "ui/buttons/Plus");
+    card->textLevel = textAt(go->transform(), "TextLevel", {0, -54}, {120, 34}, 26);
+    card->textName = textAt(go->transform(), "TextName", {0, -94}, {220, 40}, 28);
+    card->sliderReservedCard = cardBar(go->transform(), {0, -132}, {200, 26});
     GameObject* ownedLook = box(go->transform(), "OwnedLook", {0, 0}, {0, 0});
-    GameObject* lockedLook = picture(go->transform(), "LockedLook", {0, 30}, {60, 60}, "ui/buttons/Lock")->gameObject();
+    GameObject* lockedLook = picture(go->transform(), "LockedLook", {0, 42}, {60, 60}, "ui/buttons/Lock")->gameObject();
     card->nodeOwned = itemNode(ownedLook, lockedLook);
     card->markerAlarm = alarmDot(go->transform(), {100, 136});
     return go;
@@ -292,20 +293,23 @@ PanelTalents* panelTalents(Transform* parent) {
     auto* panel = root->addComponent<PanelTalents>();
     panel->panelRoot = root;
     Transform* t = root->transform();
-    panel->iconHeroFragment = picture(t, "IconHeroFragment", {-400, 200}, {100, 100});
-    panel->textSkillName = textAt(t, "TextSkillName", {-60, 230}, {560, 50}, 36, engine::TextAnchor::MiddleLeft);
-    panel->textSkillCooldown = textAt(t, "TextSkillCooldown", {-60, 180}, {560, 40}, 26, engine::TextAnchor::MiddleLeft);
+    panel->textSkillName = textAt(t, "TextSkillName", {-150, 230}, {620, 50}, 36, engine::TextAnchor::MiddleLeft);
+    panel->textSkillCooldown = textAt(t, "TextSkillCooldown", {-150, 180}, {620, 40}, 26, engine::TextAnchor::MiddleLeft);
     panel->textSkillDescription = textAt(t, "TextSkillDescription", {0, 100}, {900, 110}, 26);
     for (int i = 0; i < 5; ++i) {
         GameObject* row = box(t, "Talent" + std::to_string(i), {-150, 10.0f - 62.0f * static_cast<float>(i)}, {640, 56});
         auto* talent = row->addComponent<IlvHeroTalent>();
-        talent->textLevel = textAt(row->transform(), "TextLevel", {-260, 0}, {120, 50}, 28);
-        talent->TextInforTalent = textAt(row->transform(), "TextInforTalent", {50, 0}, {500, 50}, 24, engine::TextAnchor::MiddleLeft);
-        talent->makerLocked = picture(row->transform(), "MarkerLocked", {-330, 0}, {40, 40}, "ui/buttons/Lock")->gameObject();
+        // The lock, then the level it opens at, then what it gives, left to right inside the panel.
+        talent->textLevel = textAt(row->transform(), "TextLevel", {-215, 0}, {120, 50}, 28, engine::TextAnchor::MiddleLeft);
+        talent->TextInforTalent = textAt(row->transform(), "TextInforTalent", {75, 0}, {500, 50}, 24, engine::TextAnchor::MiddleLeft);
+        talent->makerLocked = picture(row->transform(), "MarkerLocked", {-305, 0}, {40, 40}, "ui/buttons/Lock")->gameObject();
         panel->listItemTalent.push_back(talent);
     }
-    panel->textPriceGold = textAt(t, "TextPriceGold", {330, 0}, {260, 44}, 28);
-    panel->textPriceFragment = textAt(t, "TextPriceFragment", {330, -50}, {260, 44}, 28);
+    // Each price beside what it is counted in: gold, and the hero's own cards.
+    picture(t, "IconGold", {190, 0}, {44, 44}, "icons/currencies/Gold");
+    panel->textPriceGold = textAt(t, "TextPriceGold", {350, 0}, {240, 44}, 28);
+    panel->iconHeroFragment = picture(t, "IconHeroFragment", {190, -50}, {44, 44});
+    panel->textPriceFragment = textAt(t, "TextPriceFragment", {350, -50}, {240, 44}, 28);
     engine::Ref<PanelTalents> self(panel);
     panel->buttonUpgrade = button(t, "ButtonUpgradeTalent", text("lobby.talents.upgrade"), {330, -150}, {260, 100}, kAcceptColor, [self] {
         if (PanelTalents* p = self.get()) p->onClickUpgrade();

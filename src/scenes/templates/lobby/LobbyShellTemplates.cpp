@@ -208,7 +208,7 @@ LobbyPageView* heroPage(Transform* content) {
     page->subPageHero = sub;
     GameObject* formation = uiChild("SubPageFormation", go->transform(), kDesignResolution, {0, 0});
     auto* formationLayout = formation->addComponent<PageHeroSubLayout>();
-    textAt(formation->transform(), "ShellLabel", {0, 0}, {900, 200}, 44, text("lobby.shell.comingFormation"));
+    textAt(formation->transform(), "ShellLabel", {0, 0}, {1000, 200}, 44, text("lobby.shell.comingFormation"));
     formation->setActive(false);
     const struct {
         const char* name;

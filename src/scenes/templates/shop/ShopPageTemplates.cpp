@@ -1,6 +1,7 @@
 // The shop page and its offer windows, laid out on the 1080 x 1920 design canvas.
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -132,6 +133,15 @@ Row* card(engine::Transform* root, PackageType type, engine::Vector2 position, e
     row->listTextAmount.emplace_back(smallLabel("Amount", go->transform(), "", {0, -30}, {240, 50}, 36));
     engine::Button* buy = textButton("ButtonBuy", go->transform(), caption, {0, -88}, {220, 66}, buttonColor);
     if (caption.empty()) row->textPrice = buttonText(buy);
+    if constexpr (std::is_base_of_v<ItemPackageNonIap, Row>) {
+        if (caption.empty()) {
+            // The currency's picture at the button's left, the price moved over beside it.
+            row->iconCurrency = pictureBox("IconCurrency", buy->transform(), {44, 44}, {-80, 0}, "");
+            row->iconCurrency->gameObject()->setActive(false);
+            engine::RectTransform* label = row->textPrice->rectTransform();
+            label->setOffsetMin({44, 0});
+        }
+    }
     return row;
 }
 
