@@ -12,6 +12,7 @@
 #include "src/scenes/templates/lobby/LobbyShellTemplates.h"
 #include "src/scenes/SceneKit.h"
 #include "src/shop/rewards/MetaOpenOwedChests.h"
+#include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/popups/CanvasLocalBattle.h"
 #include "src/ui/popups/PopupQueueMeta.h"
 
@@ -61,6 +62,8 @@ void lobbyMusic() {
 }  // namespace
 
 void buildLobby(engine::Scene&) {
+    // Opened straight from the command line, the start-up made no global canvas, which the lobby's windows open on.
+    if (!CanvasGlobal::instance()) buildCanvasGlobal();
     engine::GameObject* canvas = localCanvas("LobbyCanvas", 0);
     panel("Background", canvas->transform(), {0.12f, 0.2f, 0.3f, 1});
     buildLobbyShell(canvas->transform());

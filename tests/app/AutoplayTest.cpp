@@ -13,6 +13,7 @@
 #include "src/events/claims/PopupClaimHeroAtStart.h"
 #include "src/scenes/Scenes.h"
 #include "src/startup/InitScript.h"
+#include "src/ui/popups/CanvasGlobal.h"
 
 namespace {
 
@@ -87,6 +88,14 @@ TEST_F(AutoplayTest, TheBoardOpenedAloneDealsTheOwnedHeroes) {
     auto* popup = pick->getComponent<game::PopupClaimHeroAtStart>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->listHero().size(), static_cast<std::size_t>(game::PopupClaimHeroAtStart::kDealCount));
+}
+
+// The lobby named on the command line brings the global canvas its windows open on, as the board does.
+TEST_F(AutoplayTest, TheLobbyOpenedAloneHasItsWindowLayer) {
+    game::openNamedScene("Lobby");
+    stepSeconds(2);
+    EXPECT_NE(game::InitScript::instance(), nullptr);
+    EXPECT_NE(game::CanvasGlobal::instance(), nullptr);
 }
 
 }  // namespace

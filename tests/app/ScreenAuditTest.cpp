@@ -375,8 +375,8 @@ struct TapCase {
 
 std::vector<TapCase> tapCases() {
     return {
-        {"Lobby", {"ButtonHeroes"}, "HeroCollection"},
-        {"Lobby", {"ButtonRelics"}, "RelicCollection"},
+        {"Lobby.World", {"ButtonHeroes"}, "HeroCollection"},
+        {"Lobby.World", {"ButtonRelics"}, "RelicCollection"},
         {"Lobby.Hero", {"TabFormation"}, ""},
         {"Lobby.Talent", {"TabTalents"}, ""},
     };
