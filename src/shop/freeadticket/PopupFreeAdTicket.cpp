@@ -109,7 +109,7 @@ void PopupFreeAdTicket::onClickButtonBuyWithDiamond(int index) {
         toast(text("freeAdTicket.notEnoughDiamonds"), kToastSeconds);
         return;
     }
-    ProductPackageHelper::inOneCommit([&] {
+    ProductPackageHelper::inOneCommit([tickets = tickets, price = price] {
         DiamondResource::update(-price, true, true);
         FreeAdTicketResource::update(tickets, true, false);
     });
