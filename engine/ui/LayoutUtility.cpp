@@ -71,8 +71,7 @@ float LayoutUtility::getPreferredSize(const RectTransform* rect, int axis) {
     return axis == 0 ? both.x : both.y;
 }
 
-Vector2 LayoutUtility::getPreferredSizes(const RectTransform* rect) { return preferredAtLeastMin(rect, true, 0);
-}
+Vector2 LayoutUtility::getPreferredSizes(const RectTransform* rect) { return preferredAtLeastMin(rect, true, 0); }
 
 float LayoutUtility::getFlexibleSize(const RectTransform* rect, int axis) {
     return axis == 0 ? property(rect, [](ILayoutElement& e) { return e.flexibleWidth(); })
