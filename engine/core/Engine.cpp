@@ -140,6 +140,7 @@ void Engine::runStarts() {
             continue;
         }
         b->started_ = true;
+        updateStarted_[static_cast<std::size_t>(b->updateIndex_)] = 1;
         Debug::guarded([&] { b->start(); });
     }
 }
@@ -147,8 +148,9 @@ void Engine::runStarts() {
 void Engine::runUpdates(bool late) {
     const std::size_t n = updateList_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (!updateStarted_[i]) continue;
         Behaviour* b = updateList_[i];
-        if (!b || !b->started_) continue;
+        if (!b) continue;
         try {
             if (late)
                 b->lateUpdate();
@@ -166,10 +168,12 @@ void Engine::compactUpdateList() {
     for (std::size_t r = 0; r < updateList_.size(); ++r) {
         if (Behaviour* b = updateList_[r]) {
             b->updateIndex_ = static_cast<int>(w);
+            updateStarted_[w] = updateStarted_[r];
             updateList_[w++] = b;
         }
     }
     updateList_.resize(w);
+    updateStarted_.resize(w);
     updateListHoles_ = 0;
 }
 
@@ -287,6 +291,7 @@ void Engine::goLive(Behaviour& b) {
     b.live_ = true;
     b.updateIndex_ = static_cast<int>(updateList_.size());
     updateList_.push_back(&b);
+    updateStarted_.push_back(b.started_ ? 1 : 0);
     if (!b.started_ && !b.startQueued_) {
         b.startQueued_ = true;
         startQueue_.emplace_back(&b);
@@ -297,6 +302,7 @@ void Engine::goDead(Behaviour& b) {
     b.live_ = false;
     if (b.updateIndex_ >= 0) {
         updateList_[static_cast<std::size_t>(b.updateIndex_)] = nullptr;
+        updateStarted_[static_cast<std::size_t>(b.updateIndex_)] = 0;
         b.updateIndex_ = -1;
         ++updateListHoles_;
     }

@@ -13,6 +13,7 @@
 //  11. end-of-frame waits
 //  12. freeing of objects destroyed during the frame
 // Application pause, focus and quit reach every active behaviour between frames.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -169,6 +170,9 @@ private:
     std::vector<GameObject*> pendingFree_;
     std::vector<Component*> pendingFreeComponents_;
     std::vector<Behaviour*> updateList_;
+    // Whether each entry has run its start, kept beside the list so that the frame's walk reads the flag
+    // without touching an object it then skips, and touches one cache line of each object it updates.
+    std::vector<std::uint8_t> updateStarted_;
     std::size_t updateListHoles_ = 0;
     std::vector<Ref<Behaviour>> startQueue_;
 
