@@ -100,6 +100,21 @@ TEST_F(HeroStatusTextTest, CritRateShowsAsPercent) {
     EXPECT_GT(text.size(), 2u);
 }
 
+// What the float arithmetic leaves past the seventh digit is not shown.
+TEST_F(HeroStatusTextTest, StatsReadAsTheirSevenDigits) {
+    struct Case {
+        float atk;
+        int star;
+        const char* shown;
+    } cases[] = {{41, 2, "47.15"}, {100, 1, "100"}, {0.1f, 1, "0.1"}, {12345.67f, 1, "12345.67"}, {2.5e7f, 1, "25000000"}};
+    for (const Case& c : cases) {
+        HeroAsset asset = heroWith({{StatType::Atk, {c.atk, 0}}});
+        RHero hero(&asset, nullptr, c.star);
+        hero.updateStat();
+        EXPECT_EQ(hero.battleStat()->getStringValueBuffStat(StatType::Atk), c.shown) << c.atk << " at " << c.star;
+    }
+}
+
 EnemyAsset enemyWith(std::initializer_list<std::pair<const StatType, BuffValue>> stats) {
     EnemyAsset a;
     a.mapBaseStat = stats;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "engine/resources/TextTable.h"
 #include "src/board/player/Player.h"
@@ -10,10 +11,12 @@
 namespace game {
 
 namespace {
-// The shortest text that reads back to the same float.
+// A float's usual seven significant digits, trailing zeros dropped: a stat of 41 at two stars reads 47.15, not
+// the 47.149998 that its exact value would need; past seven whole digits, the shortest exact form.
 std::string floatText(float v) {
     std::array<char, 32> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    auto [end, ec] = std::fabs(v) < 1e7f ? std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, 7)
+                                         : std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed);
     return std::string(buf.data(), end);
 }
 }  // namespace
