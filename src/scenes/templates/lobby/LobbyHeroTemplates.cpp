@@ -154,7 +154,7 @@ RectTransform* scrollColumn(Transform* parent, Vector2 pos, Vector2 size) {
     RectTransform* rect = verticalScroll(box(parent, "Scroll", pos, size));
     auto* column = rect->gameObject()->addComponent<engine::VerticalLayoutGroup>();
     column->setSpacing(16);
-    column->setPadding({0, 0, 60, 20});
+    column->setPadding({0, 0, 20, 20});
     column->setChildControlHeight(false);
     column->setChildForceExpandHeight(false);
     rect->gameObject()->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
@@ -245,7 +245,8 @@ GameObject* heroCollection() {
                                         [](UiListHeroCard& l) { l.onClickSortingByGrade(); });
     list->nodeSortingLevel = sortButton("ButtonSortLevel", text("lobbyHeroes.sort.level"), {170, 650},
                                         [](UiListHeroCard& l) { l.onClickSortingByLevel(); });
-    RectTransform* column = scrollColumn(go->transform(), {0, -170}, {1040, 1300});
+    // The list starts right under the sort buttons (their foot at 605) and runs to the page's foot as before.
+    RectTransform* column = scrollColumn(go->transform(), {0, -115}, {1040, 1410});
     list->mainLayout = column;
     groupTitle(column, "OwnedTitle", text("lobbyHeroes.heroes.owned"));
     list->layoutListOwnedHeroCard = grid(column, "Owned", {230, 300}, 4);
