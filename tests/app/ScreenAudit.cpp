@@ -270,7 +270,7 @@ void checkTextsApart(const std::vector<engine::GameObject*>& objects, engine::Tr
 
 // A caption keeps this much of its button clear at each side, in screen pixels: words that run edge to edge
 // read as spilling out of it.
-constexpr float kCaptionMargin = 6;
+constexpr float kCaptionMargin = 8;
 
 void checkCaptionMargins(const std::vector<engine::GameObject*>& objects, engine::Transform* layer, std::vector<Finding>& out) {
     for (engine::GameObject* go : objects) {
@@ -479,6 +479,7 @@ std::vector<Finding> auditObjects(const std::vector<engine::GameObject*>& object
     if (live) checkTaps(objects, layer, out);
     if (live) checkTextsApart(objects, layer, out);
     if (live) checkCaptionMargins(objects, layer, out);
+    if (live) checkNumbersNamed(objects, layer, out);
     if (live) checkCardsOpaque(objects, layer, screen, out);
     return out;
 }
@@ -545,16 +546,6 @@ std::vector<Finding> auditCanvases(const std::set<std::string>& words, engine::T
         }
     }
     return auditObjects(objects, words, screen, true, tapLayer);
-}
-
-std::vector<Finding> bareNumbers(engine::Transform* layer) {
-    engine::Canvas::forceUpdateCanvases();
-    std::vector<engine::GameObject*> objects;
-    for (engine::Canvas* canvas : engine::Canvas::allCanvases())
-        if (canvas->rootCanvas() == canvas && canvas->gameObject()->activeInHierarchy()) collect(canvas->transform(), objects);
-    std::vector<Finding> out;
-    checkNumbersNamed(objects, layer, out);
-    return out;
 }
 
 std::vector<Finding> auditTree(engine::Transform* root, const std::set<std::string>& words) {

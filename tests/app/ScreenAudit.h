@@ -4,9 +4,9 @@
 // or drawn over each other,
 // taps that land elsewhere, texts that are not the text table's words (but for those marked as the player's
 // own, PlayerWords), placeholder pictures, and open windows without a way out, and the board's tiles or token
-// under the head-up display; a caption that runs into its button's edges, and a card with words on it through
-// which what lies under it can be read; apart from them, a number with nothing beside it that says what it
-// counts. Each finding names its object by its path from its canvas.
+// under the head-up display; a caption that runs into its button's edges, a number with nothing beside it that
+// says what it counts, and a card with words on it through which what lies under it can be read. Each finding
+// names its object by its path from its canvas.
 #include <functional>
 #include <set>
 #include <string>
@@ -57,9 +57,6 @@ bool looksLikeIdentifier(const std::string& token);
 // The static checks over every active canvas: fit, taps, words and pictures. With a tap layer (the open window)
 // only its taps are checked: what lies under a window is meant to be out of reach.
 std::vector<Finding> auditCanvases(const std::set<std::string>& words, engine::Transform* tapLayer);
-// The numbers on the live canvases with no word or picture on their line, or right above or below, to say what
-// they count; with a tap layer (the open window) only its own.
-std::vector<Finding> bareNumbers(engine::Transform* tapLayer);
 // The same checks over one subtree (a template built alone: its taps are checked by rectangles only).
 std::vector<Finding> auditTree(engine::Transform* root, const std::set<std::string>& words);
 

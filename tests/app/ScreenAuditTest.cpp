@@ -365,8 +365,8 @@ std::vector<WindowCase> windowCases() {
     };
 }
 
-// The screens no scene opens on: the lobby's pages and tabs as the player's taps reach them, with the page that
-// then covers the whole screen, if one does.
+// The screens no scene opens on: the lobby's pages and tabs and the in-run hero card's stats tab as the player's taps
+// reach them, with the page that then covers the whole screen, if one does.
 struct TapCase {
     std::string scene;
     std::vector<std::string> taps;
@@ -379,6 +379,7 @@ std::vector<TapCase> tapCases() {
         {"Lobby.World", {"ButtonRelics"}, "RelicCollection"},
         {"Lobby.Hero", {"TabFormation"}, ""},
         {"Lobby.Talent", {"TabTalents"}, ""},
+        {"RunWindow.HeroInfo", {"TabStats"}, ""},
     };
 }
 
@@ -540,47 +541,6 @@ TEST_F(ScreenAudit, TheViewersDiamondCountShowsTheDiamond) {
         const float halfDrawn = value->preferredWidth() / 2;
         EXPECT_LT(icon->gameObject()->rectTransform()->anchoredPosition().x + 30, -halfDrawn) << "the picture runs into the number";
     }
-}
-
-// The numbers a new player reads first each come with what they count: the battle's health and time, the in-run
-// hero card's stats on both its tabs, the settings' user id, and the quest window's star milestones (a reward's
-// amount under its picture, the stars it takes beside the star).
-TEST_F(ScreenAudit, TheFirstScreensNumbersEachSayWhatTheyCount) {
-    const struct {
-        const char* scene;
-        const char* window;  // the open window whose numbers are read, or none for the whole screen
-        std::vector<std::string> taps;
-        std::function<void(CanvasGlobal&)> open;
-    } cases[] = {
-        {"BattleDemo", "", {}, {}},
-        {"RunWindow.HeroInfo", "PopupHeroInfoInGame", {}, {}},
-        {"RunWindow.HeroInfo", "PopupHeroInfoInGame", {"TabStats"}, {}},
-        {"Quests", "PopupQuest", {}, {}},
-        {"Lobby.World", "PopupSetting", {}, [](CanvasGlobal& g) { g.showPopupSetting(); }},
-    };
-    engine::Debug::setEnabled(false);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " + c.window + (c.taps.empty() ? "" : " > " + c.taps.front()));
-        freshWorld();
-        openNamedScene(c.scene);
-        stepSeconds(4);
-        if (c.open) {
-            ASSERT_NE(CanvasGlobal::instance(), nullptr);
-            c.open(*CanvasGlobal::instance());
-            stepSeconds(2);
-        }
-        for (const std::string& name : c.taps) {
-            EXPECT_TRUE(tap(name)) << name;
-            stepSeconds(1);
-        }
-        engine::LayoutRebuilder::rebuildDirtyLayouts();
-        engine::GameObject* window = *c.window ? find(c.window) : nullptr;
-        ASSERT_TRUE(!*c.window || (window && window->activeInHierarchy())) << c.window << " is open";
-        std::string bare;
-        for (const Finding& f : audit::bareNumbers(window ? window->transform() : nullptr)) bare += f.path + " " + f.detail + "\n";
-        EXPECT_EQ(bare, "");
-    }
-    engine::Debug::setEnabled(true);
 }
 
 TEST_F(ScreenAudit, EveryScreenAndWindowTemplateReportsOnlyWhatItsListsHold) {

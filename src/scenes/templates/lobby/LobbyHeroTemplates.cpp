@@ -572,7 +572,8 @@ GameObject* relicCell() {
     });
     cell->framePedestal = picture(go->transform(), "FramePedestal", {0, 10}, {180, 180});
     cell->icon = picture(go->transform(), "Icon", {0, 20}, {140, 140});
-    cell->textName = textAt(go->transform(), "TextName", {0, -80}, {220, 40}, 26);
+    // Small enough that the longest relic name keeps clear of the cell's sides.
+    cell->textName = textAt(go->transform(), "TextName", {0, -80}, {220, 40}, 24);
     cell->groupLevel = box(go->transform(), "GroupLevel", {-70, 100}, {90, 40});
     cell->textLevel = addText(cell->groupLevel, "", 26);
     cell->textLevel->setRaycastTarget(false);
@@ -617,8 +618,10 @@ UiLobbySelectedRelic* selectedRelicPanel(Transform* parent, UiLobbyEquippedRelic
     panel->buttonSimulateNext = button(t, "ButtonSimulateNext", text("lobbyHeroes.sort.up"), {270, 140}, {80, 70}, kNeutralColor,
                                        call([](UiLobbySelectedRelic& p) { p.onClickButtonSimulateNextLevel(); }))
                                     ->gameObject();
-    button(t, "ButtonResetLevel", text("lobbyHeroes.relic.reset"), {410, 140}, {150, 70}, kNeutralColor,
-           call([](UiLobbySelectedRelic& p) { p.onClickButtonResetLevel(); }));
+    engine::Button* reset = button(t, "ButtonResetLevel", text("lobbyHeroes.relic.reset"), {410, 140}, {150, 70}, kNeutralColor,
+                                   call([](UiLobbySelectedRelic& p) { p.onClickButtonResetLevel(); }));
+    // Smaller than the kit's caption: the narrow button keeps a margin round its word.
+    scenekit::buttonText(reset)->setFontSize(36);
     GameObject* owned = box(t, "Owned", {0, -130}, {1040, 110});
     GameObject* locked = box(t, "Locked", {0, -130}, {1040, 110});
     panel->nodeUnlocked = itemNode(owned, locked);

@@ -479,7 +479,7 @@ Entrance* entranceButton(Transform* parent, const std::string& name, std::string
     // Narrow buttons take a smaller caption, so that it stays inside them.
     if (size.x < 300)
         if (Transform* label = button->transform()->find(name + "Label"))
-            if (auto* t = label->gameObject()->getComponent<engine::Text>()) t->setFontSize(34);
+            if (auto* t = label->gameObject()->getComponent<engine::Text>()) t->setFontSize(30);
     auto* entrance = button->gameObject()->addComponent<Entrance>();
     engine::Ref<Entrance> self(entrance);
     button->onClick.addListener([self] {

@@ -155,7 +155,7 @@ engine::Button* buyButton(Row* row) {
 engine::Button* entrance(engine::Transform* root, const std::string& name, const std::string& key, float x, std::function<void()> open) {
     engine::Button* button = textButton(name, root, text(key), {x, 790}, {250, 110}, kPremiumColor);
     // Small enough that the longest entrance's words keep clear of its edges.
-    buttonText(button)->setFontSize(30);
+    buttonText(button)->setFontSize(28);
     if (open) button->onClick.addListener(std::move(open));
     return button;
 }
