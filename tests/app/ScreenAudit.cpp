@@ -13,8 +13,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/ArtTable.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/resources/TextTable.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTraversal.h"
@@ -308,7 +308,8 @@ bool isPicture(engine::Graphic* g) {
     return image && image->sprite() && image->sprite() != engine::Sprite::white() && !image->sprite()->hasBorder();
 }
 
-void checkNumbersNamed(const std::vector<engine::GameObject*>& objects, engine::Transform* layer, std::vector<Finding>& out) {
+void checkNumbersNamed(const std::vector<engine::GameObject*>& objects, engine::Transform* layer, const Box& screen,
+                       std::vector<Finding>& out) {
     struct Seen {
         engine::GameObject* go;
         Box box;
@@ -323,8 +324,8 @@ void checkNumbersNamed(const std::vector<engine::GameObject*>& objects, engine::
             const std::string plain = engine::TextMarkup::plainText(text->text());
             if (plain.find_first_not_of(" \n\t") == std::string::npos) continue;
             const Box box = overlapOf(drawnBox(text), visibleBox(go));
-            // The player's own words (a name) name nothing of ours.
             const bool number = isBareNumber(plain);
+            // The player's own words (a name) name nothing of ours.
             if (box.width() > 0 && box.height() > 0) seen.push_back({go, box, !number && !PlayerWords::marks(go), number});
         } else if (isPicture(graphic)) {
             const Box box = visibleBox(go);
@@ -347,7 +348,7 @@ void checkNumbersNamed(const std::vector<engine::GameObject*>& objects, engine::
             if (theirs && theirs != own) continue;
             // On its line, beside it or under it (a count on its picture).
             const float apart = std::max(other.box.left - number.box.right, number.box.left - other.box.right);
-            if (other.names && other.box.bottom <= middle && middle <= other.box.top && apart < 0.4f * 540) named = true;
+            if (other.names && other.box.bottom <= middle && middle <= other.box.top && apart < 0.4f * screen.width()) named = true;
             const bool overColumn = std::min(other.box.right, number.box.right) - std::max(other.box.left, number.box.left) > 0;
             if (!overColumn) continue;
             // Above or below it, touching it at most over part of its height (a count set on its picture's foot).
@@ -378,7 +379,12 @@ std::map<engine::GameObject*, int> drawOrder() {
     return std::move(order.at);
 }
 
-Box worldBox(const engine::Bounds& bounds, engine::Camera& camera, engine::Vector3 offset);
+// A world picture's rectangle on the screen, through the main camera; moved by offset (world units) first.
+Box worldBox(const engine::Bounds& bounds, engine::Camera& camera, engine::Vector3 offset = {0, 0, 0}) {
+    const engine::Vector3 a = camera.worldToScreenPoint(bounds.min() + offset);
+    const engine::Vector3 b = camera.worldToScreenPoint(bounds.max() + offset);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 
 // The world's pictures (the board's tiles, the fighters), drawn through the main camera under every canvas.
 std::vector<Box> worldPictures() {
@@ -392,7 +398,7 @@ std::vector<Box> worldPictures() {
         for (engine::GameObject* root : scene ? scene->rootGameObjects() : std::vector<engine::GameObject*>{})
             for (engine::SpriteRenderer* sprite : root->getComponentsInChildren<engine::SpriteRenderer>())
                 if (sprite->gameObject()->activeInHierarchy() && sprite->enabled() && sprite->sprite() && sprite->color().a > 0.05f)
-                    out.push_back(worldBox(sprite->bounds(), *camera, {0, 0, 0}));
+                    out.push_back(worldBox(sprite->bounds(), *camera));
     return out;
 }
 
@@ -459,8 +465,9 @@ void checkCardsOpaque(const std::vector<engine::GameObject*>& objects, engine::T
             for (std::size_t b = u + 1; b < c && through > kSeenThrough; ++b)
                 if (drawn[b].opacity > 0 && covers(drawn[b].box, both)) through *= 1 - drawn[b].opacity;
             if (through > kSeenThrough) {
+                const std::string what = under.go ? pathOf(under.go->transform()) : std::string("a picture of the world");
                 out.push_back({pathOf(card.go->transform()), Kind::SeenThrough,
-                               (under.go ? pathOf(under.go->transform()) : std::string("a picture of the world")) + " shows through at " + std::to_string(static_cast<int>(100 * through + 0.5f)) + "%"});
+                               what + " shows through at " + std::to_string(static_cast<int>(100 * through + 0.5f)) + "%"});
                 break;
             }
         }
@@ -479,16 +486,9 @@ std::vector<Finding> auditObjects(const std::vector<engine::GameObject*>& object
     if (live) checkTaps(objects, layer, out);
     if (live) checkTextsApart(objects, layer, out);
     if (live) checkCaptionMargins(objects, layer, out);
-    if (live) checkNumbersNamed(objects, layer, out);
+    if (live) checkNumbersNamed(objects, layer, screen, out);
     if (live) checkCardsOpaque(objects, layer, screen, out);
     return out;
-}
-
-// A world picture's rectangle on the screen, through the main camera; moved by offset (world units) first.
-Box worldBox(const engine::Bounds& bounds, engine::Camera& camera, engine::Vector3 offset) {
-    const engine::Vector3 a = camera.worldToScreenPoint(bounds.min() + offset);
-    const engine::Vector3 b = camera.worldToScreenPoint(bounds.max() + offset);
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 }  // namespace
@@ -622,7 +622,7 @@ std::vector<Finding> auditBoardUnderHud(int roundIndex, Round& round, engine::Tr
         Tile* tile = round.tileAt(i);
         if (!tile) continue;
         const std::string name = "tile " + std::to_string(i);
-        if (engine::SpriteRenderer* floor = tile->floorSprite.get()) judge(name, worldBox(floor->bounds(), *camera, {0, 0, 0}));
+        if (engine::SpriteRenderer* floor = tile->floorSprite.get()) judge(name, worldBox(floor->bounds(), *camera));
         const engine::Vector3 offset = tile->transform()->position() - tokenAt;
         for (const engine::Bounds& picture : token) judge("token on " + name, worldBox(picture, *camera, offset));
     }
