@@ -7,7 +7,7 @@ namespace engine {
 
 const std::vector<PanelStyle>& PanelPainter::styles() {
     static const std::vector<PanelStyle> kStyles = {
-        {"panel", {0.16f, 0.19f, 0.27f, 0.96f}, {0.45f, 0.52f, 0.68f, 1}, 18, 3, 0.08f},
+        {"panel", {0.16f, 0.19f, 0.27f, 1}, {0.45f, 0.52f, 0.68f, 1}, 18, 3, 0.08f},
         {"popup", {0.96f, 0.91f, 0.80f, 1}, {0.45f, 0.29f, 0.16f, 1}, 24, 5, 0.05f},
         {"frame", {0, 0, 0, 0}, {0.95f, 0.78f, 0.30f, 1}, 16, 5, 0},
         {"button", {0.30f, 0.72f, 0.33f, 1}, {0.12f, 0.36f, 0.14f, 1}, 20, 4, 0.25f},

@@ -80,6 +80,11 @@ void buildHud(engine::Camera* camera) {
     ui->textHpHero = hudText(t, "TextHpHero", {260, 1740}, 36);
     ui->textHpEnemy = hudText(t, "TextHpEnemy", {820, 1740}, 36);
     ui->textDuration = hudText(t, "TextDuration", {540, 1800}, 56);
+    // What the numbers count: each side's health, its caption on the outer side of its line, and the time left
+    // under the timer.
+    addText(uiBox(t, "CaptionHpHero", {150, 1740}, {120, 70}), text("battle.hud.hp"), 32);
+    addText(uiBox(t, "CaptionHpEnemy", {930, 1740}, {120, 70}), text("battle.hud.hp"), 32);
+    addText(uiBox(t, "CaptionDuration", {540, 1745}, {120, 50}), text("battle.hud.time"), 28);
     engine::GameObject* levelFrame = uiBox(t, "FrameLevel", {540, 1660}, {360, 70});
     ui->frameLevel = levelFrame;
     ui->textLevel = addText(levelFrame, "", 40);

@@ -71,6 +71,8 @@ void buildLobby(engine::Scene&) {
     // Under the collections, which cover the whole screen when open.
     engine::Button* settings = textButton("ButtonSetting", canvas->transform(), text("lobby.settings"), {420, kTopRowY},
                                           {200, 110}, kNeutralColor);
+    // Smaller than the kit's caption, so the word keeps clear of the button's edges.
+    buttonText(settings)->setFontSize(38);
     engine::Ref<UiButtonSetting> opener(settings->gameObject()->addComponent<UiButtonSetting>());
     settings->onClick.addListener([opener] {
         if (UiButtonSetting* button = opener.get()) button->onClick();

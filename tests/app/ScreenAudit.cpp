@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <regex>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PanelPainter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/ArtTable.h"
 #include "engine/resources/TextTable.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTraversal.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -262,6 +268,212 @@ void checkTextsApart(const std::vector<engine::GameObject*>& objects, engine::Tr
         }
 }
 
+// A caption keeps this much of its button clear at each side, in screen pixels: words that run edge to edge
+// read as spilling out of it.
+constexpr float kCaptionMargin = 8;
+
+void checkCaptionMargins(const std::vector<engine::GameObject*>& objects, engine::Transform* layer, std::vector<Finding>& out) {
+    for (engine::GameObject* go : objects) {
+        auto* text = go->getComponent<engine::Text>();
+        if (!text || !shown(text) || (layer && !go->transform()->isChildOf(layer))) continue;
+        // A button's caption is its own child; a badge or a card's words deeper down are placed on their own.
+        engine::GameObject* button = tappableAt(go);
+        if (!button || button == go || go->transform()->parent() != button->transform()) continue;
+        const Box drawn = drawnBox(text);
+        if (drawn.width() <= 0) continue;
+        const Box edge = screenBox(button);
+        const float left = drawn.left - edge.left, right = edge.right - drawn.right;
+        if (std::min(left, right) < kCaptionMargin)
+            out.push_back({pathOf(go->transform()), Kind::CaptionAtEdge,
+                           "\"" + engine::TextMarkup::plainText(text->text()) + "\" " + std::to_string(static_cast<int>(left)) + " and " +
+                               std::to_string(static_cast<int>(right)) + " px from the sides of " + pathOf(button->transform())});
+    }
+}
+
+// A number alone (digits and signs, no word) tells the player nothing until a word or a picture says what it
+// counts: one on its line, or the nearest thing right above or below it. A button's caption names what the button
+// does, so only what shares the number's own button, or stands in none, can name it.
+bool isBareNumber(const std::string& plain) {
+    bool digit = false;
+    for (char c : plain) {
+        // A price's sign says what it is.
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '$') return false;
+        digit = digit || std::isdigit(static_cast<unsigned char>(c));
+    }
+    return digit;
+}
+
+bool isPicture(engine::Graphic* g) {
+    auto* image = dynamic_cast<engine::Image*>(g);
+    return image && image->sprite() && image->sprite() != engine::Sprite::white() && !image->sprite()->hasBorder();
+}
+
+void checkNumbersNamed(const std::vector<engine::GameObject*>& objects, engine::Transform* layer, const Box& screen,
+                       std::vector<Finding>& out) {
+    struct Seen {
+        engine::GameObject* go;
+        Box box;
+        bool names;   // a word or a picture
+        bool number;  // a bare number
+    };
+    std::vector<Seen> seen;
+    for (engine::GameObject* go : objects) {
+        auto* graphic = go->getComponent<engine::Graphic>();
+        if (!graphic || !shown(graphic) || graphic->effectiveAlpha() <= 0.01f) continue;
+        if (auto* text = dynamic_cast<engine::Text*>(graphic)) {
+            const std::string plain = engine::TextMarkup::plainText(text->text());
+            if (plain.find_first_not_of(" \n\t") == std::string::npos) continue;
+            const Box box = overlapOf(drawnBox(text), visibleBox(go));
+            const bool number = isBareNumber(plain);
+            // The player's own words (a name) name nothing of ours.
+            if (box.width() > 0 && box.height() > 0) seen.push_back({go, box, !number && !PlayerWords::marks(go), number});
+        } else if (isPicture(graphic)) {
+            const Box box = visibleBox(go);
+            if (box.width() > 0 && box.height() > 0) seen.push_back({go, box, true, false});
+        }
+    }
+    for (const Seen& number : seen) {
+        if (!number.number || (layer && !number.go->transform()->isChildOf(layer))) continue;
+        engine::GameObject* own = tappableAt(number.go);
+        const float middle = (number.box.bottom + number.box.top) / 2;
+        const float reach = std::max(number.box.height(), 4.0f);
+        bool named = false;
+        const Seen* above = nullptr;
+        const Seen* below = nullptr;
+        float aboveGap = reach, belowGap = reach;
+        for (const Seen& other : seen) {
+            // Under an open window only the window's own things are read beside its numbers.
+            if (other.go == number.go || (layer && !other.go->transform()->isChildOf(layer))) continue;
+            engine::GameObject* theirs = tappableAt(other.go);
+            if (theirs && theirs != own) continue;
+            // On its line, beside it or under it (a count on its picture).
+            const float apart = std::max(other.box.left - number.box.right, number.box.left - other.box.right);
+            if (other.names && other.box.bottom <= middle && middle <= other.box.top && apart < 0.4f * screen.width()) named = true;
+            const bool overColumn = std::min(other.box.right, number.box.right) - std::max(other.box.left, number.box.left) > 0;
+            if (!overColumn) continue;
+            // Above or below it, touching it at most over part of its height (a count set on its picture's foot).
+            const float up = other.box.bottom - number.box.top, down = number.box.bottom - other.box.top;
+            const float otherMiddle = (other.box.bottom + other.box.top) / 2;
+            if (otherMiddle > number.box.top && up > -number.box.height() && up < aboveGap) aboveGap = up, above = &other;
+            if (otherMiddle < number.box.bottom && down > -number.box.height() && down < belowGap) belowGap = down, below = &other;
+        }
+        if (above && above->names) named = true;
+        if (below && below->names) named = true;
+        if (!named)
+            out.push_back({pathOf(number.go->transform()), Kind::BareNumber,
+                           "\"" + engine::TextMarkup::plainText(number.go->getComponent<engine::Text>()->text()) + "\" at " + describe(number.box)});
+    }
+}
+
+// Draw order of the live canvases' graphics: a later one draws over an earlier one.
+std::map<engine::GameObject*, int> drawOrder() {
+    struct Order : engine::CanvasVisitor {
+        std::map<engine::GameObject*, int> at;
+        bool beginCanvas(const engine::Canvas&, int, int, const engine::Camera*, const std::vector<engine::UiClip>&) override { return true; }
+        bool enter(const engine::UiNode& node) override {
+            if (node.graphic && node.groups.alpha > 0) at.emplace(node.object, static_cast<int>(at.size()));
+            return true;
+        }
+    } order;
+    engine::CanvasTraversal::visit(order);
+    return std::move(order.at);
+}
+
+// A world picture's rectangle on the screen, through the main camera; moved by offset (world units) first.
+Box worldBox(const engine::Bounds& bounds, engine::Camera& camera, engine::Vector3 offset = {0, 0, 0}) {
+    const engine::Vector3 a = camera.worldToScreenPoint(bounds.min() + offset);
+    const engine::Vector3 b = camera.worldToScreenPoint(bounds.max() + offset);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The world's pictures (the board's tiles, the fighters), drawn through the main camera under every canvas.
+std::vector<Box> worldPictures() {
+    std::vector<Box> out;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return out;
+    std::vector<engine::Scene*> scenes;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) scenes.push_back(engine::SceneManager::getSceneAt(i));
+    scenes.push_back(engine::SceneManager::persistentScene());
+    for (engine::Scene* scene : scenes)
+        for (engine::GameObject* root : scene ? scene->rootGameObjects() : std::vector<engine::GameObject*>{})
+            for (engine::SpriteRenderer* sprite : root->getComponentsInChildren<engine::SpriteRenderer>())
+                if (sprite->gameObject()->activeInHierarchy() && sprite->enabled() && sprite->sprite() && sprite->color().a > 0.05f)
+                    out.push_back(worldBox(sprite->bounds(), *camera));
+    return out;
+}
+
+// How much of what lies under an image its middle hides: its colour's and its groups' alpha times its panel
+// style's fill (a panel is named by the last part of its art-table path; other pictures have solid middles).
+float opacityOf(engine::Image* image) {
+    float alpha = image->effectiveAlpha();
+    const auto& sprite = image->sprite();
+    if (!sprite || !sprite->hasBorder()) return alpha;
+    auto& table = engine::Engine::current().system<engine::ArtTable>();
+    for (const std::string& path : table.paths())
+        if (path.ends_with("/" + sprite->name))
+            if (const engine::ArtEntry* entry = table.find(path); entry && !entry->panel.empty())
+                if (auto style = engine::PanelPainter::find(entry->panel)) return alpha * style->fill.a;
+    return alpha;
+}
+
+// A card with words on it, drawn over words or pictures that are not its own: what shows through its middle,
+// and through everything drawn between, reads among its words. A backdrop over the whole screen (a dimmer) is no
+// card, and only what stands outside the card's own parent counts: a marker laid over its own row dims that row
+// on purpose.
+constexpr float kSeenThrough = 0.02f;
+
+void checkCardsOpaque(const std::vector<engine::GameObject*>& objects, engine::Transform* layer, const Box& screen,
+                      std::vector<Finding>& out) {
+    const std::map<engine::GameObject*, int> order = drawOrder();
+    struct Drawn {
+        engine::GameObject* go;
+        int at;
+        Box box;
+        float opacity;  // images only
+        bool content;   // words or a picture
+    };
+    std::vector<Drawn> drawn;
+    for (engine::GameObject* go : objects) {
+        const auto it = order.find(go);
+        auto* graphic = go->getComponent<engine::Graphic>();
+        if (it == order.end() || !graphic || !shown(graphic) || graphic->effectiveAlpha() <= 0.01f) continue;
+        auto* text = dynamic_cast<engine::Text*>(graphic);
+        auto* image = dynamic_cast<engine::Image*>(graphic);
+        const Box box = text ? overlapOf(drawnBox(text), visibleBox(go)) : visibleBox(go);
+        if (box.width() <= 0 || box.height() <= 0) continue;
+        drawn.push_back({go, it->second, box, image ? opacityOf(image) : 0, text || isPicture(graphic)});
+    }
+    for (const Box& box : worldPictures())
+        if (box.width() > 0 && box.height() > 0) drawn.push_back({nullptr, -1, box, 0, true});
+    std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.at < b.at; });
+    auto covers = [](const Box& a, const Box& b) { return a.left <= b.left && a.bottom <= b.bottom && a.right >= b.right && a.top >= b.top; };
+    for (std::size_t c = 0; c < drawn.size(); ++c) {
+        const Drawn& card = drawn[c];
+        if (card.opacity <= 0.02f || card.opacity >= 1 - kSeenThrough / 2 || (layer && !card.go->transform()->isChildOf(layer))) continue;
+        if (card.box.width() >= screen.width() - 2 && card.box.height() >= screen.height() - 2) continue;
+        bool holdsWords = false;
+        for (engine::Text* text : card.go->getComponentsInChildren<engine::Text>())
+            if (shown(text) && text->effectiveAlpha() > 0.01f && drawnBox(text).width() > 0) holdsWords = true;
+        if (!holdsWords) continue;
+        engine::Transform* home = card.go->transform()->parent() ? card.go->transform()->parent() : card.go->transform();
+        for (std::size_t u = 0; u < c; ++u) {
+            const Drawn& under = drawn[u];
+            if (!under.content || (under.go && under.go->transform()->isChildOf(home))) continue;
+            const Box both = overlapOf(under.box, card.box);
+            if (both.width() <= 2 || both.height() <= 2) continue;
+            float through = 1 - card.opacity;
+            for (std::size_t b = u + 1; b < c && through > kSeenThrough; ++b)
+                if (drawn[b].opacity > 0 && covers(drawn[b].box, both)) through *= 1 - drawn[b].opacity;
+            if (through > kSeenThrough) {
+                const std::string what = under.go ? pathOf(under.go->transform()) : std::string("a picture of the world");
+                out.push_back({pathOf(card.go->transform()), Kind::SeenThrough,
+                               what + " shows through at " + std::to_string(static_cast<int>(100 * through + 0.5f)) + "%"});
+                break;
+            }
+        }
+    }
+}
+
 std::vector<Finding> auditObjects(const std::vector<engine::GameObject*>& objects, const std::set<std::string>& words,
                                   const Box& screen, bool live, engine::Transform* layer) {
     std::vector<Finding> out;
@@ -273,14 +485,10 @@ std::vector<Finding> auditObjects(const std::vector<engine::GameObject*>& object
     // only live.
     if (live) checkTaps(objects, layer, out);
     if (live) checkTextsApart(objects, layer, out);
+    if (live) checkCaptionMargins(objects, layer, out);
+    if (live) checkNumbersNamed(objects, layer, screen, out);
+    if (live) checkCardsOpaque(objects, layer, screen, out);
     return out;
-}
-
-// A world picture's rectangle on the screen, through the main camera; moved by offset (world units) first.
-Box worldBox(const engine::Bounds& bounds, engine::Camera& camera, engine::Vector3 offset = {0, 0, 0}) {
-    const engine::Vector3 a = camera.worldToScreenPoint(bounds.min() + offset);
-    const engine::Vector3 b = camera.worldToScreenPoint(bounds.max() + offset);
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 }  // namespace
@@ -297,6 +505,9 @@ const char* kindName(Kind kind) {
         case Kind::NoWayOut: return "no way out";
         case Kind::NoVisibleClose: return "no visible close";
         case Kind::BoardCovered: return "board covered";
+        case Kind::CaptionAtEdge: return "caption at its edge";
+        case Kind::BareNumber: return "bare number";
+        case Kind::SeenThrough: return "seen through";
     }
     return "?";
 }

@@ -4,7 +4,9 @@
 // or drawn over each other,
 // taps that land elsewhere, texts that are not the text table's words (but for those marked as the player's
 // own, PlayerWords), placeholder pictures, and open windows without a way out, and the board's tiles or token
-// under the head-up display. Each finding names its object by its path from its canvas.
+// under the head-up display; a caption that runs into its button's edges, a number with nothing beside it that
+// says what it counts, and a card with words on it through which what lies under it can be read. Each finding
+// names its object by its path from its canvas.
 #include <functional>
 #include <set>
 #include <string>
@@ -31,6 +33,9 @@ enum class Kind {
     NoWayOut,
     NoVisibleClose,
     BoardCovered,
+    CaptionAtEdge,
+    BareNumber,
+    SeenThrough,
 };
 
 const char* kindName(Kind kind);

@@ -365,8 +365,8 @@ std::vector<WindowCase> windowCases() {
     };
 }
 
-// The screens no scene opens on: the lobby's pages and tabs as the player's taps reach them, with the page that
-// then covers the whole screen, if one does.
+// The screens no scene opens on: the lobby's pages and tabs and the in-run hero card's stats tab as the player's taps
+// reach them, with the page that then covers the whole screen, if one does.
 struct TapCase {
     std::string scene;
     std::vector<std::string> taps;
@@ -379,6 +379,7 @@ std::vector<TapCase> tapCases() {
         {"Lobby.World", {"ButtonRelics"}, "RelicCollection"},
         {"Lobby.Hero", {"TabFormation"}, ""},
         {"Lobby.Talent", {"TabTalents"}, ""},
+        {"RunWindow.HeroInfo", {"TabStats"}, ""},
     };
 }
 
@@ -513,6 +514,134 @@ TEST_F(ScreenAudit, TextsDrawnOverEachOtherAreFound) {
         second->rectTransform()->setAnchoredPosition(c.second);
         bool found = false;
         for (const Finding& f : audit::auditCanvases(words, nullptr)) found = found || f.kind == Kind::TextsOverlap;
+        EXPECT_EQ(found, c.found);
+        engine::Object::destroy(canvas);
+        step();
+    }
+}
+
+// A button's own caption keeps a margin inside its sides; words placed deeper in the button (a badge) are
+// placed on their own.
+TEST_F(ScreenAudit, ACaptionRunningToItsButtonsSidesIsFound) {
+    freshWorld();
+    const std::set<std::string> words = audit::tableWords();
+    const struct {
+        const char* what;
+        float width;  // of the button, design units (half as many pixels in the 540-wide window)
+        bool deeper;
+        bool found;
+    } cases[] = {
+        {"a wide button", 400, false, false},
+        {"a caption as wide as its button", 200, false, true},
+        {"the same words as a badge inside it", 200, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* canvas = scenekit::screenCanvas("Canvas", 0);
+        engine::Button* button = scenekit::textButton("Button", canvas->transform(), c.deeper ? "" : engine::Texts::get("shop.watchAd"),
+                                                      {0, 0}, {c.width, 100}, scenekit::kNeutralColor);
+        if (c.deeper) {
+            engine::GameObject* holder = engine::GameObject::createUi("Holder", button->transform());
+            holder->rectTransform()->stretchToParent();
+            scenekit::label("Badge", holder->transform(), engine::Texts::get("shop.watchAd"), {0, 0}, 44)->rectTransform()->setSizeDelta({c.width, 100});
+        }
+        bool found = false;
+        for (const Finding& f : audit::auditCanvases(words, nullptr)) found = found || f.kind == Kind::CaptionAtEdge;
+        EXPECT_EQ(found, c.found);
+        engine::Object::destroy(canvas);
+        step();
+    }
+}
+
+// A number alone tells nothing: a word on its line or a picture right above it says what it counts, but not a
+// word on another button, the player's own name, or a second number between them.
+TEST_F(ScreenAudit, ANumberWithNothingToSayWhatItCountsIsFound) {
+    freshWorld();
+    const std::set<std::string> words = audit::tableWords();
+    enum class Beside { Nothing, WordOnItsLine, PictureAbove, WordOnAButton, PlayersNameAbove, NumberThenWordAbove };
+    const struct {
+        const char* what;
+        Beside beside;
+        bool found;
+    } cases[] = {
+        {"alone", Beside::Nothing, true},
+        {"a caption on its line", Beside::WordOnItsLine, false},
+        {"a picture right above", Beside::PictureAbove, false},
+        {"a button's caption on its line", Beside::WordOnAButton, true},
+        {"the player's name above", Beside::PlayersNameAbove, true},
+        {"another number between it and a caption", Beside::NumberThenWordAbove, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* canvas = scenekit::screenCanvas("Canvas", 0);
+        engine::Transform* t = canvas->transform();
+        auto words40 = [&](const char* name, const std::string& shown, engine::Vector2 at) {
+            engine::GameObject* go = scenekit::label(name, t, shown, at, 40);
+            go->rectTransform()->setSizeDelta({240, 50});
+            return go->getComponent<engine::Text>();
+        };
+        words40("Number", "1267", {0, 0});
+        switch (c.beside) {
+            case Beside::Nothing: break;
+            case Beside::WordOnItsLine: words40("Caption", engine::Texts::get("battle.hud.hp"), {-200, 0}); break;
+            case Beside::PictureAbove: scenekit::pictureBox("Picture", t, {80, 80}, {0, 70}, "icons/currencies/Diamond"); break;
+            case Beside::WordOnAButton:
+                scenekit::textButton("Button", t, engine::Texts::get("setting.userId.copy"), {300, 0}, {260, 100}, scenekit::kNeutralColor);
+                break;
+            case Beside::PlayersNameAbove: PlayerWords::show(words40("Name", "Zorgblat", {0, 55}), "Zorgblat", true); break;
+            case Beside::NumberThenWordAbove:
+                words40("Amount", "20", {0, 55});
+                words40("Caption", engine::Texts::get("battle.hud.hp"), {0, 110});
+                break;
+        }
+        bool found = false;
+        for (const Finding& f : audit::auditCanvases(words, nullptr)) found = found || (f.kind == Kind::BareNumber && f.path.ends_with("/Number"));
+        EXPECT_EQ(found, c.found);
+        engine::Object::destroy(canvas);
+        step();
+    }
+}
+
+// Words drawn under a card that holds words of its own read through it unless the card hides them: through a
+// translucent panel they are found, not through an opaque one, nor through a dimmer over the whole screen, nor
+// when they are the card's own row's (a marker dims its own row on purpose).
+TEST_F(ScreenAudit, WordsReadThroughACardAreFound) {
+    freshWorld();
+    const std::set<std::string> words = audit::tableWords();
+    const struct {
+        const char* what;
+        const char* panel;  // an art-table panel, or none for a flat tint of the given alpha
+        float alpha;
+        bool wholeScreen;
+        bool sameRow;
+        bool found;
+    } cases[] = {
+        {"a nearly opaque tint", "", 0.96f, false, false, true},
+        {"an opaque tint", "", 1, false, false, false},
+        {"a translucent panel style", "ui/panels/slot", 1, false, false, true},
+        {"the window panel style", "ui/panels/panel", 1, false, false, false},
+        {"a dimmer over the whole screen", "", 0.6f, true, false, false},
+        {"a marker over its own row", "", 0.75f, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* canvas = scenekit::screenCanvas("Canvas", 0);
+        // The words under the card are drawn first: on the screen, or first in the card's own row.
+        auto under = [&](engine::Transform* parent) {
+            scenekit::label("Under", parent, engine::Texts::get("popup.close"), {0, 0}, 40)->rectTransform()->setSizeDelta({300, 60});
+        };
+        if (!c.sameRow) under(canvas->transform());
+        engine::GameObject* row = engine::GameObject::createUi("Row", canvas->transform());
+        row->rectTransform()->stretchToParent();
+        if (c.sameRow) under(row->transform());
+        engine::GameObject* card = engine::GameObject::createUi("Card", row->transform());
+        if (c.wholeScreen) card->rectTransform()->stretchToParent();
+        else card->rectTransform()->setSizeDelta({500, 300});
+        if (*c.panel) scenekit::addPanelImage(card, c.panel, {0, 0, 0, 1});
+        else scenekit::addFlatImage(card, {0.16f, 0.19f, 0.27f, c.alpha});
+        scenekit::label("Hint", card->transform(), engine::Texts::get("tutorial.skip"), {0, 100}, 40)->rectTransform()->setSizeDelta({300, 60});
+        bool found = false;
+        for (const Finding& f : audit::auditCanvases(words, nullptr)) found = found || f.kind == Kind::SeenThrough;
         EXPECT_EQ(found, c.found);
         engine::Object::destroy(canvas);
         step();

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/ui/LayoutRebuilder.h"
+
 #include "src/lobby/collections/ButtonTabElemental.h"
 #include "src/lobby/collections/ILvLobbyHeroCard.h"
 #include "src/ui/widgets/LobbySprites.h"
@@ -94,6 +96,22 @@ TEST_F(HeroCollection, ThePanelFiltersAndFlipsItsSortsAndOnlyHidesCells) {
     EXPECT_EQ(list->listOwnedCard.size(), 20u) << "cells beyond the list are hidden, never destroyed";
     ASSERT_TRUE(tap("TabElemental0"));
     EXPECT_EQ(list->listOwnedHero.size(), 20u);
+}
+
+// The list's first heading stands right under the sort buttons: a band of empty page between them read as a
+// missing row.
+TEST_F(HeroCollection, TheListStartsRightUnderTheSortButtons) {
+    engine::GameObject* page = openPage(scenekit::kHeroCollectionTemplate);
+    engine::LayoutRebuilder::forceRebuildLayoutImmediate(page->rectTransform());
+    engine::Transform* sort = page->transform()->find("ButtonSortGrade");
+    engine::GameObject* title = find("OwnedTitle");
+    ASSERT_TRUE(sort && title);
+    engine::Vector3 above[4], heading[4];
+    sort->gameObject()->rectTransform()->getWorldCorners(above);
+    title->rectTransform()->getWorldCorners(heading);
+    const float gap = above[0].y - heading[1].y;
+    EXPECT_GE(gap, 0) << "the heading runs under the sort buttons";
+    EXPECT_LT(gap, heading[1].y - heading[0].y) << "an empty band above the heading";
 }
 
 TEST_F(HeroCollection, BadgesFollowTheGoldAsItChanges) {

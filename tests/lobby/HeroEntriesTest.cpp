@@ -99,12 +99,12 @@ TEST_F(OtherHeroCells, AnAcquiredHeroFollowsItsOwnCardsOnly) {
     bar->textCardProgress = bar->gameObject()->addComponent<engine::Text>();
     cell->heroProgression = bar;
     cell->setData(hero(2));
-    EXPECT_EQ(bar->textCardProgress->text(), "0/4");
+    EXPECT_EQ(bar->textCardProgress->text(), "Cards 0/4");
     giveCards(2, 3);
     OnHeroDataChanged::trigger(&hero(5));
-    EXPECT_EQ(bar->textCardProgress->text(), "0/4");
+    EXPECT_EQ(bar->textCardProgress->text(), "Cards 0/4");
     OnHeroDataChanged::trigger(&hero(2));
-    EXPECT_EQ(bar->textCardProgress->text(), "3/4");
+    EXPECT_EQ(bar->textCardProgress->text(), "Cards 3/4");
 }
 
 TEST_F(OtherHeroCells, AnAcquirableHeroIsGreyAndOpensItsInformation) {

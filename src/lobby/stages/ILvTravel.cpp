@@ -1,6 +1,7 @@
 #include "src/lobby/stages/ILvTravel.h"
 
 #include "engine/resources/TextTable.h"
+#include "src/core/utils/CommonUtils.h"
 #include "src/data/stages/StageHelper.h"
 #include "src/ui/widgets/LobbySprites.h"
 
@@ -18,7 +19,7 @@ void ILvTravel::setStage(const LevelAsset* level, const StageInfo& info) {
     levelAsset = level;
     stageInfo = info;
     if (groupCountry) groupCountry->setActive(false);
-    if (textStageNumber) textStageNumber->setText(std::to_string(info.stageId));
+    if (textStageNumber) textStageNumber->setText(CommonUtils::FormatString(engine::Texts::get("travel.stageNumber"), info.stageId));
     const bool reached = StageHelper::isReachedToStage(info.stageIndex);
     if (groupUnlocked) groupUnlocked->setActive(reached);
     if (groupLocked) groupLocked->setActive(!reached);

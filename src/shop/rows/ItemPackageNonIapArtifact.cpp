@@ -17,6 +17,8 @@ void ItemPackageNonIapArtifact::onEnable() {
 
 void ItemPackageNonIapArtifact::updatePrice() {
     if (!textPrice || !packageAsset) return;
+    // The key's picture beside the count: the two numbers alone did not say what they count.
+    showCurrency(packageAsset->packagePricing.priceCurrency);
     textPrice->setText(CommonUtils::FormatString(engine::Texts::get(kKeyPriceFormat), keysOwned(), packageAsset->packagePricing.price));
 }
 

@@ -316,14 +316,14 @@ engine::GameObject* selectCardWindow() {
 
 // --- the team picker ---
 
-constexpr int kSortCaptionSize = 28;
+constexpr int kSortCaptionSize = 22;
 
 PanelListHeroCardShorten* heroList(PopupExpeditionTeam* popup, engine::Transform* parent) {
     engine::GameObject* go = uiChild("PanelListHeroCardShorten", parent, {1000, 760}, {0, -330});
     addFlatImage(go, {0.1f, 0.12f, 0.18f, 0.6f})->setRaycastTarget(false);
     auto* list = go->addComponent<PanelListHeroCardShorten>();
     list->heroCardTemplate = templateAt<ILvHeroCardShorten>(kHeroCardPath);
-    engine::GameObject* bar = row("SortBar", go->transform(), {1000, 90}, {0, 330}, 10);
+    engine::GameObject* bar = row("SortBar", go->transform(), {1000, 90}, {0, 330}, 4);
     engine::Ref<PanelListHeroCardShorten> self(list);
     // Ten buttons share the bar's width: the captions are set small enough to fit theirs.
     auto sortButton = [&](const std::string& name, const std::string& caption, std::function<void()> action) {
@@ -407,6 +407,7 @@ engine::GameObject* resultWindow() {
     popup->heroPreviewTemplate = templateAt<ILvHeroPreview>(kHeroPreviewPath);
     popup->layoutHeroPreViewContainer = row("LayoutHeroPreview", t, {980, 240}, {0, 270}, 10)->transform();
     popup->textTotalPower = textOf(label("TotalPower", t, "", {0, 110}, 44));
+    label("TotalPowerTitle", t, text("dungeon.team.power"), {-320, 110}, 36)->rectTransform()->setSizeDelta({300, 60});
     popup->nodeBgReward = itemNode("NodeBgReward", t, {960, 330}, {0, -120}, {0.22f, 0.30f, 0.24f, 1}, {0.25f, 0.22f, 0.24f, 1});
     engine::GameObject* rewards = uiChild("PanelResultReward", t, {960, 260}, {0, -120});
     auto* panel = rewards->addComponent<PanelResultReward>();
@@ -475,6 +476,9 @@ engine::GameObject* survivalWindow() {
     popup->textHeroHp->gameObject()->rectTransform()->setSizeDelta({360, 60});
     popup->textEnemyHp = textOf(label("EnemyHp", fight, "", {240, -220}, 34));
     popup->textEnemyHp->gameObject()->rectTransform()->setSizeDelta({360, 60});
+    // Each side's health under its bar, its caption on the outer side.
+    label("CaptionHeroHp", fight, text("battle.hud.hp"), {-410, -220}, 30)->rectTransform()->setSizeDelta({100, 60});
+    label("CaptionEnemyHp", fight, text("battle.hud.hp"), {410, -220}, 30)->rectTransform()->setSizeDelta({100, 60});
     popup->heroContainerHaveBeenClear = uiChild("HeroContainerHaveBeenClear", cleared, {360, 360}, {0, 80})->transform();
     popup->textDescription = textOf(label("Description", cleared, "", {0, -200}, 40));
     popup->buttonAd = eventButton(popup, "ButtonAd", t, text("battleEvent.survival.skip"), {-220, -480}, kNeutralColor,
@@ -512,6 +516,8 @@ engine::GameObject* bossWorldWindow() {
     popup->enemyContainer = uiChild("EnemyContainer", t, {420, 420}, {0, 180})->transform();
     popup->hpBar = bar(t, "HpBar", {0, -90}, {0.9f, 0.25f, 0.2f, 1});
     popup->currentHp = textOf(label("CurrentHp", t, "", {0, -150}, 40));
+    popup->currentHp->rectTransform()->setSizeDelta({400, 60});
+    label("CaptionHp", t, text("battle.hud.hp"), {-260, -150}, 34)->rectTransform()->setSizeDelta({100, 60});
     popup->buttonBattle = eventButton(popup, "ButtonBattle", t, text("battleEvent.attack"), {0, -380}, kAcceptColor, &PopupBattleBossWorld::onClick);
     closeButton(popup, t, {0, -500});
     return go;
@@ -566,7 +572,9 @@ engine::GameObject* raidDungeonWindow() {
     engine::Transform* t = go->transform();
     label("Title", t, text("raid.dungeon.title"), {0, 340}, 52);
     popup->bestScore = textOf(label("BestScore", t, "", {0, 220}, 38));
+    label("TicketAmountTitle", t, text("raid.dungeon.tickets"), {0, 130}, 30)->rectTransform()->setSizeDelta({400, 50});
     popup->textTicketAmount = textOf(label("TicketAmount", t, "", {0, 60}, 72));
+    popup->textTicketAmount->rectTransform()->setSizeDelta({300, 100});
     engine::Ref<PopupRaidDungeon> self(popup);
     const std::pair<const char*, int> steps[] = {{"ButtonLess", -1}, {"ButtonMore", 1}};
     for (const auto& [name, amount] : steps) {

@@ -391,7 +391,9 @@ engine::GameObject* racingDice() {
     popup->buttonBlue = bind(textButton("ButtonBlue", root, text("minigame.racing.buy"), {-340, -620}, {300, 120},
                                         kNeutralColor),
                              popup, [](PopupRacingDice& p) { p.onClickButtonBlue(); });
-    popup->textPrice = label("TextPrice", popup->buttonBlue->transform(), "", {0, -90}, 32)->getComponent<engine::Text>();
+    // The extra roll's price in diamonds, their picture beside it.
+    popup->textPrice = label("TextPrice", popup->buttonBlue->transform(), "", {20, -90}, 32)->getComponent<engine::Text>();
+    picture("IconDiamond", popup->buttonBlue->transform(), "icons/currencies/Diamond", {-40, -90}, {44, 44});
     bind(textButton("ButtonBlackMarket", root, text("minigame.racing.market"), {340, -620}, {300, 120}, kDeclineColor),
          popup, [](PopupRacingDice& p) { p.onClickButtonBlackMarket(); });
     bind(textButton("ButtonClose", root, text("popup.close"), {340, -450}, {240, 100}, kNeutralColor), popup,

@@ -354,11 +354,13 @@ engine::GameObject* talentPickWindow() {
         auto* item = cell->addComponent<ILvUpgradeSkill>();
         item->canvasGroup = cell->addComponent<engine::CanvasGroup>();
         engine::Ref<ILvUpgradeSkill> self(item);
-        textButton("ButtonPick", cell->transform(), text("offers.talent.pick", ILvUpgradeSkill::kPickCoins), {0, -190}, {220, 100},
-                   kAcceptColor)
-            ->onClick.addListener([self] {
-                if (ILvUpgradeSkill* it = self.get()) it->onClick();
-            });
+        engine::Button* pick = textButton("ButtonPick", cell->transform(), text("offers.talent.pick", ILvUpgradeSkill::kPickCoins),
+                                          {0, -190}, {220, 100}, kAcceptColor);
+        // Smaller than the kit's caption, so that the price keeps clear of the button's edges.
+        buttonText(pick)->setFontSize(36);
+        pick->onClick.addListener([self] {
+            if (ILvUpgradeSkill* it = self.get()) it->onClick();
+        });
         popup->listItem.emplace_back(item);
     }
     popup->canvasGroup = go->addComponent<engine::CanvasGroup>();

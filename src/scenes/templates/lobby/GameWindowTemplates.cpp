@@ -75,7 +75,9 @@ engine::GameObject* lobbySettingsWindow() {
     popup->textName = label("Name", go->transform(), "", {-180, 480}, 48)->getComponent<engine::Text>();
     windowButton(popup, "ButtonRename", text("setting.rename"), {260, 480}, kNeutralColor,
                  &PopupSetting::onClickButtonRename)->gameObject()->rectTransform()->setSizeDelta({260, 110});
-    popup->textUserId = label("UserId", go->transform(), "", {-180, 340}, 40)->getComponent<engine::Text>();
+    // The id is only digits: its caption right above it says whose number it is.
+    label("CaptionUserId", go->transform(), text("setting.userId"), {-180, 385}, 28);
+    popup->textUserId = label("UserId", go->transform(), "", {-180, 335}, 40)->getComponent<engine::Text>();
     windowButton(popup, "ButtonCopyUserId", text("setting.userId.copy"), {260, 340}, kNeutralColor,
                  &PopupSetting::onClickButtonCopyUserId)->gameObject()->rectTransform()->setSizeDelta({260, 110});
     switchRows(popup, 180);

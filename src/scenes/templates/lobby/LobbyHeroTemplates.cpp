@@ -154,7 +154,7 @@ RectTransform* scrollColumn(Transform* parent, Vector2 pos, Vector2 size) {
     RectTransform* rect = verticalScroll(box(parent, "Scroll", pos, size));
     auto* column = rect->gameObject()->addComponent<engine::VerticalLayoutGroup>();
     column->setSpacing(16);
-    column->setPadding({0, 0, 60, 20});
+    column->setPadding({0, 0, 20, 20});
     column->setChildControlHeight(false);
     column->setChildForceExpandHeight(false);
     rect->gameObject()->addComponent<engine::ContentSizeFitter>()->setVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
@@ -245,7 +245,8 @@ GameObject* heroCollection() {
                                         [](UiListHeroCard& l) { l.onClickSortingByGrade(); });
     list->nodeSortingLevel = sortButton("ButtonSortLevel", text("lobbyHeroes.sort.level"), {170, 650},
                                         [](UiListHeroCard& l) { l.onClickSortingByLevel(); });
-    RectTransform* column = scrollColumn(go->transform(), {0, -170}, {1040, 1300});
+    // The list starts right under the sort buttons (their foot at 605) and runs to the page's foot as before.
+    RectTransform* column = scrollColumn(go->transform(), {0, -115}, {1040, 1410});
     list->mainLayout = column;
     groupTitle(column, "OwnedTitle", text("lobbyHeroes.heroes.owned"));
     list->layoutListOwnedHeroCard = grid(column, "Owned", {230, 300}, 4);
@@ -571,7 +572,8 @@ GameObject* relicCell() {
     });
     cell->framePedestal = picture(go->transform(), "FramePedestal", {0, 10}, {180, 180});
     cell->icon = picture(go->transform(), "Icon", {0, 20}, {140, 140});
-    cell->textName = textAt(go->transform(), "TextName", {0, -80}, {220, 40}, 26);
+    // Small enough that the longest relic name keeps clear of the cell's sides.
+    cell->textName = textAt(go->transform(), "TextName", {0, -80}, {220, 40}, 24);
     cell->groupLevel = box(go->transform(), "GroupLevel", {-70, 100}, {90, 40});
     cell->textLevel = addText(cell->groupLevel, "", 26);
     cell->textLevel->setRaycastTarget(false);
@@ -616,8 +618,10 @@ UiLobbySelectedRelic* selectedRelicPanel(Transform* parent, UiLobbyEquippedRelic
     panel->buttonSimulateNext = button(t, "ButtonSimulateNext", text("lobbyHeroes.sort.up"), {270, 140}, {80, 70}, kNeutralColor,
                                        call([](UiLobbySelectedRelic& p) { p.onClickButtonSimulateNextLevel(); }))
                                     ->gameObject();
-    button(t, "ButtonResetLevel", text("lobbyHeroes.relic.reset"), {410, 140}, {150, 70}, kNeutralColor,
-           call([](UiLobbySelectedRelic& p) { p.onClickButtonResetLevel(); }));
+    engine::Button* reset = button(t, "ButtonResetLevel", text("lobbyHeroes.relic.reset"), {410, 140}, {150, 70}, kNeutralColor,
+                                   call([](UiLobbySelectedRelic& p) { p.onClickButtonResetLevel(); }));
+    // Smaller than the kit's caption: the narrow button keeps a margin round its word.
+    scenekit::buttonText(reset)->setFontSize(36);
     GameObject* owned = box(t, "Owned", {0, -130}, {1040, 110});
     GameObject* locked = box(t, "Locked", {0, -130}, {1040, 110});
     panel->nodeUnlocked = itemNode(owned, locked);

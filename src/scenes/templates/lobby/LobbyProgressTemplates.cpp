@@ -159,7 +159,10 @@ MilestoneRewardCell* milestoneCell(Transform* parent, int index, float x) {
     bind(tap, cell, &MilestoneRewardCell::onClick);
     cell->iconContainer = box(go->transform(), "IconContainer", {0, 30}, {120, 120})->transform();
     cell->textValueReward = words("RewardValue", go->transform(), "", {0, -40}, {150, 40}, 28);
-    cell->textMilestoneValue = words("MilestoneValue", go->transform(), "", {0, -85}, {150, 40}, 30);
+    // The stars it takes, with the star beside the number: under the reward's own amount it read as a second
+    // amount.
+    picture(go->transform(), "MilestoneStar", {-40, -85}, {34, 34}, "lobby/quests/Star");
+    cell->textMilestoneValue = words("MilestoneValue", go->transform(), "", {22, -85}, {100, 40}, 30);
     engine::Button* claim = bind(textButton("ButtonClaimMilestone", go->transform(), text("quest.claim"), {0, 120}, {150, 56}, kAcceptColor), cell,
                                  &MilestoneRewardCell::onClick);
     cell->buttonClaim = claim->gameObject();
@@ -476,7 +479,7 @@ Entrance* entranceButton(Transform* parent, const std::string& name, std::string
     // Narrow buttons take a smaller caption, so that it stays inside them.
     if (size.x < 300)
         if (Transform* label = button->transform()->find(name + "Label"))
-            if (auto* t = label->gameObject()->getComponent<engine::Text>()) t->setFontSize(34);
+            if (auto* t = label->gameObject()->getComponent<engine::Text>()) t->setFontSize(30);
     auto* entrance = button->gameObject()->addComponent<Entrance>();
     engine::Ref<Entrance> self(entrance);
     button->onClick.addListener([self] {

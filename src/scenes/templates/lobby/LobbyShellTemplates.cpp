@@ -257,6 +257,8 @@ LobbyPageView* worldPage(Transform* content) {
     open->onClick.addListener([stageRef] {
         if (UiLobbyListStage* s = stageRef.get()) s->onClickStageIcon();
     });
+    // The level alone is a bare number: its caption right above it.
+    textAt(card->transform(), "CaptionBattlePass", {-260, -118}, {200, 36}, 26)->setText(text("lobby.shell.battlePassLevel"));
     stage->textLevelBattlePass = textAt(card->transform(), "TextLevelBattlePass", {-260, -160}, {160, 60}, 36);
     GameObject* bar = uiChild("ProgressBarBattlePass", card->transform(), {420, 30}, {60, -160});
     addFlatImage(bar, {0.1f, 0.1f, 0.14f, 1})->setRaycastTarget(false);

@@ -428,6 +428,8 @@ engine::GameObject* blackMarketWindow() {
     }
     popup->buttonRefresh = bind(textButton("ButtonRefresh", root, text("blackMarket.refresh"), {-210, -540}, {380, 120}, kNeutralColor),
                                 popup, &PopupBlackMarket::onClickButtonRefresh);
+    // Smaller than the kit's caption: the longest words of the window keep clear of the button's edges.
+    buttonText(popup->buttonRefresh.get())->setFontSize(38);
     popup->textRefreshCount = smallLabel("RefreshCount", root, "", {-210, -440}, {380, 60}, 30);
     closeButtonFor(popup, root, {210, -540}, "popup.close");
     return go;

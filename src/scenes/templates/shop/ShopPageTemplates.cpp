@@ -133,6 +133,8 @@ Row* card(engine::Transform* root, PackageType type, engine::Vector2 position, e
     row->listTextAmount.emplace_back(smallLabel("Amount", go->transform(), "", {0, -30}, {240, 50}, 36));
     engine::Button* buy = textButton("ButtonBuy", go->transform(), caption, {0, -88}, {220, 66}, buttonColor);
     if (caption.empty()) row->textPrice = buttonText(buy);
+    // A fixed caption (the ad's) is words, not a price: smaller, so that it keeps clear of the button's edges.
+    else buttonText(buy)->setFontSize(36);
     if constexpr (std::is_base_of_v<ItemPackageNonIap, Row>) {
         if (caption.empty()) {
             // The currency's picture at the button's left, the price moved over beside it.
@@ -152,7 +154,8 @@ engine::Button* buyButton(Row* row) {
 
 engine::Button* entrance(engine::Transform* root, const std::string& name, const std::string& key, float x, std::function<void()> open) {
     engine::Button* button = textButton(name, root, text(key), {x, 790}, {250, 110}, kPremiumColor);
-    buttonText(button)->setFontSize(34);
+    // Small enough that the longest entrance's words keep clear of its edges.
+    buttonText(button)->setFontSize(28);
     if (open) button->onClick.addListener(std::move(open));
     return button;
 }

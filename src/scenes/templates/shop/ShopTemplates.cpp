@@ -2,6 +2,7 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "src/core/utils/ResourcePaths.h"
 #include "src/data/resources/FreeAdTicketResource.h"
 #include "src/scenes/SceneKit.h"
 #include "src/shop/freeadticket/ILvFreeAdTicket.h"
@@ -58,8 +59,12 @@ engine::GameObject* freeAdTicketWindow() {
         const std::string name = "Pack" + std::to_string(i);
         ILvFreeAdTicket* row = ticketRow(name, root, 690.0f - 180.0f * static_cast<float>(i), text("freeAdTicket.row.pack"),
                                          "", kNeutralColor);
-        // The price stands on the button, the tickets beside it.
+        // The price stands on the button beside the diamond it is paid in, the tickets beside their picture.
         row->textPrice = textOf(row->button->gameObject()->transform()->getChild(0)->gameObject());
+        row->textPrice->rectTransform()->setOffsetMin({50, 0});
+        pictureBox("IconDiamond", row->button->transform(), {50, 50}, {-65, 0}, "icons/currencies/Diamond");
+        pictureBox("IconTicket", row->gameObject()->transform(), {56, 56}, {40, 0},
+                   ResourcePaths::join(ResourcePaths::kRewardItems, "FreeAdTicket"));
         row->button->onClick.addListener([self, i] {
             if (PopupFreeAdTicket* p = self.get()) p->onClickButtonBuyWithDiamond(i);
         });
