@@ -203,7 +203,11 @@ VillageBuilding* building(engine::Transform* parent, const std::string& name, co
     auto* b = go->addComponent<VillageBuilding>();
     b->picture = picture("Picture", go->transform(), path, {0, 50}, {300, 300});
     engine::Button* tap = textButton("Button" + name, go->transform(), caption, {0, -160}, {360, 100}, kNeutralColor);
-    b->soldOut = label("SoldOut", go->transform(), text("village.soldOut"), {0, 60}, 56);
+    // The words lie on a band of their own, so that they read over any building's picture.
+    engine::GameObject* soldOut = box("SoldOut", go->transform(), {0, 60}, {330, 90});
+    addFlatImage(soldOut, {0, 0, 0, 0.7f})->setRaycastTarget(false);
+    label("Caption", soldOut->transform(), text("village.soldOut"), {0, 0}, 56);
+    b->soldOut = soldOut;
     b->soldOut->setActive(false);
     button = tap;
     return b;
