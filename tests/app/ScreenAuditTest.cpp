@@ -33,6 +33,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "src/battle/presentation/PanelNotifyTurnRollDice.h"
 #include "src/board/map/Round.h"
 #include "src/board/map/StageMap.h"
 #include "src/board/map/Tile.h"
@@ -236,8 +237,15 @@ protected:
         std::vector<Finding> found;
         engine::GameObject* hud = engine::GameObject::find("Hud");
         EXPECT_NE(hud, nullptr);
+        PanelNotifyTurnRollDice* notice = PanelNotifyTurnRollDice::instance();
+        EXPECT_NE(notice, nullptr);
         const bool walked = audit::forEachRoundOfStage1([&](int r, Round& round) {
             for (Finding& f : audit::auditBoardUnderHud(r, round, hud ? hud->transform() : nullptr)) found.push_back(f);
+            // The roll notice of every turn stands clear of the board too, at its full size.
+            if (!notice) return;
+            notice->show(engine::Texts::get("run.notice.rollMain"));
+            stepSeconds(PanelNotifyTurnRollDice::kScaleSeconds + 0.1);
+            for (Finding& f : audit::auditBoardUnderHud(r, round, notice->transform()->parent())) found.push_back(f);
         });
         EXPECT_TRUE(walked) << "the run scene holds the first stage's map";
         return found;

@@ -394,11 +394,11 @@ void buildRunFeedback() {
     image->setRaycastTarget(false);
     frame->setActive(false);
     engine::GameObject::create("MetaChangeHp", canvas->transform())->addComponent<MetaChangeHp>()->frameChangeHp = image;
-    engine::GameObject* notice = uiChild("PanelNotifyTurnRollDice", canvas->transform(), {640, 110}, {0, 300});
-    // Filled, not a bare frame: it stands over the board's tiles, which would show through its words.
+    // Inside the board's ring, just under its top row: clear of every tile and of the token wherever it stands.
+    engine::GameObject* notice = uiChild("PanelNotifyTurnRollDice", canvas->transform(), {540, 90}, {0, 214});
     addPanelImage(notice, "ui/panels/panel", {0.1f, 0.1f, 0.14f, 0.9f})->setRaycastTarget(false);
-    engine::GameObject* text = label("Text", notice->transform(), "", {0, 0}, 44);
-    text->rectTransform()->setSizeDelta({600, 100});
+    engine::GameObject* text = label("Text", notice->transform(), "", {0, 0}, 36);
+    text->rectTransform()->setSizeDelta({500, 80});
     notice->addComponent<PanelNotifyTurnRollDice>()->textNotification = text->getComponent<engine::Text>();
     engine::GameObject::create("MetaNotifyTurnRollDice", canvas->transform())->addComponent<MetaNotifyTurnRollDice>();
     // The round banner's parts rest off screen, the frame to the left and the title to the right.
