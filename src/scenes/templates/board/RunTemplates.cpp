@@ -121,7 +121,8 @@ constexpr float kDealRowWidth = PopupClaimHeroAtStart::kDealCount * kDealCardWid
 constexpr float kTestScale = 0.8f;
 
 engine::GameObject* claimWindow() {
-    engine::GameObject* go = windowFrame(std::string(PopupClaimHeroAtStart::kTemplateName), kClaimWindowSize);
+    // No title strip: on the first run the title moves down to the deal, and the strip would stand empty.
+    engine::GameObject* go = messageFrame(std::string(PopupClaimHeroAtStart::kTemplateName), kClaimWindowSize);
     auto* popup = go->addComponent<PopupClaimHeroAtStart>();
     popup->textTitle = label("Title", go->transform(), "", {0, kClaimWindowSize.y / 2 - 60}, 56)->getComponent<engine::Text>();
     popup->textDescription = label("Description", go->transform(), "", {0, 560}, 38)->getComponent<engine::Text>();
