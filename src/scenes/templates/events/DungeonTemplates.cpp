@@ -229,9 +229,11 @@ engine::GameObject* selectorCell(engine::Transform* parent, DungeonType type, bo
     auto* cell = go->addComponent<ILvSelectDungeon>();
     cell->dungeonType = type;
     cell->isLockedDungeon = locked;
-    label("Name", go->transform(), text("dungeon.name." + enumName(type)), {-150, 30}, 44)->rectTransform()->setSizeDelta({560, 80});
-    cell->textValueDungeonTicket = textOf(label("Tickets", go->transform(), "", {-150, -45}, 34));
-    cell->textValueDungeonTicket->gameObject()->rectTransform()->setSizeDelta({560, 60});
+    // The dungeon's own ticket beside its name and count, so that each entry shows what it takes.
+    pictureBox("IconTicket", go->transform(), {110, 110}, {-365, 0}, "icons/currencies/" + enumName(type) + "DungeonTicket");
+    label("Name", go->transform(), text("dungeon.name." + enumName(type)), {-80, 30}, 44)->rectTransform()->setSizeDelta({460, 80});
+    cell->textValueDungeonTicket = textOf(label("Tickets", go->transform(), "", {-80, -45}, 34));
+    cell->textValueDungeonTicket->gameObject()->rectTransform()->setSizeDelta({460, 60});
     engine::GameObject* lock = uiChild("MarkerLocked", go->transform(), {900, 200}, {0, 0});
     addFlatImage(lock, {0, 0, 0, 0.55f})->setRaycastTarget(false);
     label("Lock", lock->transform(), text("dungeon.lockedMarker"), {300, 0}, 40)->rectTransform()->setSizeDelta({280, 80});
