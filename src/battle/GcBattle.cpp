@@ -516,6 +516,16 @@ void GcBattle::keepSpacing() {
                                   unit->standing() && !unit->listEnemyInRange().empty()});
         heroSpacing_.step(heroes, run->deltaTime(),
                           [](engine::Transform* unit, float y) { setFigureOrder(unit, heroSortingOrder(y)); });
+        if (spreadHeroFigures) {
+            for (BattleSpacing::Member& m : heroes)
+                if (HeroBattleToon* unit = m.unit->gameObject()->getComponent<HeroBattleToon>()) m.breadth = m.reach = unit->drawnBreadth;
+            heroFigureSpacing_.step(heroes, run->deltaTime(), [this](engine::Transform* unit, float y) {
+                HeroBattleToon* hero = unit->gameObject()->getComponent<HeroBattleToon>();
+                if (!hero) return;
+                hero->setFigureLift(heroFigureSpacing_.liftOf(unit));
+                setFigureOrder(hero, heroSortingOrder(y));
+            });
+        }
     }
     if (!spreadEnemyFigures) return;
     // Enemies walk along the battle line only and their points are what ranges, blasts and shots see, so
@@ -525,7 +535,7 @@ void GcBattle::keepSpacing() {
     std::vector<BattleSpacing::Member> enemies;
     for (const auto& e : listEnemy_)
         if (Enemy* enemy = e.get(); enemy && enemy->isAlive)
-            enemies.push_back({enemy->transform(), enemy->figureBreadth, enemy->figureBreadth,
+            enemies.push_back({enemy->transform(), enemy->drawnBreadth, enemy->drawnBreadth,
                                !enemy->listHeroInRange().empty()});
     enemySpacing_.step(enemies, run->deltaTime(), [this](engine::Transform* unit, float y) {
         Enemy* enemy = unit->gameObject()->getComponent<Enemy>();

@@ -57,6 +57,9 @@ public:
     // Enemies that come to rest on one spot have their figures drawn apart; off, each is drawn on its point.
     // Either way they stand and fight where their walk put them.
     bool spreadEnemyFigures = true;
+    // Heroes part on their points by their figures' breadth; drawn larger than that, their figures part the
+    // rest of the way. Off, each hero's figure is drawn on its point.
+    bool spreadHeroFigures = true;
 
     // The board's way into a battle: loads the battle scene on top of the board behind the fade and starts
     // the battle in it once it is there.
@@ -157,6 +160,7 @@ private:
     std::vector<engine::Ref<Enemy>> listEnemy_;
     engine::Ref<Enemy> mainEnemy_;
     BattleSpacing heroSpacing_;
+    BattleSpacing heroFigureSpacing_{BattleSpacing::Moves::Figure};
     BattleSpacing enemySpacing_{BattleSpacing::Moves::Figure};
     BattleType battleType_ = BattleType::None;
     std::vector<RHero*> listHeroBeforeBattleEvent_;

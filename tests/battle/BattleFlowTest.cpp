@@ -194,6 +194,7 @@ struct FightRecord {
     // Every hit in the order it landed: who took it (the enemy's id, or the hero's place) and how much.
     std::vector<std::pair<int, std::int64_t>> enemyHits, heroHits;
     float mostLift = 0;
+    float mostHeroLift = 0;
     bool figuresFollowTheirLift = true;
 };
 
@@ -207,10 +208,14 @@ public:
         GcBattle* battle = startBattle(enemyId, heroes);
         if (!battle) return record_;
         battle->spreadEnemyFigures = spread;
+        battle->spreadHeroFigures = spread;
         EventRegister::StartEventListener<OnEnemyTakeDamageEvent>(this);
         EventRegister::StartEventListener<OnHeroTakeDamageEvent>(this);
         for (; record_.frames < 60 * 120 && !battle->isEnd(); ++record_.frames) {
             step();
+            for (const auto& hero : player->listHero)
+                if (const HeroBattleToon* unit = hero->heroBattleToon())
+                    record_.mostHeroLift = std::max(record_.mostHeroLift, std::fabs(unit->figureLift()));
             for (const auto& e : battle->listEnemy()) {
                 const Enemy* enemy = e.get();
                 if (!enemy) continue;
@@ -255,11 +260,12 @@ struct SpreadCase {
 
 void PrintTo(const SpreadCase& c, std::ostream* os) { *os << c.name; }
 
-class EnemyFigureSpread : public ::testing::TestWithParam<SpreadCase> {};
+class FigureSpread : public ::testing::TestWithParam<SpreadCase> {};
 
-// Enemies walk only along the battle line and their points are what ranges, blasts and shots see: drawing
-// their figures apart must leave every hit, its timing and the outcome as they were.
-TEST_P(EnemyFigureSpread, DrawsCrowdedEnemiesApartAndLeavesTheFightAsItWas) {
+// Enemies walk only along the battle line and their points are what ranges, blasts and shots see, and heroes
+// part on their points only by their figures' breadth before growth: drawing the grown figures apart must leave
+// every hit, its timing and the outcome as they were.
+TEST_P(FigureSpread, DrawsCrowdedFiguresApartAndLeavesTheFightAsItWas) {
     FightRecord spread, drawnOnPoints;
     {
         SpreadFight world;
@@ -273,6 +279,10 @@ TEST_P(EnemyFigureSpread, DrawsCrowdedEnemiesApartAndLeavesTheFightAsItWas) {
     EXPECT_GT(spread.mostLift, 0.3f) << "enemies came to rest on one another and were drawn apart";
     EXPECT_TRUE(spread.figuresFollowTheirLift);
     EXPECT_EQ(drawnOnPoints.mostLift, 0);
+    EXPECT_EQ(drawnOnPoints.mostHeroLift, 0);
+    if (GetParam().heroes.size() > 1) {
+        EXPECT_GT(spread.mostHeroLift, 0.05f) << "heroes' grown figures were drawn apart";
+    }
     EXPECT_EQ(spread.result, drawnOnPoints.result);
     EXPECT_EQ(spread.frames, drawnOnPoints.frames);
     EXPECT_EQ(spread.heroHp, drawnOnPoints.heroHp);
@@ -281,7 +291,7 @@ TEST_P(EnemyFigureSpread, DrawsCrowdedEnemiesApartAndLeavesTheFightAsItWas) {
     EXPECT_FALSE(spread.enemyHits.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EnemyFigureSpread,
+INSTANTIATE_TEST_SUITE_P(Table, FigureSpread,
                          ::testing::Values(SpreadCase{"FourMinions", 0, {6}}, SpreadCase{"EliteAndMinions", 101, {6, 8, 3, 10}}),
                          [](const ::testing::TestParamInfo<SpreadCase>& info) { return std::string(info.param.name); });
 

@@ -58,8 +58,10 @@ public:
     CharacterSpineModel* spineAnimation = nullptr;
     ProgressBarContainer* progressBar = nullptr;
     ColliderTrigger2DListener* attackRangeCollider = nullptr;
-    // How broad the drawn figure stands, for the spacing of its side.
+    // How broad the figure stands, for the spacing of its side's points; and how broad it is drawn, for the
+    // spacing of the figures alone.
     float figureBreadth = 0.5f;
+    float drawnBreadth = 0.5f;
     // Draws the figure, its bars and its markers this far above the unit's point; the point, the unit's areas
     // and where shots aim stay, so the fight does not see it.
     void setFigureLift(float lift);

@@ -143,9 +143,8 @@ engine::GameObject* buildUnit(const std::string& name, const std::string& pictur
     unit->effectBehaviourContainer = effects->transform();
     unit->progressBar = container;
     unit->attackRangeCollider = listener;
-    // Heroes part on their own points, which the fight sees, so they keep the breadth the fights were made
-    // with; enemies part only as figures, so theirs is the grown figure's whole breadth.
-    unit->figureBreadth = enemy ? drawn : breadth;
+    unit->figureBreadth = breadth;
+    unit->drawnBreadth = drawn;
     return go;
 }
 
