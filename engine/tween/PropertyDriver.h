@@ -52,8 +52,13 @@ public:
         }
         auto* t = static_cast<Transform*>(live_);
         const Vector3 v = vectorAt(e, incrementalLoop);
-        if (property_ == TweenProperty::Position)
-            t->setPosition(v);
+        if (property_ == TweenProperty::Position) {
+            // A root's world position is its local one: no call out for the parent's space.
+            if (t->parent())
+                t->setPosition(v);
+            else
+                t->setLocalPosition(v);
+        }
         else if (property_ == TweenProperty::LocalPosition)
             t->setLocalPosition(v);
         else
