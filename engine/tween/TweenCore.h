@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <optional>
+#include <functional>
+#include <variant>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -58,10 +59,10 @@ struct alignas(64) TweenCore {
     bool playing : 1 = true;
     bool fastBack : 1 = false;  // a backward yoyo pass
     bool hasOnUpdate : 1 = false;
-    TweenDriver* driver = nullptr;  // propertyDriver's or madeDriver's, or none
-    // The commonest driver lives in the record, the part a step reads on the second line: no second
-    // object to reach.
-    std::optional<PropertyDriver> propertyDriver;
+    TweenDriver* driver = nullptr;  // ownDriver's or madeDriver's, or none
+    // The commonest drivers live in the record, the part a step reads on the second line: no second
+    // object to reach. driverKind says which one driver points to.
+    std::variant<std::monostate, PropertyDriver, ValueDriver<float>> ownDriver;
 
     double time = 0;      // the local time last gone to
     double position = 0;  // within the current loop
@@ -116,10 +117,14 @@ struct alignas(64) TweenCore {
         driverKind = driver ? driver->kind() : TweenDriver::Kind::Other;
     }
     void setDriver(Object* host, TweenProperty property, PropertyDriver::Value end) {
-        propertyDriver.emplace(host, property, end);
-        driver = &*propertyDriver;
+        driver = &ownDriver.emplace<PropertyDriver>(host, property, end);
         driverKind = TweenDriver::Kind::Property;
     }
+    void setDriver(std::function<float()> getter, std::function<void(float)> setter, float end) {
+        driver = &ownDriver.emplace<ValueDriver<float>>(std::move(getter), std::move(setter), end);
+        driverKind = TweenDriver::Kind::Float;
+    }
+    PropertyDriver& propertyDriver() { return static_cast<PropertyDriver&>(*driver); }  // driverKind Property
 
     double fullDuration() const;
     bool endless() const { return loops < 0; }
@@ -179,7 +184,7 @@ private:
         if (fastBack) p = 1 - p;
         const float e = easeCurve(ease, p);  // the window keeps p strictly inside (0, 1)
         if (driverKind == TweenDriver::Kind::Property)
-            propertyDriver->step(e, 0);
+            propertyDriver().step(e, 0);
         else if (driverKind == TweenDriver::Kind::Float)
             static_cast<ValueDriver<float>&>(*driver).apply(e, 0);
         else
@@ -193,7 +198,7 @@ private:
 [[gnu::always_inline]] inline void TweenCore::drive(float e) {
     const int incremental = loopType == LoopType::Incremental ? loop : 0;
     switch (driverKind) {
-        case TweenDriver::Kind::Property: propertyDriver->apply(e, incremental); break;
+        case TweenDriver::Kind::Property: propertyDriver().apply(e, incremental); break;
         case TweenDriver::Kind::Float: static_cast<ValueDriver<float>&>(*driver).apply(e, incremental); break;
         case TweenDriver::Kind::Other: driver->apply(e, incremental); break;
     }
