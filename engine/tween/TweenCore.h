@@ -49,7 +49,8 @@ struct alignas(64) TweenCore {
     double delay = 0;
     double loopOffset = 0;  // loop * duration, as goTo computes it
     double perDuration = 0;  // 1 / duration of a tweener (0 for none): a step multiplies, never divides
-    std::uint64_t checkedEpoch = 0;  // life epoch in which target and link were last found alive; 0: not yet
+    // Life epoch plus hierarchy version when target and link were last found alive; 0: not yet.
+    std::uint64_t checkedEpoch = 0;
     Ease ease = kDefaultEase;
     TweenDriver::Kind driverKind = TweenDriver::Kind::Other;
     bool fastStepped = false;  // time and position lag behind fastFrom
@@ -136,7 +137,7 @@ struct alignas(64) TweenCore {
     void goTo(double t, bool forceEnd = false);
     // A frame's step of a root that has not ended, to local time t: as goTo, with a short way for a tween
     // well inside one loop, which needs no loop arithmetic. Its target must have been checked, and its
-    // property driver resolved, in the world's current life epoch.
+    // property driver resolved, in the world's current life epoch and hierarchy.
     void advance(double t);
     // Back to where it stood before playing, keeping the start values it read; fires nothing.
     void rewindValues();

@@ -351,8 +351,10 @@ void Tweens::advance(std::vector<TweenCore*>& roots) {
         }
         TweenCore& c = *roots[i];
         if (c.ended || c.nested) continue;
-        // Targets and links can only be lost when the epoch moves; callbacks earlier in the tick may move it.
-        const std::uint64_t epoch = engine_->lifeEpoch();
+        // Targets and links can only be lost when the life epoch moves, and a property driver's resolution
+        // only goes stale then or when the hierarchy changes: their sum moves with either. Callbacks earlier
+        // in the tick may move them.
+        const std::uint64_t epoch = engine_->lifeEpoch() + engine_->hierarchyVersion();
         if (c.checkedEpoch != epoch) {
             if (lost(c)) {
                 end(c, TweenOutcome::Killed);
