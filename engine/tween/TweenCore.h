@@ -3,9 +3,9 @@
 // Time is local to the tween and includes its delay; a sequence moves its children to their own local
 // times, so leftover time of a frame flows on into the next step of the sequence.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
-#include <functional>
 #include <variant>
 #include <vector>
 
