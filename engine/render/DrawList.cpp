@@ -18,6 +18,14 @@ void DrawList::setEnabled(bool enabled) { frame().enabled_ = enabled; }
 bool DrawList::carryOver(std::size_t from, std::size_t count) {
     if (!ended_ || from > last_.size() || count > last_.size() - from) return false;
     const std::size_t at = commands_.size();
+    if (at == 0 && from == 0 && count == last_.size() && count > 0) {
+        // The whole last frame at its own places, the commonest frame of all: the lists trade buffers, and
+        // nothing is moved or left behind to destroy.
+        commands_.swap(last_);
+        taken_ = count;
+        carried_.push_back({0, count});
+        return true;
+    }
     commands_.insert(commands_.end(), std::make_move_iterator(last_.begin() + static_cast<std::ptrdiff_t>(from)),
                      std::make_move_iterator(last_.begin() + static_cast<std::ptrdiff_t>(from + count)));
     // Moved-from husks stay behind in last_: only commands back at their own places may skip the comparison.
@@ -31,6 +39,7 @@ bool DrawList::carryOver(std::size_t from, std::size_t count) {
 }
 
 bool DrawList::sameAsLast() const {
+    if (taken_ > 0) return !husks_ && commands_.size() == taken_;
     if (!ended_ || husks_ || commands_.size() != last_.size()) return false;
     // Carried commands left moved-from husks behind in last_: only the others are compared.
     std::size_t i = 0;
@@ -51,6 +60,7 @@ void DrawList::endFrame() {
     commands_.clear();
     carried_.clear();
     husks_ = false;
+    taken_ = 0;
     ended_ = true;
     ++frameNumber_;
 }

@@ -125,6 +125,7 @@ private:
     std::vector<DrawCommand> last_;
     std::vector<Carried> carried_;  // in order; only ranges still equal to the last frame's
     bool husks_ = false;  // last_ holds moved-from commands at places this frame does not carry them to
+    std::size_t taken_ = 0;  // the whole last frame was carried by taking last_'s buffer: last_ holds none of it
     bool ended_ = false;
     std::uint64_t frameNumber_ = 0;
     std::uint64_t clears_ = 0;

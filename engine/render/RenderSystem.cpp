@@ -137,59 +137,61 @@ RenderSystem::Kind RenderSystem::kindOf(const Renderer* r) {
     return Kind::Other;
 }
 
-RenderSystem::SpriteInputs RenderSystem::spriteInputs(const SpriteRenderer& r, const DrawContext& context) {
-    SpriteInputs in{};
+bool RenderSystem::readSprite(const SpriteRenderer& r, const Transform& t, const DrawContext& context,
+                              SpriteInputs& held) {
+    // Field by field into what was held: a frame that changed nothing writes nothing.
+    bool same = true;
+    auto note = [&same](auto& field, const auto& now) {
+        if (field == now) return;
+        field = now;
+        same = false;
+    };
     const Sprite* sprite = r.sprite().get();
-    in.sprite = sprite;
-    if (sprite) {
-        in.texture = sprite->texture.get();
-        if (in.texture) {
-            in.textureWidth = in.texture->width();
-            in.textureHeight = in.texture->height();
-        }
-        in.rect = sprite->rect;
-        in.pivot = sprite->pivot;
-        in.pixelsPerUnit = sprite->pixelsPerUnit;
-        in.border = sprite->border;
-    }
+    const Texture* texture = sprite ? sprite->texture.get() : nullptr;
+    note(held.sprite, sprite);
+    note(held.texture, texture);
+    note(held.textureWidth, texture ? texture->width() : 0);
+    note(held.textureHeight, texture ? texture->height() : 0);
+    note(held.rect, sprite ? sprite->rect : Rect{});
+    note(held.pivot, sprite ? sprite->pivot : Vector2{});
+    note(held.pixelsPerUnit, sprite ? sprite->pixelsPerUnit : 0.0f);
+    note(held.border, sprite ? sprite->border : Vector4{});
     const Material* material = r.sharedMaterial().get();
-    in.material = material;
-    in.materialColor = material ? material->color() : Color::white();
-    in.textureOffset = material ? material->mainTextureOffset() : Vector2{0, 0};
-    in.color = r.color();
+    note(held.material, material);
+    note(held.materialColor, material ? material->color() : Color::white());
+    note(held.textureOffset, material ? material->mainTextureOffset() : Vector2{0, 0});
+    note(held.color, r.color());
     // A simple sprite's size is its picture's, read above; asking size() would copy the texture's handle.
-    in.size = r.drawMode() == SpriteDrawMode::Simple ? Vector2{0, 0} : r.size();
-    in.drawMode = static_cast<int>(r.drawMode());
-    in.flipX = r.flipX();
-    in.flipY = r.flipY();
-    in.placement = context.placementOf(*r.transform());
-    return in;
+    note(held.size, r.drawMode() == SpriteDrawMode::Simple ? Vector2{0, 0} : r.size());
+    note(held.drawMode, static_cast<int>(r.drawMode()));
+    note(held.flipX, r.flipX());
+    note(held.flipY, r.flipY());
+    note(held.placement, context.placementOf(t));
+    return same;
 }
 
-RenderSystem::TextInputs RenderSystem::textInputs(const TextMesh& t) {
-    const Material* material = t.sharedMaterial().get();
-    return {t.text(),
+RenderSystem::TextInputs RenderSystem::textInputs(const TextMesh& mesh, const Transform& t) {
+    const Material* material = mesh.sharedMaterial().get();
+    return {mesh.text(),
             material,
-            t.color(),
+            mesh.color(),
             material ? material->color() : Color::white(),
-            t.fontSize(),
-            t.characterSize(),
-            t.transform()->lossyScale().y,
-            static_cast<int>(t.anchor()),
-            static_cast<int>(t.fontStyle()),
-            t.colorGradient(),
-            t.transform()->position()};
+            mesh.fontSize(),
+            mesh.characterSize(),
+            t.lossyScale().y,
+            static_cast<int>(mesh.anchor()),
+            static_cast<int>(mesh.fontStyle()),
+            mesh.colorGradient(),
+            t.position()};
 }
 
 bool RenderSystem::readInputs(std::size_t i, const DrawContext& context, Drawn& d) const {
     const Renderer* r = entries_[i].renderer;
     if (d.kind == Kind::Sprite) {
         const auto& sprite = static_cast<const SpriteRenderer&>(*r);
-        const SpriteInputs now = spriteInputs(sprite, context);
-        bool same = now == d.sprite;
-        if (!same) d.sprite = now;
+        bool same = readSprite(sprite, *entries_[i].transform, context, d.sprite);
         // Without a texture the quad is captioned with the object's name.
-        if (!now.texture) {
+        if (!d.sprite.texture) {
             const std::string& name = r->gameObject()->name();
             same = same && name == d.label;
             if (name != d.label) d.label = name;
@@ -197,7 +199,7 @@ bool RenderSystem::readInputs(std::size_t i, const DrawContext& context, Drawn& 
         return same;
     }
     if (d.kind == Kind::Text) {
-        TextInputs now = textInputs(static_cast<const TextMesh&>(*r));
+        TextInputs now = textInputs(static_cast<const TextMesh&>(*r), *entries_[i].transform);
         if (now == d.text) return true;
         d.text = std::move(now);
         return false;
@@ -279,7 +281,7 @@ void RenderSystem::visit(GameObject& go) {
         sources_.insert(sources_.end(), groupSources_.begin(), groupSources_.end());
         sources_.push_back({nullptr, r});
         steps_.push_back(stepOf(sources_.back(), index));
-        entries_.push_back({r, first, static_cast<std::uint32_t>(groups_.size() + 1)});
+        entries_.push_back({r, go.transform(), first, static_cast<std::uint32_t>(groups_.size() + 1)});
     }
     for (Transform* child : go.transform()->children()) visit(*child->gameObject());
     groups_.resize(outerGroups);

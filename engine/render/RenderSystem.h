@@ -31,6 +31,7 @@ class Sprite;
 class SpriteRenderer;
 class TextMesh;
 class Texture;
+class Transform;
 
 class RenderSystem : public EngineSystem {
 public:
@@ -51,6 +52,7 @@ private:
     };
     struct Entry {
         Renderer* renderer;
+        const Transform* transform;  // the renderer's, kept: a carried frame reads it for every entry
         std::uint32_t first, count;  // its steps in steps_, outermost group first
     };
 
@@ -70,7 +72,6 @@ private:
         int drawMode;
         bool flipX, flipY;
         DrawContext::Placement placement;
-        bool operator==(const SpriteInputs&) const = default;
     };
     struct TextInputs {
         std::string text;
@@ -106,8 +107,10 @@ private:
     static Kind kindOf(const Renderer* renderer);
     // Reads the inputs of entry i into d; false when they differ from what d held.
     bool readInputs(std::size_t i, const DrawContext& context, Drawn& d) const;
-    static SpriteInputs spriteInputs(const SpriteRenderer& r, const DrawContext& context);
-    static TextInputs textInputs(const TextMesh& t);
+    // Brings held up to r's inputs now; true when they were all as held.
+    static bool readSprite(const SpriteRenderer& r, const Transform& t, const DrawContext& context,
+                           SpriteInputs& held);
+    static TextInputs textInputs(const TextMesh& mesh, const Transform& t);
     bool orderHolds() const;
     void collect();
     void visit(GameObject& go);

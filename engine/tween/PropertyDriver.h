@@ -1,8 +1,9 @@
 #pragma once
 // Drives one property of an engine object (a transform's placement, a canvas group's alpha, a graphic's
 // colour) with no closures, held by a weak handle: a lost object is never touched. The tween step calls
-// step() directly, and resolve() only after something died.
+// step() directly, and resolve() only after something died or the hierarchy changed.
 #include <cstdint>
+#include <typeinfo>
 
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
@@ -41,8 +42,15 @@ public:
     bool reverse(bool relative) override;
     void apply(float e, int incrementalLoop) override { write(host_.get(), valueAt(e, incrementalLoop)); }
     // The host as it is now; the tween step calls this whenever it finds its target alive in a new life
-    // epoch, so that within an epoch step() needs no look-up.
-    void resolve() { live_ = host_.get(); }
+    // epoch or hierarchy, so that within them step() needs no look-up.
+    void resolve() {
+        live_ = host_.get();
+        // A plain transform's local position is a field, and a root's world position is its local one:
+        // such a step writes the field alone, reading neither the object's type nor its parent.
+        const bool plain = live_ && typeid(*live_) == typeid(Transform);
+        inPlace_ = plain && (property_ == TweenProperty::LocalPosition ||
+                             (property_ == TweenProperty::Position && !static_cast<Transform*>(live_)->parent()));
+    }
     // As apply, on the host last resolved, with the commonest properties inline.
     [[gnu::always_inline]] void step(float e, int incrementalLoop) {
         if (!live_) return;
@@ -52,7 +60,9 @@ public:
         }
         auto* t = static_cast<Transform*>(live_);
         const Vector3 v = vectorAt(e, incrementalLoop);
-        if (property_ == TweenProperty::Position)
+        if (inPlace_)
+            t->Transform::setLocalPosition(v);
+        else if (property_ == TweenProperty::Position)
             t->setPosition(v);
         else if (property_ == TweenProperty::LocalPosition)
             t->setLocalPosition(v);
@@ -90,6 +100,7 @@ private:
     // What a step reads first: within the first 64 bytes.
     TweenProperty property_;
     bool reversed_ = false;
+    bool inPlace_ = false;  // as resolved: see resolve()
     Object* live_ = nullptr;
     Value start_, end_;
     Ref<Object> host_;

@@ -3,9 +3,10 @@
 // Time is local to the tween and includes its delay; a sequence moves its children to their own local
 // times, so leftover time of a frame flows on into the next step of the sequence.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
-#include <optional>
+#include <variant>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -48,7 +49,8 @@ struct alignas(64) TweenCore {
     double delay = 0;
     double loopOffset = 0;  // loop * duration, as goTo computes it
     double perDuration = 0;  // 1 / duration of a tweener (0 for none): a step multiplies, never divides
-    std::uint64_t checkedEpoch = 0;  // life epoch in which target and link were last found alive; 0: not yet
+    // Life epoch plus hierarchy version when target and link were last found alive; 0: not yet.
+    std::uint64_t checkedEpoch = 0;
     Ease ease = kDefaultEase;
     TweenDriver::Kind driverKind = TweenDriver::Kind::Other;
     bool fastStepped = false;  // time and position lag behind fastFrom
@@ -58,10 +60,10 @@ struct alignas(64) TweenCore {
     bool playing : 1 = true;
     bool fastBack : 1 = false;  // a backward yoyo pass
     bool hasOnUpdate : 1 = false;
-    TweenDriver* driver = nullptr;  // propertyDriver's or madeDriver's, or none
-    // The commonest driver lives in the record, the part a step reads on the second line: no second
-    // object to reach.
-    std::optional<PropertyDriver> propertyDriver;
+    TweenDriver* driver = nullptr;  // ownDriver's or madeDriver's, or none
+    // The commonest drivers live in the record, the part a step reads on the second line: no second
+    // object to reach. driverKind says which one driver points to.
+    std::variant<std::monostate, PropertyDriver, ValueDriver<float>> ownDriver;
 
     double time = 0;      // the local time last gone to
     double position = 0;  // within the current loop
@@ -116,10 +118,14 @@ struct alignas(64) TweenCore {
         driverKind = driver ? driver->kind() : TweenDriver::Kind::Other;
     }
     void setDriver(Object* host, TweenProperty property, PropertyDriver::Value end) {
-        propertyDriver.emplace(host, property, end);
-        driver = &*propertyDriver;
+        driver = &ownDriver.emplace<PropertyDriver>(host, property, end);
         driverKind = TweenDriver::Kind::Property;
     }
+    void setDriver(std::function<float()> getter, std::function<void(float)> setter, float end) {
+        driver = &ownDriver.emplace<ValueDriver<float>>(std::move(getter), std::move(setter), end);
+        driverKind = TweenDriver::Kind::Float;
+    }
+    PropertyDriver& propertyDriver() { return static_cast<PropertyDriver&>(*driver); }  // driverKind Property
 
     double fullDuration() const;
     bool endless() const { return loops < 0; }
@@ -131,7 +137,7 @@ struct alignas(64) TweenCore {
     void goTo(double t, bool forceEnd = false);
     // A frame's step of a root that has not ended, to local time t: as goTo, with a short way for a tween
     // well inside one loop, which needs no loop arithmetic. Its target must have been checked, and its
-    // property driver resolved, in the world's current life epoch.
+    // property driver resolved, in the world's current life epoch and hierarchy.
     void advance(double t);
     // Back to where it stood before playing, keeping the start values it read; fires nothing.
     void rewindValues();
@@ -179,7 +185,7 @@ private:
         if (fastBack) p = 1 - p;
         const float e = easeCurve(ease, p);  // the window keeps p strictly inside (0, 1)
         if (driverKind == TweenDriver::Kind::Property)
-            propertyDriver->step(e, 0);
+            propertyDriver().step(e, 0);
         else if (driverKind == TweenDriver::Kind::Float)
             static_cast<ValueDriver<float>&>(*driver).apply(e, 0);
         else
@@ -193,7 +199,7 @@ private:
 [[gnu::always_inline]] inline void TweenCore::drive(float e) {
     const int incremental = loopType == LoopType::Incremental ? loop : 0;
     switch (driverKind) {
-        case TweenDriver::Kind::Property: propertyDriver->apply(e, incremental); break;
+        case TweenDriver::Kind::Property: propertyDriver().apply(e, incremental); break;
         case TweenDriver::Kind::Float: static_cast<ValueDriver<float>&>(*driver).apply(e, incremental); break;
         case TweenDriver::Kind::Other: driver->apply(e, incremental); break;
     }

@@ -121,9 +121,15 @@ Tween Tweens::toValue(std::function<T()> getter, std::function<void(T)> setter, 
         Debug::logError("Tweens::to: a getter and a setter are required");
         return {};
     }
-    TweenCore& c = instance().create(
-        TweenKind::Tweener, duration, std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), end));
-    return Tween(c.index, c.generation);
+    if constexpr (std::is_same_v<T, float>) {
+        TweenCore& c = instance().create(TweenKind::Tweener, duration, nullptr);
+        c.setDriver(std::move(getter), std::move(setter), end);
+        return Tween(c.index, c.generation);
+    } else {
+        TweenCore& c = instance().create(
+            TweenKind::Tweener, duration, std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), end));
+        return Tween(c.index, c.generation);
+    }
 }
 template Tween Tweens::toValue<float>(std::function<float()>, std::function<void(float)>, float, float);
 template Tween Tweens::toValue<int>(std::function<int()>, std::function<void(int)>, int, float);
@@ -345,15 +351,17 @@ void Tweens::advance(std::vector<TweenCore*>& roots) {
         }
         TweenCore& c = *roots[i];
         if (c.ended || c.nested) continue;
-        // Targets and links can only be lost when the epoch moves; callbacks earlier in the tick may move it.
-        const std::uint64_t epoch = engine_->lifeEpoch();
+        // Targets and links can only be lost when the life epoch moves, and a property driver's resolution
+        // only goes stale then or when the hierarchy changes: their sum moves with either. Callbacks earlier
+        // in the tick may move them.
+        const std::uint64_t epoch = engine_->lifeEpoch() + engine_->hierarchyVersion();
         if (c.checkedEpoch != epoch) {
             if (lost(c)) {
                 end(c, TweenOutcome::Killed);
                 continue;
             }
             c.checkedEpoch = epoch;
-            if (c.propertyDriver) c.propertyDriver->resolve();
+            if (c.driverKind == TweenDriver::Kind::Property) c.propertyDriver().resolve();
         }
         if (!c.playing) continue;
         c.elapsed += delta[c.ignoreTimeScale];

@@ -32,6 +32,30 @@ TEST_F(Tweening, PositionReachesExactlyItsEndValueAtItsLastFrame) {
     EXPECT_EQ(t->position(), end);
 }
 
+TEST_F(Tweening, AWorldMoveStaysInWorldSpaceWhenItsObjectGainsOrLosesAParentMidway) {
+    // The parent is shifted and scaled, so that a world position written as a local one would show.
+    Transform* parent = box("parent");
+    parent->setPosition({10, 20, 0});
+    parent->setLocalScale({2, 2, 2});
+    for (const bool gains : {true, false}) {
+        SCOPED_TRACE(gains ? "gains a parent" : "loses its parent");
+        Transform* t = box();
+        if (!gains) t->setParent(parent, false);
+        const Vector3 end{4, -8, 0};
+        Tweens::doMove(t, end, 1.0f).setEase(Ease::Linear);
+        step(30);
+        t->setParent(gains ? parent : nullptr, true);
+        step(30);
+        const Vector3 start = gains ? Vector3{} : Vector3{10, 20, 0};
+        const Vector3 expected = start + (end - start) * 0.5f;
+        EXPECT_NEAR(t->position().x, expected.x, 1e-4);
+        EXPECT_NEAR(t->position().y, expected.y, 1e-4);
+        step(60);
+        EXPECT_NEAR(t->position().x, end.x, 1e-4);
+        EXPECT_NEAR(t->position().y, end.y, 1e-4);
+    }
+}
+
 TEST_F(Tweening, WithoutAnEaseATweenFollowsOutQuad) {
     Value x;
     x.to(10, 1.0f);
