@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiWorld.h"
@@ -36,6 +37,12 @@ SpriteView Image::readSprite(const Sprite* sprite) {
     if (!sprite) return {};
     UiWorld* ui = UiWorld::find();
     return ui && ui->spriteReader() ? ui->spriteReader()(*sprite) : viewOf(*sprite);
+}
+
+void Image::setSprite(std::shared_ptr<Sprite> sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    LayoutRebuilder::noteInputChange();
 }
 
 void Image::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0 : mathf::clamp01(amount); }
