@@ -158,6 +158,7 @@ private:
     engine::Ref<Enemy> mainEnemy_;
     BattleSpacing heroSpacing_;
     BattleSpacing enemySpacing_{BattleSpacing::Moves::Figure};
+    std::vector<BattleSpacing::Member> spacingSide_;  // keepSpacing's scratch: a frame allocates nothing
     BattleType battleType_ = BattleType::None;
     std::vector<RHero*> listHeroBeforeBattleEvent_;
     std::function<void()> callback_;
