@@ -31,7 +31,10 @@ Color greyed(Color c) {
 }
 }  // namespace
 
-void Image::setSpriteReader(SpriteReader r) { UiWorld::get().setSpriteReader(std::move(r)); }
+void Image::setSpriteReader(SpriteReader r) {
+    UiWorld::get().setSpriteReader(std::move(r));
+    LayoutRebuilder::noteInputChange();  // it answers every image's preferred size
+}
 
 SpriteView Image::readSprite(const Sprite* sprite) {
     if (!sprite) return {};

@@ -85,7 +85,8 @@ std::vector<Case> cases() {
         // What the group's own rectangle reads, up its parent chain.
         {"OwnSize", [=](World& w) { rt(w.group)->setSizeDelta({-10, 0}); }, true},
         {"OwnAnchors", [=](World& w) { rt(w.group)->setAnchorMax({0.5f, 1}); }, true},
-        {"OwnSizeAlongAnAxis", [=](World& w) { rt(w.group)->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 300); }, true},
+        {"OwnSizeAlongAnAxis",
+         [=](World& w) { rt(w.group)->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 300); }, true},
         {"OwnOffset", [=](World& w) { rt(w.group)->setOffsetMax({-20, -20}); }, true},
         {"ParentSize", [=](World& w) { rt(w.middle)->setOffsetMin({10, 0}); }, true},
         {"GrandparentSize", [=](World& w) { rt(w.outer)->setSizeDelta({-300, -1000}); }, true},
@@ -107,6 +108,12 @@ std::vector<Case> cases() {
         {"ChildLineSpacing", [](World& w) { w.label->setLineSpacing(2); }, true},
         {"ChildRichText", [](World& w) { w.label->setSupportRichText(false); }, true},
         {"ChildTextSwitchedOff", [](World& w) { w.label->setEnabled(false); }, true},
+        {"PicturesReadAnew",
+         [](World&) {
+             Image::setSpriteReader(
+                 [](const Sprite& sprite) { return SpriteView{{}, {0, 0, 1, 1}, sprite.rect.size() * 2, {}}; });
+         },
+         true},
         {"ChildPicture", [](World& w) { w.picture->setSprite(Sprite::placeholder("Wide", {45, 90})); }, true},
         {"ChildLayoutSetting", [](World& w) { w.element->setPreferredWidth(200); }, true},
         {"ChildLayoutElementSwitchedOff", [](World& w) { w.element->setEnabled(false); }, true},
