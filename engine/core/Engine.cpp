@@ -223,18 +223,21 @@ void Engine::attachComponent(GameObject& go, std::unique_ptr<Component> componen
     Component* raw = component.get();
     go.components_.push_back(std::move(component));
     go.lookups_.clear();
+    ++activityVersion_;
     if (auto* b = raw->asBehaviour(); b && !go.hooksHeld_) refresh(*b);
 }
 
 void Engine::setActive(GameObject& go, bool active) {
     if (go.activeSelf_ == active || go.isDestroyed()) return;
     go.activeSelf_ = active;
+    ++activityVersion_;
     refreshTree(go);
 }
 
 void Engine::setEnabled(Behaviour& b, bool enabled) {
     if (b.enabled_ == enabled || b.isDestroyed()) return;
     b.enabled_ = enabled;
+    ++activityVersion_;
     if (!b.gameObject()->hooksHeld_) refresh(b);
 }
 
@@ -512,6 +515,7 @@ void Engine::freeObject(GameObject& go) {
         auto& siblings = t.parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
         t.parent_ = nullptr;
+        ++activityVersion_;
     } else if (go.scene_) {
         auto& roots = go.scene_->roots_;
         auto it = std::find(roots.begin(), roots.end(), &go);

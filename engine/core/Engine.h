@@ -84,6 +84,9 @@ public:
     // Counts changes of parents, sibling order and scene, which draw order follows.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     void noteHierarchyChange() { ++hierarchyVersion_; }
+    // Counts objects switched on or off, components added, enabled or disabled, and destroyed objects let go
+    // of by their parents: with the two counts beside it, what a pass over the tree's shape has to notice.
+    std::uint64_t activityVersion() const { return activityVersion_; }
 
     // The system of type T, created in its slot (T::kSlot, or None when T names none) on first use.
     template <class T>
@@ -189,6 +192,7 @@ private:
     bool quitRequested_ = false;
     std::uint64_t lifeEpoch_ = 1;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t activityVersion_ = 0;
 };
 
 }  // namespace engine

@@ -43,12 +43,6 @@ Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to) {
     return {q.x / m, q.y / m, q.z / m, q.w / m};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v' = v + 2w(u x v) + 2u x (u x v)
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::cross(u, v) * 2.0f;
-    return v + t * w + Vector3::cross(u, t);
-}
 
 Vector3 Quaternion::eulerAngles() const {
     auto wrap = [](float deg) {

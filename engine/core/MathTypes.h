@@ -105,7 +105,13 @@ struct Quaternion {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
                 w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
     }
-    Vector3 operator*(Vector3 v) const;
+    // Here, so that a walk up a tree of transforms does not call out for every level.
+    constexpr Vector3 operator*(Vector3 v) const {
+        // v' = v + 2w(u x v) + 2u x (u x v)
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::cross(u, v) * 2.0f;
+        return v + t * w + Vector3::cross(u, t);
+    }
     constexpr bool operator==(const Quaternion&) const = default;
 };
 

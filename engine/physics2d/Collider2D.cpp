@@ -8,6 +8,36 @@
 #include "engine/physics2d/Rigidbody2D.h"
 
 namespace engine {
+namespace {
+
+struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+// What position(), rotation() and lossyScale() give, in one walk up instead of three and in their very order
+// of arithmetic: the trigger pass asks it of every collider every frame.
+Placement placementOf(const Transform& t) {
+    constexpr int kDeepest = 16;
+    const Transform* chain[kDeepest];  // the object, then its ancestors
+    int n = 0;
+    for (const Transform* a = &t; a; a = a->parent()) {
+        if (n == kDeepest) return {t.position(), t.rotation(), t.lossyScale()};
+        chain[n++] = a;
+    }
+    Placement out{t.localPosition(), chain[n - 1]->localRotation(), chain[n - 1]->localScale()};
+    for (int i = n - 2; i >= 0; --i) {
+        out.rotation = out.rotation * chain[i]->localRotation();
+        out.scale = Vector3::scale(out.scale, chain[i]->localScale());
+    }
+    for (int i = 1; i < n; ++i)
+        out.position = chain[i]->localRotation() * Vector3::scale(chain[i]->localScale(), out.position) +
+                       chain[i]->localPosition();
+    return out;
+}
+
+}  // namespace
 
 Collider2D::~Collider2D() {
     PointerHitAreas::remove(this);
@@ -44,11 +74,8 @@ void Collider2D::setOffset(Vector2 offset) {
 }
 
 const b2AABB& Collider2D::updateWorldShape() const {
-    const Transform& t = *transform();
-    Vector3 position = t.position();
+    const auto [position, rotation, scale] = placementOf(*transform());
     z_ = position.z;
-    Quaternion rotation = t.rotation();
-    Vector3 scale = t.lossyScale();
     if (!shapeBuilt_ || !(rotation == builtRotation_) || !(scale == builtScale_)) buildPlacedShape(rotation, scale);
     xf_.p = b2Vec2(position.x, position.y) + turnedOffset_;
     // Adding the position to the turned shape's bounds gives the very bounds Box2D would compute in place.

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiWorld.h"
@@ -30,12 +31,21 @@ Color greyed(Color c) {
 }
 }  // namespace
 
-void Image::setSpriteReader(SpriteReader r) { UiWorld::get().setSpriteReader(std::move(r)); }
+void Image::setSpriteReader(SpriteReader r) {
+    UiWorld::get().setSpriteReader(std::move(r));
+    LayoutRebuilder::noteInputChange();  // it answers every image's preferred size
+}
 
 SpriteView Image::readSprite(const Sprite* sprite) {
     if (!sprite) return {};
     UiWorld* ui = UiWorld::find();
     return ui && ui->spriteReader() ? ui->spriteReader()(*sprite) : viewOf(*sprite);
+}
+
+void Image::setSprite(std::shared_ptr<Sprite> sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    LayoutRebuilder::noteInputChange();
 }
 
 void Image::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0 : mathf::clamp01(amount); }

@@ -40,7 +40,8 @@ public:
     static SpriteView readSprite(const Sprite* sprite);
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void setSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    // Tells the layout pass: the picture's size is the image's preferred size.
+    void setSprite(std::shared_ptr<Sprite> sprite);
     Type type() const { return type_; }
     void setType(Type t) { type_ = t; }
     FillMethod fillMethod() const { return fillMethod_; }

@@ -1,5 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
@@ -33,6 +36,11 @@ void LayoutGroup::calculateLayoutInputHorizontal() {
 }
 
 void LayoutGroup::setLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
+    auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+    // A rebuild called from outside the pass changes the sizes a group above reads.
+    if (!same(totalMin_[axis], totalMin) || !same(totalPreferred_[axis], totalPreferred) ||
+        !same(totalFlexible_[axis], totalFlexible))
+        LayoutRebuilder::noteInputChange();
     totalMin_[axis] = totalMin;
     totalPreferred_[axis] = totalPreferred;
     totalFlexible_[axis] = totalFlexible;

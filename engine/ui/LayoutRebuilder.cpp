@@ -75,6 +75,15 @@ void LayoutRebuilder::unregisterController(UiBehaviour* c) {
         self->controllers_.removeIf([c](const Controller& e) { return e.controller == c || !e.controller; });
 }
 
+void LayoutRebuilder::noteInputChange() {
+    if (LayoutRebuilder* self = find()) ++self->inputs_;
+}
+
+LayoutRebuilder::Versions LayoutRebuilder::versions() const {
+    const Engine& engine = Engine::current();
+    return {engine.hierarchyVersion(), engine.lifeEpoch(), engine.activityVersion(), inputs_};
+}
+
 void LayoutRebuilder::markLayoutForRebuild(RectTransform* rect) {
     if (rect && Engine::exists()) Engine::current().system<LayoutRebuilder>().marked_.emplace_back(rect);
 }
@@ -127,8 +136,10 @@ void LayoutRebuilder::rebuildDirtyLayouts() {
 
 void LayoutRebuilder::rebuild() {
     if (rebuilding_) return;
-    rebuilding_ = true;
     LayoutRoleCache::prune();
+    if (versions() == read_ && marked_.empty() && !controllers_.contains([](const Controller& e) { return !e.known; }))
+        return;
+    rebuilding_ = true;
 
     std::vector<RectTransform*> roots;
     auto addRoot = [&](RectTransform* rect) {
@@ -160,6 +171,8 @@ void LayoutRebuilder::rebuild() {
                 e.known = true;
             }
         });
+    // What the rebuild itself moved is in the readings just taken.
+    read_ = versions();
     rebuilding_ = false;
 }
 

@@ -1,6 +1,25 @@
 #include "engine/ui/RectTransform.h"
 
+#include <bit>
+#include <cstdint>
+
+#include "engine/ui/LayoutRebuilder.h"
+
 namespace engine {
+
+void RectTransform::assign(Vector2& field, Vector2 v) {
+    // By bits, as the layout pass tells sizes apart: -0 from 0, and one not-a-number from itself.
+    auto bits = [](Vector2 a) {
+        return (std::uint64_t{std::bit_cast<std::uint32_t>(a.x)} << 32) | std::bit_cast<std::uint32_t>(a.y);
+    };
+    if (bits(field) == bits(v)) return;
+    field = v;
+    LayoutRebuilder::noteInputChange();
+}
+
+void RectTransform::setAnchorMin(Vector2 v) { assign(anchorMin_, v); }
+void RectTransform::setAnchorMax(Vector2 v) { assign(anchorMax_, v); }
+void RectTransform::setSizeDelta(Vector2 v) { assign(sizeDelta_, v); }
 
 Rect RectTransform::parentRect() const {
     if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
@@ -37,15 +56,17 @@ void RectTransform::setLocalPosition(Vector3 p) {
 void RectTransform::setPivot(Vector2 v) {
     Vector2 s = size();
     anchoredPosition_ += Vector2{(v.x - pivot_.x) * s.x, (v.y - pivot_.y) * s.y};
-    pivot_ = v;
+    assign(pivot_, v);
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
     Rect pr = parentRect();
+    Vector2 delta = sizeDelta_;
     if (axis == Axis::Horizontal)
-        sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
+        delta.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
     else
-        sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+        delta.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+    assign(sizeDelta_, delta);
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -58,20 +79,20 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::setOffsetMin(Vector2 v) {
     Vector2 d = v - offsetMin();
-    sizeDelta_ -= d;
+    assign(sizeDelta_, sizeDelta_ - d);
     anchoredPosition_ += Vector2{d.x * (1 - pivot_.x), d.y * (1 - pivot_.y)};
 }
 
 void RectTransform::setOffsetMax(Vector2 v) {
     Vector2 d = v - offsetMax();
-    sizeDelta_ += d;
+    assign(sizeDelta_, sizeDelta_ + d);
     anchoredPosition_ += Vector2{d.x * pivot_.x, d.y * pivot_.y};
 }
 
 void RectTransform::stretchToParent() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {0, 0};
+    assign(anchorMin_, {0, 0});
+    assign(anchorMax_, {1, 1});
+    assign(sizeDelta_, {0, 0});
     anchoredPosition_ = {0, 0};
 }
 

@@ -2,6 +2,7 @@
 // A UI transform placed by anchors in its parent's rectangle. anchoredPosition is the pivot's offset from
 // the anchor reference point (the anchors' box sampled at the pivot); the rectangle's size is the anchors'
 // span of the parent plus sizeDelta. A RectTransform without a RectTransform parent has a parent size of 0.
+// A change of anchors, pivot or size is told to the layout pass; a move is not, as no layout reads it.
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -11,16 +12,16 @@ public:
     enum class Axis { Horizontal, Vertical };
 
     Vector2 anchorMin() const { return anchorMin_; }
-    void setAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void setAnchorMin(Vector2 v);
     Vector2 anchorMax() const { return anchorMax_; }
-    void setAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void setAnchorMax(Vector2 v);
     Vector2 pivot() const { return pivot_; }
     // Moves the rectangle so that it grows around the new pivot, like the editor does.
     void setPivot(Vector2 v);
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     void setAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void setSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void setSizeDelta(Vector2 v);
 
     // In local space, relative to the pivot.
     Rect rect() const;
@@ -49,6 +50,8 @@ private:
     friend class GameObject;
     RectTransform() = default;
     Rect parentRect() const;
+    // Sets field to v and tells the layout pass when a bit of it changed.
+    static void assign(Vector2& field, Vector2 v);
     Vector2 anchorReference(const Rect& parentRect) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};

@@ -1,30 +1,48 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace engine {
 
+// Each of these changes the preferred size, which layouts read.
 void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     runsDirty_ = true;
+    LayoutRebuilder::noteInputChange();
 }
 
 void Text::setFontSize(int size) {
-    fontSize_ = std::max(0, size);
+    size = std::max(0, size);
+    if (size == fontSize_) return;
+    fontSize_ = size;
     runsDirty_ = true;
+    LayoutRebuilder::noteInputChange();
 }
 
 void Text::setFontStyle(FontStyle s) {
+    if (s == fontStyle_) return;
     fontStyle_ = s;
     runsDirty_ = true;
+    LayoutRebuilder::noteInputChange();
 }
 
 void Text::setSupportRichText(bool v) {
+    if (v == richText_) return;
     richText_ = v;
     runsDirty_ = true;
+    LayoutRebuilder::noteInputChange();
+}
+
+void Text::setLineSpacing(float v) {
+    if (std::bit_cast<std::uint32_t>(v) == std::bit_cast<std::uint32_t>(lineSpacing_)) return;
+    lineSpacing_ = v;
+    LayoutRebuilder::noteInputChange();
 }
 
 const std::vector<TextRun>& Text::runs() const {

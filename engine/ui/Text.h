@@ -38,7 +38,7 @@ public:
     bool supportRichText() const { return richText_; }
     void setSupportRichText(bool v);
     float lineSpacing() const { return lineSpacing_; }
-    void setLineSpacing(float v) { lineSpacing_ = v; }
+    void setLineSpacing(float v);
     const std::optional<VertexGradient>& colorGradient() const { return gradient_; }
     // None draws the plain colour.
     void setColorGradient(std::optional<VertexGradient> gradient) { gradient_ = gradient; }

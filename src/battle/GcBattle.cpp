@@ -509,7 +509,8 @@ void GcBattle::keepSpacing() {
     if (gamePhase_ != GamePhase::Defense || !run || run->isPaused()) return;
     // Dungeon heroes stand in holders that keep their own draw order; their line is left as placed.
     if (dungeonType_ == DungeonType::None) {
-        std::vector<BattleSpacing::Member> heroes;
+        std::vector<BattleSpacing::Member>& heroes = spacingSide_;
+        heroes.clear();
         for (RHero* hero : listHero_)
             if (HeroBattleToon* unit = hero ? hero->heroBattleToon() : nullptr; unit && unit->isAlive)
                 heroes.push_back({unit->transform(), unit->figureBreadth, spacingReach(unit),
@@ -532,7 +533,8 @@ void GcBattle::keepSpacing() {
     // only their figures part; a figure strays no more than its breadth, so shots still land by it. A figure
     // parts while a hero is in reach, also between attacks and through the slide back after a hit: a minion's
     // fight is over in a few of them.
-    std::vector<BattleSpacing::Member> enemies;
+    std::vector<BattleSpacing::Member>& enemies = spacingSide_;
+    enemies.clear();
     for (const auto& e : listEnemy_)
         if (Enemy* enemy = e.get(); enemy && enemy->isAlive)
             enemies.push_back({enemy->transform(), enemy->drawnBreadth, enemy->drawnBreadth,

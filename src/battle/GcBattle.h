@@ -162,6 +162,7 @@ private:
     BattleSpacing heroSpacing_;
     BattleSpacing heroFigureSpacing_{BattleSpacing::Moves::Figure};
     BattleSpacing enemySpacing_{BattleSpacing::Moves::Figure};
+    std::vector<BattleSpacing::Member> spacingSide_;  // keepSpacing's scratch: a frame allocates nothing
     BattleType battleType_ = BattleType::None;
     std::vector<RHero*> listHeroBeforeBattleEvent_;
     std::function<void()> callback_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace game {
 
@@ -37,10 +38,10 @@ void BattleSpacing::step(const std::vector<Member>& side, float dt,
         engine::Transform* unit = r.unit.get();
         return !unit || std::none_of(side.begin(), side.end(), [unit](const Member& m) { return m.unit == unit; });
     });
-    std::vector<Spot> taken;
-    std::vector<const engine::Transform*> seen;
-    taken.reserve(side.size());
-    seen.reserve(side.size());
+    std::vector<Spot>& taken = taken_;
+    std::vector<const engine::Transform*>& seen = seen_;
+    taken.clear();
+    seen.clear();
     for (const Member& member : side) {
         // A unit listed twice is still one figure: it does not make way for itself.
         if (!member.unit || std::find(seen.begin(), seen.end(), member.unit) != seen.end()) continue;
@@ -57,16 +58,23 @@ void BattleSpacing::step(const std::vector<Member>& side, float dt,
         const float drawn = p.y + record.lift;
         const float here = std::clamp(drawn, lane - reach, lane + reach);
         // Where it stands first, so that a unit with room never wanders; then the rows nearest to it, half a
-        // breadth apart.
-        std::vector<float> rows{here, lane};
+        // breadth apart. Sorted in place, rows equally near keeping their order; every frame, for every unit.
+        float rows[2 + 2 * kMostRows];
+        int count = 0;
+        rows[count++] = here;
+        rows[count++] = lane;
         for (int k = 1; b > 0 && k * b / 2 <= reach * 1.001f && k <= kMostRows; ++k) {
-            rows.push_back(lane + k * b / 2);
-            rows.push_back(lane - k * b / 2);
+            rows[count++] = lane + k * b / 2;
+            rows[count++] = lane - k * b / 2;
         }
-        std::stable_sort(rows.begin() + 1, rows.end(),
-                         [here](float r, float s) { return std::fabs(r - here) < std::fabs(s - here); });
+        for (int i = 2; i < count; ++i) {
+            const float row = rows[i];
+            int j = i;
+            for (; j > 1 && std::fabs(row - here) < std::fabs(rows[j - 1] - here); --j) rows[j] = rows[j - 1];
+            rows[j] = row;
+        }
         float target = here;
-        for (float row : rows) {
+        for (float row : std::span(rows, static_cast<std::size_t>(count))) {
             const engine::Vector2 at{p.x, row};
             if (std::all_of(taken.begin(), taken.end(), [&](const Spot& s) { return clear(at, b, s.at, s.breadth); })) {
                 target = row;

@@ -65,6 +65,9 @@ private:
 
     Moves moves_;
     std::vector<Record> records_;
+    // Scratch of step, kept so that a frame allocates nothing.
+    std::vector<Spot> taken_;
+    std::vector<const engine::Transform*> seen_;
 };
 
 }  // namespace game
