@@ -11,6 +11,7 @@
 
 #include "engine/anim/SkeletonDataCache.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/JsonQuickParse.h"
 #include "engine/platform/JsonNesting.h"
 #include "engine/resources/Resources.h"
 
@@ -113,7 +114,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
     if (jsonNestingDepth(json, kMaxDepth) > kMaxDepth) throw SkeletonDataError(source + ": nested too deep to be animation data");
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(json);
+        root = parseJsonQuickly<nlohmann::json>(json);
     } catch (const nlohmann::json::exception& e) {
         // A number too large for a double is not a parse error to nlohmann, but the text is still unusable.
         throw SkeletonDataError(source + ": not valid JSON: " + e.what());

@@ -1,5 +1,7 @@
 #include "engine/platform/Json.h"
 
+#include "engine/platform/JsonQuickParse.h"
+
 namespace engine {
 namespace {
 std::string joinPath(const std::string& step, const std::string& below) {
@@ -21,7 +23,7 @@ std::optional<Json> tryParseJson(std::string_view text, std::string* error) {
         return std::nullopt;
     }
     try {
-        return Json::parse(text.begin(), text.end());
+        return parseJsonQuickly<Json>(text);
     } catch (const std::exception& e) {
         if (error) *error = e.what();
         return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/JsonQuickParse.h"
 #include "engine/platform/JsonNesting.h"
 #include "engine/render/PanelPainter.h"
 #include "engine/render/PictureCache.h"
@@ -113,7 +114,7 @@ std::map<std::string, ArtEntry> ArtTable::parse(std::string_view text, std::stri
         throw ResourceError(std::string(source) + ": " + std::to_string(text.size()) + " bytes, more than the " +
                             std::to_string(kMaxFileBytes) + " allowed");
     if (jsonNestingDepth(text, kMaxDepth) > kMaxDepth) throw ResourceError(std::string(source) + ": nested too deep to be the table");
-    json root = json::parse(text, nullptr, false);
+    json root = parseJsonQuicklyOrDiscard<json>(text);
     if (root.is_discarded()) throw ResourceError(std::string(source) + ": not JSON");
     if (!root.is_object() || !root.contains("pictures") || !root["pictures"].is_object())
         throw ResourceError(std::string(source) + ": expected an object with \"pictures\"");

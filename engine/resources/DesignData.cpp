@@ -4,8 +4,10 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/platform/JsonNesting.h"
+#include "engine/platform/JsonQuickParse.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -47,9 +49,13 @@ void checkListLength(const std::string& where, const Json& list) {
     throw DesignDataError(where + ": expected " + std::string(expected) + ", found " + found(value));
 }
 
+// A place in a message, spelled out only when there is a message: reading a field that is fine builds no text.
+template <class Where>
+concept Place = std::is_invocable_r_v<std::string, const Where&>;
+
 // Integral value of any JSON number, refusing fractions and values outside [lo, hi].
-template <class I>
-I readInteger(const Json& value, const std::string& where) {
+template <class I, Place Where>
+I readInteger(const Json& value, const Where& where) {
     constexpr auto lo = std::numeric_limits<I>::min();
     constexpr auto hi = std::numeric_limits<I>::max();
     if (value.is_number_unsigned()) {
@@ -60,28 +66,28 @@ I readInteger(const Json& value, const std::string& where) {
         if (v >= lo && v <= hi) return static_cast<I>(v);
     } else if (value.is_number_float()) {
         double v = value.get<double>();
-        if (std::floor(v) != v) mismatch(where, "an integer", value);
+        if (std::floor(v) != v) mismatch(where(), "an integer", value);
         // 2.0 is still a whole number. -lo is a power of two, exact in a double, unlike hi for 64 bits.
         if (v >= static_cast<double>(lo) && v < -static_cast<double>(lo)) return static_cast<I>(v);
     } else {
-        mismatch(where, "an integer", value);
+        mismatch(where(), "an integer", value);
     }
-    throw DesignDataError(where + ": " + value.dump() + " is out of range for an integer field");
+    throw DesignDataError(where() + ": " + value.dump() + " is out of range for an integer field");
 }
 
-template <class T>
-T readValue(const Json& value, const std::string& where) {
+template <class T, Place Where>
+T readValue(const Json& value, const Where& where) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!value.is_boolean()) mismatch(where, "true or false", value);
+        if (!value.is_boolean()) mismatch(where(), "true or false", value);
         return value.get<bool>();
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!value.is_string()) mismatch(where, "a string", value);
+        if (!value.is_string()) mismatch(where(), "a string", value);
         return value.get<std::string>();
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!value.is_number()) mismatch(where, "a number", value);
+        if (!value.is_number()) mismatch(where(), "a number", value);
         double v = value.get<double>();
         if (std::abs(v) > static_cast<double>(std::numeric_limits<T>::max()))
-            throw DesignDataError(where + ": " + value.dump() + " is out of range for a number field");
+            throw DesignDataError(where() + ": " + value.dump() + " is out of range for a number field");
         return static_cast<T>(v);
     } else {
         return readInteger<T>(value, where);
@@ -143,13 +149,13 @@ bool DataRecord::has(std::string_view field) const { return find(field) != nullp
 
 template <DataScalar T>
 T DataRecord::required(std::string_view field) const {
-    return readValue<T>(need(field), fieldWhere(field));
+    return readValue<T>(need(field), [&] { return fieldWhere(field); });
 }
 
 template <DataScalar T>
 T DataRecord::optional(std::string_view field, T fallback) const {
     const Json* value = find(field);
-    return value ? readValue<T>(*value, fieldWhere(field)) : fallback;
+    return value ? readValue<T>(*value, [&] { return fieldWhere(field); }) : fallback;
 }
 
 DataRecord DataRecord::record(std::string_view field) const { return {document_, &need(field), fieldWhere(field)}; }
@@ -180,13 +186,12 @@ std::vector<DataRecord> DataRecord::optionalRecords(std::string_view field) cons
 template <DataScalar T>
 std::vector<T> DataRecord::list(std::string_view field) const {
     const Json& items = need(field);
-    std::string where = fieldWhere(field);
-    if (!items.is_array()) mismatch(where, "a list", items);
-    checkListLength(where, items);
+    if (!items.is_array()) mismatch(fieldWhere(field), "a list", items);
+    if (items.size() > DataFile::kMaxListLength) checkListLength(fieldWhere(field), items);
     std::vector<T> result;
     result.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        result.push_back(readValue<T>(items[i], where + ": item " + std::to_string(i)));
+        result.push_back(readValue<T>(items[i], [&] { return fieldWhere(field) + ": item " + std::to_string(i); }));
     return result;
 }
 
@@ -243,7 +248,7 @@ DataFile DataFile::parse(std::string name, std::string_view text) {
     if (std::size_t depth = jsonNestingDepth(text, kMaxDepth); depth > kMaxDepth)
         throw DesignDataError(name + ": lists and objects nested more than " + std::to_string(kMaxDepth) + " deep");
     try {
-        return DataFile(name, std::make_shared<const Json>(Json::parse(text)));
+        return DataFile(name, std::make_shared<const Json>(parseJsonQuickly<Json>(text)));
     } catch (const Json::parse_error& e) {
         auto [line, column] = lineAndColumn(text, e.byte);
         throw DesignDataError(name + ": invalid JSON at line " + std::to_string(line) + ", column " +

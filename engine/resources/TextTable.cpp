@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/JsonQuickParse.h"
 #include "engine/platform/JsonNesting.h"
 #include "engine/resources/Resources.h"
 
@@ -39,7 +40,7 @@ TextTable::Entries TextTable::parse(std::string_view json, std::string_view file
     if (jsonNestingDepth(json, kMaxDepth) > kMaxDepth) fail(fileName, "not one object of key -> text (nested too deep)");
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(json);
+        root = parseJsonQuickly<nlohmann::json>(json);
     } catch (const nlohmann::json::exception& e) {
         // A number too large for a double is not a parse error to nlohmann, but the text is no table either.
         fail(fileName, std::string("not JSON (") + e.what() + ")");
