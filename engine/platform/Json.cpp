@@ -18,12 +18,13 @@ JsonDecodeError::JsonDecodeError(std::string path, std::string reason)
     : std::runtime_error(describe(path, reason)), path_(std::move(path)), reason_(std::move(reason)) {}
 
 std::optional<Json> tryParseJson(std::string_view text, std::string* error) {
+    if (auto quick = readJsonQuickly<Json>(text, kMaxJsonDepth)) return quick;
     if (jsonNestingDepth(text) > kMaxJsonDepth) {
         if (error) *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return std::nullopt;
     }
     try {
-        return parseJsonQuickly<Json>(text);
+        return Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {
         if (error) *error = e.what();
         return std::nullopt;

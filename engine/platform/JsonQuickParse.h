@@ -3,10 +3,12 @@
 // nlohmann's own parser passes each character through its position tracking and token buffer, which made
 // it most of the start-up's time. It takes on only what it can read exactly as nlohmann would (the same
 // values, the same number kinds, the last of a repeated key); anything else (malformed text, a byte order
-// mark, a number at the edge of its range, nesting deeper than kMaxQuickDepth) it leaves to nlohmann, so
-// that nlohmann's result, or its error and message, stand as they always did.
+// mark, a number at the edge of its range, nesting deeper than asked) it leaves to its caller's own path,
+// so that nlohmann's result, or the caller's error and message, stand as they always did. Its depth is
+// counted as jsonNestingDepth counts it, so a text it reads also passes the caller's check of nesting.
 //
-//   Json root = engine::parseJsonQuickly<Json>(text);   // throws what Json::parse(text) throws
+//   if (auto quick = engine::readJsonQuickly<Json>(text, kMaxDepth)) return *quick;
+//   ... the depth check and Json::parse(text), as before
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -20,12 +22,10 @@ namespace engine {
 
 namespace jsonquick {
 
-inline constexpr std::size_t kMaxQuickDepth = 256;
-
 template <class BasicJson>
 class Reader {
 public:
-    explicit Reader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+    Reader(std::string_view text, std::size_t maxDepth) : at_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth) {}
 
     // The whole text as one value; empty when the text is not one this reader takes on.
     std::optional<BasicJson> document() {
@@ -71,7 +71,7 @@ private:
     }
 
     bool readObject(BasicJson& out, std::size_t depth) {
-        if (depth > kMaxQuickDepth) return false;
+        if (depth > maxDepth_) return false;
         ++at_;
         out = BasicJson::object();
         Object& object = out.template get_ref<Object&>();
@@ -105,7 +105,7 @@ private:
     }
 
     bool readArray(BasicJson& out, std::size_t depth) {
-        if (depth > kMaxQuickDepth) return false;
+        if (depth > maxDepth_) return false;
         ++at_;
         out = BasicJson::array();
         Array& array = out.template get_ref<Array&>();
@@ -287,22 +287,16 @@ private:
 
     const char* at_;
     const char* end_;
+    std::size_t maxDepth_;
 };
 
 }  // namespace jsonquick
 
-// The value of `text`, as BasicJson::parse(text) reads it; what that throws, this throws.
+// The value of `text` as BasicJson::parse(text) reads it, when the quick reader takes the text on and its
+// lists and objects nest no deeper than maxDepth (a recursion bound too); empty otherwise.
 template <class BasicJson>
-BasicJson parseJsonQuickly(std::string_view text) {
-    if (auto value = jsonquick::Reader<BasicJson>(text).document()) return std::move(*value);
-    return BasicJson::parse(text);
-}
-
-// As BasicJson::parse(text, nullptr, false): a discarded value for text that is not JSON.
-template <class BasicJson>
-BasicJson parseJsonQuicklyOrDiscard(std::string_view text) {
-    if (auto value = jsonquick::Reader<BasicJson>(text).document()) return std::move(*value);
-    return BasicJson::parse(text, nullptr, false);
+std::optional<BasicJson> readJsonQuickly(std::string_view text, std::size_t maxDepth) {
+    return jsonquick::Reader<BasicJson>(text, maxDepth).document();
 }
 
 }  // namespace engine

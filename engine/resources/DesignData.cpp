@@ -1,9 +1,15 @@
 #include "engine/resources/DesignData.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <sstream>
+#include <thread>
 #include <type_traits>
 
 #include "engine/platform/JsonNesting.h"
@@ -245,10 +251,11 @@ DataFile DataFile::read(const std::filesystem::path& file, std::string name) {
 
 DataFile DataFile::parse(std::string name, std::string_view text) {
     if (text.size() > kMaxFileBytes) throw DesignDataError(name + ": " + tooBig(text.size(), "bytes", kMaxFileBytes));
+    if (auto quick = readJsonQuickly<Json>(text, kMaxDepth)) return DataFile(name, std::make_shared<const Json>(std::move(*quick)));
     if (std::size_t depth = jsonNestingDepth(text, kMaxDepth); depth > kMaxDepth)
         throw DesignDataError(name + ": lists and objects nested more than " + std::to_string(kMaxDepth) + " deep");
     try {
-        return DataFile(name, std::make_shared<const Json>(parseJsonQuickly<Json>(text)));
+        return DataFile(name, std::make_shared<const Json>(Json::parse(text)));
     } catch (const Json::parse_error& e) {
         auto [line, column] = lineAndColumn(text, e.byte);
         throw DesignDataError(name + ": invalid JSON at line " + std::to_string(line) + ", column " +
@@ -282,6 +289,65 @@ std::optional<DataRecord> DataFile::findById(std::string_view id) const {
             return record;
     }
     return std::nullopt;
+}
+
+// ---- DataFileSet
+
+struct DataFileSet::Shared {
+    struct Slot {
+        std::string name;
+        std::optional<DataFile> file;
+        std::exception_ptr failure;
+        bool done = false;
+        bool taken = false;
+    };
+    std::vector<Slot> slots;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::vector<std::thread> workers;
+
+    void work() {
+        for (std::size_t i = next++; i < slots.size() && !stopping; i = next++) {
+            std::optional<DataFile> file;
+            std::exception_ptr failure;
+            try {
+                file.emplace(DataFile::open(slots[i].name));
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            std::lock_guard lock(mutex);
+            slots[i].file = std::move(file);
+            slots[i].failure = failure;
+            slots[i].done = true;
+            finished.notify_all();
+        }
+    }
+};
+
+DataFileSet::DataFileSet(std::vector<std::string_view> names) : shared_(std::make_unique<Shared>()) {
+    for (std::string_view name : names) shared_->slots.push_back({std::string(name), std::nullopt, nullptr, false, false});
+    // Found here, once, so that the workers only read it.
+    Resources::assetsRoot();
+    const std::size_t count = std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()), names.size()});
+    for (std::size_t i = 0; i < count; ++i) shared_->workers.emplace_back([shared = shared_.get()] { shared->work(); });
+}
+
+DataFileSet::~DataFileSet() {
+    shared_->stopping = true;
+    for (std::thread& worker : shared_->workers) worker.join();
+}
+
+DataFile DataFileSet::take(std::string_view name) {
+    Shared& shared = *shared_;
+    auto slot = std::find_if(shared.slots.begin(), shared.slots.end(), [&](const Shared::Slot& s) { return s.name == name && !s.taken; });
+    if (slot == shared.slots.end()) return DataFile::open(name);
+    std::unique_lock lock(shared.mutex);
+    shared.finished.wait(lock, [&] { return slot->done; });
+    slot->taken = true;
+    if (slot->failure) std::rethrow_exception(slot->failure);
+    return std::move(*slot->file);
 }
 
 }  // namespace engine

@@ -79,6 +79,8 @@ engine::TextTable::Entries AssetCheck::readTexts() {
 }
 
 void AssetCheck::run() {
+    // Read on a worker while the design data are read here; a fault of it is still met after theirs.
+    engine::Engine::current().system<engine::ArtTable>().readAhead();
     checked([] { PersistenceAsset::instance(); });
     requireFile("art/pictures.json");
     checked([] { engine::Engine::current().system<engine::ArtTable>().exists(); });

@@ -1,5 +1,5 @@
-// The quick reader gives exactly what nlohmann's parser gives: the same values and number kinds for text it
-// reads, and nlohmann's own result or error for text it leaves to it.
+// The quick reader gives exactly what nlohmann's parser gives for the text it takes on, and leaves to its
+// caller every text nlohmann refuses; its depth is the nesting check's.
 #include "engine/platform/JsonQuickParse.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/JsonNesting.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TempFolder.h"
 
@@ -38,28 +39,22 @@ bool same(const J& a, const J& b) {
     return a == b;
 }
 
-// nlohmann's outcome: the value, or the text of what it threw.
+// Returns whether the quick reader took the text on.
 template <class J>
-std::pair<std::optional<J>, std::string> outcome(const std::string& text, J (*parse)(std::string_view)) {
-    try {
-        return {parse(text), ""};
-    } catch (const std::exception& e) {
-        return {std::nullopt, e.what()};
-    }
-}
-
-template <class J>
-void expectAsNlohmann(const std::string& text) {
+bool expectAsNlohmann(const std::string& text) {
     SCOPED_TRACE(text.size() > 200 ? text.substr(0, 200) + "..." : text);
-    const auto theirs = outcome<J>(text, [](std::string_view t) { return J::parse(t); });
-    const auto ours = outcome<J>(text, [](std::string_view t) { return engine::parseJsonQuickly<J>(t); });
-    EXPECT_EQ(ours.second, theirs.second);
-    ASSERT_EQ(ours.first.has_value(), theirs.first.has_value());
-    if (theirs.first) {
-        EXPECT_TRUE(same(*ours.first, *theirs.first)) << ours.first->dump() << " vs " << theirs.first->dump();
+    std::optional<J> theirs;
+    try {
+        theirs = J::parse(text);
+    } catch (const nlohmann::json::exception&) {
     }
-    const J discarded = engine::parseJsonQuicklyOrDiscard<J>(text);
-    EXPECT_EQ(discarded.is_discarded(), !theirs.first.has_value());
+    const std::optional<J> ours = engine::readJsonQuickly<J>(text, 1000);
+    if (!ours) return false;
+    EXPECT_TRUE(theirs) << "read what nlohmann refuses";
+    if (theirs) {
+        EXPECT_TRUE(same(*ours, *theirs)) << ours->dump() << " vs " << theirs->dump();
+    }
+    return true;
 }
 
 const std::vector<std::string> kTexts = {
@@ -92,27 +87,36 @@ const std::vector<std::string> kTexts = {
 };
 
 TEST(JsonQuickParse, ReadsAsNlohmannReads) {
+    int taken = 0;
     for (const std::string& text : kTexts) {
-        expectAsNlohmann<nlohmann::json>(text);
+        taken += expectAsNlohmann<nlohmann::json>(text);
         expectAsNlohmann<nlohmann::ordered_json>(text);
     }
+    EXPECT_GT(taken, 10) << "the quick reader left nearly everything to nlohmann";
 }
 
-TEST(JsonQuickParse, DeepNestingIsLeftToNlohmann) {
-    for (std::size_t depth : {std::size_t{255}, std::size_t{256}, std::size_t{257}, std::size_t{2000}}) {
-        expectAsNlohmann<nlohmann::json>(std::string(depth, '[') + std::string(depth, ']'));
-        expectAsNlohmann<nlohmann::json>(std::string(depth, '['));
+// Text nested deeper than asked is left to the caller's check, at the depth the check counts.
+TEST(JsonQuickParse, DepthIsTheNestingChecksDepth) {
+    const std::vector<std::string> texts = {"7", "[]", R"({"a": [1, {"b": "[[["}]})", R"([[[["\\"]]], {}])", std::string(300, '[') + std::string(300, ']')};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::size_t depth = engine::jsonNestingDepth(text, 1000);
+        EXPECT_TRUE(engine::readJsonQuickly<nlohmann::json>(text, depth));
+        if (depth > 0) {
+            EXPECT_FALSE(engine::readJsonQuickly<nlohmann::json>(text, depth - 1));
+        }
     }
 }
 
-// Every JSON file the game ships reads the same both ways, key order included.
+// Every JSON file the game ships is read the quick way, and reads the same as nlohmann reads it, key order
+// included.
 TEST(JsonQuickParse, EveryShippedFileReadsAsNlohmannReads) {
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(engine::Resources::assetsRoot())) {
         if (entry.path().extension() != ".json") continue;
         ++files;
         SCOPED_TRACE(entry.path().string());
-        expectAsNlohmann<nlohmann::ordered_json>(engine::testing::readBytes(entry.path()));
+        EXPECT_TRUE(expectAsNlohmann<nlohmann::ordered_json>(engine::testing::readBytes(entry.path())));
     }
     EXPECT_GT(files, 0);
 }
