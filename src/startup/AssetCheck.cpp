@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,7 +64,10 @@ void checkSounds() {
     std::sort(sounds.begin(), sounds.end());
     for (const fs::path& sound : sounds) {
         std::ifstream in(sound, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Whole, through the stream's buffer: a character at a time took half of this check.
+        std::ostringstream read;
+        read << in.rdbuf();
+        const std::string bytes = std::move(read).str();
         const std::string name = "audio/" + sound.filename().string();
         if (!in.good() && !in.eof()) refuse(name + ": cannot be read");
         if (const std::string fault = engine::soundFileFault(bytes, sound.extension().string()); !fault.empty()) refuse(name + ": " + fault);
