@@ -35,6 +35,10 @@ TextTable::Entries TextTable::readFile(const std::filesystem::path& file) {
     return parse(text.str(), file.string());
 }
 
+std::future<TextTable::Entries> TextTable::readFileAhead(std::filesystem::path file) {
+    return std::async(std::launch::async, &TextTable::readFile, std::move(file));
+}
+
 TextTable::Entries TextTable::parse(std::string_view json, std::string_view fileName) {
     if (json.size() > kMaxFileBytes) fail(fileName, "the table holds " + tooBig(json.size(), kMaxFileBytes));
     std::optional<nlohmann::json> root = readJsonQuickly<nlohmann::json>(json, kMaxDepth);

@@ -75,9 +75,13 @@ void checkSounds() {
 }
 }  // namespace
 
-engine::TextTable::Entries AssetCheck::readTexts() {
+std::future<engine::TextTable::Entries> AssetCheck::readTextsAhead() {
+    return engine::TextTable::readFileAhead(engine::Texts::defaultFile());
+}
+
+engine::TextTable::Entries AssetCheck::readTexts(std::future<engine::TextTable::Entries>& ahead) {
     engine::TextTable::Entries texts;
-    checked([&] { texts = engine::TextTable::readFile(engine::Texts::defaultFile()); });
+    checked([&] { texts = ahead.get(); });
     return texts;
 }
 
