@@ -129,6 +129,8 @@ int run(app::Options options) {
         options.autoplay = true;
     }
 
+    // Read meanwhile; taken, and a broken table refused, where the start needs it.
+    auto textsAhead = game::AssetCheck::readTextsAhead();
     engine::Random::initState(options.seed ? *options.seed : seedFromClock());
     if (!options.dataDir.empty()) engine::Application::setPersistentDataPath(options.dataDir);
     // A store that cannot be opened stops the start with its reason; it is never replaced by an empty one.
@@ -136,7 +138,7 @@ int run(app::Options options) {
     if (!options.saveJournal.empty())
         engine::PlayerPrefs::setJournal(std::make_unique<engine::SaveJournal>(options.saveJournal));
     // Read before the first window opens: a broken table stops the start, naming the file.
-    engine::TextTable::Entries texts = game::AssetCheck::readTexts();
+    engine::TextTable::Entries texts = game::AssetCheck::readTexts(textsAhead);
     app::reportSaveFailuresToThePlayer();
     if (!windowed && !options.autoplay && options.frames == 0)
         note("running headless until stopped: press Ctrl+C or send SIGTERM (--frames N or --autoplay end by themselves)");

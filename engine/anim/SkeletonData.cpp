@@ -11,6 +11,7 @@
 
 #include "engine/anim/SkeletonDataCache.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/JsonQuickParse.h"
 #include "engine/platform/JsonNesting.h"
 #include "engine/resources/Resources.h"
 
@@ -110,13 +111,17 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
     if (json.size() > kMaxFileBytes)
         throw SkeletonDataError(source + ": " + std::to_string(json.size()) + " bytes, more than the " +
                                 std::to_string(kMaxFileBytes) + " allowed");
-    if (jsonNestingDepth(json, kMaxDepth) > kMaxDepth) throw SkeletonDataError(source + ": nested too deep to be animation data");
     nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& e) {
-        // A number too large for a double is not a parse error to nlohmann, but the text is still unusable.
-        throw SkeletonDataError(source + ": not valid JSON: " + e.what());
+    if (auto quick = readJsonQuickly<nlohmann::json>(json, kMaxDepth)) {
+        root = std::move(*quick);
+    } else {
+        if (jsonNestingDepth(json, kMaxDepth) > kMaxDepth) throw SkeletonDataError(source + ": nested too deep to be animation data");
+        try {
+            root = nlohmann::json::parse(json);
+        } catch (const nlohmann::json::exception& e) {
+            // A number too large for a double is not a parse error to nlohmann, but the text is still unusable.
+            throw SkeletonDataError(source + ": not valid JSON: " + e.what());
+        }
     }
     if (!root.is_object()) fail(source, "(top)", "must be an object");
     std::string figure = text(root, "figure", source, "");

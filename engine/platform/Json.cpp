@@ -1,5 +1,7 @@
 #include "engine/platform/Json.h"
 
+#include "engine/platform/JsonQuickParse.h"
+
 namespace engine {
 namespace {
 std::string joinPath(const std::string& step, const std::string& below) {
@@ -16,6 +18,7 @@ JsonDecodeError::JsonDecodeError(std::string path, std::string reason)
     : std::runtime_error(describe(path, reason)), path_(std::move(path)), reason_(std::move(reason)) {}
 
 std::optional<Json> tryParseJson(std::string_view text, std::string* error) {
+    if (auto quick = readJsonQuickly<Json>(text, kMaxJsonDepth)) return quick;
     if (jsonNestingDepth(text) > kMaxJsonDepth) {
         if (error) *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return std::nullopt;

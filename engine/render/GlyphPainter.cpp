@@ -1,11 +1,12 @@
 #include "engine/render/GlyphPainter.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <utility>
+
+#include "engine/render/FontConfigLibrary.h"
+#include "engine/render/TtfLibrary.h"
 
 namespace engine {
 namespace {
@@ -228,23 +229,24 @@ Texture toTexture(Canvas& canvas, bool flipX) {
 std::string GlyphPainter::findFont() {
     std::string found;
     // A configuration of our own, destroyed after the question: fontconfig's global one is never freed.
-    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Color Emoji"));
-        FcConfigSubstitute(config, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
+    const FontConfigLibrary* fc = FontConfigLibrary::get();
+    if (FcConfig* config = fc ? fc->initLoadConfigAndFonts() : nullptr) {
+        FcPattern* pattern = fc->nameParse(reinterpret_cast<const FcChar8*>("Noto Color Emoji"));
+        fc->configSubstitute(config, pattern, FcMatchPattern);
+        fc->defaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+        if (FcPattern* match = fc->fontMatch(config, pattern, &result)) {
             FcChar8* file = nullptr;
             FcChar8* family = nullptr;
             // fontconfig answers every query with its nearest font: take it only when it is the one asked for.
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-                FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+            if (fc->patternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+                fc->patternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
                 std::string(reinterpret_cast<const char*>(family)) == "Noto Color Emoji")
                 found = reinterpret_cast<const char*>(file);
-            FcPatternDestroy(match);
+            fc->patternDestroy(match);
         }
-        FcPatternDestroy(pattern);
-        FcConfigDestroy(config);
+        fc->patternDestroy(pattern);
+        fc->configDestroy(config);
     }
     std::error_code error;
     if (found.empty() && std::filesystem::is_regular_file(kDebianPath, error)) found = kDebianPath;
@@ -252,22 +254,22 @@ std::string GlyphPainter::findFont() {
 }
 
 GlyphPainter::GlyphPainter(std::string fontPath) : fontPath_(std::move(fontPath)) {
-    if (fontPath_.empty()) return;
-    if (TTF_Init() != 0) return;
+    if (fontPath_.empty() || !TtfLibrary::get()) return;
+    if (ttf().init() != 0) return;
     ttfStarted_ = true;
-    font_ = TTF_OpenFont(fontPath_.c_str(), kNativeStrike);
+    font_ = ttf().openFont(fontPath_.c_str(), kNativeStrike);
 }
 
 GlyphPainter::~GlyphPainter() {
-    if (font_) TTF_CloseFont(font_);
-    if (ttfStarted_) TTF_Quit();
+    if (font_) ttf().closeFont(font_);
+    if (ttfStarted_) ttf().quit();
 }
 
 bool GlyphPainter::provides(const std::string& glyph) const {
     if (!font_) return false;
     const auto points = codePoints(glyph);
     return !points.empty() && std::all_of(points.begin(), points.end(), [this](std::uint32_t cp) {
-        return TTF_GlyphIsProvided32(font_, cp) != 0;
+        return ttf().glyphIsProvided32(font_, cp) != 0;
     });
 }
 
@@ -282,7 +284,7 @@ const GlyphPainter::Raster& GlyphPainter::raster(const std::string& glyph) {
         else { text += static_cast<char>(0xF0 | (cp >> 18)); text += static_cast<char>(0x80 | ((cp >> 12) & 0x3F)); text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F)); }
         text += static_cast<char>(0x80 | (cp & 0x3F));
     }
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* drawn = ttf().renderUtf8Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!drawn) return it->second;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(drawn);

@@ -1,14 +1,14 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/render/ImageLibrary.h"
 
 namespace engine {
 namespace {
@@ -56,11 +56,6 @@ std::optional<Size> jpegSize(const std::vector<std::uint8_t>& b) {
     return std::nullopt;
 }
 
-void initImageLibrary() {
-    static std::once_flag once;  // a platform fact: SDL_image is set up once a process, not once a world
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-}
-
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
@@ -75,10 +70,11 @@ SurfacePtr decode(const std::vector<std::uint8_t>& bytes) {
     auto size = png ? pngSize(bytes) : jpegSize(bytes);
     if (!size || size->width < 1 || size->height < 1 || size->width > Texture::maxSize || size->height > Texture::maxSize)
         return nullptr;
-    initImageLibrary();
+    const ImageLibrary* library = ImageLibrary::get();
+    if (!library) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    SurfacePtr image(png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw));
+    SurfacePtr image(png ? library->loadPngRw(rw) : library->loadJpgRw(rw));
     SDL_RWclose(rw);
     if (!image) return nullptr;
     return SurfacePtr(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -159,8 +155,8 @@ bool Texture::loadImage(const std::vector<std::uint8_t>& bytes) {
 
 std::vector<std::uint8_t> Texture::encodeToPNG() const {
     std::vector<std::uint8_t> out;
-    if (pixels_.empty()) return out;
-    initImageLibrary();
+    const ImageLibrary* library = ImageLibrary::get();
+    if (pixels_.empty() || !library) return out;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_, height_, 32,
                                                           width_ * 4, SDL_PIXELFORMAT_RGBA32));
     SDL_RWops* rw = SDL_AllocRW();
@@ -175,7 +171,7 @@ std::vector<std::uint8_t> Texture::encodeToPNG() const {
     rw->write = vectorWrite;
     rw->close = vectorClose;
     rw->hidden.unknown.data1 = &out;
-    if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) return {};
+    if (library->savePngRw(surface.get(), rw, 1) != 0) return {};
     return out;
 }
 

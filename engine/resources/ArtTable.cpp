@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/JsonQuickParse.h"
 #include "engine/platform/JsonNesting.h"
 #include "engine/render/PanelPainter.h"
 #include "engine/render/PictureCache.h"
@@ -112,9 +113,14 @@ std::map<std::string, ArtEntry> ArtTable::parse(std::string_view text, std::stri
     if (text.size() > kMaxFileBytes)
         throw ResourceError(std::string(source) + ": " + std::to_string(text.size()) + " bytes, more than the " +
                             std::to_string(kMaxFileBytes) + " allowed");
-    if (jsonNestingDepth(text, kMaxDepth) > kMaxDepth) throw ResourceError(std::string(source) + ": nested too deep to be the table");
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) throw ResourceError(std::string(source) + ": not JSON");
+    json root;
+    if (auto quick = readJsonQuickly<json>(text, kMaxDepth)) {
+        root = std::move(*quick);
+    } else {
+        if (jsonNestingDepth(text, kMaxDepth) > kMaxDepth) throw ResourceError(std::string(source) + ": nested too deep to be the table");
+        root = json::parse(text, nullptr, false);
+        if (root.is_discarded()) throw ResourceError(std::string(source) + ": not JSON");
+    }
     if (!root.is_object() || !root.contains("pictures") || !root["pictures"].is_object())
         throw ResourceError(std::string(source) + ": expected an object with \"pictures\"");
     std::map<std::string, ArtEntry> entries;
@@ -122,17 +128,27 @@ std::map<std::string, ArtEntry> ArtTable::parse(std::string_view text, std::stri
     return entries;
 }
 
-void ArtTable::ensureLoaded() {
-    if (loaded_) return;
-    loaded_ = true;
-    const std::filesystem::path file = Resources::assetsRoot() / "art" / "pictures.json";
+std::optional<ArtTable::Entries> ArtTable::read(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     if (!in) throw ResourceError("cannot read " + file.string());
-    for (auto& [path, entry] : parse(text.str(), "art/pictures.json")) entries_.emplace(path, std::move(entry));
+    return parse(text.str(), "art/pictures.json");
+}
+
+void ArtTable::readAhead() {
+    if (loaded_ || ahead_.valid()) return;
+    ahead_ = std::async(std::launch::async, &ArtTable::read, Resources::assetsRoot() / "art" / "pictures.json");
+}
+
+void ArtTable::ensureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    std::optional<Entries> table = ahead_.valid() ? ahead_.get() : read(Resources::assetsRoot() / "art" / "pictures.json");
+    if (!table) return;
+    for (auto& [path, entry] : *table) entries_.emplace(path, std::move(entry));
     exists_ = true;
 }
 

@@ -11,6 +11,8 @@
 // panel (a PanelPainter style); an entry has at least glyphs, pips, a shape or a panel. A table that does
 // not parse, or an entry with a field of the wrong kind, throws ResourceError naming the path and field: bad
 // shipped art is a fault, not a missing picture.
+#include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,6 +43,9 @@ public:
 
     // The table under the current assets root, read at the first call; false when there is none.
     bool exists();
+    // Starts reading the table on a worker thread, for a start that has other work meanwhile; the first call
+    // that needs the table waits for it and meets what reading it then would have met.
+    void readAhead();
     const ArtEntry* find(std::string_view path);
     // Every path of the table, in order.
     std::vector<std::string> paths();
@@ -57,12 +62,16 @@ public:
     void set(std::map<std::string, ArtEntry> entries);
 
 private:
+    using Entries = std::map<std::string, ArtEntry>;
+    // Empty when there is no file.
+    static std::optional<Entries> read(const std::filesystem::path& file);
     void ensureLoaded();
 
     bool loaded_ = false;
     bool exists_ = false;
     std::map<std::string, ArtEntry, std::less<>> entries_;
     std::set<std::string, std::less<>> warned_;
+    std::future<std::optional<Entries>> ahead_;
 };
 
 }  // namespace engine

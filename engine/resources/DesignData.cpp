@@ -1,11 +1,19 @@
 #include "engine/resources/DesignData.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <type_traits>
 
 #include "engine/platform/JsonNesting.h"
+#include "engine/platform/JsonQuickParse.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -47,9 +55,13 @@ void checkListLength(const std::string& where, const Json& list) {
     throw DesignDataError(where + ": expected " + std::string(expected) + ", found " + found(value));
 }
 
+// A place in a message, spelled out only when there is a message: reading a field that is fine builds no text.
+template <class Where>
+concept Place = std::is_invocable_r_v<std::string, const Where&>;
+
 // Integral value of any JSON number, refusing fractions and values outside [lo, hi].
-template <class I>
-I readInteger(const Json& value, const std::string& where) {
+template <class I, Place Where>
+I readInteger(const Json& value, const Where& where) {
     constexpr auto lo = std::numeric_limits<I>::min();
     constexpr auto hi = std::numeric_limits<I>::max();
     if (value.is_number_unsigned()) {
@@ -60,28 +72,28 @@ I readInteger(const Json& value, const std::string& where) {
         if (v >= lo && v <= hi) return static_cast<I>(v);
     } else if (value.is_number_float()) {
         double v = value.get<double>();
-        if (std::floor(v) != v) mismatch(where, "an integer", value);
+        if (std::floor(v) != v) mismatch(where(), "an integer", value);
         // 2.0 is still a whole number. -lo is a power of two, exact in a double, unlike hi for 64 bits.
         if (v >= static_cast<double>(lo) && v < -static_cast<double>(lo)) return static_cast<I>(v);
     } else {
-        mismatch(where, "an integer", value);
+        mismatch(where(), "an integer", value);
     }
-    throw DesignDataError(where + ": " + value.dump() + " is out of range for an integer field");
+    throw DesignDataError(where() + ": " + value.dump() + " is out of range for an integer field");
 }
 
-template <class T>
-T readValue(const Json& value, const std::string& where) {
+template <class T, Place Where>
+T readValue(const Json& value, const Where& where) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!value.is_boolean()) mismatch(where, "true or false", value);
+        if (!value.is_boolean()) mismatch(where(), "true or false", value);
         return value.get<bool>();
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!value.is_string()) mismatch(where, "a string", value);
+        if (!value.is_string()) mismatch(where(), "a string", value);
         return value.get<std::string>();
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!value.is_number()) mismatch(where, "a number", value);
+        if (!value.is_number()) mismatch(where(), "a number", value);
         double v = value.get<double>();
         if (std::abs(v) > static_cast<double>(std::numeric_limits<T>::max()))
-            throw DesignDataError(where + ": " + value.dump() + " is out of range for a number field");
+            throw DesignDataError(where() + ": " + value.dump() + " is out of range for a number field");
         return static_cast<T>(v);
     } else {
         return readInteger<T>(value, where);
@@ -143,13 +155,13 @@ bool DataRecord::has(std::string_view field) const { return find(field) != nullp
 
 template <DataScalar T>
 T DataRecord::required(std::string_view field) const {
-    return readValue<T>(need(field), fieldWhere(field));
+    return readValue<T>(need(field), [&] { return fieldWhere(field); });
 }
 
 template <DataScalar T>
 T DataRecord::optional(std::string_view field, T fallback) const {
     const Json* value = find(field);
-    return value ? readValue<T>(*value, fieldWhere(field)) : fallback;
+    return value ? readValue<T>(*value, [&] { return fieldWhere(field); }) : fallback;
 }
 
 DataRecord DataRecord::record(std::string_view field) const { return {document_, &need(field), fieldWhere(field)}; }
@@ -180,13 +192,12 @@ std::vector<DataRecord> DataRecord::optionalRecords(std::string_view field) cons
 template <DataScalar T>
 std::vector<T> DataRecord::list(std::string_view field) const {
     const Json& items = need(field);
-    std::string where = fieldWhere(field);
-    if (!items.is_array()) mismatch(where, "a list", items);
-    checkListLength(where, items);
+    if (!items.is_array()) mismatch(fieldWhere(field), "a list", items);
+    if (items.size() > DataFile::kMaxListLength) checkListLength(fieldWhere(field), items);
     std::vector<T> result;
     result.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        result.push_back(readValue<T>(items[i], where + ": item " + std::to_string(i)));
+        result.push_back(readValue<T>(items[i], [&] { return fieldWhere(field) + ": item " + std::to_string(i); }));
     return result;
 }
 
@@ -240,6 +251,7 @@ DataFile DataFile::read(const std::filesystem::path& file, std::string name) {
 
 DataFile DataFile::parse(std::string name, std::string_view text) {
     if (text.size() > kMaxFileBytes) throw DesignDataError(name + ": " + tooBig(text.size(), "bytes", kMaxFileBytes));
+    if (auto quick = readJsonQuickly<Json>(text, kMaxDepth)) return DataFile(name, std::make_shared<const Json>(std::move(*quick)));
     if (std::size_t depth = jsonNestingDepth(text, kMaxDepth); depth > kMaxDepth)
         throw DesignDataError(name + ": lists and objects nested more than " + std::to_string(kMaxDepth) + " deep");
     try {
@@ -277,6 +289,73 @@ std::optional<DataRecord> DataFile::findById(std::string_view id) const {
             return record;
     }
     return std::nullopt;
+}
+
+// ---- DataFileSet
+
+struct DataFileSet::Shared {
+    struct Slot {
+        std::string name;
+        std::atomic<bool> claimed{false};  // by the worker or the reader that parses it
+        std::optional<DataFile> file;
+        std::exception_ptr failure;
+        bool done = false;
+        bool taken = false;
+    };
+    explicit Shared(std::size_t count) : slots(count) {}
+
+    std::vector<Slot> slots;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::vector<std::thread> workers;
+
+    void parse(Slot& slot) {
+        std::optional<DataFile> file;
+        std::exception_ptr failure;
+        try {
+            file.emplace(DataFile::open(slot.name));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::lock_guard lock(mutex);
+        slot.file = std::move(file);
+        slot.failure = failure;
+        slot.done = true;
+        finished.notify_all();
+    }
+
+    void work() {
+        for (std::size_t i = next++; i < slots.size() && !stopping; i = next++)
+            if (!slots[i].claimed.exchange(true)) parse(slots[i]);
+    }
+};
+
+DataFileSet::DataFileSet(std::vector<std::string_view> names) : shared_(std::make_unique<Shared>(names.size())) {
+    for (std::size_t i = 0; i < names.size(); ++i) shared_->slots[i].name = names[i];
+    // Found here, once, so that the workers only read it.
+    Resources::assetsRoot();
+    const std::size_t count = std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()), names.size()});
+    for (std::size_t i = 0; i < count; ++i) shared_->workers.emplace_back([shared = shared_.get()] { shared->work(); });
+}
+
+DataFileSet::~DataFileSet() {
+    shared_->stopping = true;
+    for (std::thread& worker : shared_->workers) worker.join();
+}
+
+DataFile DataFileSet::take(std::string_view name) {
+    Shared& shared = *shared_;
+    auto slot = std::find_if(shared.slots.begin(), shared.slots.end(), [&](const Shared::Slot& s) { return s.name == name && !s.taken; });
+    if (slot == shared.slots.end()) return DataFile::open(name);
+    // A file no worker has started yet (they may not have been given a core) is parsed here rather than waited for.
+    if (!slot->claimed.exchange(true)) shared.parse(*slot);
+    std::unique_lock lock(shared.mutex);
+    shared.finished.wait(lock, [&] { return slot->done; });
+    slot->taken = true;
+    if (slot->failure) std::rethrow_exception(slot->failure);
+    return std::move(*slot->file);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/JsonQuickParse.h"
 #include "engine/platform/JsonNesting.h"
 #include "engine/resources/Resources.h"
 
@@ -34,19 +35,25 @@ TextTable::Entries TextTable::readFile(const std::filesystem::path& file) {
     return parse(text.str(), file.string());
 }
 
+std::future<TextTable::Entries> TextTable::readFileAhead(std::filesystem::path file) {
+    return std::async(std::launch::async, &TextTable::readFile, std::move(file));
+}
+
 TextTable::Entries TextTable::parse(std::string_view json, std::string_view fileName) {
     if (json.size() > kMaxFileBytes) fail(fileName, "the table holds " + tooBig(json.size(), kMaxFileBytes));
-    if (jsonNestingDepth(json, kMaxDepth) > kMaxDepth) fail(fileName, "not one object of key -> text (nested too deep)");
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& e) {
-        // A number too large for a double is not a parse error to nlohmann, but the text is no table either.
-        fail(fileName, std::string("not JSON (") + e.what() + ")");
+    std::optional<nlohmann::json> root = readJsonQuickly<nlohmann::json>(json, kMaxDepth);
+    if (!root) {
+        if (jsonNestingDepth(json, kMaxDepth) > kMaxDepth) fail(fileName, "not one object of key -> text (nested too deep)");
+        try {
+            root = nlohmann::json::parse(json);
+        } catch (const nlohmann::json::exception& e) {
+            // A number too large for a double is not a parse error to nlohmann, but the text is no table either.
+            fail(fileName, std::string("not JSON (") + e.what() + ")");
+        }
     }
-    if (!root.is_object()) fail(fileName, "not one object of key -> text");
+    if (!root->is_object()) fail(fileName, "not one object of key -> text");
     Entries entries;
-    for (const auto& [key, value] : root.items()) {
+    for (const auto& [key, value] : root->items()) {
         if (!value.is_string()) fail(fileName, "the value of \"" + key + "\" is not a text");
         const auto& text = value.get_ref<const std::string&>();
         if (text.size() > kMaxTextBytes) fail(fileName, "the text of \"" + key + "\" holds " + tooBig(text.size(), kMaxTextBytes));

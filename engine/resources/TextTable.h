@@ -3,6 +3,7 @@
 // reads comes from here. A key without an entry reads as the key itself, so a missing text is visible on screen,
 // and is logged once per key and world.
 #include <filesystem>
+#include <future>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,9 @@ public:
     // not text, or passes a limit above throws TextTableError naming the file and the fault: a broken table
     // stops the start.
     static Entries readFile(const std::filesystem::path& file);
+    // readFile on a worker thread, for a start that has other work meanwhile; get() gives what readFile gives
+    // or throws what it throws.
+    static std::future<Entries> readFileAhead(std::filesystem::path file);
     static Entries parse(std::string_view json, std::string_view fileName);
 
     void assign(Entries entries) { entries_ = std::move(entries); }

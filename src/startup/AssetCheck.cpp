@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,7 +64,10 @@ void checkSounds() {
     std::sort(sounds.begin(), sounds.end());
     for (const fs::path& sound : sounds) {
         std::ifstream in(sound, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Whole, through the stream's buffer: a character at a time took half of this check.
+        std::ostringstream read;
+        read << in.rdbuf();
+        const std::string bytes = std::move(read).str();
         const std::string name = "audio/" + sound.filename().string();
         if (!in.good() && !in.eof()) refuse(name + ": cannot be read");
         if (const std::string fault = engine::soundFileFault(bytes, sound.extension().string()); !fault.empty()) refuse(name + ": " + fault);
@@ -72,13 +75,19 @@ void checkSounds() {
 }
 }  // namespace
 
-engine::TextTable::Entries AssetCheck::readTexts() {
+std::future<engine::TextTable::Entries> AssetCheck::readTextsAhead() {
+    return engine::TextTable::readFileAhead(engine::Texts::defaultFile());
+}
+
+engine::TextTable::Entries AssetCheck::readTexts(std::future<engine::TextTable::Entries>& ahead) {
     engine::TextTable::Entries texts;
-    checked([&] { texts = engine::TextTable::readFile(engine::Texts::defaultFile()); });
+    checked([&] { texts = ahead.get(); });
     return texts;
 }
 
 void AssetCheck::run() {
+    // Read on a worker while the design data are read here; a fault of it is still met after theirs.
+    engine::Engine::current().system<engine::ArtTable>().readAhead();
     checked([] { PersistenceAsset::instance(); });
     requireFile("art/pictures.json");
     checked([] { engine::Engine::current().system<engine::ArtTable>().exists(); });

@@ -1,8 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +15,8 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ImageLibrary.h"
+#include "engine/render/TtfLibrary.h"
 
 namespace engine {
 namespace {
@@ -30,14 +30,17 @@ std::runtime_error sdlError(const std::string& what) { return std::runtime_error
 struct SdlSession {
     SdlSession() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlError("SDL video cannot start");
-        if (TTF_Init() != 0) {
+        if (!TtfLibrary::get()) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw std::runtime_error("SDL_ttf cannot start: " + TtfLibrary::error());
+        }
+        if (ttf().init() != 0) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             throw sdlError("SDL_ttf cannot start");
         }
-        IMG_Init(IMG_INIT_PNG);
     }
     ~SdlSession() {
-        TTF_Quit();
+        ttf().quit();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
     SdlSession(const SdlSession&) = delete;
@@ -317,9 +320,10 @@ bool SdlBackend::screenshot(const std::string& path) {
         Debug::logError(std::string("screenshot: ") + SDL_GetError());
         return false;
     }
-    bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    const ImageLibrary* image = ImageLibrary::get();
+    bool saved = image && image->savePng(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
-    if (!saved) Debug::logError("screenshot: cannot write " + path + ": " + IMG_GetError());
+    if (!saved) Debug::logError("screenshot: cannot write " + path + ": " + (image ? SDL_GetError() : ImageLibrary::error()));
     return saved;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/platform/Debug.h"
+#include "engine/render/TtfLibrary.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlAtlas& atlas, std::string 
 SdlTextCache::~SdlTextCache() {
     for (auto& e : entries_)
         if (e.own && e.image.texture) SDL_DestroyTexture(e.image.texture);
-    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [size, f] : fonts_) ttf().closeFont(f);
 }
 
 int SdlTextCache::sizeStep(float pixels) {
@@ -38,16 +39,17 @@ TTF_Font* SdlTextCache::font(int size, int style) {
     if (auto it = fonts_.find({size, style}); it != fonts_.end()) return it->second;
     if (fonts_.size() >= kMaxFonts) {
         // Fonts are cheap to reopen; images made with them stay valid.
-        for (auto& [s, f] : fonts_) TTF_CloseFont(f);
+        for (auto& [s, f] : fonts_) ttf().closeFont(f);
         fonts_.clear();
     }
-    TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), size);
+    // The window's session has opened the library.
+    TTF_Font* f = ttf().openFont(fontPath_.c_str(), size);
     if (!f) {
         fontMissing_ = true;
         Debug::logError("cannot open the font " + fontPath_ + ": " + TTF_GetError() + "; text is not drawn");
         return nullptr;
     }
-    TTF_SetFontStyle(f, ((style & kBold) ? TTF_STYLE_BOLD : 0) | ((style & kItalic) ? TTF_STYLE_ITALIC : 0));
+    ttf().setFontStyle(f, ((style & kBold) ? TTF_STYLE_BOLD : 0) | ((style & kItalic) ? TTF_STYLE_ITALIC : 0));
     fonts_.emplace(std::pair{size, style}, f);
     return f;
 }
@@ -83,11 +85,11 @@ SdlImage SdlTextCache::render(std::string_view text, int size, int column, int w
     own = false;
     TTF_Font* f = font(size, style);
     if (!f || text.empty()) return {};
-    TTF_SetFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
+    ttf().setFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                              : TTF_WRAPPED_ALIGN_RIGHT);
     const std::string line(text);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(f, line.c_str(), SDL_Color{255, 255, 255, 255},
+    SDL_Surface* rendered = ttf().renderUtf8BlendedWrapped(f, line.c_str(), SDL_Color{255, 255, 255, 255},
                                                            static_cast<Uint32>(wrapWidth));
     if (!rendered) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);

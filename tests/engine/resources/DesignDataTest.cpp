@@ -213,3 +213,42 @@ TEST(DesignData, OpensFilesOfTheDataFolderAndNamesThoseItCannot) {
     EXPECT_THROW(DataFile::open("../secret.json"), DesignDataError);
     EXPECT_THROW(DataFile::open(""), DesignDataError);
 }
+
+// Parsed by workers, each file is handed out as DataFile::open hands it out, its failure thrown when it is
+// taken and not before: a reader meets the first fault in its own order, whatever the workers finished first.
+TEST(DesignData, FileSetHandsOutWhatOpeningEachWouldGive) {
+    TempAssets assets;
+    assets.write("data/heroes.json", list({hero(1), hero(2)}));
+    assets.write("data/cut.json", R"([{"id": 1, "name": )");
+    assets.write("data/deep.json", std::string(40, '[') + std::string(40, ']'));
+    assets.write("data/stages.json", "[]");
+    const std::vector<std::string_view> names = {"heroes.json", "cut.json", "missing.json", "deep.json", "../secret.json", "stages.json"};
+    auto alone = [](std::string_view name) {
+        try {
+            return "records " + std::to_string(DataFile::open(name).records().size());
+        } catch (const DesignDataError& e) {
+            return std::string(e.what());
+        }
+    };
+    // Taken in an order of its own, twice the same name, and one the set does not hold.
+    DataFileSet files(names);
+    for (std::string_view name : {"stages.json", "cut.json", "heroes.json", "../secret.json", "missing.json", "deep.json", "heroes.json"}) {
+        SCOPED_TRACE(name);
+        std::string got;
+        try {
+            got = "records " + std::to_string(files.take(name).records().size());
+        } catch (const DesignDataError& e) {
+            got = e.what();
+        }
+        EXPECT_EQ(got, alone(name));
+    }
+}
+
+// A reader that stops at a fault leaves files untaken: the set still ends, with its workers.
+TEST(DesignData, FileSetEndsWithFilesUntaken) {
+    TempAssets assets;
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) assets.write("data/" + names.emplace_back("file" + std::to_string(i) + ".json"), list({hero(i)}));
+    DataFileSet files(std::vector<std::string_view>(names.begin(), names.end()));
+    EXPECT_EQ(files.take("file0.json").records().size(), 1u);
+}
