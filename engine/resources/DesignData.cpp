@@ -1,15 +1,10 @@
 #include "engine/resources/DesignData.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <exception>
 #include <fstream>
 #include <limits>
-#include <mutex>
 #include <sstream>
-#include <thread>
 #include <type_traits>
 
 #include "engine/platform/JsonNesting.h"
@@ -293,69 +288,5 @@ std::optional<DataRecord> DataFile::findById(std::string_view id) const {
 
 // ---- DataFileSet
 
-struct DataFileSet::Shared {
-    struct Slot {
-        std::string name;
-        std::atomic<bool> claimed{false};  // by the worker or the reader that parses it
-        std::optional<DataFile> file;
-        std::exception_ptr failure;
-        bool done = false;
-        bool taken = false;
-    };
-    explicit Shared(std::size_t count) : slots(count) {}
-
-    std::vector<Slot> slots;
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> stopping{false};
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::vector<std::thread> workers;
-
-    void parse(Slot& slot) {
-        std::optional<DataFile> file;
-        std::exception_ptr failure;
-        try {
-            file.emplace(DataFile::open(slot.name));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        std::lock_guard lock(mutex);
-        slot.file = std::move(file);
-        slot.failure = failure;
-        slot.done = true;
-        finished.notify_all();
-    }
-
-    void work() {
-        for (std::size_t i = next++; i < slots.size() && !stopping; i = next++)
-            if (!slots[i].claimed.exchange(true)) parse(slots[i]);
-    }
-};
-
-DataFileSet::DataFileSet(std::vector<std::string_view> names) : shared_(std::make_unique<Shared>(names.size())) {
-    for (std::size_t i = 0; i < names.size(); ++i) shared_->slots[i].name = names[i];
-    // Found here, once, so that the workers only read it.
-    Resources::assetsRoot();
-    const std::size_t count = std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()), names.size()});
-    for (std::size_t i = 0; i < count; ++i) shared_->workers.emplace_back([shared = shared_.get()] { shared->work(); });
-}
-
-DataFileSet::~DataFileSet() {
-    shared_->stopping = true;
-    for (std::thread& worker : shared_->workers) worker.join();
-}
-
-DataFile DataFileSet::take(std::string_view name) {
-    Shared& shared = *shared_;
-    auto slot = std::find_if(shared.slots.begin(), shared.slots.end(), [&](const Shared::Slot& s) { return s.name == name && !s.taken; });
-    if (slot == shared.slots.end()) return DataFile::open(name);
-    // A file no worker has started yet (they may not have been given a core) is parsed here rather than waited for.
-    if (!slot->claimed.exchange(true)) shared.parse(*slot);
-    std::unique_lock lock(shared.mutex);
-    shared.finished.wait(lock, [&] { return slot->done; });
-    slot->taken = true;
-    if (slot->failure) std::rethrow_exception(slot->failure);
-    return std::move(*slot->file);
-}
 
 }  // namespace engine

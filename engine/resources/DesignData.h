@@ -102,26 +102,4 @@ private:
     std::shared_ptr<const nlohmann::json> document_;
 };
 
-// Design files read and parsed side by side on a few worker threads while their reader turns the first ones
-// into records, handed out in the order the reader takes them. Each file fails when it is taken, with what
-// DataFile::open would have thrown, so a reader meets the same failure it would meet opening them one by
-// one. A file no worker has started when it is taken is parsed by the reader, so a busy machine never makes
-// the set slower than reading alone; taking a file the set does not hold opens it then. The workers end
-// before the set does.
-//   DataFileSet files({"heroes.json", "stages.json"});
-//   const DataFile heroes = files.take("heroes.json");
-class DataFileSet {
-public:
-    explicit DataFileSet(std::vector<std::string_view> names);
-    ~DataFileSet();
-    DataFileSet(const DataFileSet&) = delete;
-    DataFileSet& operator=(const DataFileSet&) = delete;
-
-    DataFile take(std::string_view name);
-
-private:
-    struct Shared;
-    std::unique_ptr<Shared> shared_;
-};
-
 }  // namespace engine

@@ -51,40 +51,28 @@ void requireRewardItems(const DataRecord& owner, std::string_view field, const s
     const auto records = owner.records(field);
     for (std::size_t i = 0; i < items.size(); ++i) requireRewardItem(records[i], items[i], heroIds, relicIds);
 }
-
-template <class T>
-std::vector<T> readListFile(engine::DataFileSet& files, std::string_view name) {
-    return readRecords<T>(files.take(name).records());
-}
 }  // namespace
 
 PersistenceAsset::PersistenceAsset() { load(); }
 
 void PersistenceAsset::load() {
-    // In the order they are read below, so that the workers parse ahead of it.
-    engine::DataFileSet files({Files::kHeroes, Files::kEnemies, Files::kRelics, Files::kHeroTalents, Files::kEnemySkills,
-                               Files::kElementalBuffs, Files::kSynergies, Files::kStages, Files::kLevels, Files::kRewardsInGame,
-                               Files::kBonusCards, Files::kMagicCards, Files::kGems, Files::kWaveBonuses, Files::kFates, Files::kSpells,
-                               Files::kSpellTrainings, Files::kEquipment, Files::kAchievements, Files::kQuests, Files::kAttendance,
-                               Files::kTalents, Files::kResearch, Files::kSoulRituals, Files::kPackages, Files::kDailyPackages,
-                               Files::kDailyShop});
-    const DataFile heroes = files.take(Files::kHeroes);
+    const DataFile heroes = DataFile::open(Files::kHeroes);
     listHero = readRecords<HeroAsset>(heroes.records());
     requireUniqueIds(heroes, listHero);
-    const DataFile enemies = files.take(Files::kEnemies);
+    const DataFile enemies = DataFile::open(Files::kEnemies);
     listEnemy = readRecords<EnemyAsset>(enemies.records());
     requireUniqueIds(enemies, listEnemy);
-    const DataFile relics = files.take(Files::kRelics);
+    const DataFile relics = DataFile::open(Files::kRelics);
     listRelic = readRecords<RelicAsset>(relics.records());
     requireUniqueIds(relics, listRelic);
     const std::set<int> heroIds = idsOf(listHero), enemyIds = idsOf(listEnemy), relicIds = idsOf(listRelic);
 
-    listHeroTalent = readListFile<HeroTalentAsset>(files, Files::kHeroTalents);
-    listEnemySkill = readListFile<EnemySkillAsset>(files, Files::kEnemySkills);
-    elementalBuffAsset = readRecord<ElementalBuffAsset>(files.take(Files::kElementalBuffs).root());
-    listBuffFormationAsset = readListFile<BuffFormationAsset>(files, Files::kSynergies);
+    listHeroTalent = readListFile<HeroTalentAsset>(Files::kHeroTalents);
+    listEnemySkill = readListFile<EnemySkillAsset>(Files::kEnemySkills);
+    elementalBuffAsset = readRecord<ElementalBuffAsset>(DataFile::open(Files::kElementalBuffs).root());
+    listBuffFormationAsset = readListFile<BuffFormationAsset>(Files::kSynergies);
 
-    const DataFile stages = files.take(Files::kStages);
+    const DataFile stages = DataFile::open(Files::kStages);
     for (const DataRecord& record : stages.records()) {
         StageEntry entry{readId(record), readRecord<StageAsset>(record)};
         const auto rounds = record.records("listRoundAsset");
@@ -98,33 +86,33 @@ void PersistenceAsset::load() {
         listStage.push_back(std::move(entry));
     }
     requireUniqueIds(stages, listStage);
-    const DataFile levels = files.take(Files::kLevels);
+    const DataFile levels = DataFile::open(Files::kLevels);
     listLevel = readRecords<LevelAsset>(levels.records());
     requireUniqueIds(levels, listLevel);
 
-    listRewardInGame = readListFile<RewardInGameAsset>(files, Files::kRewardsInGame);
-    listBonusCard = readListFile<BonusCardAsset>(files, Files::kBonusCards);
-    const DataFile magicCards = files.take(Files::kMagicCards);
+    listRewardInGame = readListFile<RewardInGameAsset>(Files::kRewardsInGame);
+    listBonusCard = readListFile<BonusCardAsset>(Files::kBonusCards);
+    const DataFile magicCards = DataFile::open(Files::kMagicCards);
     listMagicCard = readRecords<MagicCardAsset>(magicCards.records());
     requireUniqueIds(magicCards, listMagicCard);
-    listGem = readListFile<GemAsset>(files, Files::kGems);
-    listWaveBonus = readListFile<WaveBonusAsset>(files, Files::kWaveBonuses);
-    for (const DataRecord& record : files.take(Files::kFates).records()) {
+    listGem = readListFile<GemAsset>(Files::kGems);
+    listWaveBonus = readListFile<WaveBonusAsset>(Files::kWaveBonuses);
+    for (const DataRecord& record : DataFile::open(Files::kFates).records()) {
         FateAsset fate;
         fromData(record, static_cast<WaveBonusAsset&>(fate));
         listFate.push_back(fate);
     }
-    listSpell = readListFile<SpellAsset>(files, Files::kSpells);
-    listSpellTraining = readListFile<SpellTrainingAsset>(files, Files::kSpellTrainings);
-    listEquipment = readListFile<EquipmentAsset>(files, Files::kEquipment);
-    listAchievement = readListFile<AchievementAsset>(files, Files::kAchievements);
-    listQuest = readListFile<QuestAsset>(files, Files::kQuests);
-    listEventAttendance = readListFile<EventAttendanceAsset>(files, Files::kAttendance);
-    listTalent = readListFile<TalentAsset>(files, Files::kTalents);
-    listResearch = readListFile<ResearchAsset>(files, Files::kResearch);
-    listSoulRitual.listAsset = readListFile<SoulRitualAsset>(files, Files::kSoulRituals);
+    listSpell = readListFile<SpellAsset>(Files::kSpells);
+    listSpellTraining = readListFile<SpellTrainingAsset>(Files::kSpellTrainings);
+    listEquipment = readListFile<EquipmentAsset>(Files::kEquipment);
+    listAchievement = readListFile<AchievementAsset>(Files::kAchievements);
+    listQuest = readListFile<QuestAsset>(Files::kQuests);
+    listEventAttendance = readListFile<EventAttendanceAsset>(Files::kAttendance);
+    listTalent = readListFile<TalentAsset>(Files::kTalents);
+    listResearch = readListFile<ResearchAsset>(Files::kResearch);
+    listSoulRitual.listAsset = readListFile<SoulRitualAsset>(Files::kSoulRituals);
 
-    const DataFile packages = files.take(Files::kPackages);
+    const DataFile packages = DataFile::open(Files::kPackages);
     const auto packageRecords = packages.records();
     std::set<PackageType> packageTypes;
     for (const DataRecord& record : packageRecords) {
@@ -134,8 +122,8 @@ void PersistenceAsset::load() {
         requireRewardItems(record, "listPackage", package.listPackage, heroIds, relicIds);
         listProductPackage.push_back(std::move(package));
     }
-    listDailyPackage = readListFile<PPA_DailyReward>(files, Files::kDailyPackages);
-    listDailyShop = readListFile<DailyShopAsset>(files, Files::kDailyShop);
+    listDailyPackage = readListFile<PPA_DailyReward>(Files::kDailyPackages);
+    listDailyShop = readListFile<DailyShopAsset>(Files::kDailyShop);
     validate();
 }
 
