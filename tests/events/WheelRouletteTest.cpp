@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/ui/CanvasUpdateSystem.h"
 #include "src/events/wheels/LvGoldenRoulette.h"
 #include "src/events/wheels/PopupAskMoreRoulette.h"
 #include "src/events/wheels/PopupGoldenRoulette.h"
@@ -43,6 +45,14 @@ TEST_F(Roulette, ABetMustStayBelowTheCoins) {
     EXPECT_TRUE(roulette->listButtonText[0]->interactable());
     EXPECT_FALSE(roulette->listButtonText[1]->interactable());
     EXPECT_FALSE(roulette->listButtonText[2]->interactable());
+    // The fades run with the canvases' pass, which a window has from its first canvas on.
+    engine::Engine::current().system<engine::CanvasUpdateSystem>();
+    stepSeconds(0.5);
+    for (const auto& bet : roulette->listButtonText) {
+        ASSERT_EQ(bet->listExtraGraphic.size(), 1u) << "the bet's coin picture fades with its caption";
+        EXPECT_FLOAT_EQ(bet->listExtraGraphic[0]->tintColor().a, bet->uiText()->tintColor().a);
+    }
+    EXPECT_LT(roulette->listButtonText[1]->listExtraGraphic[0]->tintColor().a, 1) << "greyed with its button";
     roulette->onClick(1);
     EXPECT_EQ(roulette->countRemain(), 1) << "an unaffordable bet does not spin";
     EXPECT_EQ(player->coin(), 400);

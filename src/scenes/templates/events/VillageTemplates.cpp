@@ -334,7 +334,8 @@ engine::GameObject* healer() {
         option->buttonText = priceButton("ButtonSelectHp", cell->transform(), {0, -60}, {320, 100});
         // The healing is paid in the run's coins: their picture beside the price.
         option->buttonText->gameObject()->transform()->getChild(0)->gameObject()->rectTransform()->setOffsetMin({60, 0});
-        pictureBox("IconCoin", option->buttonText->transform(), {50, 50}, {-100, 0}, "minigames/currency/coin");
+        option->buttonText->addToListExtraGraphic(
+            pictureBox("IconCoin", option->buttonText->transform(), {50, 50}, {-100, 0}, "minigames/currency/coin"));
         bindIndex(option->buttonText, popup, &PopupHealth::onClickButtonSelectHp, i);
         popup->listIlvHealth.push_back(option);
         popup->listButtonSelectHp.push_back(option->buttonText);

@@ -90,8 +90,8 @@ engine::GameObject* rouletteWindow() {
         engine::GameObject* holder = uiChild("ButtonBet" + std::to_string(i), go->transform(), {260, 120}, {x, -340});
         addPanelImage(holder, "ui/panels/button", kAcceptColor);
         auto* button = holder->addComponent<ButtonText>();
-        // The bet is the run's coins: their picture beside the number.
-        pictureBox("Coin", holder->transform(), {56, 56}, {-70, 0}, "minigames/currency/coin");
+        // The bet is the run's coins: their picture beside the number, greyed with it.
+        button->addToListExtraGraphic(pictureBox("Coin", holder->transform(), {56, 56}, {-70, 0}, "minigames/currency/coin"));
         button->m_Text = addText(uiChild("Text", holder->transform(), {180, 120}, {30, 0}), "", 44);
         button->onClick.addListener([self, i] {
             if (PopupGoldenRoulette* p = self.get()) p->onClick(i);
