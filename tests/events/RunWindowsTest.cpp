@@ -43,6 +43,7 @@
 #include "src/ui/widgets/ButtonText.h"
 #include "src/ui/widgets/ItemNode.h"
 #include "src/ui/widgets/ItemResource.h"
+#include "src/ui/widgets/LobbySprites.h"
 #include "tests/events/RunWindowsFixture.h"
 
 namespace game {
@@ -741,6 +742,16 @@ TEST_F(HeroInfo, StarsAndTheEvolveButtonFollowTheHero) {
         EXPECT_FALSE(info->panelAttribute->panelRoot->gameObject()->activeSelf());
         const int power = HeroHelper::getHeroPower(*hero);
         EXPECT_EQ(info->textPower->text(), std::to_string(power));
+        // The grade reads from its stone and ribbon too, the element from the header.
+        const auto shows = [](const engine::Image* image, const std::string& path) {
+            const auto expected = LobbySprites::load(path);
+            const engine::Sprite* shown = image->sprite().get();
+            return shown && expected && shown->name == expected->name && shown->texture == expected->texture &&
+                   shown->rect.width == expected->rect.width && shown->rect.height == expected->rect.height;
+        };
+        EXPECT_TRUE(shows(info->iconStoneGrade.get(), LobbySprites::stoneGrade(row.grade)));
+        EXPECT_TRUE(shows(info->ribbon.get(), LobbySprites::ribbonGrade(row.grade)));
+        EXPECT_TRUE(shows(info->UITop.get(), LobbySprites::elemental(asset->elemental)));
         info->closeWithoutAnimation();
         step(2);
     }

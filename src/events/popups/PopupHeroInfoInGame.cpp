@@ -16,6 +16,7 @@
 #include "src/events/shops/PopupEvolution.h"
 #include "src/ui/popups/CanvasGlobal.h"
 #include "src/ui/widgets/ButtonText.h"
+#include "src/ui/widgets/LobbySprites.h"
 
 namespace game {
 namespace {
@@ -67,6 +68,9 @@ void PopupHeroInfoInGame::initUi(const HeroAsset& asset) {
     }
     if (iconProfession) iconProfession->setSprite(sprite(IngameResourceHolder::professionIconPath(asset.profession)));
     if (iconElemental) iconElemental->setSprite(sprite(IngameResourceHolder::elementIconPath(asset.elemental)));
+    if (UITop) UITop->setSprite(LobbySprites::load(LobbySprites::elemental(asset.elemental)));
+    if (iconStoneGrade) iconStoneGrade->setSprite(LobbySprites::load(LobbySprites::stoneGrade(asset.grade)));
+    if (ribbon) ribbon->setSprite(LobbySprites::load(LobbySprites::ribbonGrade(asset.grade)));
     setText(textName, engine::Texts::get(asset.displayName));
     setText(textProfession, enumName(asset.profession));
     setText(textElemental, enumName(asset.elemental));

@@ -30,6 +30,8 @@ public:
     engine::Ref<engine::Text> textName, textPower, textAtk, textDef, textHp;
     engine::Ref<engine::Text> textProfession, textElemental, textGrade;
     engine::Ref<engine::Image> iconProfession, iconElemental;
+    // The header's picture by element; the grade's stone and ribbon.
+    engine::Ref<engine::Image> UITop, iconStoneGrade, ribbon;
     std::vector<engine::Ref<engine::Image>> listStar;
     engine::Ref<ButtonText> buttonBlue;
     // Tab 0: the skill; tab 1: the stats.

@@ -281,7 +281,12 @@ engine::GameObject* heroInfoWindow() {
     auto* popup = go->addComponent<PopupHeroInfoInGame>();
     popup->preventCaching = true;
     engine::Transform* window = go->transform();
+    // The element's picture, faint, behind the title; the grade's ribbon at its side.
+    popup->UITop = pictureBox("UITop", window, {1000, 120}, {0, 690}, "");
+    popup->UITop->setPreserveAspect(false);
+    popup->UITop->setColor({1, 1, 1, 0.25f});
     popup->textName = windowText("TextName", window, "", {0, 680}, 60);
+    popup->ribbon = pictureBox("Ribbon", window, {70, 70}, {-430, 690}, "");
     popup->previewHolder = uiChild("PreviewHolder", window, {280, 280}, {-250, 450})->transform();
     for (int i = 0; i < 3; ++i)
         popup->listStar.emplace_back(pictureBox("Star" + std::to_string(i), window, {50, 50}, {-310.0f + 60 * i, 280}, "ui/inventory/Star"));
@@ -289,6 +294,7 @@ engine::GameObject* heroInfoWindow() {
     popup->textElemental = windowText("TextElemental", window, "", {260, 560}, 36);
     popup->iconProfession = pictureBox("IconProfession", window, {60, 60}, {60, 480}, "");
     popup->textProfession = windowText("TextProfession", window, "", {260, 480}, 36);
+    popup->iconStoneGrade = pictureBox("IconStoneGrade", window, {60, 60}, {60, 400}, "");
     popup->textGrade = windowText("TextGrade", window, "", {260, 400}, 36);
     const char* stats[] = {"atk", "def", "hp", "power"};
     engine::Ref<engine::Text>* fields[] = {&popup->textAtk, &popup->textDef, &popup->textHp, &popup->textPower};
