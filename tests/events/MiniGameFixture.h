@@ -20,6 +20,8 @@ protected:
         scenekit::registerMiniGameTemplates();
         scenekit::registerVillageTemplates();  // the claim window and the card views
         startAndSettle();
+        // The hero cells the windows offer; after the start, which would otherwise open the first heroes' pick.
+        scenekit::registerRunTemplates();
     }
     // Whether the native SDK has a rewarded ad to show.
     static void setAdReady(bool ready) { engine::native::NativeRuntime::current().halvexSdk().setAdReady(ready); }

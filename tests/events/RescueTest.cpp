@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 
 #include "src/data/resources/FreeAdTicketResource.h"
 #include "src/events/minigames/MiniGameCanvas.h"
 #include "src/events/minigames/PopupRescue.h"
+#include "src/ui/audio/SoundManager.h"
 #include "tests/events/MiniGameFixture.h"
 
 namespace game {
@@ -26,6 +32,19 @@ protected:
         std::set<int> ids;
         for (const auto& hero : player->listHero) ids.insert(hero->id());
         return ids;
+    }
+    void addSoundManager() {
+        auto* manager = engine::GameObject::create("SoundManager")->addComponent<SoundManager>();
+        for (int i = 0; i < 4; ++i) {
+            auto* source = engine::GameObject::create("fx", manager->transform())->addComponent<engine::AudioSource>();
+            source->playOnAwake = false;
+            manager->soundSources.push_back(source);
+        }
+    }
+    std::vector<std::string> played() {
+        std::vector<std::string> clips;
+        for (const auto& p : engine().system<engine::AudioSystem>().silentMixer().played()) clips.push_back(p.clip);
+        return clips;
     }
     int handedBack = 0;
 };
@@ -81,6 +100,41 @@ TEST_F(Rescue, ASuccessOffersAHeroWhoJoinsWhenTheWindowCloses) {
             EXPECT_EQ(hero->star, star) << "a held hero is replaced by the offer";
         }
     EXPECT_EQ(handedBack, 1);
+}
+
+// A cut flashes where the axe meets the chain; a good one sheds the chain's links and snaps, then the offered
+// hero's own card comes with a chime. A retry clears them; a miss whooshes, and the loss sounds 1.5 s later.
+TEST_F(Rescue, EachResultSoundsAndShowsItsEffectsAndTheOfferedHerosCard) {
+    addSoundManager();
+    FreeAdTicketResource::setValue(2, true);
+    PopupRescue* rescue = open();
+    EXPECT_FALSE(rescue->fxCut->gameObject()->activeSelf());
+    setWindow(rescue, true);
+    rescue->onClickButtonCut();
+    EXPECT_TRUE(rescue->fxCut->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(rescue->fxCut->anchoredPosition().y, rescue->moveTop->anchoredPosition().y);
+    EXPECT_TRUE(rescue->fxDropChain->gameObject()->activeSelf());
+    step();
+    EXPECT_EQ(played(), (std::vector<std::string>{"chain_cut"}));
+    stepSeconds(2.5);
+    EXPECT_EQ(played(), (std::vector<std::string>{"chain_cut", "reward"}));
+    ASSERT_EQ(rescue->listRescuedHero.size(), 1u);
+    auto cards = rescue->heroPreviewContainer->getComponentsInChildren<ILvHeroPreview>();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->rHero(), rescue->listRescuedHero[0].get());
+
+    rescue->onClickAdd();
+    step();
+    EXPECT_TRUE(rescue->heroPreviewContainer->getComponentsInChildren<ILvHeroPreview>().empty());
+    EXPECT_FALSE(rescue->fxCut->gameObject()->activeSelf());
+    EXPECT_FALSE(rescue->fxDropChain->gameObject()->activeSelf());
+    setWindow(rescue, false);
+    rescue->onClickButtonCut();
+    EXPECT_FALSE(rescue->fxDropChain->gameObject()->activeSelf()) << "a miss breaks nothing";
+    stepSeconds(1);
+    EXPECT_EQ(played().back(), "cut_miss");
+    stepSeconds(1);
+    EXPECT_EQ(played(), (std::vector<std::string>{"chain_cut", "reward", "cut_miss", "result_negative"}));
 }
 
 TEST_F(Rescue, AnAdRetryAddsTheFirstHeroAtOnceAndComesOnlyOnce) {

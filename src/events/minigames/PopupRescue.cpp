@@ -9,9 +9,9 @@
 #include "src/board/run/GameHelper.h"
 #include "src/data/quests/AchievementHelper.h"
 #include "src/data/quests/QuestHelper.h"
-#include "src/events/minigames/MiniGameArt.h"
 #include "src/events/minigames/RunRewards.h"
 #include "src/shop/ads/AdHelper.h"
+#include "src/ui/audio/SoundManager.h"
 #include "src/ui/popups/CanvasGlobal.h"
 
 namespace game {
@@ -24,12 +24,22 @@ void setScale(engine::Transform* t, float s) {
     if (t) t->setLocalScale({s, s, s});
 }
 float y(const engine::Ref<engine::RectTransform>& t) { return t ? t->anchoredPosition().y : 0.0f; }
+// The popup's motions keep pace with the run's speed.
+float runSpeed() { return GameHelper::timeScale() > 0 ? GameHelper::timeScale() : 1.0f; }
+void hideFx(const engine::Ref<engine::RectTransform>& fx) {
+    if (fx) fx->gameObject()->setActive(false);
+}
 }  // namespace
 
 void PopupRescue::start() {
     if (cageChain) cageChainStart_ = cageChain->anchoredPosition();
     if (cage) cageStart_ = cage->anchoredPosition();
     if (shadow) shadowStart_ = shadow->anchoredPosition();
+    if (fxDropChain)
+        for (engine::Transform* link : fxDropChain->children())
+            if (engine::RectTransform* r = link->gameObject()->rectTransform()) linkStarts_.push_back(r->anchoredPosition());
+    hideFx(fxCut);
+    hideFx(fxDropChain);
     MiniGamePopup::start();
 }
 
@@ -72,6 +82,7 @@ bool PopupRescue::isAxeInWindow() const {
 
 void PopupRescue::onClickButtonCut() {
     if (isCut || isClosing()) return;
+    showFxCut();
     if (talk) scale(talk->transform(), 0, 0.1f);
     isCut = true;
     if (buttonCut) {
@@ -89,6 +100,8 @@ void PopupRescue::succeed() {
     if (mask) scale(mask.get(), 0, 0.1f);
     if (whiteChain) scale(whiteChain.get(), 0, 0.1f);
     if (shadow) scale(shadow.get(), 0, 0.5f);
+    showFxDropChain();
+    play(cut);
     const int attempt = attempt_;
     engine::Ref<PopupRescue> self(this);
     auto offer = [self, attempt] {
@@ -118,8 +131,13 @@ void PopupRescue::offerHero() {
         if (!offers.empty()) {
             RHero* hero = offers.front().get();
             hero->hp = hero->maxHp;
-            if (heroPreviewContainer) offeredCard_ = MiniGameArt::heroFigure(heroPreviewContainer->transform(), hero->id());
+            if (heroPreviewContainer)
+                if (ILvHeroPreview* card = heroReward.instantiate(heroPreviewContainer->transform())) {
+                    card->setData(hero).fadeStar();
+                    offeredCard_ = card->gameObject();
+                }
             listRescuedHero.push_back(std::move(offers.front()));
+            play(reward);
         }
     }
     QuestHelper::countStepForQuest(TimedRewardId::QdSuccessRescue, 1);
@@ -131,6 +149,7 @@ void PopupRescue::offerHero() {
 void PopupRescue::fail() {
     isRescued = false;
     if (nodeTextAds) nodeTextAds->setPositive(false);
+    play(cutfail);
     if (mask) scale(mask.get(), 0, 0.1f);
     if (shadow) {
         shadow->setAnchoredPosition({shadow->anchoredPosition().x, -291.3214f});
@@ -160,6 +179,7 @@ void PopupRescue::fail() {
     }
     runWait(kLostSeconds, [this, attempt] {
         if (attempt_ != attempt) return;
+        play(rewardFail);
         if (cageChain) Tweens::doAnchorPosY(cageChain.get(), 900, 1.5f).setEase(Ease::OutQuad).setLink(gameObject());
         if (shadow) Tweens::doScale(shadow.get(), 0.0f, 3.0f).setEase(Ease::InSine).setLink(gameObject());
         if (bgLosing) Tweens::doFade(bgLosing.get(), 0.8f, 2.0f).setEase(Ease::InSine).setLink(gameObject());
@@ -221,6 +241,8 @@ void PopupRescue::retry() {
     }
     if (cage) cage->setAnchoredPosition(cageStart_);
     if (bgLosing) bgLosing->setAlpha(0);
+    hideFx(fxCut);
+    hideFx(fxDropChain);
     prepareAttempt();
     if (buttonCut) buttonCut->setInteractable(true);
     if (engine::GameObject* card = offeredCard_.get()) engine::Object::destroy(card);
@@ -228,8 +250,56 @@ void PopupRescue::retry() {
 
 void PopupRescue::scale(engine::Transform* target, float value, float duration) {
     if (!target) return;
-    const float speed = GameHelper::timeScale() > 0 ? GameHelper::timeScale() : 1.0f;
-    Tweens::doScale(target, value, duration / speed).setEase(Ease::InSine).setLink(gameObject());
+    Tweens::doScale(target, value, duration / runSpeed()).setEase(Ease::InSine).setLink(gameObject());
+}
+
+// A flash where the axe meets the chain: its sparks sit around it, so growing it throws them out.
+void PopupRescue::showFxCut() {
+    engine::RectTransform* fx = fxCut.get();
+    if (!fx) return;
+    fx->gameObject()->setActive(true);
+    fx->setAnchoredPosition({whiteChain ? whiteChain->anchoredPosition().x : 0.0f, y(axe)});
+    Tweens::kill(fx);
+    setScale(fx, kCutFlashFrom);
+    Tweens::doScale(fx, kCutFlashTo, kCutFlashSeconds / runSpeed()).setEase(Ease::OutQuad).setLink(gameObject());
+    for (engine::Image* part : fx->gameObject()->getComponentsInChildren<engine::Image>()) {
+        Tweens::kill(part);
+        part->setAlpha(1);
+        Tweens::doFade(part, 0, kCutFlashSeconds / runSpeed()).setEase(Ease::InQuad).setLink(gameObject());
+    }
+}
+
+// The broken chain's links fall from where it broke, each with a turn and a drift of its own, and fade out.
+void PopupRescue::showFxDropChain() {
+    engine::RectTransform* fx = fxDropChain.get();
+    if (!fx) return;
+    fx->gameObject()->setActive(true);
+    if (mask) fx->setAnchoredPosition({whiteChain ? whiteChain->anchoredPosition().x : 0.0f, y(mask)});
+    const float seconds = kChainDropSeconds / runSpeed();
+    std::size_t i = 0;
+    for (engine::Transform* child : fx->children()) {
+        engine::RectTransform* link = child->gameObject()->rectTransform();
+        if (!link || i >= linkStarts_.size()) continue;
+        const engine::Vector2 from = linkStarts_[i];
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        ++i;
+        Tweens::kill(link);
+        link->setAnchoredPosition(from);
+        link->setLocalEulerAngles({0, 0, 0});
+        Tweens::doAnchorPos(link, {from.x + side * kChainDrift * static_cast<float>(i), from.y - kChainDrop}, seconds)
+            .setEase(Ease::InQuad)
+            .setLink(gameObject());
+        Tweens::doLocalRotate(link, {0, 0, side * kChainTurn}, seconds).setLink(gameObject());
+        if (auto* picture = link->gameObject()->getComponent<engine::Image>()) {
+            Tweens::kill(picture);
+            picture->setAlpha(1);
+            Tweens::doFade(picture, 0, seconds).setEase(Ease::InQuad).setLink(gameObject());
+        }
+    }
+}
+
+void PopupRescue::play(const SoundBuilder& sound) {
+    if (SoundManager* manager = SoundManager::instance()) manager->playClip(sound);
 }
 
 PopupRescue* PopupRescue::show(std::function<void()> callback) { return openWith<PopupRescue>(std::move(callback)); }

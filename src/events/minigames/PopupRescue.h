@@ -13,7 +13,10 @@
 #include "engine/ui/Text.h"
 #include "src/board/player/RHero.h"
 #include "src/core/components/MinMax.h"
+#include "src/core/utils/ComponentTemplate.h"
+#include "src/events/results/ILvHeroPreview.h"
 #include "src/events/minigames/MiniGamePopup.h"
+#include "src/ui/audio/SoundBuilder.h"
 #include "src/ui/widgets/ItemNode.h"
 
 namespace game {
@@ -31,6 +34,8 @@ public:
     static constexpr float kCageBounce = -180.0f;
     static constexpr float kOfferSeconds = 0.3f;
     static constexpr float kLostSeconds = 1.5f;
+    static constexpr float kCutFlashFrom = 0.3f, kCutFlashTo = 1.4f, kCutFlashSeconds = 0.35f;
+    static constexpr float kChainDropSeconds = 0.8f, kChainDrop = 520.0f, kChainDrift = 14.0f, kChainTurn = 80.0f;
 
     MinMax rangeRedChainLength{90, 150};
     MinMax rangeRedChainLocalPositionY{-250, 250};
@@ -55,6 +60,11 @@ public:
     engine::Ref<engine::Image> bgLosing;
     engine::Ref<engine::GameObject> textLosing;
     engine::Ref<engine::GameObject> textWinning;
+    ComponentTemplate<ILvHeroPreview> heroReward;
+    // The cut's flash and the broken chain's falling links: a few pictures under each, thrown by tweens.
+    engine::Ref<engine::RectTransform> fxCut;
+    engine::Ref<engine::RectTransform> fxDropChain;
+    SoundBuilder cut, cutfail, reward, rewardFail;
 
     float axeSpeed = 5.1f;
     float elapsed = 0;
@@ -83,8 +93,12 @@ private:
     void claimReward();
     void retry();
     void scale(engine::Transform* target, float value, float duration);
+    void showFxCut();
+    void showFxDropChain();
+    static void play(const SoundBuilder& sound);
 
     engine::Vector2 cageChainStart_, cageStart_, shadowStart_;
+    std::vector<engine::Vector2> linkStarts_;
     engine::Ref<engine::GameObject> offeredCard_;
     bool adUsed_ = false;
     int attempt_ = 0;

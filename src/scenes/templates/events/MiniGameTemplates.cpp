@@ -1,6 +1,7 @@
 // The windows of the board's mini-games, one builder each, laid out on the design canvas.
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
@@ -183,6 +184,35 @@ engine::RectTransform* rect(const std::string& name, engine::Transform* parent, 
     return go->rectTransform();
 }
 
+SoundBuilder sound(std::string_view clip) {
+    SoundBuilder b;
+    b.clip = engine::AudioClip::load(clip);
+    return b;
+}
+
+// A flash with four sparks around it.
+engine::RectTransform* cutFlash(engine::Transform* parent) {
+    engine::GameObject* go = uiChild("FxCut", parent, {70, 70}, {0, 0});
+    addFlatImage(go, {1, 0.97f, 0.8f, 1})->setRaycastTarget(false);
+    const engine::Vector2 sparks[] = {{-70, 0}, {70, 0}, {0, 70}, {0, -70}};
+    for (const engine::Vector2& at : sparks)
+        addFlatImage(uiChild("Spark", go->transform(), {18, 18}, at), {1, 0.85f, 0.3f, 1})->setRaycastTarget(false);
+    go->setActive(false);
+    return go->rectTransform();
+}
+
+// The links a cut chain sheds.
+engine::RectTransform* fallingLinks(engine::Transform* parent) {
+    engine::GameObject* go = uiChild("FxDropChain", parent, {60, 200}, {0, 0});
+    for (int i = 0; i < 5; ++i) {
+        engine::Image* link = pictureBox("Link", go->transform(), {44, 44}, {i % 2 == 0 ? -8.0f : 8.0f, 80.0f - 40.0f * i},
+                                         "minigames/rescue/chain");
+        link->setRaycastTarget(false);
+    }
+    go->setActive(false);
+    return go->rectTransform();
+}
+
 engine::GameObject* rescue() {
     engine::GameObject* go = windowFrame("PopupRescue", {1000, 1500});
     auto* popup = go->addComponent<PopupRescue>();
@@ -215,10 +245,17 @@ engine::GameObject* rescue() {
     popup->cageChain = hanging;
     popup->cage = picture("Cage", hanging, "minigames/rescue/cage", {0, 0}, {240, 240})->rectTransform();
     popup->shadow = picture("Shadow", a, "minigames/rescue/cage", {0, -600}, {200, 40})->rectTransform();
+    popup->fxDropChain = fallingLinks(a);
+    popup->fxCut = cutFlash(a);
+    popup->cut = sound("chain_cut");
+    popup->cutfail = sound("cut_miss");
+    popup->reward = sound("reward");
+    popup->rewardFail = sound("result_negative");
     popup->talk = label("Talk", root, text("minigame.rescue.talk"), {280, 420}, 36);
     engine::GameObject* card = engine::GameObject::createUi("HeroPreviewContainer", root);
     card->rectTransform()->setAnchoredPosition({250, -60});
     popup->heroPreviewContainer = card;
+    popup->heroReward = ComponentTemplate<ILvHeroPreview>(engine::Resources::load<engine::Template>("templates/run/ILvHeroPreview"));
     popup->textWinning = label("TextWinning", root, text("minigame.rescue.win"), {250, 180}, 48);
     popup->textLosing = label("TextLosing", root, text("minigame.rescue.loss"), {250, 180}, 48);
     popup->textWinning->transform()->setLocalScale({0, 0, 0});
