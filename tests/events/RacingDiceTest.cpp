@@ -45,6 +45,36 @@ TEST_F(RacingDice, TheBoardPlacesEveryKindOnceAndTheSlotLast) {
     EXPECT_EQ(race->rollsLeft, 7);
 }
 
+// The die shows its rolling frames in turn while it is thrown up and lands back where it stood, on the face
+// rolled; a roll made at twice the game speed throws it twice as fast.
+TEST_F(RacingDice, TheDieRollsThroughItsFramesAndLandsOnTheFaceRolled) {
+    PopupRacingDice* race = open();
+    layTrack(race, {});
+    engine::Transform* die = race->dice->transform();
+    const engine::Vector3 rest = die->localPosition();
+    race->forcedRoll = 4;
+    race->onClickButtonRollDice();
+    EXPECT_EQ(race->dice->sprite(), race->listImageRollingDice[0]);
+    stepSeconds(PopupRacingDice::kRollingFrameSeconds * 1.5);
+    EXPECT_EQ(race->dice->sprite(), race->listImageRollingDice[1]);
+    stepSeconds(PopupRacingDice::kDiceRiseSeconds - PopupRacingDice::kRollingFrameSeconds * 1.5);
+    EXPECT_GT(die->localPosition().y, rest.y + PopupRacingDice::kDiceRiseHeight * 0.5f);
+    EXPECT_GT(die->localScale().x, 1.2f);
+    stepSeconds(PopupRacingDice::kDiceFallSeconds + 0.1);
+    EXPECT_EQ(race->dice->sprite(), race->listImageDiceAmount[3]);
+    EXPECT_FLOAT_EQ(die->localPosition().y, rest.y);
+    EXPECT_FLOAT_EQ(die->localScale().x, 1);
+
+    stepSeconds(2);
+    GameHelper::setTimeScale(2);
+    race->forcedRoll = 6;
+    race->onClickButtonRollDice();
+    stepSeconds((PopupRacingDice::kDiceRiseSeconds + PopupRacingDice::kDiceFallSeconds) / 2 + 0.05);
+    EXPECT_EQ(race->dice->sprite(), race->listImageDiceAmount[5]);
+    EXPECT_FLOAT_EQ(die->localPosition().y, rest.y);
+    GameHelper::setTimeScale(1);
+}
+
 TEST_F(RacingDice, OutcomesPayByKindAndRound) {
     map()->onReachedRound();
     PopupRacingDice* race = open();

@@ -6,10 +6,10 @@
 #include "engine/tween/Tweens.h"
 #include "src/board/player/Player.h"
 #include "src/board/run/GameHelper.h"
+#include "src/core/device/UiWidthScaler.h"
 #include "src/core/events/EventPayloads.h"
 #include "src/core/utils/CommonUtils.h"
 #include "src/core/utils/ListUtils.h"
-#include "src/core/utils/ResourcePaths.h"
 #include "src/events/claims/PopupClaimCardReward.h"
 #include "src/events/minigames/MiniGameArt.h"
 #include "src/events/minigames/MiniGameCanvas.h"
@@ -75,15 +75,55 @@ void PopupRacingDice::onClickButtonRollDice() {
     forcedRoll = 0;
     --rollsLeft;
     refreshRolls();
-    if (engine::Image* die = dice.get()) {
-        MiniGameArt::setPicture(die, ResourcePaths::join(ResourcePaths::kDiceFacePictures, std::to_string(lastRoll)));
-        engine::Tweens::doPunchScale(die->transform(), {0.4f, 0.4f, 0}, kDiceSeconds / GameHelper::getTimeScaleMathf())
-            .setLink(gameObject());
-    }
+    rollDiceVisual();
+    // The outcome waits on the run's clock, as every step of the walk does, so a paused run holds it too.
     const int walk = walk_;
     runWait(kDiceSeconds, [this, walk] {
         if (walk == walk_) onRollDiceComplete();
     });
+}
+
+void PopupRacingDice::start() {
+    if (engine::Image* die = dice.get()) {
+        diceStart_ = die->transform()->localPosition();
+        diceStartScale_ = die->transform()->localScale();
+    }
+    MiniGamePopup::start();
+}
+
+void PopupRacingDice::rollDiceVisual() {
+    engine::Image* die = dice.get();
+    if (!die) return;
+    diceSequence.kill();
+    stopRoutine(diceFrames_);
+    engine::Transform* t = die->transform();
+    t->setLocalPosition(diceStart_);
+    t->setLocalScale(diceStartScale_);
+    const float speed = GameHelper::getTimeScaleMathf();
+    const float top = kDiceRiseHeight * UiWidthScaler::WidthScaleAll();
+    diceFrames_ = startRoutine(showRollingFrames(engine::Ref<PopupRacingDice>(this), lastRoll));
+    diceSequence = engine::Tweens::sequence()
+                       .append(engine::Tweens::doLocalMoveY(t, top, kDiceRiseSeconds / speed).setEase(engine::Ease::OutQuad))
+                       .join(engine::Tweens::doScale(t, diceStartScale_ * kDiceRiseScale, kDiceRiseSeconds / speed)
+                                 .setEase(engine::Ease::OutQuad))
+                       .append(engine::Tweens::doLocalMoveY(t, diceStart_.y, kDiceFallSeconds / speed)
+                                   .setEase(engine::Ease::OutBounce))
+                       .join(engine::Tweens::doScale(t, diceStartScale_, kDiceFallSeconds / speed).setEase(engine::Ease::OutBounce))
+                       .setLink(gameObject());
+}
+
+// The rolling frames in turn, then the face rolled.
+engine::Routine PopupRacingDice::showRollingFrames(engine::Ref<PopupRacingDice> self, int face) {
+    const double frame = kRollingFrameSeconds / GameHelper::getTimeScaleMathf();
+    for (std::size_t i = 0;; ++i) {
+        PopupRacingDice* popup = self.get();
+        if (!popup || !popup->dice || i >= popup->listImageRollingDice.size()) break;
+        popup->dice->setSprite(popup->listImageRollingDice[i]);
+        co_await engine::seconds(frame);
+    }
+    PopupRacingDice* popup = self.get();
+    if (popup && popup->dice && face >= 1 && face <= static_cast<int>(popup->listImageDiceAmount.size()))
+        popup->dice->setSprite(popup->listImageDiceAmount[static_cast<std::size_t>(face - 1)]);
 }
 
 void PopupRacingDice::onRollDiceComplete() {

@@ -3,10 +3,14 @@
 // kinds; the tile where it stops gives its outcome. The last tile, the Slot, ends the race with two hero
 // cards. isBusy guards everything: it is set by a roll and cleared only when the final outcome is done.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +30,9 @@ public:
     static constexpr int kHoleTurns = 3;
     static constexpr int kKnockBack = 3;
     static constexpr float kDiceSeconds = 0.9f;
+    // The die's throw: up and larger, then back with a bounce; the two make kDiceSeconds.
+    static constexpr float kDiceRiseHeight = 400.0f, kDiceRiseScale = 1.4f, kDiceRiseSeconds = 0.4f, kDiceFallSeconds = 0.5f;
+    static constexpr float kRollingFrameSeconds = 0.08f;
     static constexpr float kHopSeconds = 0.2f;
     static constexpr float kKnockSeconds = 0.5f;
 
@@ -48,6 +55,10 @@ public:
     engine::Ref<engine::RectTransform> heroContainer;
     engine::Ref<engine::GameObject> panelRule;
     engine::Ref<engine::Image> dice;
+    std::vector<std::shared_ptr<engine::Sprite>> listImageRollingDice;
+    // Entry v - 1 shows the face v.
+    std::vector<std::shared_ptr<engine::Sprite>> listImageDiceAmount;
+    engine::Sequence diceSequence;
 
     int rollsLeft = kFreeRolls;
     int heroTileIndex = 0;
@@ -70,6 +81,9 @@ public:
 
 private:
     void setUpWithoutData() override { setData({}); }
+    void start() override;
+    void rollDiceVisual();
+    static engine::Routine showRollingFrames(engine::Ref<PopupRacingDice> self, int face);
     void initUI();
     void placeTileEvents(RacingDiceTileType kind, int count);
     void onRollDiceComplete();
@@ -84,6 +98,8 @@ private:
     template <class P>
     void openChild(P* popup);
 
+    engine::Vector3 diceStart_, diceStartScale_{1, 1, 1};
+    engine::RoutineHandle diceFrames_;
     int walk_ = 0;  // the walk in progress; a dropped walk's hops are ignored
 };
 

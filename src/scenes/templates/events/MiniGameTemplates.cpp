@@ -402,6 +402,10 @@ engine::Vector2 trackPosition(int index) {
 }
 constexpr int kTrackTiles = 24;
 
+std::shared_ptr<engine::Sprite> diceFace(int face) {
+    return engine::Resources::load<engine::Sprite>(ResourcePaths::join(ResourcePaths::kDiceFacePictures, std::to_string(face)));
+}
+
 engine::GameObject* racingDice() {
     engine::GameObject* go = windowFrame("PopupRacingDice", {1060, 1500});
     auto* popup = go->addComponent<PopupRacingDice>();
@@ -420,7 +424,11 @@ engine::GameObject* racingDice() {
         popup->listTile.emplace_back(tile);
     }
     popup->heroContainer = rect("HeroContainer", track, {0, 0}, {130, 130});
-    popup->dice = picture("Dice", root, "board/dice/3", {0, -450}, {160, 160});
+    // The die is thrown up from its holder's middle and lands back there.
+    engine::RectTransform* holder = rect("DiceHolder", root, {0, -450}, {160, 160});
+    popup->dice = picture("Dice", holder, "board/dice/3", {0, 0}, {160, 160});
+    for (int face = 1; face <= 6; ++face) popup->listImageDiceAmount.push_back(diceFace(face));
+    for (int face : {2, 5, 1, 6, 3, 4, 2, 5}) popup->listImageRollingDice.push_back(diceFace(face));
     popup->textAmountRollLeft = label("TextRollsLeft", root, "", {0, -320}, 40)->getComponent<engine::Text>();
     popup->buttonRollDice = bind(textButton("ButtonRollDice", root, text("minigame.racing.roll"), {0, -620}, {300, 120},
                                             kAcceptColor),
