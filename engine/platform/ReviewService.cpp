@@ -1,18 +1,25 @@
 #include "engine/platform/ReviewService.h"
 
-#include <set>
+#include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/MainThreadDispatcher.h"
 
 namespace engine {
 namespace {
 std::optional<std::string> gRequestError;
 std::optional<std::string> gLaunchError;
-std::set<std::uint64_t> gOpenTickets;
+// Ticket → the world that asked for it. A ticket dies with its world, as a store's review info expires, so
+// a process that starts world after world holds only the tickets of the one that runs.
+std::map<std::uint64_t, std::uint64_t> gOpenTickets;
 std::uint64_t gNextTicket = 1;
 int gLaunched = 0;
 
 using Operation = std::shared_ptr<ReviewOperation>;
+
+std::uint64_t currentWorld() { return Engine::exists() ? Engine::current().worldId() : 0; }
+
+void forgetEndedWorlds() { std::erase_if(gOpenTickets, [world = currentWorld()](const auto& open) { return open.second != world; }); }
 
 void answerLater(Operation op, std::function<void(const ReviewOperation&)> callback, std::function<void(ReviewOperation&)> fill) {
     MainThreadDispatcher::post([op, callback = std::move(callback), fill = std::move(fill)] {
@@ -32,8 +39,9 @@ std::shared_ptr<const ReviewOperation> ReviewService::requestReviewFlow(InfoCall
             o.error = *error;
             return;
         }
-        std::uint64_t ticket = gNextTicket++;
-        gOpenTickets.insert(ticket);
+        forgetEndedWorlds();
+        const std::uint64_t ticket = gNextTicket++;
+        gOpenTickets.emplace(ticket, currentWorld());
         o.succeeded = true;
         o.info = ReviewInfo{ticket};
     });
@@ -44,6 +52,7 @@ std::shared_ptr<const ReviewOperation> ReviewService::launchReviewFlow(ReviewInf
     auto op = std::make_shared<ReviewOperation>();
     std::optional<std::string> error = gLaunchError;
     answerLater(op, std::move(callback), [error, info](ReviewOperation& o) {
+        forgetEndedWorlds();
         if (gOpenTickets.erase(info.ticket) == 0) {
             o.error = "the review ticket is unknown or was used already";
             return;

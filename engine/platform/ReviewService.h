@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Valid for one launch.
+// Valid for one launch, in the world that asked for it.
 struct ReviewInfo {
     std::uint64_t ticket = 0;
 };
@@ -29,7 +29,7 @@ public:
     using LaunchCallback = std::function<void(const ReviewOperation&)>;
 
     static std::shared_ptr<const ReviewOperation> requestReviewFlow(InfoCallback callback = {});
-    // Fails when the ticket is unknown or was used already.
+    // Fails when the ticket is unknown, was used already or was asked for by a world that has ended.
     static std::shared_ptr<const ReviewOperation> launchReviewFlow(ReviewInfo info, LaunchCallback callback = {});
     // Both steps in a row; ok when the flow was shown.
     static void requestReview(std::function<void(bool ok)> callback);

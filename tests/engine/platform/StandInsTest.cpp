@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "LogCapture.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/MainThreadDispatcher.h"
@@ -128,6 +131,30 @@ TEST_F(ReviewServiceTest, RequestReviewRunsBothSteps) {
     ReviewService::requestReview([&](bool ok) { answers.push_back(ok); });
     MainThreadDispatcher::runPending();
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(ReviewService::launchedCount(), 1);
+}
+
+// A ticket asked for and never launched ends with its world: the next world cannot launch it, and a process
+// that starts world after world does not keep one for each.
+TEST_F(ReviewServiceTest, ATicketEndsWithTheWorldThatAskedForIt) {
+    auto ask = [] {
+        auto request = ReviewService::requestReviewFlow();
+        MainThreadDispatcher::runPending();
+        return *request->info;
+    };
+    auto launch = [](ReviewInfo info) {
+        auto op = ReviewService::launchReviewFlow(info);
+        MainThreadDispatcher::runPending();
+        return op->succeeded;
+    };
+    ReviewInfo earlier;
+    {
+        Engine first(std::make_unique<HeadlessBackend>());
+        earlier = ask();
+    }
+    Engine second(std::make_unique<HeadlessBackend>());
+    EXPECT_FALSE(launch(earlier));
+    EXPECT_TRUE(launch(ask()));
     EXPECT_EQ(ReviewService::launchedCount(), 1);
 }
 
