@@ -18,9 +18,9 @@
 
 namespace engine {
 
-struct RoutineLinks;
-
 enum class WaitKind : std::uint8_t { None, NextFrame, ScaledTime, RealTime, Until, While, EndOfFrame, Child };
+// Only these waits keep a condition; the scheduler's step from a frame's yield relies on it.
+constexpr bool holdsPredicate(WaitKind kind) { return kind == WaitKind::Until || kind == WaitKind::While; }
 
 // The condition of an until or while wait. Copies share the one callable: an awaiter awaited every frame
 // (a member, a constant) is copied on each co_await, and its condition must not be copied with it. The
@@ -85,17 +85,14 @@ struct Wait {
     WaitPredicate predicate;
 };
 
-// The scheduler's record of one routine, kept in the routine's own frame so that the frame's walk reads one
-// small place per routine; what is read only at a start or an end lies apart, in links.
+// The scheduler's record of one routine, kept in the routine's own frame: only what the frame's walk reads of
+// a routine that waits a frame, so that the frame is no bigger than a bare coroutine's. The rest (a wait's
+// time or condition, the host, the parent and child) lies in the scheduler's list, found by the slot.
 struct RoutineState {
     WaitKind wait = WaitKind::None;  // what the routine awaits, set by the awaiter while it suspends
     bool running = false;            // inside resume(): its frame must not be destroyed now
     bool finished = false;
     std::uint32_t slot = 0;          // its place in the scheduler's list, while it is listed
-    std::int64_t waitFrame = 0;      // frame in which the wait began
-    double waitTarget = 0;           // a timed wait's length until it begins, then the time at which it is over
-    WaitPredicate predicate;
-    RoutineLinks* links = nullptr;
 };
 
 class Routine {
@@ -103,11 +100,7 @@ public:
     struct promise_type {
         RoutineState state;
 
-        void setWait(const Wait& w) {
-            state.wait = w.kind;
-            state.waitTarget = w.seconds;
-            if (w.predicate) state.predicate = w.predicate;
-        }
+        void setWait(const Wait& w);
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -172,7 +165,6 @@ struct NextFrameAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
         h.promise().state.wait = WaitKind::NextFrame;
-        h.promise().state.waitTarget = 0;
     }
     void await_resume() const noexcept {}
     operator WaitAwaiter() const { return {Wait{WaitKind::NextFrame, 0, {}}}; }  // NOLINT: kept as any wait

@@ -99,6 +99,59 @@ TEST_F(Routines, ZeroSecondsLastsUntilTheNextFrame) {
     EXPECT_EQ(m->frames, (std::vector<std::int64_t>{1, 2}));
 }
 
+enum class FirstWait { Frame, ZeroSeconds, HeldCondition };
+
+Routine markAroundAWait(std::shared_ptr<Marks> m, FirstWait wait) {
+    m->mark();
+    switch (wait) {
+        case FirstWait::Frame: co_await nextFrame(); break;
+        case FirstWait::ZeroSeconds: co_await seconds(0); break;
+        case FirstWait::HeldCondition: co_await until([] { return true; }); break;
+    }
+    m->mark();
+}
+
+// Starts one routine from update or lateUpdate in a chosen frame.
+class Starter : public Behaviour {
+public:
+    std::shared_ptr<Marks> marks = std::make_shared<Marks>();
+    std::int64_t frame = 0;
+    bool late = false;
+    FirstWait wait = FirstWait::Frame;
+
+    void update() override {
+        if (!late && Time::frameCount() == frame) startRoutine(markAroundAWait(marks, wait));
+    }
+    void lateUpdate() override {
+        if (late && Time::frameCount() == frame) startRoutine(markAroundAWait(marks, wait));
+    }
+};
+
+// A routine started by a hook, before or after the frame's walk of routines, takes its second step in the
+// next frame, whatever it waits on and however many routines wait ahead of it.
+TEST_F(Routines, ARoutineStartedDuringAFrameStepsAgainInTheNext) {
+    struct Case {
+        bool late;
+        FirstWait wait;
+    };
+    for (Case c : {Case{false, FirstWait::Frame}, Case{false, FirstWait::ZeroSeconds},
+                   Case{false, FirstWait::HeldCondition}, Case{true, FirstWait::Frame},
+                   Case{true, FirstWait::ZeroSeconds}, Case{true, FirstWait::HeldCondition}}) {
+        auto ahead = std::make_shared<Marks>();
+        host()->startRoutine(markEachFrame(ahead, 10));
+        auto* starter = GameObject::create("starter")->addComponent<Starter>();
+        starter->frame = Time::frameCount() + 2;
+        starter->late = c.late;
+        starter->wait = c.wait;
+        step(4);
+        const std::int64_t f = starter->frame;
+        EXPECT_EQ(starter->marks->frames, (std::vector<std::int64_t>{f, f + 1}))
+            << c.late << static_cast<int>(c.wait);
+        EXPECT_EQ(ahead->frames.size(), 5u);
+        host()->stopAllRoutines();
+    }
+}
+
 TEST_F(Routines, DeactivationStopsRoutinesForGood) {
     auto m = std::make_shared<Marks>();
     RoutineHandle h = host()->startRoutine(markEachFrame(m, 100));
@@ -361,6 +414,9 @@ TEST_F(Routines, RecordsOfEndedRoutinesServeLaterOnesAndStartsDuringAPassRunToo)
     for (int i = 0; i < 500; ++i) second.push_back(host()->startRoutine(leaf(2, count)));
     for (RoutineHandle h : first) EXPECT_FALSE(h.isRunning());
     for (RoutineHandle h : second) EXPECT_TRUE(h.isRunning());
+    // Nor does it stop the routine that has its record now.
+    for (RoutineHandle h : first) host()->stopRoutine(h);
+    EXPECT_EQ(engine().routines().count(), 500u);
     step(2);
     EXPECT_EQ(count->ended, 300 + 1 + 700 + 500);
     for (RoutineHandle h : second) EXPECT_FALSE(h.isRunning());
