@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -148,8 +149,19 @@ void Engine::runStarts() {
 void Engine::runUpdates(bool late) {
     const std::size_t n = updateList_.size();
     const std::uint8_t wanted = kStarted | (late ? Behaviour::kOwnLateUpdate : Behaviour::kOwnUpdate);
+    // Most entries have nothing to run in a pass: eight flags are read at once, and a word with no entry to
+    // call is skipped whole. A byte of `miss` is zero exactly where its entry is called.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const std::uint64_t spread = kOnes * wanted;
     for (std::size_t i = 0; i < n; ++i) {
-        if ((updateFlags_[i] & wanted) != wanted) continue;
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, updateFlags_.data() + i, sizeof word);
+            const std::uint64_t miss = (word & spread) ^ spread;
+            if (((miss - kOnes) & ~miss & kHighs) != 0) break;
+            i += 8;
+        }
+        if (i >= n || (updateFlags_[i] & wanted) != wanted) continue;
         Behaviour* b = updateList_[i];
         if (!b) continue;
         try {
