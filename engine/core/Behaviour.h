@@ -9,6 +9,7 @@
 //   onDestroy   once, when destroyed, if awake ran
 // Activation walks a subtree parent first in child order, components in order; destruction runs
 // children first.
+#include <concepts>
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -45,12 +46,32 @@ public:
     virtual void onTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void onTriggerExit2D(Collider2D* /*other*/) {}
 
+    // The frame hooks a type of behaviour has of its own, as flags: the frame calls no update or lateUpdate
+    // that is still this class's empty one. A type counts as keeping the empty one only when looking the
+    // name up finds this class's, so any class on the way that declares it, hides it or makes it
+    // unreachable from here keeps it called.
+    static constexpr std::uint8_t kOwnUpdate = 1, kOwnLateUpdate = 2;
+    template <class T>
+    static constexpr std::uint8_t frameHooksOf() {
+        constexpr bool emptyUpdate = requires {
+            { &T::update } -> std::same_as<void (Behaviour::*)()>;
+        };
+        constexpr bool emptyLateUpdate = requires {
+            { &T::lateUpdate } -> std::same_as<void (Behaviour::*)()>;
+        };
+        return static_cast<std::uint8_t>((emptyUpdate ? 0 : kOwnUpdate) | (emptyLateUpdate ? 0 : kOwnLateUpdate));
+    }
+
 protected:
     Behaviour() { isBehaviour_ = true; }
 
 private:
     friend class Engine;
+    friend class GameObject;
     friend class RoutineScheduler;
+
+    // Set by addComponent, before the behaviour first goes live.
+    std::uint8_t frameHooks_ = kOwnUpdate | kOwnLateUpdate;
 
     bool enabled_ = true;
     bool awoken_ = false;

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -140,15 +141,27 @@ void Engine::runStarts() {
             continue;
         }
         b->started_ = true;
-        updateStarted_[static_cast<std::size_t>(b->updateIndex_)] = 1;
+        updateFlags_[static_cast<std::size_t>(b->updateIndex_)] |= kStarted;
         Debug::guarded([&] { b->start(); });
     }
 }
 
 void Engine::runUpdates(bool late) {
     const std::size_t n = updateList_.size();
+    const std::uint8_t wanted = kStarted | (late ? Behaviour::kOwnLateUpdate : Behaviour::kOwnUpdate);
+    // Most entries have nothing to run in a pass: eight flags are read at once, and a word with no entry to
+    // call is skipped whole. A byte of `miss` is zero exactly where its entry is called.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const std::uint64_t spread = kOnes * wanted;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!updateStarted_[i]) continue;
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, updateFlags_.data() + i, sizeof word);
+            const std::uint64_t miss = (word & spread) ^ spread;
+            if (((miss - kOnes) & ~miss & kHighs) != 0) break;
+            i += 8;
+        }
+        if (i >= n || (updateFlags_[i] & wanted) != wanted) continue;
         Behaviour* b = updateList_[i];
         if (!b) continue;
         try {
@@ -168,12 +181,12 @@ void Engine::compactUpdateList() {
     for (std::size_t r = 0; r < updateList_.size(); ++r) {
         if (Behaviour* b = updateList_[r]) {
             b->updateIndex_ = static_cast<int>(w);
-            updateStarted_[w] = updateStarted_[r];
+            updateFlags_[w] = updateFlags_[r];
             updateList_[w++] = b;
         }
     }
     updateList_.resize(w);
-    updateStarted_.resize(w);
+    updateFlags_.resize(w);
     updateListHoles_ = 0;
 }
 
@@ -294,7 +307,7 @@ void Engine::goLive(Behaviour& b) {
     b.live_ = true;
     b.updateIndex_ = static_cast<int>(updateList_.size());
     updateList_.push_back(&b);
-    updateStarted_.push_back(b.started_ ? 1 : 0);
+    updateFlags_.push_back(static_cast<std::uint8_t>(b.frameHooks_ | (b.started_ ? kStarted : 0)));
     if (!b.started_ && !b.startQueued_) {
         b.startQueued_ = true;
         startQueue_.emplace_back(&b);
@@ -305,7 +318,7 @@ void Engine::goDead(Behaviour& b) {
     b.live_ = false;
     if (b.updateIndex_ >= 0) {
         updateList_[static_cast<std::size_t>(b.updateIndex_)] = nullptr;
-        updateStarted_[static_cast<std::size_t>(b.updateIndex_)] = 0;
+        updateFlags_[static_cast<std::size_t>(b.updateIndex_)] = 0;
         b.updateIndex_ = -1;
         ++updateListHoles_;
     }

@@ -173,9 +173,11 @@ private:
     std::vector<GameObject*> pendingFree_;
     std::vector<Component*> pendingFreeComponents_;
     std::vector<Behaviour*> updateList_;
-    // Whether each entry has run its start, kept beside the list so that the frame's walk reads the flag
-    // without touching an object it then skips, and touches one cache line of each object it updates.
-    std::vector<std::uint8_t> updateStarted_;
+    // Whether each entry has run its start, and which of update and lateUpdate it has of its own, kept
+    // beside the list so that the frame's walk reads the flags without touching an object it then skips,
+    // and touches one cache line of each object it updates.
+    static constexpr std::uint8_t kStarted = 4;  // above Behaviour's own-hook flags
+    std::vector<std::uint8_t> updateFlags_;
     std::size_t updateListHoles_ = 0;
     std::vector<Ref<Behaviour>> startQueue_;
 

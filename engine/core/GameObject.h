@@ -46,6 +46,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "addComponent takes a Component type");
         auto owned = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T* raw = owned.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) raw->frameHooks_ = Behaviour::frameHooksOf<T>();
         attach(std::move(owned));
         return raw;
     }

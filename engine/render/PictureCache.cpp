@@ -39,7 +39,9 @@ std::shared_ptr<Sprite> PictureCache::glyphSprite(const GlyphPicture& picture, c
         warnedMissingFont_ = true;
         return Sprite::placeholder(name, {static_cast<float>(side), static_cast<float>(side)});
     }
-    auto sprite = Sprite::create(cached(picture.key(), side, [&] { return painter_.paint(picture); }));
+    // Without painting the key goes unread, and making it is most of a headless look-up.
+    auto sprite =
+        Sprite::create(cached(paint_ ? picture.key() : std::string(), side, [&] { return painter_.paint(picture); }));
     sprite->name = name;
     return sprite;
 }

@@ -55,9 +55,13 @@ std::optional<std::string> normalOrWarn(std::string_view path) {
 // The first of path + extension that exists under the assets root.
 std::optional<fs::path> findFile(const std::string& normal, std::initializer_list<const char*> extensions) {
     if (normal.empty()) return std::nullopt;
+    std::error_code error;
+    // Most art-table paths have no folder on disk at all: one look at the folder answers for every extension.
+    if (auto slash = normal.rfind('/'); slash != std::string::npos &&
+                                        !fs::is_directory(Resources::assetsRoot() / normal.substr(0, slash), error))
+        return std::nullopt;
     for (const char* extension : extensions) {
         fs::path file = Resources::assetsRoot() / (normal + extension);
-        std::error_code error;
         if (fs::is_regular_file(file, error)) return file;
     }
     return std::nullopt;

@@ -199,4 +199,37 @@ TEST_F(LifeCycle, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(take(), (Log{"r.awake", "r.onEnable", "r.start", "r.update"}));
 }
 
+// The frame skips an update or lateUpdate only where a type still has the base's empty one: an override is
+// called wherever in the hierarchy it is declared and however reachable it is.
+struct NoFrameHooks : Behaviour {};
+struct InheritedUpdate : Recorder {};
+class PrivateLateUpdate : public Behaviour {
+    void lateUpdate() override { gLog.push_back(name() + ".lateUpdate"); }
+};
+class ProtectedUpdate : public Behaviour {
+protected:
+    void update() override { gLog.push_back(name() + ".update"); }
+};
+struct OverloadedUpdate : Behaviour {
+    void update() override { gLog.push_back(name() + ".update"); }
+    void update(int) {}
+};
+static_assert(Behaviour::frameHooksOf<NoFrameHooks>() == 0);
+static_assert(Behaviour::frameHooksOf<InheritedUpdate>() == Behaviour::kOwnUpdate);
+static_assert(Behaviour::frameHooksOf<PrivateLateUpdate>() == Behaviour::kOwnLateUpdate);
+static_assert(Behaviour::frameHooksOf<ProtectedUpdate>() == Behaviour::kOwnUpdate);
+static_assert(Behaviour::frameHooksOf<OverloadedUpdate>() == Behaviour::kOwnUpdate);
+
+TEST_F(LifeCycle, FrameHooksOfTheirOwnAreCalledWhereverTheyAreDeclared) {
+    GameObject::create("none")->addComponent<NoFrameHooks>();
+    GameObject::create("inherited")->addComponent<InheritedUpdate>();
+    GameObject::create("private")->addComponent<PrivateLateUpdate>();
+    GameObject::create("protected")->addComponent<ProtectedUpdate>();
+    GameObject::create("overloaded")->addComponent<OverloadedUpdate>();
+    step();
+    take();
+    step();
+    EXPECT_EQ(take(), (Log{"inherited.update", "protected.update", "overloaded.update", "private.lateUpdate"}));
+}
+
 }  // namespace
