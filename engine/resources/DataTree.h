@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,9 @@ public:
     std::vector<Index> items(Index array) const;
     // The keys of an object once each, sorted, as nlohmann's map holds them.
     std::vector<std::string> keys(Index object) const;
+    // The members of an object as nlohmann's map holds them: sorted by key, a repeated key once with its
+    // last value. In one pass, where a member() for each key would walk the object again.
+    std::vector<std::pair<std::string_view, Index>> members(Index object) const;
     // The key a member of an object is found by; the place of an item in its array.
     std::string_view keyOf(Index value) const { return text(value - 1); }
     std::size_t positionOf(Index item) const;

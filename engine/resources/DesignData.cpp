@@ -8,7 +8,6 @@
 #include <type_traits>
 
 #include "engine/platform/JsonNesting.h"
-#include "engine/platform/JsonQuickParse.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
