@@ -150,11 +150,11 @@ float AnimationCurve::evaluate(float time) const {
 }
 
 AnimationCurve AnimationCurve::fromData(const DataRecord& record, std::string_view field) {
-    auto it = record.json().find(std::string(field));
-    if (it == record.json().end() || it->is_null()) record.failField(field, "required field is missing");
+    const std::optional<Json> value = record.json(field);
+    if (!value) record.failField(field, "required field is missing");
     AnimationCurve curve;
     try {
-        curve.keys_ = readKeys(*it);
+        curve.keys_ = readKeys(*value);
     } catch (const JsonDecodeError& e) {
         record.failField(field, e.path().empty() ? e.reason() : "key" + e.path() + ": " + e.reason());
     }

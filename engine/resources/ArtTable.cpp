@@ -2,36 +2,52 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
-#include "engine/platform/JsonQuickParse.h"
 #include "engine/platform/JsonNesting.h"
 #include "engine/render/PanelPainter.h"
 #include "engine/render/PictureCache.h"
+#include "engine/resources/DataTree.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
 using nlohmann::json;
+using Kind = DataTree::Kind;
+using Index = DataTree::Index;
+
+bool isInteger(const DataTree::Node& node) { return node.kind == Kind::Unsigned || node.kind == Kind::Integer; }
+
+// As nlohmann's get<std::int64_t>() of an integer: an unsigned value beyond it wraps.
+std::int64_t integerOf(const DataTree::Node& node) {
+    return node.kind == Kind::Unsigned ? static_cast<std::int64_t>(node.unsignedValue) : node.integerValue;
+}
+
+double numberOf(const DataTree::Node& node) {
+    if (node.kind == Kind::Unsigned) return static_cast<double>(node.unsignedValue);
+    if (node.kind == Kind::Integer) return static_cast<double>(node.integerValue);
+    return node.floatValue;
+}
 
 [[noreturn]] void fail(std::string_view source, std::string_view path, std::string_view field, std::string_view why) {
     throw ResourceError(std::string(source) + ": \"" + std::string(path) + "\": field \"" + std::string(field) +
                         "\": " + std::string(why));
 }
 
-Color parseColor(const json& v, std::string_view source, std::string_view path, std::string_view field) {
+Color parseColor(const DataTree& tree, Index v, std::string_view source, std::string_view path, std::string_view field) {
     auto hex = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
         if (c >= 'A' && c <= 'F') return c - 'A' + 10;
         return -1;
     };
-    if (!v.is_string()) fail(source, path, field, "expected a colour text");
-    const std::string text = v.get<std::string>();
+    if (tree.node(v).kind != Kind::String) fail(source, path, field, "expected a colour text");
+    const std::string_view text = tree.text(v);
     if (text.size() != 7 && text.size() != 9) fail(source, path, field, "expected #RRGGBB or #RRGGBBAA");
     float channels[4] = {0, 0, 0, 1};
     for (std::size_t i = 1; i < text.size(); i += 2) {
@@ -42,9 +58,9 @@ Color parseColor(const json& v, std::string_view source, std::string_view path, 
     return {channels[0], channels[1], channels[2], channels[3]};
 }
 
-PictureShape parseShape(const json& v, std::string_view source, std::string_view path) {
-    if (v.is_string()) {
-        const std::string s = v.get<std::string>();
+PictureShape parseShape(const DataTree& tree, Index v, std::string_view source, std::string_view path) {
+    if (tree.node(v).kind == Kind::String) {
+        const std::string_view s = tree.text(v);
         if (s == "none") return PictureShape::None;
         if (s == "circle") return PictureShape::Circle;
         if (s == "roundedSquare") return PictureShape::RoundedSquare;
@@ -53,47 +69,50 @@ PictureShape parseShape(const json& v, std::string_view source, std::string_view
     fail(source, path, "shape", "expected none, circle, roundedSquare or shield");
 }
 
-ArtEntry parseEntry(const json& e, std::string_view source, const std::string& path) {
-    if (!e.is_object()) fail(source, path, "", "expected an object");
+ArtEntry parseEntry(const DataTree& tree, Index e, std::string_view source, const std::string& path) {
+    if (tree.node(e).kind != Kind::Object) fail(source, path, "", "expected an object");
     ArtEntry entry;
     GlyphPicture& p = entry.picture;
-    for (const auto& [field, v] : e.items()) {
+    // Fields in nlohmann's order, so that of two bad fields the same one is named.
+    for (const auto& [field, v] : tree.members(e)) {
+        const DataTree::Node& value = tree.node(v);
         if (field == "glyphs") {
-            if (v.is_string()) {
-                p.glyphs = {v.get<std::string>()};
-            } else if (v.is_array()) {
-                for (const json& g : v) {
-                    if (!g.is_string()) fail(source, path, field, "expected texts");
-                    p.glyphs.push_back(g.get<std::string>());
+            if (value.kind == Kind::String) {
+                p.glyphs = {std::string(tree.text(v))};
+            } else if (value.kind == Kind::Array) {
+                for (Index g : tree.items(v)) {
+                    if (tree.node(g).kind != Kind::String) fail(source, path, field, "expected texts");
+                    p.glyphs.emplace_back(tree.text(g));
                 }
             } else {
                 fail(source, path, field, "expected a text or a list of texts");
             }
         } else if (field == "pips") {
             // Judged as 64 bits: read as an int first, 4294967297 would pass as 1.
-            if (!v.is_number_integer() || v.get<std::int64_t>() < 1 || v.get<std::int64_t>() > 6) fail(source, path, field, "expected 1 to 6");
-            p.pips = v.get<int>();
+            if (!isInteger(value) || integerOf(value) < 1 || integerOf(value) > 6) fail(source, path, field, "expected 1 to 6");
+            p.pips = static_cast<int>(integerOf(value));
         } else if (field == "shape") {
-            p.shape = parseShape(v, source, path);
+            p.shape = parseShape(tree, v, source, path);
         } else if (field == "background") {
-            p.background = parseColor(v, source, path, field);
+            p.background = parseColor(tree, v, source, path, field);
         } else if (field == "outline") {
-            p.outline = parseColor(v, source, path, field);
+            p.outline = parseColor(tree, v, source, path, field);
         } else if (field == "tint") {
-            p.tint = parseColor(v, source, path, field);
+            p.tint = parseColor(tree, v, source, path, field);
         } else if (field == "outlineWidth") {
             // Judged as a double: a number beyond a float's range has no float to compare.
-            if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 0.5)) fail(source, path, field, "expected 0 to 0.5");
-            p.outlineWidth = v.get<float>();
+            if ((!isInteger(value) && value.kind != Kind::Float) || !(numberOf(value) >= 0 && numberOf(value) <= 0.5))
+                fail(source, path, field, "expected 0 to 0.5");
+            p.outlineWidth = static_cast<float>(numberOf(value));
         } else if (field == "flip" || field == "shadow") {
-            if (!v.is_boolean()) fail(source, path, field, "expected true or false");
-            (field == "flip" ? p.flipX : p.shadow) = v.get<bool>();
+            if (value.kind != Kind::Boolean) fail(source, path, field, "expected true or false");
+            (field == "flip" ? p.flipX : p.shadow) = value.boolean;
         } else if (field == "size") {
-            if (!v.is_number_integer() || v.get<std::int64_t>() < 8 || v.get<std::int64_t>() > 256) fail(source, path, field, "expected 8 to 256");
-            p.size = v.get<int>();
+            if (!isInteger(value) || integerOf(value) < 8 || integerOf(value) > 256) fail(source, path, field, "expected 8 to 256");
+            p.size = static_cast<int>(integerOf(value));
         } else if (field == "panel") {
-            if (!v.is_string() || !PanelPainter::find(v.get<std::string>())) fail(source, path, field, "not a panel style");
-            entry.panel = v.get<std::string>();
+            if (value.kind != Kind::String || !PanelPainter::find(tree.text(v))) fail(source, path, field, "not a panel style");
+            entry.panel = tree.text(v);
         } else {
             fail(source, path, field, "unknown field");
         }
@@ -113,18 +132,25 @@ std::map<std::string, ArtEntry> ArtTable::parse(std::string_view text, std::stri
     if (text.size() > kMaxFileBytes)
         throw ResourceError(std::string(source) + ": " + std::to_string(text.size()) + " bytes, more than the " +
                             std::to_string(kMaxFileBytes) + " allowed");
-    json root;
-    if (auto quick = readJsonQuickly<json>(text, kMaxDepth)) {
-        root = std::move(*quick);
-    } else {
+    // Read into a flat tree, as the design files are: nlohmann's values for the whole table cost the worker
+    // that reads it longer than the start takes to need it.
+    std::string copy(text);
+    std::optional<DataTree> tree = DataTree::readQuickly(std::string(source), copy, kMaxDepth);
+    if (!tree) {
         if (jsonNestingDepth(text, kMaxDepth) > kMaxDepth) throw ResourceError(std::string(source) + ": nested too deep to be the table");
-        root = json::parse(text, nullptr, false);
+        json root = json::parse(text, nullptr, false);
         if (root.is_discarded()) throw ResourceError(std::string(source) + ": not JSON");
+        tree = DataTree::fromJson(std::string(source), root);
     }
-    if (!root.is_object() || !root.contains("pictures") || !root["pictures"].is_object())
+    const std::optional<Index> pictures = tree->node(0).kind == Kind::Object ? tree->member(0, "pictures") : std::nullopt;
+    if (!pictures || tree->node(*pictures).kind != Kind::Object)
         throw ResourceError(std::string(source) + ": expected an object with \"pictures\"");
     std::map<std::string, ArtEntry> entries;
-    for (const auto& [path, e] : root["pictures"].items()) entries.emplace(path, parseEntry(e, source, path));
+    for (const auto& [path, entry] : tree->members(*pictures)) {
+        std::string name(path);
+        ArtEntry read = parseEntry(*tree, entry, source, name);
+        entries.emplace(std::move(name), std::move(read));
+    }
     return entries;
 }
 

@@ -8,46 +8,64 @@
 #include <type_traits>
 
 #include "engine/platform/JsonNesting.h"
-#include "engine/platform/JsonQuickParse.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
 using Json = nlohmann::json;
+using Kind = DataTree::Kind;
+using Index = DataTree::Index;
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // What was found instead: scalars by value (shortened), containers by kind.
-std::string found(const Json& value) {
-    switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "a list";
+std::string found(const DataTree& tree, Index at) {
+    switch (tree.node(at).kind) {
+    case Kind::Null: return "null";
+    case Kind::Object: return "an object";
+    case Kind::Array: return "a list";
     default: {
-        std::string text = value.dump();
+        std::string text = tree.json(at).dump();
         if (text.size() > 40) text = text.substr(0, 37) + "...";
         return text;
     }
     }
 }
 
-std::string idSuffix(const Json& node) {
-    if (!node.is_object()) return "";
-    auto it = node.find("id");
-    if (it == node.end() || !(it->is_number_integer() || it->is_string())) return "";
-    return " (id " + (it->is_string() ? inQuotes(it->get<std::string>()) : it->dump()) + ")";
+bool isInteger(Kind kind) { return kind == Kind::Unsigned || kind == Kind::Integer; }
+
+std::string integerText(const DataTree::Node& node) {
+    return node.kind == Kind::Unsigned ? std::to_string(node.unsignedValue) : std::to_string(node.integerValue);
+}
+
+std::string idSuffix(const DataTree& tree, Index at) {
+    if (tree.node(at).kind != Kind::Object) return "";
+    const auto id = tree.member(at, "id");
+    if (!id) return "";
+    const DataTree::Node& node = tree.node(*id);
+    if (node.kind == Kind::String) return " (id " + inQuotes(tree.text(*id)) + ")";
+    return isInteger(node.kind) ? " (id " + integerText(node) + ")" : "";
+}
+
+// "heroes.json: record 3 (id 12): field "stats"": a list at the top holds records, a list below it items.
+std::string place(const DataTree& tree, Index at) {
+    if (at == 0) return tree.name();
+    const Index parent = tree.node(at).parent;
+    if (tree.node(parent).kind == Kind::Object) return place(tree, parent) + ": field " + inQuotes(tree.keyOf(at));
+    const std::string position = std::to_string(tree.positionOf(at)) + idSuffix(tree, at);
+    return parent == 0 ? tree.name() + ": record " + position : place(tree, parent) + ": item " + position;
 }
 
 std::string tooBig(std::size_t size, std::string_view what, std::size_t limit) {
     return std::to_string(size) + " " + std::string(what) + ", more than the " + std::to_string(limit) + " allowed";
 }
 
-void checkListLength(const std::string& where, const Json& list) {
-    if (list.size() > DataFile::kMaxListLength) throw DesignDataError(where + ": " + tooBig(list.size(), "items", DataFile::kMaxListLength));
+void checkListLength(const std::string& where, std::size_t length) {
+    if (length > DataFile::kMaxListLength) throw DesignDataError(where + ": " + tooBig(length, "items", DataFile::kMaxListLength));
 }
 
-[[noreturn]] void mismatch(const std::string& where, std::string_view expected, const Json& value) {
-    throw DesignDataError(where + ": expected " + std::string(expected) + ", found " + found(value));
+[[noreturn]] void mismatch(const std::string& where, std::string_view expected, const DataTree& tree, Index at) {
+    throw DesignDataError(where + ": expected " + std::string(expected) + ", found " + found(tree, at));
 }
 
 // A place in a message, spelled out only when there is a message: reading a field that is fine builds no text.
@@ -56,42 +74,48 @@ concept Place = std::is_invocable_r_v<std::string, const Where&>;
 
 // Integral value of any JSON number, refusing fractions and values outside [lo, hi].
 template <class I, Place Where>
-I readInteger(const Json& value, const Where& where) {
+I readInteger(const DataTree& tree, Index at, const Where& where) {
     constexpr auto lo = std::numeric_limits<I>::min();
     constexpr auto hi = std::numeric_limits<I>::max();
-    if (value.is_number_unsigned()) {
-        auto v = value.get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(hi)) return static_cast<I>(v);
-    } else if (value.is_number_integer()) {
-        auto v = value.get<std::int64_t>();
-        if (v >= lo && v <= hi) return static_cast<I>(v);
-    } else if (value.is_number_float()) {
-        double v = value.get<double>();
-        if (std::floor(v) != v) mismatch(where(), "an integer", value);
+    const DataTree::Node& value = tree.node(at);
+    if (value.kind == Kind::Unsigned) {
+        if (value.unsignedValue <= static_cast<std::uint64_t>(hi)) return static_cast<I>(value.unsignedValue);
+    } else if (value.kind == Kind::Integer) {
+        if (value.integerValue >= lo && value.integerValue <= hi) return static_cast<I>(value.integerValue);
+    } else if (value.kind == Kind::Float) {
+        const double v = value.floatValue;
+        if (std::floor(v) != v) mismatch(where(), "an integer", tree, at);
         // 2.0 is still a whole number. -lo is a power of two, exact in a double, unlike hi for 64 bits.
         if (v >= static_cast<double>(lo) && v < -static_cast<double>(lo)) return static_cast<I>(v);
     } else {
-        mismatch(where(), "an integer", value);
+        mismatch(where(), "an integer", tree, at);
     }
-    throw DesignDataError(where() + ": " + value.dump() + " is out of range for an integer field");
+    throw DesignDataError(where() + ": " + tree.json(at).dump() + " is out of range for an integer field");
+}
+
+double numberOf(const DataTree::Node& value) {
+    if (value.kind == Kind::Unsigned) return static_cast<double>(value.unsignedValue);
+    if (value.kind == Kind::Integer) return static_cast<double>(value.integerValue);
+    return value.floatValue;
 }
 
 template <class T, Place Where>
-T readValue(const Json& value, const Where& where) {
+T readValue(const DataTree& tree, Index at, const Where& where) {
+    const DataTree::Node& value = tree.node(at);
     if constexpr (std::is_same_v<T, bool>) {
-        if (!value.is_boolean()) mismatch(where(), "true or false", value);
-        return value.get<bool>();
+        if (value.kind != Kind::Boolean) mismatch(where(), "true or false", tree, at);
+        return value.boolean;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!value.is_string()) mismatch(where(), "a string", value);
-        return value.get<std::string>();
+        if (value.kind != Kind::String) mismatch(where(), "a string", tree, at);
+        return std::string(tree.text(at));
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!value.is_number()) mismatch(where(), "a number", value);
-        double v = value.get<double>();
+        if (!isInteger(value.kind) && value.kind != Kind::Float) mismatch(where(), "a number", tree, at);
+        const double v = numberOf(value);
         if (std::abs(v) > static_cast<double>(std::numeric_limits<T>::max()))
-            throw DesignDataError(where() + ": " + value.dump() + " is out of range for a number field");
+            throw DesignDataError(where() + ": " + tree.json(at).dump() + " is out of range for a number field");
         return static_cast<T>(v);
     } else {
-        return readInteger<T>(value, where);
+        return readInteger<T>(tree, at, where);
     }
 }
 
@@ -124,75 +148,78 @@ std::pair<std::size_t, std::size_t> lineAndColumn(std::string_view text, std::si
 
 // ---- DataRecord
 
-DataRecord::DataRecord(std::shared_ptr<const Json> document, const Json* node, std::string where)
-    : document_(std::move(document)), node_(node), where_(std::move(where)) {
-    if (!node_->is_object()) mismatch(where_, "an object", *node_);
+DataRecord::DataRecord(std::shared_ptr<const DataTree> document, Index node) : document_(std::move(document)), node_(node) {
+    if (document_->node(node_).kind != Kind::Object) mismatch(where(), "an object", *document_, node_);
 }
 
-const Json* DataRecord::find(std::string_view field) const {
-    auto it = node_->find(field);
-    if (it == node_->end() || it->is_null()) return nullptr;
-    return &*it;
+std::string DataRecord::where() const { return place(*document_, node_); }
+
+std::optional<Index> DataRecord::find(std::string_view field) const {
+    const auto value = document_->member(node_, field);
+    if (!value || document_->node(*value).kind == Kind::Null) return std::nullopt;
+    return value;
 }
 
-const Json& DataRecord::need(std::string_view field) const {
-    const Json* value = find(field);
+Index DataRecord::need(std::string_view field) const {
+    const auto value = find(field);
     if (!value) {
-        if (node_->contains(field)) throw DesignDataError(fieldWhere(field) + ": required field is null");
+        if (document_->member(node_, field)) throw DesignDataError(fieldWhere(field) + ": required field is null");
         throw DesignDataError(fieldWhere(field) + ": required field is missing");
     }
     return *value;
 }
 
-std::string DataRecord::fieldWhere(std::string_view field) const { return where_ + ": field " + inQuotes(field); }
+std::string DataRecord::fieldWhere(std::string_view field) const { return where() + ": field " + inQuotes(field); }
 
-bool DataRecord::has(std::string_view field) const { return find(field) != nullptr; }
+bool DataRecord::has(std::string_view field) const { return find(field).has_value(); }
 
 template <DataScalar T>
 T DataRecord::required(std::string_view field) const {
-    return readValue<T>(need(field), [&] { return fieldWhere(field); });
+    return readValue<T>(*document_, need(field), [&] { return fieldWhere(field); });
 }
 
 template <DataScalar T>
 T DataRecord::optional(std::string_view field, T fallback) const {
-    const Json* value = find(field);
-    return value ? readValue<T>(*value, [&] { return fieldWhere(field); }) : fallback;
+    const auto value = find(field);
+    return value ? readValue<T>(*document_, *value, [&] { return fieldWhere(field); }) : fallback;
 }
 
-DataRecord DataRecord::record(std::string_view field) const { return {document_, &need(field), fieldWhere(field)}; }
+DataRecord DataRecord::record(std::string_view field) const { return {document_, need(field)}; }
 
 std::optional<DataRecord> DataRecord::optionalRecord(std::string_view field) const {
     if (!has(field)) return std::nullopt;
     return record(field);
 }
 
-std::vector<DataRecord> DataRecord::recordsOf(const Json& list, std::string_view field) const {
-    std::string where = fieldWhere(field);
-    if (!list.is_array()) mismatch(where, "a list", list);
-    checkListLength(where, list);
+std::vector<DataRecord> DataRecord::recordsOf(Index list, std::string_view field) const {
+    if (document_->node(list).kind != Kind::Array) mismatch(fieldWhere(field), "a list", *document_, list);
+    if (document_->node(list).length > DataFile::kMaxListLength) checkListLength(fieldWhere(field), document_->node(list).length);
     std::vector<DataRecord> result;
-    result.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i)
-        result.emplace_back(document_, &list[i], where + ": item " + std::to_string(i) + idSuffix(list[i]));
+    result.reserve(document_->node(list).length);
+    for (Index item : document_->items(list)) result.emplace_back(document_, item);
     return result;
 }
 
 std::vector<DataRecord> DataRecord::records(std::string_view field) const { return recordsOf(need(field), field); }
 
 std::vector<DataRecord> DataRecord::optionalRecords(std::string_view field) const {
-    const Json* list = find(field);
+    const auto list = find(field);
     return list ? recordsOf(*list, field) : std::vector<DataRecord>{};
 }
 
 template <DataScalar T>
 std::vector<T> DataRecord::list(std::string_view field) const {
-    const Json& items = need(field);
-    if (!items.is_array()) mismatch(fieldWhere(field), "a list", items);
-    if (items.size() > DataFile::kMaxListLength) checkListLength(fieldWhere(field), items);
+    const Index items = need(field);
+    const DataTree::Node& node = document_->node(items);
+    if (node.kind != Kind::Array) mismatch(fieldWhere(field), "a list", *document_, items);
+    if (node.length > DataFile::kMaxListLength) checkListLength(fieldWhere(field), node.length);
     std::vector<T> result;
-    result.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        result.push_back(readValue<T>(items[i], [&] { return fieldWhere(field) + ": item " + std::to_string(i); }));
+    result.reserve(node.length);
+    std::size_t i = 0;
+    for (Index item : document_->items(items)) {
+        result.push_back(readValue<T>(*document_, item, [&] { return fieldWhere(field) + ": item " + std::to_string(i); }));
+        ++i;
+    }
     return result;
 }
 
@@ -201,7 +228,15 @@ std::vector<T> DataRecord::optionalList(std::string_view field) const {
     return has(field) ? list<T>(field) : std::vector<T>{};
 }
 
-void DataRecord::fail(std::string_view message) const { throw DesignDataError(where_ + ": " + std::string(message)); }
+std::vector<std::string> DataRecord::fields() const { return document_->keys(node_); }
+
+std::optional<Json> DataRecord::json(std::string_view field) const {
+    const auto value = find(field);
+    if (!value) return std::nullopt;
+    return document_->json(*value);
+}
+
+void DataRecord::fail(std::string_view message) const { throw DesignDataError(where() + ": " + std::string(message)); }
 
 void DataRecord::failField(std::string_view field, std::string_view message) const {
     throw DesignDataError(fieldWhere(field) + ": " + std::string(message));
@@ -222,8 +257,7 @@ ROLLBOUND_DATA_SCALAR(std::string)
 
 // ---- DataFile
 
-DataFile::DataFile(std::string name, std::shared_ptr<const Json> document)
-    : name_(std::move(name)), document_(std::move(document)) {}
+DataFile::DataFile(DataTree document) : document_(std::make_shared<const DataTree>(std::move(document))) {}
 
 DataFile DataFile::open(std::string_view name) {
     auto relative = Resources::normalize(name);
@@ -241,16 +275,18 @@ DataFile DataFile::read(const std::filesystem::path& file, std::string name) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw DesignDataError(name + ": cannot read " + file.string());
-    return parse(std::move(name), text.str());
+    return parseText(std::move(name), std::move(text).str());
 }
 
-DataFile DataFile::parse(std::string name, std::string_view text) {
+DataFile DataFile::parse(std::string name, std::string_view text) { return parseText(std::move(name), std::string(text)); }
+
+DataFile DataFile::parseText(std::string name, std::string text) {
     if (text.size() > kMaxFileBytes) throw DesignDataError(name + ": " + tooBig(text.size(), "bytes", kMaxFileBytes));
-    if (auto quick = readJsonQuickly<Json>(text, kMaxDepth)) return DataFile(name, std::make_shared<const Json>(std::move(*quick)));
+    if (auto quick = DataTree::readQuickly(name, text, kMaxDepth)) return DataFile(std::move(*quick));
     if (std::size_t depth = jsonNestingDepth(text, kMaxDepth); depth > kMaxDepth)
         throw DesignDataError(name + ": lists and objects nested more than " + std::to_string(kMaxDepth) + " deep");
     try {
-        return DataFile(name, std::make_shared<const Json>(Json::parse(text)));
+        return DataFile(DataTree::fromJson(name, Json::parse(text)));
     } catch (const Json::parse_error& e) {
         auto [line, column] = lineAndColumn(text, e.byte);
         throw DesignDataError(name + ": invalid JSON at line " + std::to_string(line) + ", column " +
@@ -262,25 +298,23 @@ DataFile DataFile::parse(std::string name, std::string_view text) {
 }
 
 std::vector<DataRecord> DataFile::records() const {
-    if (!document_->is_array()) mismatch(name_, "a list of records", *document_);
-    checkListLength(name_, *document_);
+    const DataTree::Node& root = document_->node(0);
+    if (root.kind != Kind::Array) mismatch(name(), "a list of records", *document_, 0);
+    checkListLength(name(), root.length);
     std::vector<DataRecord> result;
-    result.reserve(document_->size());
-    for (std::size_t i = 0; i < document_->size(); ++i) {
-        const Json& node = (*document_)[i];
-        result.emplace_back(document_, &node, name_ + ": record " + std::to_string(i) + idSuffix(node));
-    }
+    result.reserve(root.length);
+    for (Index item : document_->items(0)) result.emplace_back(document_, item);
     return result;
 }
 
-DataRecord DataFile::root() const { return {document_, document_.get(), name_}; }
+DataRecord DataFile::root() const { return {document_, 0}; }
 
 std::optional<DataRecord> DataFile::findById(std::string_view id) const {
     for (const DataRecord& record : records()) {
-        const Json* value = &record.json();
-        auto it = value->find("id");
-        if (it == value->end()) continue;
-        if ((it->is_string() && it->get<std::string>() == id) || (it->is_number_integer() && it->dump() == id))
+        const auto value = document_->member(record.node_, "id");
+        if (!value) continue;
+        const DataTree::Node& node = document_->node(*value);
+        if ((node.kind == Kind::String && document_->text(*value) == id) || (isInteger(node.kind) && integerText(node) == id))
             return record;
     }
     return std::nullopt;

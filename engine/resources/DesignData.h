@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/resources/DataTree.h"
+
 namespace engine {
 
 class DesignDataError : public std::runtime_error {
@@ -28,9 +30,10 @@ concept DataScalar = std::same_as<T, bool> || std::same_as<T, int> || std::same_
                      std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, std::string>;
 
 // One JSON object of a design file, with the place it came from. Cheap to copy; keeps its document alive.
+// Its place is spelled out only when a message needs it.
 class DataRecord {
 public:
-    DataRecord(std::shared_ptr<const nlohmann::json> document, const nlohmann::json* node, std::string where);
+    DataRecord(std::shared_ptr<const DataTree> document, DataTree::Index node);
 
     // Present and not null.
     bool has(std::string_view field) const;
@@ -53,23 +56,27 @@ public:
     template <DataScalar T>
     std::vector<T> optionalList(std::string_view field) const;
 
+    // The record's field names once each, in sorted order.
+    std::vector<std::string> fields() const;
+    // A field as a JSON value, for a reader of its own; empty when absent or null.
+    std::optional<nlohmann::json> json(std::string_view field) const;
+
     // "heroes.json: record 3 (id 12)": the prefix of every message about this record.
-    const std::string& where() const { return where_; }
-    const nlohmann::json& json() const { return *node_; }
+    std::string where() const;
 
     // For the game's own checks (unknown enum names, bad ranges), with this record's place in the message.
     [[noreturn]] void fail(std::string_view message) const;
     [[noreturn]] void failField(std::string_view field, std::string_view message) const;
 
 private:
-    const nlohmann::json* find(std::string_view field) const;
-    const nlohmann::json& need(std::string_view field) const;
+    std::optional<DataTree::Index> find(std::string_view field) const;
+    DataTree::Index need(std::string_view field) const;
     std::string fieldWhere(std::string_view field) const;
-    std::vector<DataRecord> recordsOf(const nlohmann::json& list, std::string_view field) const;
+    std::vector<DataRecord> recordsOf(DataTree::Index list, std::string_view field) const;
 
-    std::shared_ptr<const nlohmann::json> document_;
-    const nlohmann::json* node_;
-    std::string where_;
+    friend class DataFile;
+    std::shared_ptr<const DataTree> document_;
+    DataTree::Index node_;
 };
 
 // One parsed design file.
@@ -87,7 +94,7 @@ public:
     static DataFile read(const std::filesystem::path& file, std::string name);
     static DataFile parse(std::string name, std::string_view text);
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return document_->name(); }
     // The file as a list of records ("heroes.json: record 3 (id 12)").
     std::vector<DataRecord> records() const;
     // The file as one record ("stages/12.json").
@@ -96,10 +103,10 @@ public:
     std::optional<DataRecord> findById(std::string_view id) const;
 
 private:
-    DataFile(std::string name, std::shared_ptr<const nlohmann::json> document);
+    explicit DataFile(DataTree document);
+    static DataFile parseText(std::string name, std::string text);
 
-    std::string name_;
-    std::shared_ptr<const nlohmann::json> document_;
+    std::shared_ptr<const DataTree> document_;
 };
 
 }  // namespace engine

@@ -108,10 +108,10 @@ template <class E, class V>
 std::map<E, V> enumMap(const DataRecord& r, std::string_view field) {
     const DataRecord map = r.record(field);
     std::map<E, V> out;
-    for (const auto& item : map.json().items()) {
-        auto key = enumFromName<E>(item.key());
-        if (!key) r.failField(field, "key \"" + item.key() + "\" is not a member name");
-        fromData(map.record(item.key()), out[*key]);
+    for (const std::string& name : map.fields()) {
+        auto key = enumFromName<E>(name);
+        if (!key) r.failField(field, "key \"" + name + "\" is not a member name");
+        fromData(map.record(name), out[*key]);
     }
     return out;
 }
@@ -121,8 +121,7 @@ template <class V>
 std::map<int, V> intMap(const DataRecord& r, std::string_view field) {
     const DataRecord map = r.record(field);
     std::map<int, V> out;
-    for (const auto& item : map.json().items()) {
-        const std::string& name = item.key();
+    for (const std::string& name : map.fields()) {
         int key = 0;
         auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), key);
         if (error != std::errc{} || end != name.data() + name.size() || key < kCountKey.min || key > kCountKey.max)

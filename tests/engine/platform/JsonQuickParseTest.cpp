@@ -1,5 +1,6 @@
 // The quick reader gives exactly what nlohmann's parser gives for the text it takes on, and leaves to its
-// caller every text nlohmann refuses; its depth is the nesting check's.
+// caller every text nlohmann refuses; its depth is the nesting check's. The design files' flat tree takes on
+// the same texts and holds the same values.
 #include "engine/platform/JsonQuickParse.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/JsonNesting.h"
+#include "engine/resources/DataTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TempFolder.h"
 
@@ -57,6 +59,25 @@ bool expectAsNlohmann(const std::string& text) {
     return true;
 }
 
+// The flat tree reads the texts the quick reader reads, to the same values, and leaves the others untouched;
+// a tree made from nlohmann's value holds that value. Returns whether the tree's reader took the text on.
+bool expectTreeAsQuickReader(const std::string& text, std::size_t maxDepth = 1000) {
+    SCOPED_TRACE(text.size() > 200 ? text.substr(0, 200) + "..." : text);
+    const std::optional<nlohmann::json> quick = engine::readJsonQuickly<nlohmann::json>(text, maxDepth);
+    std::string moved = text;
+    const std::optional<engine::DataTree> tree = engine::DataTree::readQuickly("t.json", moved, maxDepth);
+    EXPECT_EQ(tree.has_value(), quick.has_value());
+    if (!tree) {
+        EXPECT_EQ(moved, text) << "a text the tree leaves must come back as it was";
+        return false;
+    }
+    if (quick) {
+        EXPECT_TRUE(same(tree->json(0), *quick)) << tree->json(0).dump() << " vs " << quick->dump();
+        EXPECT_TRUE(same(engine::DataTree::fromJson("t.json", *quick).json(0), *quick));
+    }
+    return true;
+}
+
 const std::vector<std::string> kTexts = {
     // Values of every kind, with and without space around them.
     R"({"a": 1, "b": [true, false, null], "c": {"d": "e"}})",
@@ -91,8 +112,42 @@ TEST(JsonQuickParse, ReadsAsNlohmannReads) {
     for (const std::string& text : kTexts) {
         taken += expectAsNlohmann<nlohmann::json>(text);
         expectAsNlohmann<nlohmann::ordered_json>(text);
+        expectTreeAsQuickReader(text);
     }
     EXPECT_GT(taken, 10) << "the quick reader left nearly everything to nlohmann";
+}
+
+// What a design record asks of the tree: the last of a repeated key, the keys once each in nlohmann's order,
+// items in order with their places, strings with and without escapes.
+TEST(JsonQuickParse, TreeFindsMembersAndItemsAsNlohmannHoldsThem) {
+    const std::string source = R"({"z": 1, "a": [10, {"k": "v"}, "e\u00e9"], "z": {"q": null}, "m": "plain"})";
+    std::string text = source;
+    const std::optional<engine::DataTree> read = engine::DataTree::readQuickly("t.json", text, 10);
+    ASSERT_TRUE(read);
+    for (const engine::DataTree& tree : {*read, engine::DataTree::fromJson("t.json", nlohmann::json::parse(source))}) {
+        EXPECT_EQ(tree.name(), "t.json");
+        EXPECT_EQ(tree.keys(0), (std::vector<std::string>{"a", "m", "z"}));
+        const auto z = tree.member(0, "z");
+        ASSERT_TRUE(z);
+        EXPECT_EQ(tree.node(*z).kind, engine::DataTree::Kind::Object);
+        EXPECT_EQ(tree.keyOf(*z), "z");
+        EXPECT_EQ(tree.node(*tree.member(*z, "q")).kind, engine::DataTree::Kind::Null);
+        EXPECT_FALSE(tree.member(0, "b"));
+        EXPECT_FALSE(tree.member(*z, "z"));
+        const auto list = tree.member(0, "a");
+        ASSERT_TRUE(list);
+        const std::vector<engine::DataTree::Index> items = tree.items(*list);
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(tree.node(*list).length, 3u);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(tree.positionOf(items[i]), i);
+            EXPECT_EQ(tree.node(items[i]).parent, *list);
+        }
+        EXPECT_EQ(tree.node(items[0]).unsignedValue, 10u);
+        EXPECT_EQ(tree.text(*tree.member(items[1], "k")), "v");
+        EXPECT_EQ(tree.text(items[2]), "e\xC3\xA9");
+        EXPECT_EQ(tree.text(*tree.member(0, "m")), "plain");
+    }
 }
 
 // Text nested deeper than asked is left to the caller's check, at the depth the check counts.
@@ -102,8 +157,10 @@ TEST(JsonQuickParse, DepthIsTheNestingChecksDepth) {
         SCOPED_TRACE(text);
         const std::size_t depth = engine::jsonNestingDepth(text, 1000);
         EXPECT_TRUE(engine::readJsonQuickly<nlohmann::json>(text, depth));
+        EXPECT_TRUE(expectTreeAsQuickReader(text, depth));
         if (depth > 0) {
             EXPECT_FALSE(engine::readJsonQuickly<nlohmann::json>(text, depth - 1));
+            EXPECT_FALSE(expectTreeAsQuickReader(text, depth - 1));
         }
     }
 }
@@ -116,7 +173,9 @@ TEST(JsonQuickParse, EveryShippedFileReadsAsNlohmannReads) {
         if (entry.path().extension() != ".json") continue;
         ++files;
         SCOPED_TRACE(entry.path().string());
-        EXPECT_TRUE(expectAsNlohmann<nlohmann::ordered_json>(engine::testing::readBytes(entry.path())));
+        const std::string text = engine::testing::readBytes(entry.path());
+        EXPECT_TRUE(expectAsNlohmann<nlohmann::ordered_json>(text));
+        EXPECT_TRUE(expectTreeAsQuickReader(text));
     }
     EXPECT_GT(files, 0);
 }

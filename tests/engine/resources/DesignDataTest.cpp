@@ -151,19 +151,27 @@ TEST(DesignData, MalformedInputsNameTheFileTheRecordAndTheField) {
          "heroes.json: record 0 (id 10): field \"tags\": item 2: expected a string, found 4"},
         {"string id named in quotes", list({hero(1, "id", "\"slime\"")}),
          "heroes.json: record 0 (id \"slime\"): field \"id\": expected an integer, found \"slime\""},
+        {"repeated key, the last counts", list({R"({"id": 1, "name": "a", "stats": {"hp": 1}, "id": "x"})"}),
+         "heroes.json: record 0 (id \"x\"): field \"id\": expected an integer, found \"x\""},
+        {"repeated nested key", list({hero(2), R"({"id": 3, "name": "b", "stats": {"hp": 1}, "stats": [4]})"}),
+         "heroes.json: record 1 (id 3): field \"stats\": expected an object, found a list"},
     };
     for (const Case& c : cases) {
-        try {
-            readHeroes(DataFile::parse("heroes.json", c.text));
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const DesignDataError& e) {
-            std::string message = e.what();
-            if (c.message.ends_with("...")) {
-                std::string head = c.message.substr(0, c.message.size() - 3);
-                EXPECT_TRUE(message.starts_with(head)) << c.what << ": " << message;
-                EXPECT_GT(message.size(), head.size()) << c.what << ": the reason is missing";
-            } else {
-                EXPECT_EQ(message, c.message) << c.what;
+        // Behind a byte order mark the text is nlohmann's to read, and the places named must not change.
+        for (const std::string& text : {c.text, "\xEF\xBB\xBF" + c.text}) {
+            if (text != c.text && c.message.ends_with("...")) continue;
+            try {
+                readHeroes(DataFile::parse("heroes.json", text));
+                ADD_FAILURE() << c.what << ": no error";
+            } catch (const DesignDataError& e) {
+                std::string message = e.what();
+                if (c.message.ends_with("...")) {
+                    std::string head = c.message.substr(0, c.message.size() - 3);
+                    EXPECT_TRUE(message.starts_with(head)) << c.what << ": " << message;
+                    EXPECT_GT(message.size(), head.size()) << c.what << ": the reason is missing";
+                } else {
+                    EXPECT_EQ(message, c.message) << c.what << (text == c.text ? "" : " (after a byte order mark)");
+                }
             }
         }
     }
