@@ -2,7 +2,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "engine/resources/Resources.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,7 +22,6 @@
 #include "src/board/run/GameHelper.h"
 #include "src/board/run/GcQuorl.h"
 #include "src/board/run/IngameResourceHolder.h"
-#include "src/core/utils/ResourcePaths.h"
 #include "src/scenes/SceneKit.h"
 #include "src/startup/InitScript.h"
 #include "src/ui/popups/CanvasGlobal.h"
@@ -36,12 +34,6 @@ namespace {
 constexpr engine::Color kBoardBackground{0.10f, 0.14f, 0.20f, 1};
 constexpr engine::Vector2 kDiceSize{260, 260};
 constexpr engine::Vector2 kDiceCentre{540, 260};
-
-std::shared_ptr<engine::Sprite> diceFace(int face) {
-    const std::string path = ResourcePaths::join(ResourcePaths::kDiceFacePictures, std::to_string(face));
-    if (auto sprite = engine::Resources::load<engine::Sprite>(path)) return sprite;
-    return engine::Sprite::placeholder(path, kDiceSize);
-}
 
 void buildCamera() {
     // 1080 x 1920 design pixels seen as 10.8 x 19.2 world units.
@@ -57,16 +49,16 @@ void buildCamera() {
 UiRollingDice* buildDice(engine::GameObject* run, engine::Transform* hud) {
     engine::GameObject* resting = uiBox(hud, "Dice", kDiceCentre, kDiceSize);
     auto* image = resting->addComponent<engine::Image>();
-    image->setSprite(diceFace(1));
+    image->setSprite(diceFace(1, kDiceSize));
     auto* button = resting->addComponent<engine::Button>();
     engine::GameObject* flying = uiBox(hud, "DiceAnimation", kDiceCentre, kDiceSize);
-    flying->addComponent<engine::Image>()->setSprite(diceFace(6));
+    flying->addComponent<engine::Image>()->setSprite(diceFace(6, kDiceSize));
     flying->setActive(false);
     auto* dice = run->addComponent<UiRollingDice>();
     dice->diceImage = image;
     dice->diceButton = button;
     dice->diceAnimation = flying;
-    for (int face = 1; face <= 6; ++face) dice->listValueDice.push_back(diceFace(face));
+    for (int face = 1; face <= 6; ++face) dice->listValueDice.push_back(diceFace(face, kDiceSize));
     return dice;
 }
 

@@ -10,7 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/audio/AudioClip.h"
+#include "src/core/utils/ResourcePaths.h"
 #include "src/ui/audio/ButtonSoundAgent.h"
+#include "src/ui/audio/SoundBuilder.h"
 #include "src/ui/popups/CanvasLocal.h"
 #include "src/ui/widgets/SliderText.h"
 
@@ -126,6 +129,19 @@ engine::Image* pictureBox(const std::string& name, engine::Transform* parent, en
     image->setPreserveAspect(true);
     image->setRaycastTarget(false);
     return image;
+}
+
+std::shared_ptr<engine::Sprite> diceFace(int face, engine::Vector2 placeholderSize) {
+    const std::string path = ResourcePaths::join(ResourcePaths::kDiceFacePictures, std::to_string(face));
+    if (auto sprite = engine::Resources::load<engine::Sprite>(path)) return sprite;
+    return engine::Sprite::placeholder(path, placeholderSize);
+}
+
+SoundBuilder soundOf(std::string_view clip, float volumeScale) {
+    SoundBuilder b;
+    b.clip = engine::AudioClip::load(clip);
+    b.volumeScale = volumeScale;
+    return b;
 }
 
 engine::GameObject* uiBox(engine::Transform* parent, std::string name, engine::Vector2 centre, engine::Vector2 size) {

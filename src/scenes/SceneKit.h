@@ -1,6 +1,7 @@
 #pragma once
 // What the scene builders share: screen canvases, flat panels, labels and boxes on the 1080 x 1920 design
 // canvas, and display texts from the text table.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ class Image;
 class RectTransform;
 class Scene;
 class Slider;
+class Sprite;
 }  // namespace engine
 
 namespace game {
@@ -25,6 +27,7 @@ class PlayerMain;
 class IngameResourceHolder;
 class MetaShowVfxReward;
 class SliderText;
+struct SoundBuilder;
 }  // namespace game
 
 namespace game::scenekit {
@@ -60,6 +63,10 @@ engine::RectTransform* verticalScroll(engine::GameObject* view);
 // A picture that keeps its aspect and takes no taps (empty path: no picture yet), placed as uiChild.
 engine::Image* pictureBox(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 position,
                           const std::string& path);
+// A die's face (1 to 6) from the art table, a labelled placeholder of that size where it has none.
+std::shared_ptr<engine::Sprite> diceFace(int face, engine::Vector2 placeholderSize);
+// A request to play the audio clip of that name.
+SoundBuilder soundOf(std::string_view clip, float volumeScale = 1);
 // A 1000 x 160 centred label, at position from its parent's centre.
 engine::GameObject* label(const std::string& name, engine::Transform* parent, const std::string& text,
                           engine::Vector2 position, int fontSize);

@@ -36,12 +36,6 @@ engine::AudioSource* quietSource(engine::GameObject* parent, const char* name) {
     return source;
 }
 
-SoundBuilder request(std::string_view clip) {
-    SoundBuilder b;
-    b.clip = engine::AudioClip::load(clip);
-    return b;
-}
-
 // The one sound manager, kept across scenes, with the background tune on a player of its own.
 void buildSoundManager() {
     engine::GameObject* go = engine::GameObject::create("SoundManager");
@@ -53,16 +47,16 @@ void buildSoundManager() {
     manager->stoppableSource = quietSource(go, "Stoppable");
     manager->buttonClick = engine::AudioClip::load("button_click");
     manager->resourceCollect = engine::AudioClip::load("resource_collect");
-    manager->resultPositive = request("result_positive");
-    manager->resultNegative = request("result_negative");
-    manager->reward = request("reward");
+    manager->resultPositive = soundOf("result_positive");
+    manager->resultNegative = soundOf("result_negative");
+    manager->reward = soundOf("reward");
 
     engine::GameObject* tune = engine::GameObject::create("BackgroundMusic", go->transform());
     auto* source = tune->addComponent<engine::AudioSource>();
     source->playOnAwake = false;
     auto* music = tune->addComponent<MusicPlayer>();
     music->audioSource = source;
-    music->soundBuilder = request("music_lobby");
+    music->soundBuilder = soundOf("music_lobby");
     music->soundBuilder.loop = true;
     music->soundBuilder.volumeScale = 0.6f;
     music->playOnce = true;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -48,13 +47,6 @@ engine::GameObject* buildTileBrokenEffect() {
     fx->endScale = 1.5f;
     fx->sprite = renderer;
     return go;
-}
-
-SoundBuilder sound(std::string_view clip, float volumeScale) {
-    SoundBuilder b;
-    b.clip = engine::AudioClip::load(clip);
-    b.volumeScale = volumeScale;
-    return b;
 }
 
 void buildDiceAnimation(UiRollingDice* dice) {
@@ -149,8 +141,8 @@ void buildBoardPresentation(engine::GameObject* run, engine::Transform* hud, UiR
     if (dice) buildDiceAnimation(dice);
 
     auto* sounds = run->addComponent<MetaSoundInGame>();
-    sounds->jump = sound("jump", 0.6f);
-    sounds->jumpKnock = sound("jump_knock", 1);
+    sounds->jump = soundOf("jump", 0.6f);
+    sounds->jumpKnock = soundOf("jump_knock");
     auto* pooler = run->addComponent<MetaPooler>();
     pooler->fxTileBrokend = std::make_shared<engine::Template>(engine::Template{kTileBrokenEffect, buildTileBrokenEffect});
 

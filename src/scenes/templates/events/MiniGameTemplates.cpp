@@ -1,7 +1,6 @@
 // The windows of the board's mini-games, one builder each, laid out on the design canvas.
 #include <string>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
@@ -184,12 +183,6 @@ engine::RectTransform* rect(const std::string& name, engine::Transform* parent, 
     return go->rectTransform();
 }
 
-SoundBuilder sound(std::string_view clip) {
-    SoundBuilder b;
-    b.clip = engine::AudioClip::load(clip);
-    return b;
-}
-
 // A flash with four sparks around it.
 engine::RectTransform* cutFlash(engine::Transform* parent) {
     engine::GameObject* go = uiChild("FxCut", parent, {70, 70}, {0, 0});
@@ -247,10 +240,10 @@ engine::GameObject* rescue() {
     popup->shadow = picture("Shadow", a, "minigames/rescue/cage", {0, -600}, {200, 40})->rectTransform();
     popup->fxDropChain = fallingLinks(a);
     popup->fxCut = cutFlash(a);
-    popup->cut = sound("chain_cut");
-    popup->cutfail = sound("cut_miss");
-    popup->reward = sound("reward");
-    popup->rewardFail = sound("result_negative");
+    popup->cut = soundOf("chain_cut");
+    popup->cutfail = soundOf("cut_miss");
+    popup->reward = soundOf("reward");
+    popup->rewardFail = soundOf("result_negative");
     popup->talk = label("Talk", root, text("minigame.rescue.talk"), {280, 420}, 36);
     engine::GameObject* card = engine::GameObject::createUi("HeroPreviewContainer", root);
     card->rectTransform()->setAnchoredPosition({250, -60});
@@ -401,10 +394,7 @@ engine::Vector2 trackPosition(int index) {
     return {-448 + static_cast<float>(index - 15) * kStep, kBottom + 2 * kRow};
 }
 constexpr int kTrackTiles = 24;
-
-std::shared_ptr<engine::Sprite> diceFace(int face) {
-    return engine::Resources::load<engine::Sprite>(ResourcePaths::join(ResourcePaths::kDiceFacePictures, std::to_string(face)));
-}
+constexpr engine::Vector2 kRacingDieSize{160, 160};
 
 engine::GameObject* racingDice() {
     engine::GameObject* go = windowFrame("PopupRacingDice", {1060, 1500});
@@ -425,10 +415,10 @@ engine::GameObject* racingDice() {
     }
     popup->heroContainer = rect("HeroContainer", track, {0, 0}, {130, 130});
     // The die is thrown up from its holder's middle and lands back there.
-    engine::RectTransform* holder = rect("DiceHolder", root, {0, -450}, {160, 160});
-    popup->dice = picture("Dice", holder, "board/dice/3", {0, 0}, {160, 160});
-    for (int face = 1; face <= 6; ++face) popup->listImageDiceAmount.push_back(diceFace(face));
-    for (int face : {2, 5, 1, 6, 3, 4, 2, 5}) popup->listImageRollingDice.push_back(diceFace(face));
+    engine::RectTransform* holder = rect("DiceHolder", root, {0, -450}, kRacingDieSize);
+    popup->dice = picture("Dice", holder, ResourcePaths::join(ResourcePaths::kDiceFacePictures, "3"), {0, 0}, kRacingDieSize);
+    for (int face = 1; face <= 6; ++face) popup->listImageDiceAmount.push_back(diceFace(face, kRacingDieSize));
+    for (int face : {2, 5, 1, 6, 3, 4, 2, 5}) popup->listImageRollingDice.push_back(diceFace(face, kRacingDieSize));
     popup->textAmountRollLeft = label("TextRollsLeft", root, "", {0, -320}, 40)->getComponent<engine::Text>();
     popup->buttonRollDice = bind(textButton("ButtonRollDice", root, text("minigame.racing.roll"), {0, -620}, {300, 120},
                                             kAcceptColor),
