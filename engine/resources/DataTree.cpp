@@ -150,6 +150,9 @@ private:
 
 std::optional<DataTree> DataTree::readQuickly(std::string name, std::string& text, std::size_t maxDepth) {
     DataTree tree(std::move(name), std::move(text));
+    // The shipped files hold a value for every dozen bytes or so: room for them all at once, rather than
+    // the list moving and faulting in new pages as it doubles.
+    tree.nodes_.reserve(tree.text_.size() / 10 + 1);
     if (Reader(tree, maxDepth).document()) return tree;
     text = std::move(tree.text_);
     return std::nullopt;
