@@ -211,13 +211,14 @@ void DataTree::addJson(const nlohmann::json& value, Index parent) {
 std::string_view DataTree::text(Index at) const {
     const Node& node = nodes_[at];
     const std::string& chars = node.decoded ? decoded_ : text_;
-    return std::string_view(chars).substr(node.offset, node.length);
+    return std::string_view(chars.data() + node.offset, node.length);
 }
 
 std::optional<DataTree::Index> DataTree::member(Index object, std::string_view key) const {
     std::optional<Index> found;
+    // Every key is looked at, as the last of a repeated one counts; most are told apart by length alone.
     for (Index at = object + 1; at < nodes_[object].end; at = nodes_[at + 1].end)
-        if (text(at) == key) found = at + 1;
+        if (nodes_[at].length == key.size() && text(at) == key) found = at + 1;
     return found;
 }
 
