@@ -239,7 +239,9 @@ std::vector<std::pair<std::string_view, DataTree::Index>> DataTree::members(Inde
     std::vector<std::pair<std::string_view, Index>> all;
     all.reserve(nodes_[object].length);
     for (Index at = object + 1; at < nodes_[object].end; at = nodes_[at + 1].end) all.emplace_back(text(at), at + 1);
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+    // A table written in key order (the art table's pictures) is taken as it stands.
+    if (!std::is_sorted(all.begin(), all.end(), byKey)) std::stable_sort(all.begin(), all.end(), byKey);
     std::vector<std::pair<std::string_view, Index>> out;
     out.reserve(all.size());
     for (const auto& member : all) {
