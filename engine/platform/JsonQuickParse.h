@@ -9,6 +9,7 @@
 //
 //   if (auto quick = engine::readJsonQuickly<Json>(text, kMaxDepth)) return *quick;
 //   ... the depth check and Json::parse(text), as before
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -55,9 +56,7 @@ protected:
         escaped = false;
         for (;;) {
             const char* run = at_;
-            while (at_ != end_ && static_cast<unsigned char>(*at_) >= 0x20 && static_cast<unsigned char>(*at_) < 0x80 && *at_ != '"' &&
-                   *at_ != '\\')
-                ++at_;
+            while (at_ != end_ && kPlain[static_cast<unsigned char>(*at_)]) ++at_;
             if (escaped) spelled.append(run, at_);
             if (at_ == end_) return false;
             const auto c = static_cast<unsigned char>(*at_);
@@ -127,6 +126,14 @@ protected:
     const char* end_;
 
 private:
+    // The bytes a string's run of plain characters goes on over: ASCII, neither a control character, a
+    // quote nor a backslash. One look-up a byte, where the strings are most of what a table holds.
+    static constexpr auto kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
+
     static bool digit(char c) { return c >= '0' && c <= '9'; }
 
     static bool continuation(unsigned char c, unsigned char low = 0x80, unsigned char high = 0xBF) { return c >= low && c <= high; }

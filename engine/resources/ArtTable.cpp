@@ -174,7 +174,8 @@ void ArtTable::ensureLoaded() {
     loaded_ = true;
     std::optional<Entries> table = ahead_.valid() ? ahead_.get() : read(Resources::assetsRoot() / "art" / "pictures.json");
     if (!table) return;
-    for (auto& [path, entry] : *table) entries_.emplace(path, std::move(entry));
+    // The worker's entries are taken as they are, in their order, rather than copied while the start waits.
+    while (!table->empty()) entries_.insert(entries_.end(), table->extract(table->begin()));
     exists_ = true;
 }
 

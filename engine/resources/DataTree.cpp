@@ -150,6 +150,9 @@ private:
 
 std::optional<DataTree> DataTree::readQuickly(std::string name, std::string& text, std::size_t maxDepth) {
     DataTree tree(std::move(name), std::move(text));
+    // The shipped files hold a value for every dozen bytes or so: room for them all at once, rather than
+    // the list moving and faulting in new pages as it doubles.
+    tree.nodes_.reserve(tree.text_.size() / 10 + 1);
     if (Reader(tree, maxDepth).document()) return tree;
     text = std::move(tree.text_);
     return std::nullopt;
@@ -208,13 +211,14 @@ void DataTree::addJson(const nlohmann::json& value, Index parent) {
 std::string_view DataTree::text(Index at) const {
     const Node& node = nodes_[at];
     const std::string& chars = node.decoded ? decoded_ : text_;
-    return std::string_view(chars).substr(node.offset, node.length);
+    return std::string_view(chars.data() + node.offset, node.length);
 }
 
 std::optional<DataTree::Index> DataTree::member(Index object, std::string_view key) const {
     std::optional<Index> found;
+    // Every key is looked at, as the last of a repeated one counts; most are told apart by length alone.
     for (Index at = object + 1; at < nodes_[object].end; at = nodes_[at + 1].end)
-        if (text(at) == key) found = at + 1;
+        if (nodes_[at].length == key.size() && text(at) == key) found = at + 1;
     return found;
 }
 
@@ -235,7 +239,9 @@ std::vector<std::pair<std::string_view, DataTree::Index>> DataTree::members(Inde
     std::vector<std::pair<std::string_view, Index>> all;
     all.reserve(nodes_[object].length);
     for (Index at = object + 1; at < nodes_[object].end; at = nodes_[at + 1].end) all.emplace_back(text(at), at + 1);
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+    // A table written in key order (the art table's pictures) is taken as it stands.
+    if (!std::is_sorted(all.begin(), all.end(), byKey)) std::stable_sort(all.begin(), all.end(), byKey);
     std::vector<std::pair<std::string_view, Index>> out;
     out.reserve(all.size());
     for (const auto& member : all) {

@@ -272,10 +272,21 @@ DataFile DataFile::read(const std::filesystem::path& file, std::string name) {
     if (!sizeError && size > kMaxFileBytes) throw DesignDataError(name + ": " + tooBig(size, "bytes", kMaxFileBytes));
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DesignDataError(name + ": cannot open " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
+    // In one read of the size found: copied through the stream's buffer, the files cost the start more.
+    std::string text;
+    if (!sizeError) {
+        text.resize(size);
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // What the size did not tell (a file that grew meanwhile, or one without a size) is read to its end.
+    if (in && in.peek() != std::ifstream::traits_type::eof()) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text += std::move(rest).str();
+    }
     if (in.bad()) throw DesignDataError(name + ": cannot read " + file.string());
-    return parseText(std::move(name), std::move(text).str());
+    return parseText(std::move(name), std::move(text));
 }
 
 DataFile DataFile::parse(std::string name, std::string_view text) { return parseText(std::move(name), std::string(text)); }

@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
-#include "engine/platform/JsonQuickParse.h"
 #include "engine/platform/JsonNesting.h"
+#include "engine/resources/DataTree.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -41,22 +41,27 @@ std::future<TextTable::Entries> TextTable::readFileAhead(std::filesystem::path f
 
 TextTable::Entries TextTable::parse(std::string_view json, std::string_view fileName) {
     if (json.size() > kMaxFileBytes) fail(fileName, "the table holds " + tooBig(json.size(), kMaxFileBytes));
-    std::optional<nlohmann::json> root = readJsonQuickly<nlohmann::json>(json, kMaxDepth);
-    if (!root) {
+    // Read into a flat tree, as the design files are: nlohmann's values for the whole table kept the start
+    // waiting for its worker.
+    std::string copy(json);
+    std::optional<DataTree> tree = DataTree::readQuickly(std::string(fileName), copy, kMaxDepth);
+    if (!tree) {
         if (jsonNestingDepth(json, kMaxDepth) > kMaxDepth) fail(fileName, "not one object of key -> text (nested too deep)");
+        nlohmann::json root;
         try {
             root = nlohmann::json::parse(json);
         } catch (const nlohmann::json::exception& e) {
             // A number too large for a double is not a parse error to nlohmann, but the text is no table either.
             fail(fileName, std::string("not JSON (") + e.what() + ")");
         }
+        tree = DataTree::fromJson(std::string(fileName), root);
     }
-    if (!root->is_object()) fail(fileName, "not one object of key -> text");
+    if (tree->node(0).kind != DataTree::Kind::Object) fail(fileName, "not one object of key -> text");
     Entries entries;
-    for (const auto& [key, value] : root->items()) {
-        if (!value.is_string()) fail(fileName, "the value of \"" + key + "\" is not a text");
-        const auto& text = value.get_ref<const std::string&>();
-        if (text.size() > kMaxTextBytes) fail(fileName, "the text of \"" + key + "\" holds " + tooBig(text.size(), kMaxTextBytes));
+    for (const auto& [key, value] : tree->members(0)) {
+        if (tree->node(value).kind != DataTree::Kind::String) fail(fileName, "the value of \"" + std::string(key) + "\" is not a text");
+        const std::string_view text = tree->text(value);
+        if (text.size() > kMaxTextBytes) fail(fileName, "the text of \"" + std::string(key) + "\" holds " + tooBig(text.size(), kMaxTextBytes));
         entries.emplace(key, text);
     }
     return entries;

@@ -57,7 +57,6 @@ void Tweens::init(int tweenCapacity, int sequenceCapacity) {
     Tweens& self = instance();
     self.tweenCapacity_ = tweenCapacity;
     self.sequenceCapacity_ = sequenceCapacity;
-    self.grow(static_cast<std::size_t>(tweenCapacity) + static_cast<std::size_t>(sequenceCapacity));
 }
 
 int Tweens::tweenCapacity() { return instance().tweenCapacity_; }
@@ -88,7 +87,9 @@ TweenCore& Tweens::create(TweenKind kind, float duration, std::unique_ptr<TweenD
         capacity = raised;
     }
     ++alive;
-    if (free_.empty()) grow(poolSize_ + std::max<std::size_t>(16, poolSize_ / 2));
+    // The pool grows a chunk at a time as tweens are made, not to its capacity at once: the start touches
+    // only what its first frames use. Fresh records are taken lowest first either way.
+    if (free_.empty()) grow(poolSize_ + std::max<std::size_t>(kChunk, poolSize_ / 2));
     TweenCore& c = *free_.back();
     free_.pop_back();
     if (!std::isfinite(duration) || duration < 0) {

@@ -10,8 +10,9 @@
 // has been destroyed (or deactivated, with KillOnDisable) is killed. Callbacks may kill, complete or make
 // tweens, and destroy objects, at any time. An exception from a callback is logged and the tween goes on.
 //
-// Capacity: init(1000, 200) readies 1000 tweens and 200 sequences (delayed calls count as tweens). More
-// than that is not an error: the pool grows and logs a warning naming the new capacity.
+// Capacity: init(1000, 200) allows 1000 tweens and 200 sequences at once (delayed calls count as tweens);
+// the pool itself grows as tweens are made. More than that is not an error: the capacity is raised and a
+// warning names the new one.
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -45,7 +46,7 @@ public:
     Tweens();
     ~Tweens() override;
 
-    // Readies the pool. Negative capacities are an error and leave the capacity as it was.
+    // Sets the capacities. Negative capacities are an error and leave the capacity as it was.
     static void init(int tweenCapacity, int sequenceCapacity);
     static int tweenCapacity();
     static int sequenceCapacity();

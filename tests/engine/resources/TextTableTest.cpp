@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,17 @@ TEST_F(TextTableTest, TheShippedTableIsReadable) {
     Texts::load(Texts::defaultFile());
     EXPECT_EQ(Texts::get("loading.title"), "Rollbound");
     EXPECT_TRUE(logs.empty());
+}
+
+// The table is read by the quick reader; every text of the shipped file reads as nlohmann reads it.
+TEST_F(TextTableTest, TheShippedTableReadsAsNlohmannReadsIt) {
+    std::ifstream in(Texts::defaultFile(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const nlohmann::json theirs = nlohmann::json::parse(text.str());
+    engine::TextTable::Entries expected;
+    for (const auto& [key, value] : theirs.items()) expected.emplace(key, value.get<std::string>());
+    EXPECT_EQ(engine::TextTable::parse(text.str(), "en.json"), expected);
 }
 
 }  // namespace
