@@ -2,7 +2,10 @@
 // until the autoplay ends by itself): the process's peak after one session (VmHWM, MiB; bar 100), then the
 // resident size after the first and after the last of fifty sessions in a row in one process, each in a
 // fresh world from a first launch, so that the same work repeats and any growth is memory kept between
-// them (bar 5 %). The floor steps an empty world for as many frames as a session took.
+// them (bar 5 %). Part of that growth is the allocator's own cache of freed blocks filling over the first
+// sessions (bounded: at most seven blocks a size), so the row also gives the growth over fifty sessions
+// after ten have let it settle, where memory kept per session shows alone. The floor steps an empty world
+// for as many frames as a session took.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -31,6 +34,7 @@ constexpr double kFrame = 1.0 / 120.0;
 // An hour of game time (a session plays about eleven minutes): one still playing then is broken.
 constexpr int kFrameLimit = 120 * 3600;
 constexpr int kSessionsInARow = 50;
+constexpr int kSettlingSessions = 10;
 
 // A /proc/self/status field in MiB (VmHWM: the peak, VmRSS: now).
 double statusMiB(const std::string& field) {
@@ -112,17 +116,23 @@ void BM_SessionPeak(benchmark::State& state) {
 BENCHMARK(BM_SessionPeak)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_SessionsInARow(benchmark::State& state) {
-    double first = 0, last = 0;
+    double first = 0, last = 0, settled = 0, settledLast = 0;
     for (auto _ : state) {
         quiet(state, playSession, 1);
         first = residentMiB();
-        quiet(state, playSession, kSessionsInARow - 1);
+        quiet(state, playSession, kSettlingSessions - 1);
+        settled = residentMiB();
+        quiet(state, playSession, kSessionsInARow - kSettlingSessions);
         last = residentMiB();
+        quiet(state, playSession, kSettlingSessions);
+        settledLast = residentMiB();
     }
+    const auto growth = [](double from, double to) { return from > 0 ? (to - from) / from * 100.0 : 0; };
     state.counters["sessions"] = kSessionsInARow;
     state.counters["after_first_MiB"] = first;
     state.counters["after_last_MiB"] = last;
-    state.counters["growth_pct"] = first > 0 ? (last - first) / first * 100.0 : 0;
+    state.counters["growth_pct"] = growth(first, last);
+    state.counters["settled_growth_pct"] = growth(settled, settledLast);
     state.counters["peak_MiB"] = statusMiB("VmHWM");
 }
 BENCHMARK(BM_SessionsInARow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
