@@ -186,7 +186,9 @@ private:
     if (t > fastFrom && t < fastTo) {
         fastFrom = t;
         fastStepped = true;
-        float p = static_cast<float>(((t - delay) - loopOffset) * perDuration);
+        // Most tweens have no delay, and t - 0 is t: one subtraction fewer before the curve.
+        const double inLoop = delay == 0 ? t - loopOffset : (t - delay) - loopOffset;
+        float p = static_cast<float>(inLoop * perDuration);
         if (fastBack) p = 1 - p;
         const float e = easeCurve(ease, p);  // the window keeps p strictly inside (0, 1)
         // A curve may still round to either end, where a driver sets its exact end value: one test for

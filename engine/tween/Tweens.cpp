@@ -339,7 +339,7 @@ constexpr std::size_t kPrefetchFrom = 2048;
 
 void Tweens::advance(std::vector<TweenCore*>& roots) {
     const std::int64_t frame = Time::frameCount();
-    const double delta[2] = {Time::deltaTime(), Time::unscaledDeltaTime()};  // by ignoreTimeScale
+    const double scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
     // Tweens made during this frame wait for the next one. Roots lie in the order they were made, so
     // those are the last ones; those made during this tick come after them.
     std::size_t count = roots.size();
@@ -369,7 +369,8 @@ void Tweens::advance(std::vector<TweenCore*>& roots) {
             if (!c.playing) continue;
             c.checkedEpoch = epoch;
         }
-        c.elapsed += delta[c.ignoreTimeScale];
+        // A choice, not a look-up by the flag: the time a step adds waits on no second load.
+        c.elapsed += c.ignoreTimeScale ? unscaled : scaled;
         c.advance(c.elapsed);
     }
 }
