@@ -45,29 +45,32 @@ public:
     // epoch or hierarchy, so that within them step() needs no look-up.
     void resolve() {
         live_ = host_.get();
-        // A plain transform's local position is a field, and a root's world position is its local one:
-        // such a step writes the field alone, reading neither the object's type nor its parent.
-        const bool plain = live_ && typeid(*live_) == typeid(Transform);
-        inPlace_ = plain && (property_ == TweenProperty::LocalPosition ||
-                             (property_ == TweenProperty::Position && !static_cast<Transform*>(live_)->parent()));
+        // A plain transform's local position is a field, and a root's world position is its local one;
+        // any transform's scale is a field: such a step writes the field alone, reading neither the
+        // object's type nor its parent.
+        inPlace_ = InPlace::None;
+        if (!live_) return;
+        if (property_ == TweenProperty::LocalScale) {
+            inPlace_ = InPlace::LocalScale;
+        } else if (typeid(*live_) == typeid(Transform) &&
+                   (property_ == TweenProperty::LocalPosition ||
+                    (property_ == TweenProperty::Position && !static_cast<Transform*>(live_)->parent()))) {
+            inPlace_ = InPlace::LocalPosition;
+        }
     }
     // As apply, on the host last resolved, with the commonest properties inline.
     [[gnu::always_inline]] void step(float e, int incrementalLoop) {
-        if (!live_) return;
-        if (property_ > TweenProperty::LocalScale) {
+        if (inPlace_ != InPlace::None)
+            place(vectorAt(e, incrementalLoop));
+        else if (live_)
             write(live_, valueAt(e, incrementalLoop));
-            return;
-        }
-        auto* t = static_cast<Transform*>(live_);
-        const Vector3 v = vectorAt(e, incrementalLoop);
-        if (inPlace_)
-            t->Transform::setLocalPosition(v);
-        else if (property_ == TweenProperty::Position)
-            t->setPosition(v);
-        else if (property_ == TweenProperty::LocalPosition)
-            t->setLocalPosition(v);
-        else
-            t->setLocalScale(v);
+    }
+    // As step, in no incremental loop and for e neither 0 nor 1, which need no test for the end values.
+    [[gnu::always_inline]] void stepInside(float e) {
+        if (inPlace_ != InPlace::None)
+            place(vector3(lerp(start_, end_, e)));  // all four lanes at once
+        else if (live_)
+            write(live_, lerp(start_, end_, e));
     }
 
 private:
@@ -94,13 +97,22 @@ private:
         }
         return e == 0 ? a : (e == 1 ? b : Vector3::lerpUnclamped(a, b, e));
     }
+    [[gnu::always_inline]] void place(Vector3 v) const {
+        auto* t = static_cast<Transform*>(live_);
+        if (inPlace_ == InPlace::LocalScale)
+            t->setLocalScale(v);
+        else
+            t->Transform::setLocalPosition(v);
+    }
     Value read(Object* host) const;
     void write(Object* host, const Value& v) const;
+
+    enum class InPlace : std::uint8_t { None, LocalPosition, LocalScale };
 
     // What a step reads first: within the first 64 bytes.
     TweenProperty property_;
     bool reversed_ = false;
-    bool inPlace_ = false;  // as resolved: see resolve()
+    InPlace inPlace_ = InPlace::None;  // as resolved: see resolve()
     Object* live_ = nullptr;
     Value start_, end_;
     Ref<Object> host_;

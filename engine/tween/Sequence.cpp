@@ -38,6 +38,7 @@ Sequence Sequence::place(double at, Tween tween, const char* what) const {
     }
     child->parent = seq;
     child->nested = true;
+    child->checkedEpoch = 0;
     seq->checkedEpoch = 0;  // its new step may have lost its target already
     at = std::max(0.0, at);
     if (!seq->items.empty() && at < seq->items.back().start) seq->itemsSorted = false;

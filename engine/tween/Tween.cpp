@@ -151,7 +151,7 @@ void Tween::complete() const {
 }
 
 void Tween::pause() const {
-    if (TweenCore* c = rootCore()) c->playing = false;
+    if (TweenCore* c = rootCore()) c->stop();
 }
 
 void Tween::play() const {
@@ -170,7 +170,7 @@ void Tween::rewind() const {
     if (TweenCore* c = rootCore()) {
         c->rewindValues();
         c->elapsed = 0;
-        c->playing = false;
+        c->stop();
     }
 }
 

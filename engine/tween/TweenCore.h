@@ -49,7 +49,8 @@ struct alignas(64) TweenCore {
     double delay = 0;
     double loopOffset = 0;  // loop * duration, as goTo computes it
     double perDuration = 0;  // 1 / duration of a tweener (0 for none): a step multiplies, never divides
-    // Life epoch plus hierarchy version when target and link were last found alive; 0: not yet.
+    // Life epoch plus hierarchy version when target and link were last found alive, the tween playing as
+    // a root; 0: not yet, or paused, nested or ended since. A step in that epoch reads no flag.
     std::uint64_t checkedEpoch = 0;
     Ease ease = kDefaultEase;
     TweenDriver::Kind driverKind = TweenDriver::Kind::Other;
@@ -131,6 +132,10 @@ struct alignas(64) TweenCore {
     bool endless() const { return loops < 0; }
     TweenCore& root() { return parent ? parent->root() : *this; }
     bool alive() const { return inUse && !ended; }
+    void stop() {
+        playing = false;
+        checkedEpoch = 0;
+    }
 
     // Moves to local time t, applying values and firing callbacks on the way. With forceEnd it lands on
     // its end state (for an endless tween: the end of the current loop).
@@ -181,15 +186,25 @@ private:
     if (t > fastFrom && t < fastTo) {
         fastFrom = t;
         fastStepped = true;
-        float p = static_cast<float>(((t - delay) - loopOffset) * perDuration);
+        // Most tweens have no delay, and t - 0 is t: one subtraction fewer before the curve.
+        const double inLoop = delay == 0 ? t - loopOffset : (t - delay) - loopOffset;
+        float p = static_cast<float>(inLoop * perDuration);
         if (fastBack) p = 1 - p;
         const float e = easeCurve(ease, p);  // the window keeps p strictly inside (0, 1)
-        if (driverKind == TweenDriver::Kind::Property)
+        // A curve may still round to either end, where a driver sets its exact end value: one test for
+        // both (e (e - 1) is 0 only there, even for the smallest e), none in the drivers.
+        if (e * (e - 1) != 0) [[likely]] {
+            if (driverKind == TweenDriver::Kind::Property)
+                propertyDriver().stepInside(e);
+            else if (driverKind == TweenDriver::Kind::Float)
+                static_cast<ValueDriver<float>&>(*driver).applyInside(e);
+            else
+                driver->apply(e, 0);
+        } else if (driverKind == TweenDriver::Kind::Property) {
             propertyDriver().step(e, 0);
-        else if (driverKind == TweenDriver::Kind::Float)
-            static_cast<ValueDriver<float>&>(*driver).apply(e, 0);
-        else
+        } else {
             driver->apply(e, 0);
+        }
         if (hasOnUpdate && !ended) fire(onUpdate);
         return;
     }

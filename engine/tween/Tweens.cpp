@@ -333,39 +333,45 @@ void Tweens::tickDelayedCalls() {
 
 namespace {
 constexpr std::size_t kPrefetchAhead = 8;
+// Below this many roots the lines a step reads stay in the second-level cache, where asking ahead would
+// only fill the queue of loads.
+constexpr std::size_t kPrefetchFrom = 2048;
 }
 
 void Tweens::advance(std::vector<TweenCore*>& roots) {
     const std::int64_t frame = Time::frameCount();
-    const double delta[2] = {Time::deltaTime(), Time::unscaledDeltaTime()};  // by ignoreTimeScale
+    const double scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
     // Tweens made during this frame wait for the next one. Roots lie in the order they were made, so
     // those are the last ones; those made during this tick come after them.
     std::size_t count = roots.size();
     while (count > 0 && roots[count - 1]->createdFrame >= frame) --count;
+    const bool prefetch = count >= kPrefetchFrom;
+    const Engine& engine = *engine_;
     for (std::size_t i = 0; i < count; ++i) {
         // Records lie 576 bytes apart, too far for the hardware to guess: ask for the two lines a step
         // reads a few tweens ahead, so that thousands of tweens do not wait on memory one by one.
-        if (i + kPrefetchAhead < count) {
+        if (prefetch && i + kPrefetchAhead < count) {
             const char* ahead = reinterpret_cast<const char*>(roots[i + kPrefetchAhead]);
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
         TweenCore& c = *roots[i];
-        if (c.ended || c.nested) continue;
         // Targets and links can only be lost when the life epoch moves, and a property driver's resolution
         // only goes stale then or when the hierarchy changes: their sum moves with either. Callbacks earlier
         // in the tick may move them.
-        const std::uint64_t epoch = engine_->lifeEpoch() + engine_->hierarchyVersion();
+        const std::uint64_t epoch = engine.lifeEpoch() + engine.hierarchyVersion();
         if (c.checkedEpoch != epoch) {
+            if (c.ended || c.nested) continue;
             if (lost(c)) {
                 end(c, TweenOutcome::Killed);
                 continue;
             }
-            c.checkedEpoch = epoch;
             if (c.driverKind == TweenDriver::Kind::Property) c.propertyDriver().resolve();
+            if (!c.playing) continue;
+            c.checkedEpoch = epoch;
         }
-        if (!c.playing) continue;
-        c.elapsed += delta[c.ignoreTimeScale];
+        // A choice, not a look-up by the flag: the time a step adds waits on no second load.
+        c.elapsed += c.ignoreTimeScale ? unscaled : scaled;
         c.advance(c.elapsed);
     }
 }
@@ -414,6 +420,7 @@ void Tweens::markEnded(TweenCore& c, TweenOutcome outcome, std::vector<TweenCore
     for (SequenceItem& item : c.items)
         if (item.tween) markEnded(*item.tween, outcome, order);
     c.ended = true;
+    c.checkedEpoch = 0;
     c.outcome = outcome;
     --(c.kind == TweenKind::Sequence ? aliveSequences_ : aliveTweens_);
     if (c.await) {

@@ -55,6 +55,8 @@ public:
         }
         setter_(e == 0 ? a : (e == 1 ? b : tweenLerp(a, b, e)));
     }
+    // As apply, in no incremental loop and for e neither 0 nor 1.
+    void applyInside(float e) { setter_(tweenLerp(start_, end_, e)); }
 
 private:
     // What a step reads first, on the cache line of the driver's start.

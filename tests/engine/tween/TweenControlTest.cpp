@@ -303,6 +303,34 @@ TEST_F(TweenControl, PauseRewindAndRestart) {
     EXPECT_FALSE(t.isActive());
 }
 
+TEST_F(TweenControl, APauseStopsATweenInTheStepItIsMadeInAndAPausedTweenStillDiesWithItsTarget) {
+    Transform* t = box("moved");
+    Tween moving;
+    bool pauseNow = false;
+    float heldAt = -1;
+    Value earlier;  // steps before the move in every frame
+    earlier.to(1, 5).onUpdate([&] {
+        if (!pauseNow) return;
+        pauseNow = false;
+        heldAt = t->position().x;
+        moving.pause();
+    });
+    moving = Tweens::doMove(t, {12, 0, 0}, 1).setEase(Ease::Linear);
+    auto ending = watch(moving);
+    step(30);
+    pauseNow = true;
+    step(10);
+    EXPECT_EQ(t->position().x, heldAt);
+    moving.play();
+    step();
+    EXPECT_GT(t->position().x, heldAt);
+    moving.pause();
+    Object::destroy(t->gameObject());
+    step();
+    EXPECT_EQ(ending->kills, std::vector<TweenOutcome>{TweenOutcome::Killed});
+    EXPECT_FALSE(moving.isActive());
+}
+
 TEST_F(TweenControl, IsTweeningAndCounts) {
     Transform* a = box("a");
     Transform* b = box("b");
