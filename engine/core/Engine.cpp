@@ -233,6 +233,7 @@ GameObject* Engine::createObject(std::string name, bool rect, Transform* parent)
 void Engine::attachComponent(GameObject& go, std::unique_ptr<Component> component) {
     if (go.isDestroyed()) throw std::logic_error("addComponent on a destroyed object: " + go.name());
     component->gameObject_ = &go;
+    component->transform_ = go.transform_;
     Component* raw = component.get();
     go.components_.push_back(std::move(component));
     go.lookups_.clear();
