@@ -215,31 +215,29 @@ void AnimationState::dropQueue(TrackEntry& entry) {
 void AnimationState::retire(std::shared_ptr<TrackEntry> entry) { retired_.push_back(std::move(entry)); }
 
 void AnimationState::fire(Kind kind, TrackEntry* entry, const EventData* event) {
+    // The entry's own callback runs from a copy, as it may replace itself; only the one of this kind is
+    // copied. A listener's stays alive in its slot, which the copy of the list below holds.
     auto call = [&](const TrackEntry::Callback& start, const TrackEntry::Callback& complete,
-                    const TrackEntry::Callback& end, const TrackEntry::EventCallback& onEvent) {
-        switch (kind) {
-            case Kind::Start:
-                if (start) Debug::guarded([&] { start(entry); });
-                break;
-            case Kind::Complete:
-                if (complete) Debug::guarded([&] { complete(entry); });
-                break;
-            case Kind::End:
-                if (end) Debug::guarded([&] { end(entry); });
-                break;
-            case Kind::Event:
-                if (onEvent) Debug::guarded([&] { onEvent(entry, *event); });
-                break;
+                    const TrackEntry::Callback& end, const TrackEntry::EventCallback& onEvent, bool copy) {
+        if (kind == Kind::Event) {
+            if (!onEvent) return;
+            if (!copy) return Debug::guarded([&] { onEvent(entry, *event); });
+            TrackEntry::EventCallback own = onEvent;
+            Debug::guarded([&] { own(entry, *event); });
+            return;
         }
+        const TrackEntry::Callback& plain = kind == Kind::Start ? start : kind == Kind::Complete ? complete : end;
+        if (!plain) return;
+        if (!copy) return Debug::guarded([&] { plain(entry); });
+        TrackEntry::Callback own = plain;
+        Debug::guarded([&] { own(entry); });
     };
-    // Copies, so that a callback may replace itself or add and remove listeners.
-    TrackEntry::Callback start = entry->start, complete = entry->complete, end = entry->end;
-    TrackEntry::EventCallback onEvent = entry->event;
-    call(start, complete, end, onEvent);
+    call(entry->start, entry->complete, entry->end, entry->event, true);
     if (listeners_.empty()) return;
     std::vector<std::shared_ptr<ListenerSlot>> listeners = listeners_;
     for (const auto& slot : listeners)
-        if (!slot->removed) call(slot->listener.start, slot->listener.complete, slot->listener.end, slot->listener.event);
+        if (!slot->removed)
+            call(slot->listener.start, slot->listener.complete, slot->listener.end, slot->listener.event, false);
 }
 
 int AnimationState::addListener(Listener listener) {

@@ -4,7 +4,6 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::compareTag(std::string_view tag) const { return gameObject_->compareTag(tag); }

@@ -14,7 +14,7 @@ class Transform;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool compareTag(std::string_view tag) const;
@@ -42,8 +42,11 @@ private:
     friend class Behaviour;
     friend class GameObject;
     friend class Engine;
+    friend class UiBehaviour;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, which the object keeps for life
     bool isBehaviour_ = false;
+    bool isUi_ = false;
 };
 
 }  // namespace engine

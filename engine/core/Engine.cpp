@@ -177,8 +177,10 @@ void Engine::runUpdates(bool late) {
 
 void Engine::compactUpdateList() {
     if (updateListHoles_ == 0) return;
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < updateList_.size(); ++r) {
+    // What stands before the first hole keeps its place: only the rest is moved and told its new index.
+    std::size_t w = static_cast<std::size_t>(
+        std::find(updateList_.begin(), updateList_.end(), nullptr) - updateList_.begin());
+    for (std::size_t r = w; r < updateList_.size(); ++r) {
         if (Behaviour* b = updateList_[r]) {
             b->updateIndex_ = static_cast<int>(w);
             updateFlags_[w] = updateFlags_[r];
@@ -233,6 +235,7 @@ GameObject* Engine::createObject(std::string name, bool rect, Transform* parent)
 void Engine::attachComponent(GameObject& go, std::unique_ptr<Component> component) {
     if (go.isDestroyed()) throw std::logic_error("addComponent on a destroyed object: " + go.name());
     component->gameObject_ = &go;
+    component->transform_ = go.transform_;
     Component* raw = component.get();
     go.components_.push_back(std::move(component));
     go.lookups_.clear();

@@ -9,6 +9,7 @@ namespace engine {
 GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
     std::unique_ptr<Transform> t = rect ? std::unique_ptr<Transform>(new RectTransform()) : std::unique_ptr<Transform>(new Transform());
     t->gameObject_ = this;
+    t->transform_ = t.get();
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -26,7 +27,9 @@ GameObject* GameObject::createUi(std::string name, Transform* parent) {
     return Engine::current().createObject(std::move(name), true, parent);
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const {
+    return transform_->isRect() ? static_cast<RectTransform*>(transform_) : nullptr;
+}
 
 void GameObject::setActive(bool active) { Engine::current().setActive(*this, active); }
 

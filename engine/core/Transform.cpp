@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,10 +10,19 @@
 namespace engine {
 namespace {
 float safeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+
+// Most levels of a tree neither turn nor scale. Turning by the identity leaves every component as it is
+// except a negative zero (made positive) and what is not finite, so those still take the full product.
+bool turnsIntoItself(const Quaternion& q, Vector3 v) {
+    auto plain = [](float c) { return std::isfinite(c) && !(c == 0 && std::signbit(c)); };
+    return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0 && plain(v.x) && plain(v.y) && plain(v.z);
+}
 }  // namespace
 
 Vector3 Transform::transformPoint(Vector3 local) const {
-    Vector3 v = localRotation_ * Vector3::scale(localScale_, local) + localPosition();
+    const Vector3& s = localScale_;
+    Vector3 scaled = s.x == 1 && s.y == 1 && s.z == 1 ? local : Vector3::scale(s, local);
+    Vector3 v = (turnsIntoItself(localRotation_, scaled) ? scaled : localRotation_ * scaled) + localPosition();
     return parent_ ? parent_->transformPoint(v) : v;
 }
 

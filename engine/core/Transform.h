@@ -41,6 +41,9 @@ public:
     Vector3 inverseTransformPoint(Vector3 world) const;
     Vector3 transformDirection(Vector3 local) const { return rotation() * local; }
 
+    // A RectTransform: a flag, as the UI asks it of every parent on its way up.
+    bool isRect() const { return isRect_; }
+
     // Hierarchy.
     Transform* parent() const { return parent_; }
     // With worldPositionStays the world position, rotation and scale are kept; otherwise the local ones.
@@ -68,6 +71,7 @@ protected:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool isRect_ = false;
 };
 
 }  // namespace engine

@@ -108,13 +108,23 @@ Vector2 Canvas::worldToScreenPoint(Vector3 world) const {
 }
 
 void Canvas::updatePlacement() {
-    if (!isActiveAndEnabled() || !isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+    if (!isActiveAndEnabled() || !isRootCanvas()) return;
+    placeRoot();
+}
+
+void Canvas::setRootScaleFactor(float s) {
+    scaleFactor_ = s > 0 ? s : 1;
+    if (isActiveAndEnabled()) placeRoot();
+}
+
+void Canvas::placeRoot() {
+    if (renderMode_ == RenderMode::WorldSpace) return;
     RectTransform* rt = rectTransform();
     if (!rt) return;
     auto w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     rt->setSizeDelta({w / scaleFactor_, h / scaleFactor_});
     Vector2 pivot = rt->pivot();
-    Camera* cam = renderCamera();
+    Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
     rt->setRotation(Quaternion::identity());
     if (!cam) {
         rt->setLocalScale({scaleFactor_, scaleFactor_, 1});
@@ -132,10 +142,14 @@ void Canvas::forceUpdateCanvases() {
     if (!ui) return;
     ui->canvases().forEach([](Canvas& c) {
         if (!c.isRootCanvas()) return;
-        if (auto* scaler = c.getComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
-            scaler->apply();
-        else
-            c.updatePlacement();
+        if (auto* scaler = c.getComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) {
+            if (c.getComponent<Canvas>() == &c)
+                scaler->applyToRoot(c);
+            else
+                scaler->apply();
+        } else if (c.isActiveAndEnabled()) {
+            c.placeRoot();
+        }
     });
 }
 

@@ -73,6 +73,12 @@ public:
     void onDisable() override;
 
 private:
+    friend class CanvasScaler;
+    // updatePlacement and setScaleFactor for a canvas already known to be a root: the walk up for it is the
+    // dearest part of the per-frame pass.
+    void placeRoot();
+    void setRootScaleFactor(float s);
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     float planeDistance_ = 10;

@@ -29,14 +29,25 @@ float CanvasScaler::scaleFactorFor(float w, float h) const {
         case ScreenMatchMode::Shrink: return std::max(sx, sy);
         case ScreenMatchMode::MatchWidthOrHeight: break;
     }
+    const MatchMemo& m = memo_;
+    if (m.width == w && m.height == h && m.referenceWidth == referenceResolution_.x &&
+        m.referenceHeight == referenceResolution_.y && m.match == match_)
+        return m.scale;
     float logScale = std::log2(sx) + (std::log2(sy) - std::log2(sx)) * match_;
-    return std::exp2(logScale);
+    float scale = std::exp2(logScale);
+    memo_ = {w, h, referenceResolution_.x, referenceResolution_.y, match_, scale};
+    return scale;
 }
 
 void CanvasScaler::apply() {
     Canvas* canvas = getComponent<Canvas>();
     if (!canvas || !canvas->isRootCanvas()) return;
     canvas->setScaleFactor(
+        scaleFactorFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+}
+
+void CanvasScaler::applyToRoot(Canvas& canvas) {
+    canvas.setRootScaleFactor(
         scaleFactorFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
 }
 

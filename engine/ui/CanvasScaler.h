@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class CanvasScaler : public UiBehaviour {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
@@ -33,6 +35,15 @@ public:
     void onEnable() override { apply(); }
 
 private:
+    friend class Canvas;
+    // apply for the canvas it scales, known to be a root.
+    void applyToRoot(Canvas& canvas);
+
+    // The last answer of the log-space match, by its inputs: the screen rarely changes between frames.
+    struct MatchMemo {
+        float width = -1, height = -1, referenceWidth = 0, referenceHeight = 0, match = 0, scale = 1;
+    };
+    mutable MatchMemo memo_;
     ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution_{1080, 1920};
     ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;

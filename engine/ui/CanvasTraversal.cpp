@@ -36,7 +36,7 @@ void CanvasTraversal::visit(CanvasVisitor& visitor) {
         if (Transform* p = c->transform()->parent()) {
             parent.object = p->gameObject();
             parent.world = worldMatrix(p);
-            if (auto* prt = dynamic_cast<RectTransform*>(p)) parent.rect = prt->rect();
+            if (p->isRect()) parent.rect = static_cast<RectTransform*>(p)->rect();
             parent.groups = CanvasGroup::effectOn(p->gameObject());
         }
         walker.visitCanvas(c, parent, {});

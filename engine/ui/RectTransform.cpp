@@ -22,7 +22,8 @@ void RectTransform::setAnchorMax(Vector2 v) { assign(anchorMax_, v); }
 void RectTransform::setSizeDelta(Vector2 v) { assign(sizeDelta_, v); }
 
 Rect RectTransform::parentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    const Transform* p = parent();
+    if (p && p->isRect()) return static_cast<const RectTransform*>(p)->rect();
     return {};
 }
 

@@ -48,7 +48,7 @@ public:
 
 private:
     friend class GameObject;
-    RectTransform() = default;
+    RectTransform() { isRect_ = true; }
     Rect parentRect() const;
     // Sets field to v and tells the layout pass when a bit of it changed.
     static void assign(Vector2& field, Vector2 v);

@@ -1,8 +1,6 @@
 #pragma once
 // The base of the UI components. The canvas walk asks each component what part it plays through one
-// flag word, and tells UI components from others by their type, remembered, not by a type test each time.
-// The memo is process-wide on purpose: whether a type is a UI component is a fact of the program, the same in
-// every engine.
+// flag word, and tells UI components from others by a flag each component carries, not by a type test.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -18,10 +16,10 @@ public:
     RectTransform* rectTransform() const;
 
     // The UI component c is, or nullptr.
-    static UiBehaviour* asUiBehaviour(Component* c);
+    static UiBehaviour* asUiBehaviour(Component* c) { return c && c->isUi_ ? static_cast<UiBehaviour*>(c) : nullptr; }
 
 protected:
-    explicit UiBehaviour(std::uint8_t parts = 0) : parts_(parts) {}
+    explicit UiBehaviour(std::uint8_t parts = 0) : parts_(parts) { isUi_ = true; }
 
 private:
     std::uint8_t parts_;

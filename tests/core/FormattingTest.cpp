@@ -81,10 +81,17 @@ TEST(NumberFormat, CustomForms) {
         {0.0, "0;-0;zero", "zero"},   {12, "'x'0\\#", "x12#"},  {5, "0 pts", "5 pts"}, {-0.04, "0.0", "0.0"},
         {9.95, "0.0", "10.0"},        {1.5, "abc", "abc"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(NumberFormat::format(c.value, c.format, en()), c.expected) << c.value << " as " << c.format;
+    // Parsed formats are kept: a second round must answer the same from them, and after more distinct
+    // formats than are kept; a format that fails to parse fails again.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases)
+            EXPECT_EQ(NumberFormat::format(c.value, c.format, en()), c.expected)
+                << c.value << " as " << c.format << ", round " << round;
+        for (std::size_t places = 1; places <= 20; ++places)
+            EXPECT_EQ(NumberFormat::format(1.0, "0." + std::string(places, '0'), en()), "1." + std::string(places, '0'));
+        EXPECT_THROW(NumberFormat::format(1.0, "0'open", en()), FormatError);
+    }
     EXPECT_EQ(NumberFormat::format(0.15f, "0.#", en()), "0.2");  // the float's shortest digits are 0.15
-    EXPECT_THROW(NumberFormat::format(1.0, "0'open", en()), FormatError);
 }
 
 TEST(NumberFormat, CultureDecidesTheSymbols) {

@@ -256,14 +256,38 @@ CustomLayout analyse(const std::string& section) {
     return layout;
 }
 
+struct ParsedFormat {
+    std::string format;
+    std::vector<std::string> sections;
+    std::vector<CustomLayout> layouts;
+};
+
+// A format's sections and layouts, parsed once: the game formats with a few patterns, and parsing one took
+// longer than writing the number. The answer stays valid until the next call.
+const ParsedFormat& parsed(std::string_view format) {
+    constexpr std::size_t kKept = 16;
+    thread_local std::vector<ParsedFormat> memo;
+    thread_local std::size_t oldest = 0;
+    for (const ParsedFormat& p : memo)
+        if (p.format == format) return p;
+    ParsedFormat p{std::string(format), splitSections(format), {}};
+    for (const std::string& section : p.sections) p.layouts.push_back(analyse(section));
+    if (memo.size() < kKept) return memo.emplace_back(std::move(p));
+    ParsedFormat& slot = memo[oldest];
+    oldest = (oldest + 1) % kKept;
+    slot = std::move(p);
+    return slot;
+}
+
 std::string custom(Decimal d, std::string_view format, const Culture& culture) {
-    const std::vector<std::string> sections = splitSections(format);
+    const ParsedFormat& parsedFormat = parsed(format);
+    const std::vector<std::string>& sections = parsedFormat.sections;
     const bool negative = d.negative && !d.isZero();
     std::size_t chosen = 0;
     if (negative && sections.size() >= 2 && !sections[1].empty()) chosen = 1;
     if (d.isZero() && sections.size() >= 3 && !sections[2].empty()) chosen = 2;
     const std::string& section = sections[chosen];
-    const CustomLayout layout = analyse(section);
+    const CustomLayout layout = parsedFormat.layouts[chosen];
 
     scale(d, 2 * layout.percents - 3 * layout.thousandsScale);
     d.roundToDecimals(layout.decimalPlaces);

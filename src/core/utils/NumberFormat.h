@@ -16,6 +16,8 @@
 //
 // Reals are first taken to their shortest exact decimal digits (single precision for floats), then rounded
 // half away from zero at the last shown place; a result that rounds to zero shows no minus sign.
+// Custom forms are parsed once per thread and kept (a few of them): a memo of a pure function, the same in
+// every engine, so it is a mutable static that holds nothing of a game's world.
 #include <cstdint>
 #include <stdexcept>
 #include <string>

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,6 +32,25 @@ TEST_F(Transforms, WorldPlacementComposesThroughParents) {
     expectNear(c->localPosition(), {2, 0, 0});
     expectNear(c->lossyScale(), {2, 2, 1});
     expectNear(c->right(), {0, 1, 0});
+}
+
+// Unturned, unscaled levels are passed through without the full product: the answer must be the product's to
+// the bit, negative zeros and infinities included.
+TEST_F(Transforms, UnturnedLevelsGiveTheFullProductToTheBit) {
+    auto bits = [](Vector3 v) {
+        return std::array<std::uint32_t, 3>{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                                            std::bit_cast<std::uint32_t>(v.z)};
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vector3 points[] = {{1.5f, -2, 0}, {-0.0f, 0, -0.0f}, {inf, 1, 0}, {-inf, -0.0f, 3}, {0, 0, 0}};
+    const Vector3 offsets[] = {{0, 0, 0}, {-0.0f, -0.0f, -0.0f}, {0.25f, -4, 1}};
+    Transform* t = GameObject::create("t")->transform();
+    for (const Vector3& offset : offsets)
+        for (const Vector3& point : points) {
+            t->setLocalPosition(offset);
+            const Vector3 full = Quaternion::identity() * Vector3::scale({1, 1, 1}, point) + offset;
+            EXPECT_EQ(bits(t->transformPoint(point)), bits(full)) << point.x << " " << point.y << " " << point.z;
+        }
 }
 
 TEST_F(Transforms, ReparentingKeepsWorldPlacementOrLocalOnRequest) {
