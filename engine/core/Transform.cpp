@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Turns.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -12,13 +13,13 @@ float safeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 }  // namespace
 
 Vector3 Transform::transformPoint(Vector3 local) const {
-    Vector3 v = localRotation_ * Vector3::scale(localScale_, local) + localPosition();
+    Vector3 v = turns::turn(localRotation_, Vector3::scale(localScale_, local)) + localPosition();
     return parent_ ? parent_->transformPoint(v) : v;
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
     Vector3 q = parent_ ? parent_->inverseTransformPoint(world) : world;
-    Vector3 r = Quaternion::inverse(localRotation_) * (q - localPosition());
+    Vector3 r = turns::turn(Quaternion::inverse(localRotation_), q - localPosition());
     return {safeDiv(r.x, localScale_.x), safeDiv(r.y, localScale_.y), safeDiv(r.z, localScale_.z)};
 }
 
@@ -28,7 +29,9 @@ void Transform::setPosition(Vector3 world) {
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? turns::compose(parent_->rotation(), localRotation_) : localRotation_;
+}
 
 void Transform::setRotation(Quaternion world) {
     localRotation_ = parent_ ? Quaternion::inverse(parent_->rotation()) * world : world;
