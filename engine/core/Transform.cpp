@@ -1,34 +1,25 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Turns.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
 float safeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
-
-// Most levels of a tree neither turn nor scale. Turning by the identity leaves every component as it is
-// except a negative zero (made positive) and what is not finite, so those still take the full product.
-bool turnsIntoItself(const Quaternion& q, Vector3 v) {
-    auto plain = [](float c) { return std::isfinite(c) && !(c == 0 && std::signbit(c)); };
-    return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0 && plain(v.x) && plain(v.y) && plain(v.z);
-}
 }  // namespace
 
 Vector3 Transform::transformPoint(Vector3 local) const {
-    const Vector3& s = localScale_;
-    Vector3 scaled = s.x == 1 && s.y == 1 && s.z == 1 ? local : Vector3::scale(s, local);
-    Vector3 v = (turnsIntoItself(localRotation_, scaled) ? scaled : localRotation_ * scaled) + localPosition();
+    Vector3 v = turns::turn(localRotation_, Vector3::scale(localScale_, local)) + localPosition();
     return parent_ ? parent_->transformPoint(v) : v;
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
     Vector3 q = parent_ ? parent_->inverseTransformPoint(world) : world;
-    Vector3 r = Quaternion::inverse(localRotation_) * (q - localPosition());
+    Vector3 r = turns::turn(Quaternion::inverse(localRotation_), q - localPosition());
     return {safeDiv(r.x, localScale_.x), safeDiv(r.y, localScale_.y), safeDiv(r.z, localScale_.z)};
 }
 
@@ -38,7 +29,9 @@ void Transform::setPosition(Vector3 world) {
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? turns::compose(parent_->rotation(), localRotation_) : localRotation_;
+}
 
 void Transform::setRotation(Quaternion world) {
     localRotation_ = parent_ ? Quaternion::inverse(parent_->rotation()) * world : world;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Turns.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -28,11 +29,11 @@ Placement placementOf(const Transform& t) {
     }
     Placement out{t.localPosition(), chain[n - 1]->localRotation(), chain[n - 1]->localScale()};
     for (int i = n - 2; i >= 0; --i) {
-        out.rotation = out.rotation * chain[i]->localRotation();
+        out.rotation = turns::compose(out.rotation, chain[i]->localRotation());
         out.scale = Vector3::scale(out.scale, chain[i]->localScale());
     }
     for (int i = 1; i < n; ++i)
-        out.position = chain[i]->localRotation() * Vector3::scale(chain[i]->localScale(), out.position) +
+        out.position = turns::turn(chain[i]->localRotation(), Vector3::scale(chain[i]->localScale(), out.position)) +
                        chain[i]->localPosition();
     return out;
 }

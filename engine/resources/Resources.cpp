@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
 #include "engine/resources/ArtTable.h"
+#include "engine/resources/ImageFiles.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,18 @@ std::optional<fs::path> findFile(const std::string& normal, std::initializer_lis
         if (fs::is_regular_file(file, error)) return file;
     }
     return std::nullopt;
+}
+
+// findFile for a picture path, asked of the disk once per world.
+std::optional<fs::path> findImageFile(const std::string& normal) {
+    if (!Engine::exists()) return findFile(normal, {".png", ".jpg", ".jpeg"});
+    auto& found = Engine::current().system<ImageFiles>().found;
+    std::string key = Resources::assetsRoot().string();
+    key += '\0';
+    key += normal;
+    auto it = found.find(key);
+    if (it == found.end()) it = found.emplace(std::move(key), findFile(normal, {".png", ".jpg", ".jpeg"})).first;
+    return it->second;
 }
 
 std::string readFile(const fs::path& file) {
@@ -164,14 +177,14 @@ std::shared_ptr<Texture> decodeTexture(const fs::path& file, const std::string& 
 std::shared_ptr<Texture> Resources::loadTexture(std::string_view path) {
     auto normal = normalOrWarn(path);
     if (!normal) return nullptr;
-    auto file = findFile(*normal, {".png", ".jpg", ".jpeg"});
+    auto file = findImageFile(*normal);
     return file ? decodeTexture(*file, *normal) : artTexture(*normal);
 }
 
 std::shared_ptr<Sprite> Resources::loadSprite(std::string_view path) {
     auto normal = normalOrWarn(path);
     if (!normal) return nullptr;
-    if (auto file = findFile(*normal, {".png", ".jpg", ".jpeg"})) return Sprite::create(decodeTexture(*file, *normal));
+    if (auto file = findImageFile(*normal)) return Sprite::create(decodeTexture(*file, *normal));
     if (normal->empty() || !Engine::exists()) return nullptr;
     return Engine::current().system<ArtTable>().sprite(*normal);
 }

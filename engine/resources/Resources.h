@@ -1,6 +1,7 @@
 #pragma once
 // Packaged resources by path and type. A path is "/"-separated and relative to the assets root; a missing
-// resource is an empty result, as the game expects. Nothing is cached: every load reads anew.
+// resource is an empty result, as the game expects. Nothing is cached: every load reads anew; only which
+// image file a picture path has is looked up once per world (ImageFiles).
 //   Template   the builder registered under the path (Templates)
 //   Texture    assets/<path>.png, .jpg or .jpeg, decoded; named after the path's last segment; without
 //              one, the texture of the art table's picture for the path
