@@ -187,8 +187,9 @@ T DataRecord::optional(std::string_view field, T fallback) const {
 DataRecord DataRecord::record(std::string_view field) const { return {document_, need(field)}; }
 
 std::optional<DataRecord> DataRecord::optionalRecord(std::string_view field) const {
-    if (!has(field)) return std::nullopt;
-    return record(field);
+    const auto value = find(field);
+    if (!value) return std::nullopt;
+    return DataRecord(document_, *value);
 }
 
 std::vector<DataRecord> DataRecord::recordsOf(Index list, std::string_view field) const {
@@ -207,25 +208,33 @@ std::vector<DataRecord> DataRecord::optionalRecords(std::string_view field) cons
     return list ? recordsOf(*list, field) : std::vector<DataRecord>{};
 }
 
-template <DataScalar T>
-std::vector<T> DataRecord::list(std::string_view field) const {
-    const Index items = need(field);
-    const DataTree::Node& node = document_->node(items);
-    if (node.kind != Kind::Array) mismatch(fieldWhere(field), "a list", *document_, items);
-    if (node.length > DataFile::kMaxListLength) checkListLength(fieldWhere(field), node.length);
+namespace {
+// The list at `items`, found once by list() and optionalList() alike.
+template <DataScalar T, Place Where>
+std::vector<T> listAt(const DataTree& tree, Index items, const Where& fieldWhere) {
+    const DataTree::Node& node = tree.node(items);
+    if (node.kind != Kind::Array) mismatch(fieldWhere(), "a list", tree, items);
+    if (node.length > DataFile::kMaxListLength) checkListLength(fieldWhere(), node.length);
     std::vector<T> result;
     result.reserve(node.length);
     std::size_t i = 0;
-    for (Index item : document_->items(items)) {
-        result.push_back(readValue<T>(*document_, item, [&] { return fieldWhere(field) + ": item " + std::to_string(i); }));
+    for (Index item : tree.items(items)) {
+        result.push_back(readValue<T>(tree, item, [&] { return fieldWhere() + ": item " + std::to_string(i); }));
         ++i;
     }
     return result;
 }
+}  // namespace
+
+template <DataScalar T>
+std::vector<T> DataRecord::list(std::string_view field) const {
+    return listAt<T>(*document_, need(field), [&] { return fieldWhere(field); });
+}
 
 template <DataScalar T>
 std::vector<T> DataRecord::optionalList(std::string_view field) const {
-    return has(field) ? list<T>(field) : std::vector<T>{};
+    const auto items = find(field);
+    return items ? listAt<T>(*document_, *items, [&] { return fieldWhere(field); }) : std::vector<T>{};
 }
 
 std::vector<std::string> DataRecord::fields() const { return document_->keys(node_); }
