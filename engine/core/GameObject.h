@@ -94,8 +94,18 @@ public:
     template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        collectInChildren(out, includeInactive);
+        forEachComponentInChildren<T>([&out](T* t) { out.push_back(t); }, includeInactive);
         return out;
+    }
+    // The same, handed to f one by one with nothing listed on the way.
+    template <class T, class F>
+    void forEachComponentInChildren(const F& f, bool includeInactive = false) const {
+        if (isDestroyed() || (!includeInactive && !activeInHierarchy())) return;
+        for (const auto& c : components_)
+            if (!c->isDestroyed())
+                if (T* t = dynamic_cast<T*>(c.get())) f(t);
+        for (Transform* child : transform_->children())
+            child->gameObject()->forEachComponentInChildren<T>(f, includeInactive);
     }
     // Self, then each parent up to the root.
     template <class T>
@@ -128,12 +138,6 @@ private:
         for (const auto& c : components_)
             if (!c->isDestroyed())
                 if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    }
-    template <class T>
-    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (isDestroyed() || (!includeInactive && !activeInHierarchy())) return;
-        collect(out);
-        for (Transform* child : transform_->children()) child->gameObject()->collectInChildren(out, includeInactive);
     }
 
     std::string name_;

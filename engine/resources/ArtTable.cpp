@@ -175,7 +175,7 @@ void ArtTable::ensureLoaded() {
     std::optional<Entries> table = ahead_.valid() ? ahead_.get() : read(Resources::assetsRoot() / "art" / "pictures.json");
     if (!table) return;
     // The worker's entries are taken as they are, in their order, rather than copied while the start waits.
-    while (!table->empty()) entries_.insert(entries_.end(), table->extract(table->begin()));
+    entries_.merge(*table);
     exists_ = true;
 }
 

@@ -69,21 +69,14 @@ float spacingReach(const Character* unit) {
     return std::clamp(unit->attackRange * 0.4f, unit->figureBreadth, 2 * unit->figureBreadth);
 }
 
-// Every live T on the object and below it, active or not, parents first; the spacing asks it of moving units
-// every frame, so nothing is listed on the way.
-template <class T, class F>
-void forEachInTree(engine::GameObject* go, const F& f) {
-    if (go->isDestroyed()) return;
-    for (const auto& c : go->components())
-        if (!c->isDestroyed())
-            if (T* t = dynamic_cast<T*>(c.get())) f(t);
-    for (engine::Transform* child : go->transform()->children()) forEachInTree<T>(child->gameObject(), f);
-}
-
+// The spacing asks this of moving units every frame, so nothing is listed on the way.
 void setFigureOrder(engine::Component* unit, int order) {
-    forEachInTree<engine::SkeletonAnimation>(unit->gameObject(), [order](engine::SkeletonAnimation* figure) {
-        forEachInTree<engine::Renderer>(figure->gameObject(), [order](engine::Renderer* r) { r->setSortingOrder(order); });
-    });
+    unit->gameObject()->forEachComponentInChildren<engine::SkeletonAnimation>(
+        [order](engine::SkeletonAnimation* figure) {
+            figure->gameObject()->forEachComponentInChildren<engine::Renderer>(
+                [order](engine::Renderer* r) { r->setSortingOrder(order); }, true);
+        },
+        true);
 }
 
 void initBattleCards() {
