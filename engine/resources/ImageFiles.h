@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/EngineSystem.h"
@@ -13,8 +14,14 @@ namespace engine {
 
 class ImageFiles : public EngineSystem {
 public:
-    // By the assets root and the normalised path, which together name the place looked at.
-    std::unordered_map<std::string, std::optional<std::filesystem::path>> found;
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // The assets root the answers were found under; a new root starts them afresh.
+    std::filesystem::path root;
+    // By normalised path.
+    std::unordered_map<std::string, std::optional<std::filesystem::path>, PathHash, std::equal_to<>> found;
 };
 
 }  // namespace engine

@@ -68,16 +68,21 @@ std::optional<fs::path> findFile(const std::string& normal, std::initializer_lis
     return std::nullopt;
 }
 
-// findFile for a picture path, asked of the disk once per world.
-std::optional<fs::path> findImageFile(const std::string& normal) {
-    if (!Engine::exists()) return findFile(normal, {".png", ".jpg", ".jpeg"});
-    auto& found = Engine::current().system<ImageFiles>().found;
-    std::string key = Resources::assetsRoot().string();
-    key += '\0';
-    key += normal;
-    auto it = found.find(key);
-    if (it == found.end()) it = found.emplace(std::move(key), findFile(normal, {".png", ".jpg", ".jpeg"})).first;
-    return it->second;
+// findFile for a picture path, asked of the disk once per world; null when there is none. Without a world
+// the answer is kept in `scratch`.
+const fs::path* findImageFile(const std::string& normal, std::optional<fs::path>& scratch) {
+    if (!Engine::exists()) {
+        scratch = findFile(normal, {".png", ".jpg", ".jpeg"});
+        return scratch ? &*scratch : nullptr;
+    }
+    auto& files = Engine::current().system<ImageFiles>();
+    if (const fs::path& root = Resources::assetsRoot(); files.root.native() != root.native()) {
+        files.found.clear();
+        files.root = root;
+    }
+    auto it = files.found.find(normal);
+    if (it == files.found.end()) it = files.found.emplace(normal, findFile(normal, {".png", ".jpg", ".jpeg"})).first;
+    return it->second ? &*it->second : nullptr;
 }
 
 std::string readFile(const fs::path& file) {
@@ -177,14 +182,16 @@ std::shared_ptr<Texture> decodeTexture(const fs::path& file, const std::string& 
 std::shared_ptr<Texture> Resources::loadTexture(std::string_view path) {
     auto normal = normalOrWarn(path);
     if (!normal) return nullptr;
-    auto file = findImageFile(*normal);
+    std::optional<fs::path> scratch;
+    const fs::path* file = findImageFile(*normal, scratch);
     return file ? decodeTexture(*file, *normal) : artTexture(*normal);
 }
 
 std::shared_ptr<Sprite> Resources::loadSprite(std::string_view path) {
     auto normal = normalOrWarn(path);
     if (!normal) return nullptr;
-    if (auto file = findImageFile(*normal)) return Sprite::create(decodeTexture(*file, *normal));
+    std::optional<fs::path> scratch;
+    if (const fs::path* file = findImageFile(*normal, scratch)) return Sprite::create(decodeTexture(*file, *normal));
     if (normal->empty() || !Engine::exists()) return nullptr;
     return Engine::current().system<ArtTable>().sprite(*normal);
 }
