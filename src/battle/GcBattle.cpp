@@ -69,14 +69,23 @@ float spacingReach(const Character* unit) {
     return std::clamp(unit->attackRange * 0.4f, unit->figureBreadth, 2 * unit->figureBreadth);
 }
 
+// Every T on go and under it, inactive ones too, in the engine's walk order. Most of a unit's objects hold
+// none, which their remembered look-up answers at once; only the few that do are cast component by component.
+template <class T, class F>
+void forEachInTree(engine::GameObject* go, const F& f) {
+    if (go->isDestroyed()) return;
+    if (go->getComponent<T>())
+        for (const auto& c : go->components())
+            if (!c->isDestroyed())
+                if (T* t = dynamic_cast<T*>(c.get())) f(t);
+    for (engine::Transform* child : go->transform()->children()) forEachInTree<T>(child->gameObject(), f);
+}
+
 // The spacing asks this of moving units every frame, so nothing is listed on the way.
 void setFigureOrder(engine::Component* unit, int order) {
-    unit->gameObject()->forEachComponentInChildren<engine::SkeletonAnimation>(
-        [order](engine::SkeletonAnimation* figure) {
-            figure->gameObject()->forEachComponentInChildren<engine::Renderer>(
-                [order](engine::Renderer* r) { r->setSortingOrder(order); }, true);
-        },
-        true);
+    forEachInTree<engine::SkeletonAnimation>(unit->gameObject(), [order](engine::SkeletonAnimation* figure) {
+        forEachInTree<engine::Renderer>(figure->gameObject(), [order](engine::Renderer* r) { r->setSortingOrder(order); });
+    });
 }
 
 void initBattleCards() {
