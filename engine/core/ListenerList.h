@@ -10,6 +10,7 @@
 //     ListenerId id = list.add([] { ... });
 //     list.forEach([](auto& f) { f(); });
 //     list.remove(id);
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -31,9 +32,15 @@ public:
 
     // False when no entry has this id (already removed, or never added).
     bool remove(ListenerId id) {
-        for (Entry& e : entries_)
-            if (e.id == id && e.live) return drop(e);
-        return false;
+        // Ids only grow and compaction keeps the order, so the list stays sorted by id.
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                   [](const Entry& e, ListenerId wanted) { return e.id < wanted; });
+        if (it == entries_.end() || it->id != id || !it->live) return false;
+        if (depth_ > 0) return drop(*it);
+        // Outside a walk there are no other holes: only this entry goes.
+        --live_;
+        entries_.erase(it);
+        return true;
     }
     // Removes every entry whose value matches; returns how many went.
     template <class Pred>

@@ -68,7 +68,7 @@ TextTable::Entries TextTable::parse(std::string_view json, std::string_view file
 }
 
 const std::string& TextTable::get(std::string_view key) {
-    if (auto it = entries_.find(std::string(key)); it != entries_.end()) return it->second;
+    if (auto it = entries_.find(key); it != entries_.end()) return it->second;
     auto [missing, first] = missing_.emplace(key);
     if (first) Debug::logWarning("text table: no text for \"" + *missing + "\"; the key is shown");
     return *missing;

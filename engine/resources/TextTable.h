@@ -16,7 +16,12 @@ namespace engine {
 
 class TextTable : public EngineSystem {
 public:
-    using Entries = std::unordered_map<std::string, std::string>;
+    // Looked up by string_view, so a key read from a record or a literal is not copied to ask.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Entries = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
     // Far above the shipped table (some 75 KB, its longest text under 200 bytes); beyond them the table is
     // refused, naming the limit.
@@ -34,7 +39,7 @@ public:
     static Entries parse(std::string_view json, std::string_view fileName);
 
     void assign(Entries entries) { entries_ = std::move(entries); }
-    bool contains(std::string_view key) const { return entries_.find(std::string(key)) != entries_.end(); }
+    bool contains(std::string_view key) const { return entries_.find(key) != entries_.end(); }
     const std::string& get(std::string_view key);
 
 private:

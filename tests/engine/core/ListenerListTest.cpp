@@ -101,3 +101,27 @@ TEST(ListenerList, RemovingManyOutsideAWalkLeavesTheRestInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListenerList, RemovesByIdInAnyOrderOutsideAWalk) {
+    ListenerList<int> list;
+    std::vector<ListenerId> ids;
+    for (int i = 0; i < 6; ++i) ids.push_back(list.add(i));
+    EXPECT_TRUE(list.remove(ids[3]));
+    EXPECT_TRUE(list.remove(ids[0]));
+    EXPECT_TRUE(list.remove(ids[5]));
+    EXPECT_FALSE(list.remove(ids[3])) << "already gone";
+    EXPECT_FALSE(list.remove(ids[5] + 1)) << "never added";
+    EXPECT_FALSE(list.remove(0));
+    const ListenerId late = list.add(6);
+    EXPECT_TRUE(list.remove(ids[2]));
+    EXPECT_EQ(list.size(), 3u);
+    std::vector<int> seen;
+    list.forEach([&](int& v) { seen.push_back(v); });
+    EXPECT_EQ(seen, (std::vector<int>{1, 4, 6}));
+    EXPECT_TRUE(list.remove(late));
+    EXPECT_FALSE(list.remove(late));
+}
+
+}  // namespace
