@@ -71,7 +71,7 @@ Json HalvexNativeSdk::readCatalogue(const std::filesystem::path& file) {
     if (!parsed->is_array()) refuseCatalogue(name, "expected a list of store items");
     std::set<std::string> ids;
     for (std::size_t i = 0; i < parsed->size(); ++i) checkCatalogueItem((*parsed)[i], name + ": item " + std::to_string(i), ids);
-    return *parsed;
+    return std::move(*parsed);
 }
 
 HalvexNativeSdk::HalvexNativeSdk(NativeRuntime& runtime) : runtime_(runtime) {
