@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
-#include <vector>
+#include <span>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerLibrary.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/StreamText.h"
 
 #include "engine/resources/Resources.h"
 
@@ -47,7 +47,8 @@ std::uint64_t readLe(const unsigned char* p, int bytes) {
 // Ogg Vorbis: the sample rate from the identification header, the sample count from the last page.
 float oggVorbisLength(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = readStreamText(in, file);
+    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     if (bytes.size() < 58 || std::string_view(reinterpret_cast<const char*>(bytes.data()), 4) != "OggS") return -1;
     std::size_t packet = 27 + bytes[26];
     if (packet + 16 > bytes.size() || bytes[packet] != 1 ||

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/JsonNesting.h"
+#include "engine/platform/StreamText.h"
 #include "engine/render/PanelPainter.h"
 #include "engine/render/PictureCache.h"
 #include "engine/resources/DataTree.h"
@@ -128,14 +128,15 @@ std::string lastSegment(std::string_view path) {
 }
 }  // namespace
 
-std::map<std::string, ArtEntry> ArtTable::parse(std::string_view text, std::string_view source) {
+ArtTable::Entries ArtTable::parse(std::string_view text, std::string_view source) { return parseText(std::string(text), source); }
+
+ArtTable::Entries ArtTable::parseText(std::string text, std::string_view source) {
     if (text.size() > kMaxFileBytes)
         throw ResourceError(std::string(source) + ": " + std::to_string(text.size()) + " bytes, more than the " +
                             std::to_string(kMaxFileBytes) + " allowed");
     // Read into a flat tree, as the design files are: nlohmann's values for the whole table cost the worker
     // that reads it longer than the start takes to need it.
-    std::string copy(text);
-    std::optional<DataTree> tree = DataTree::readQuickly(std::string(source), copy, kMaxDepth);
+    std::optional<DataTree> tree = DataTree::readQuickly(std::string(source), text, kMaxDepth);
     if (!tree) {
         if (jsonNestingDepth(text, kMaxDepth) > kMaxDepth) throw ResourceError(std::string(source) + ": nested too deep to be the table");
         json root = json::parse(text, nullptr, false);
@@ -145,11 +146,12 @@ std::map<std::string, ArtEntry> ArtTable::parse(std::string_view text, std::stri
     const std::optional<Index> pictures = tree->node(0).kind == Kind::Object ? tree->member(0, "pictures") : std::nullopt;
     if (!pictures || tree->node(*pictures).kind != Kind::Object)
         throw ResourceError(std::string(source) + ": expected an object with \"pictures\"");
-    std::map<std::string, ArtEntry> entries;
+    Entries entries;
+    // The members come sorted: each goes in at the end, without a search.
     for (const auto& [path, entry] : tree->members(*pictures)) {
         std::string name(path);
         ArtEntry read = parseEntry(*tree, entry, source, name);
-        entries.emplace(std::move(name), std::move(read));
+        entries.emplace_hint(entries.end(), std::move(name), std::move(read));
     }
     return entries;
 }
@@ -158,10 +160,9 @@ std::optional<ArtTable::Entries> ArtTable::read(const std::filesystem::path& fil
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text = readStreamText(in, file);
     if (!in) throw ResourceError("cannot read " + file.string());
-    return parse(text.str(), "art/pictures.json");
+    return parseText(std::move(text), "art/pictures.json");
 }
 
 void ArtTable::readAhead() {
@@ -174,8 +175,8 @@ void ArtTable::ensureLoaded() {
     loaded_ = true;
     std::optional<Entries> table = ahead_.valid() ? ahead_.get() : read(Resources::assetsRoot() / "art" / "pictures.json");
     if (!table) return;
-    // The worker's entries are taken as they are, in their order, rather than copied while the start waits.
-    entries_.merge(*table);
+    // The worker's entries are taken whole (none are here yet), rather than copied while the start waits.
+    entries_ = std::move(*table);
     exists_ = true;
 }
 
@@ -218,10 +219,9 @@ void ArtTable::prepareAll() {
     Engine::current().system<PictureCache>().prepare(pictures);
 }
 
-void ArtTable::set(std::map<std::string, ArtEntry> entries) {
+void ArtTable::set(Entries entries) {
     loaded_ = exists_ = true;
-    entries_.clear();
-    for (auto& [path, entry] : entries) entries_.emplace(path, std::move(entry));
+    entries_ = std::move(entries);
     warned_.clear();
 }
 

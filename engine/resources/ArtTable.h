@@ -34,12 +34,14 @@ struct ArtEntry {
 
 class ArtTable : public EngineSystem {
 public:
+    using Entries = std::map<std::string, ArtEntry, std::less<>>;
+
     // Far above the shipped table (some 160 KB); a larger text is refused, naming the limit.
     static constexpr std::size_t kMaxFileBytes = 4u * 1024 * 1024;
     static constexpr std::size_t kMaxDepth = 8;
 
     // Parses table text; `source` names it in errors.
-    static std::map<std::string, ArtEntry> parse(std::string_view text, std::string_view source);
+    static Entries parse(std::string_view text, std::string_view source);
 
     // The table under the current assets root, read at the first call; false when there is none.
     bool exists();
@@ -59,17 +61,17 @@ public:
     void prepareAll();
 
     // Replaces the table (tests).
-    void set(std::map<std::string, ArtEntry> entries);
+    void set(Entries entries);
 
 private:
-    using Entries = std::map<std::string, ArtEntry>;
+    static Entries parseText(std::string text, std::string_view source);
     // Empty when there is no file.
     static std::optional<Entries> read(const std::filesystem::path& file);
     void ensureLoaded();
 
     bool loaded_ = false;
     bool exists_ = false;
-    std::map<std::string, ArtEntry, std::less<>> entries_;
+    Entries entries_;
     std::set<std::string, std::less<>> warned_;
     std::future<std::optional<Entries>> ahead_;
 };

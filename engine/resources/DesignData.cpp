@@ -197,7 +197,7 @@ std::vector<DataRecord> DataRecord::recordsOf(Index list, std::string_view field
     if (document_->node(list).length > DataFile::kMaxListLength) checkListLength(fieldWhere(field), document_->node(list).length);
     std::vector<DataRecord> result;
     result.reserve(document_->node(list).length);
-    for (Index item : document_->items(list)) result.emplace_back(document_, item);
+    for (Index item = list + 1; item < document_->node(list).end; item = document_->node(item).end) result.emplace_back(document_, item);
     return result;
 }
 
@@ -323,7 +323,7 @@ std::vector<DataRecord> DataFile::records() const {
     checkListLength(name(), root.length);
     std::vector<DataRecord> result;
     result.reserve(root.length);
-    for (Index item : document_->items(0)) result.emplace_back(document_, item);
+    for (Index item = 1; item < root.end; item = document_->node(item).end) result.emplace_back(document_, item);
     return result;
 }
 

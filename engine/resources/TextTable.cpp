@@ -1,13 +1,13 @@
 #include "engine/resources/TextTable.h"
 
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/JsonNesting.h"
+#include "engine/platform/StreamText.h"
 #include "engine/resources/DataTree.h"
 #include "engine/resources/Resources.h"
 
@@ -30,21 +30,20 @@ TextTable::Entries TextTable::readFile(const std::filesystem::path& file) {
     if (!sizeError && size > kMaxFileBytes) fail(file.string(), "the file holds " + tooBig(size, kMaxFileBytes));
     std::ifstream in(file, std::ios::binary);
     if (!in) fail(file.string(), "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    return parseText(readStreamText(in, file), file.string());
 }
 
 std::future<TextTable::Entries> TextTable::readFileAhead(std::filesystem::path file) {
     return std::async(std::launch::async, &TextTable::readFile, std::move(file));
 }
 
-TextTable::Entries TextTable::parse(std::string_view json, std::string_view fileName) {
+TextTable::Entries TextTable::parse(std::string_view json, std::string_view fileName) { return parseText(std::string(json), fileName); }
+
+TextTable::Entries TextTable::parseText(std::string json, std::string_view fileName) {
     if (json.size() > kMaxFileBytes) fail(fileName, "the table holds " + tooBig(json.size(), kMaxFileBytes));
     // Read into a flat tree, as the design files are: nlohmann's values for the whole table kept the start
     // waiting for its worker.
-    std::string copy(json);
-    std::optional<DataTree> tree = DataTree::readQuickly(std::string(fileName), copy, kMaxDepth);
+    std::optional<DataTree> tree = DataTree::readQuickly(std::string(fileName), json, kMaxDepth);
     if (!tree) {
         if (jsonNestingDepth(json, kMaxDepth) > kMaxDepth) fail(fileName, "not one object of key -> text (nested too deep)");
         nlohmann::json root;
@@ -58,6 +57,19 @@ TextTable::Entries TextTable::parse(std::string_view json, std::string_view file
     }
     if (tree->node(0).kind != DataTree::Kind::Object) fail(fileName, "not one object of key -> text");
     Entries entries;
+    entries.reserve(tree->node(0).length);
+    // A table of texts only, as shipped, is taken in the file's order, the last of a repeated key kept: the
+    // sort that finds the first bad value in key order is for a table that has one.
+    const auto readable = [&](DataTree::Index value) {
+        return tree->node(value).kind == DataTree::Kind::String && tree->node(value).length <= kMaxTextBytes;
+    };
+    bool allReadable = true;
+    for (DataTree::Index key = 1; key < tree->node(0).end && allReadable; key = tree->node(key + 1).end) allReadable = readable(key + 1);
+    if (allReadable) {
+        for (DataTree::Index key = 1; key < tree->node(0).end; key = tree->node(key + 1).end)
+            entries.insert_or_assign(std::string(tree->text(key)), std::string(tree->text(key + 1)));
+        return entries;
+    }
     for (const auto& [key, value] : tree->members(0)) {
         if (tree->node(value).kind != DataTree::Kind::String) fail(fileName, "the value of \"" + std::string(key) + "\" is not a text");
         const std::string_view text = tree->text(value);

@@ -43,6 +43,8 @@ public:
     const std::string& get(std::string_view key);
 
 private:
+    static Entries parseText(std::string json, std::string_view fileName);
+
     Entries entries_;
     std::set<std::string, std::less<>> missing_;
 };

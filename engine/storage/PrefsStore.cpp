@@ -8,6 +8,7 @@
 #include <bit>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -418,7 +419,18 @@ const PrefsStore::Value* PrefsStore::find(const std::string& key) const {
     return it == mValues.end() ? nullptr : &it->second;
 }
 
+// The same kind and the same bits: a float is saved by its bits, so 0 and -0 differ.
+bool PrefsStore::holdsSaved(const std::string& key, const Value& value) const {
+    if (mCleared || mDirty.contains(key)) return false;
+    const Value* held = find(key);
+    if (!held || held->index() != value.index()) return false;
+    if (const float* f = std::get_if<float>(held)) return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(value));
+    return *held == value;
+}
+
 void PrefsStore::set(const std::string& key, Value value) {
+    // A value the file already holds, with nothing pending on its key, needs no write.
+    if (holdsSaved(key, value)) return;
     mValues.insert_or_assign(key, std::move(value));
     mDirty.insert(key);
 }

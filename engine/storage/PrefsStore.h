@@ -111,6 +111,7 @@ private:
     void loadValues();
     void writeChanges();
     void commitChanges();
+    bool holdsSaved(const std::string& key, const Value& value) const;
     void reportFailure(const StoreError& error);
     SaveJournal::Changes journalChanges() const;
 

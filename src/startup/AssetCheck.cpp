@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/audio/SoundFileCheck.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/StreamText.h"
 #include "engine/platform/native/HalvexNativeSdk.h"
 #include "engine/resources/ArtTable.h"
 #include "engine/resources/Resources.h"
@@ -64,10 +64,7 @@ void checkSounds() {
     std::sort(sounds.begin(), sounds.end());
     for (const fs::path& sound : sounds) {
         std::ifstream in(sound, std::ios::binary);
-        // Whole, through the stream's buffer: a character at a time took half of this check.
-        std::ostringstream read;
-        read << in.rdbuf();
-        const std::string bytes = std::move(read).str();
+        const std::string bytes = engine::readStreamText(in, sound);
         const std::string name = "audio/" + sound.filename().string();
         if (!in.good() && !in.eof()) refuse(name + ": cannot be read");
         if (const std::string fault = engine::soundFileFault(bytes, sound.extension().string()); !fault.empty()) refuse(name + ": " + fault);

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/StreamText.h"
 #include "engine/platform/native/HalvexSheetWindow.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
@@ -64,15 +65,13 @@ Json HalvexNativeSdk::readCatalogue(const std::filesystem::path& file) {
     const std::string name = "native/" + file.filename().string();
     std::ifstream in(file, std::ios::binary);
     if (!in) return Json::array();
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     std::string error;
-    std::optional<Json> parsed = tryParseJson(buffer.str(), &error);
+    std::optional<Json> parsed = tryParseJson(readStreamText(in, file), &error);
     if (!parsed) refuseCatalogue(name, "not valid JSON: " + error);
     if (!parsed->is_array()) refuseCatalogue(name, "expected a list of store items");
     std::set<std::string> ids;
     for (std::size_t i = 0; i < parsed->size(); ++i) checkCatalogueItem((*parsed)[i], name + ": item " + std::to_string(i), ids);
-    return *parsed;
+    return std::move(*parsed);
 }
 
 HalvexNativeSdk::HalvexNativeSdk(NativeRuntime& runtime) : runtime_(runtime) {

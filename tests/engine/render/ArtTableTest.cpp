@@ -2,6 +2,10 @@
 // through it, with one warning and a labelled placeholder for a path it lacks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/render/GlyphPainter.h"
 #include "engine/resources/ArtTable.h"
 #include "engine/resources/Resources.h"
@@ -34,6 +38,14 @@ TEST(ArtTableParse, ReadsEveryField) {
     EXPECT_EQ(table.at("a/coin").picture.glyphs, (std::vector<std::string>{"🪙"}));
     EXPECT_EQ(table.at("a/coin").picture.shape, PictureShape::None);
     EXPECT_EQ(table.at("a/panel").panel, "popup");
+}
+
+// Paths out of order, one of them twice: the table holds each once, its last entry, in path order.
+TEST(ArtTableParse, PathsOutOfOrderAndRepeatedReadAsNlohmannReadsThem) {
+    const auto table = ArtTable::parse(R"({"pictures": {"c": {"pips": 1}, "a": {"pips": 2}, "c": {"pips": 3}, "b": {"pips": 4}}})", "test");
+    std::vector<std::pair<std::string, int>> read;
+    for (const auto& [path, entry] : table) read.emplace_back(path, entry.picture.pips);
+    EXPECT_EQ(read, (std::vector<std::pair<std::string, int>>{{"a", 2}, {"b", 4}, {"c", 3}}));
 }
 
 TEST(ArtTableParse, AFaultNamesThePathAndTheField) {

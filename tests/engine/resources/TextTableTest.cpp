@@ -76,6 +76,20 @@ TEST_F(TextTableTest, ABrokenFileIsAnErrorNamingTheFileAndTheFault) {
     EXPECT_THROW(Texts::load(folder / "absent.json"), engine::TextTableError);
 }
 
+// As nlohmann's map reads a table: the last of a repeated key counts, a bad value replaced later is no fault,
+// and of two bad values the first in key order is named.
+TEST_F(TextTableTest, ARepeatedKeyReadsAsItsLastValue) {
+    using Entries = engine::TextTable::Entries;
+    EXPECT_EQ(engine::TextTable::parse(R"({"b": "1", "a": "2", "b": "3"})", "en.json"), (Entries{{"a", "2"}, {"b", "3"}}));
+    EXPECT_EQ(engine::TextTable::parse(R"({"b": 1, "a": "2", "b": "3"})", "en.json"), (Entries{{"a", "2"}, {"b", "3"}}));
+    try {
+        engine::TextTable::parse(R"({"z": 1, "b": "ok", "c": [], "b": 2})", "en.json");
+        ADD_FAILURE() << "accepted a table with values that are no texts";
+    } catch (const engine::TextTableError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"b\" is not a text"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(TextTableTest, TheShippedTableIsReadable) {
     Texts::load(Texts::defaultFile());
     EXPECT_EQ(Texts::get("loading.title"), "Rollbound");

@@ -102,6 +102,37 @@ TEST_F(PrefsStoreFileTest, AKilledProcessKeepsEverySavedValueAndLosesTheUnsavedO
     EXPECT_EQ(integrityOf(mFile), "ok");
 }
 
+// A value the file already holds is no change to save; the same number as another kind, a float of other
+// bits, or a key written after the store was cleared, is.
+TEST_F(PrefsStoreFileTest, AValueTheFileAlreadyHoldsLeavesNothingToSave) {
+    {
+        auto store = PrefsStore::openFile(mFile.string());
+        store->set("level", 12);
+        store->set("volume", 0.0f);
+        store->set("name", std::string("Ada"));
+        store->save();
+    }
+    auto store = PrefsStore::openFile(mFile.string());
+    store->set("level", 12);
+    store->set("volume", 0.0f);
+    store->set("name", std::string("Ada"));
+    EXPECT_EQ(store->unsavedChanges(), 0u);
+    store->set("volume", -0.0f);
+    store->set("name", 1);
+    EXPECT_EQ(store->unsavedChanges(), 2u);
+    store->set("level", 13);
+    store->set("level", 12);
+    EXPECT_EQ(store->unsavedChanges(), 3u) << "a key written since the save stays to be saved, whatever it holds now";
+    store->clear();
+    store->set("level", 12);
+    store->save();
+    store.reset();
+    auto reopened = PrefsStore::openFile(mFile.string());
+    EXPECT_EQ(reopened->values().size(), 1u);
+    ASSERT_NE(reopened->find("level"), nullptr);
+    EXPECT_EQ(std::get<int>(*reopened->find("level")), 12);
+}
+
 TEST_F(PrefsStoreFileTest, AProcessKilledInTheMiddleOfSavesLeavesOneWholeSave) {
     // Each save writes a matching set of values; a torn save would show a mismatch.
     for (int delayMs : {0, 7, 31}) {

@@ -1,0 +1,28 @@
+#include "engine/platform/StreamText.h"
+
+#include <sstream>
+
+namespace engine {
+
+std::string readStreamText(std::ifstream& in, const std::filesystem::path& file) {
+    std::string text;
+    if (!in.is_open() || !in) return text;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (!error && size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        // A short read is the file's end, not a fault.
+        in.clear();
+    }
+    if (in.peek() != std::ifstream::traits_type::eof()) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text += std::move(rest).str();
+    }
+    in.clear();
+    return text;
+}
+
+}  // namespace engine
