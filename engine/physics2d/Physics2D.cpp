@@ -175,20 +175,20 @@ void Physics2D::unregister(Collider2D* c) {
 
 void Physics2D::remove(Collider2D* c) {
     if (c->physics_ != this) return;
-    unregister(c);
     // Its pairs end now; only pairs already reported as entered report an exit.
-    std::erase_if(contacts_, [&](const Contact& k) {
-        if (k.a != c && k.b != c) return false;
-        if (k.state == ContactState::Touching) queue({false, k.key, k.a, k.b});
-        return true;
-    });
+    const int slot = c->slot_;
+    for (const Candidate& k : candidates_)
+        if ((k.a == slot || k.b == slot) && k.state == ContactState::Touching)
+            queue({false, k.key, proxies_[static_cast<std::size_t>(k.a)].collider,
+                   proxies_[static_cast<std::size_t>(k.b)].collider});
+    unregister(c);
     deliverQueued();
 }
 
 void Physics2D::forget(Collider2D* c) {
     // Called as the collider is freed: nothing may be raised, and nothing may keep pointing at it.
+    // Unregistering takes its pairs, and with them its contacts.
     if (c->physics_ == this) unregister(c);
-    std::erase_if(contacts_, [&](const Contact& k) { return k.a == c || k.b == c; });
     auto cut = [&](Report& r) {
         if (r.a == c || r.b == c) r.a = r.b = nullptr;
     };
@@ -198,8 +198,8 @@ void Physics2D::forget(Collider2D* c) {
 
 void Physics2D::requery(const Collider2D* c) {
     if (c->physics_ != this) return;
-    // Its pairs are found afresh; the old ones would come back twice.
-    dropCandidatesOf(c->slot_);
+    // Its pairs are found afresh. The kept ones stay, with what they last saw: the merge takes a pair found
+    // again only once, and one that no longer counts reports its exit at the pass, in its turn.
     markForSearch(c->slot_, false);
 }
 
@@ -216,12 +216,12 @@ void Physics2D::addBody(Rigidbody2D* body) {
 
 void Physics2D::tick() {
     advanceBodies();
-    if (colliderCount() == 0 && contacts_.empty()) return;
+    // Contacts are pairs of registered colliders: with none, there is nothing to report.
+    if (colliderCount() == 0) return;
     sync();
     findCandidates();
-    fresh_.clear();
-    testCandidates(fresh_);
-    compareWithLastPass(fresh_);
+    mergeAdded();
+    testCandidates();
     deliverQueued();
 }
 
@@ -268,7 +268,7 @@ void Physics2D::refreshProxy(Proxy& p) {
 }
 
 void Physics2D::changeTree(Proxy& p, const b2AABB& box) {
-    // Only setIsTrigger switches a collider, and it has dropped the pairs and asked for a fresh search.
+    // Only setIsTrigger switches a collider, and it has asked for a fresh search.
     treeOf(p).DestroyProxy(p.proxyId);
     p.inTriggerTree = p.trigger;
     p.box = box;
@@ -314,7 +314,8 @@ void Physics2D::findCandidates() {
             bool oHasOld = o.moved ? o.hasOldFat : true;
             if (m.hasOldFat && oHasOld && b2TestOverlap(m.oldFat, o.moved ? o.oldFat : o.fat)) return;
             std::uint64_t key = keyOf(m.id, o.id);
-            added_.push_back(m.id < o.id ? Candidate{key, slot, other} : Candidate{key, other, slot});
+            added_.push_back(m.id < o.id ? Candidate{key, slot, other, ContactState::Apart}
+                                         : Candidate{key, other, slot, ContactState::Apart});
         }};
         // Two colliders that are no triggers never pair.
         for (int t = m.trigger ? 0 : 1; t < 2; ++t) {
@@ -366,74 +367,85 @@ bool Physics2D::boxesOverlap(const Proxy& a, const Proxy& b) {
     return std::abs(inB.y) <= b.half.y + a.half.x * s + a.half.y * c;
 }
 
-void Physics2D::testCandidates(std::vector<Contact>& out) {
-    // Merges this pass's new candidates in, drops pairs whose fat boxes have parted, and tests the rest:
-    // all in key order, so the contacts come out sorted. Both lists end on a key above every pair's, so
-    // the merge needs no end checks.
-    constexpr Candidate kEnd{std::numeric_limits<std::uint64_t>::max(), 0, 0};
+void Physics2D::mergeAdded() {
+    // Pairs found again (after a fresh search) keep the kept entry, which knows what the pair last saw.
     added_.erase(std::unique(added_.begin(), added_.end(),
                              [](const Candidate& x, const Candidate& y) { return x.key == y.key; }),
                  added_.end());
-    added_.push_back(kEnd);
-    candidates_.push_back(kEnd);
-    merged_.clear();
-    merged_.reserve(candidates_.size() + added_.size());
-    const Candidate* kept = candidates_.data();
-    const Candidate* found = added_.data();
-    for (;;) {
-        const Candidate* k;
-        if (kept->key < found->key) {
-            k = kept++;
-        } else if (found->key < kept->key) {
-            k = found++;
-        } else {
-            if (kept->key == kEnd.key) break;
-            k = kept++;
-            ++found;
-        }
-        const Proxy& a = proxies_[static_cast<std::size_t>(k->a)];
-        const Proxy& b = proxies_[static_cast<std::size_t>(k->b)];
-        if (!b2TestOverlap(a.fat, b.fat)) continue;
-        merged_.push_back(*k);
-        // A candidate whose trigger was switched off stays until the boxes part; it just never counts.
-        if (!(a.active & b.active) || !(a.trigger | b.trigger)) continue;
-        if (!layersMeet(a.layer, b.layer) || !b2TestOverlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
-        if (a.object == b.object || (a.body && a.body == b.body)) continue;
-        out.push_back({k->key, a.collider, b.collider, ContactState::Entering});
+    std::erase_if(added_, [&](const Candidate& k) { return findCandidate(k.key) != nullptr; });
+    if (added_.empty()) return;
+    // Merged in from the back, each stretch of kept pairs moved once.
+    auto byKey = [](std::uint64_t v, const Candidate& k) { return v < k.key; };
+    std::size_t kept = candidates_.size();
+    candidates_.resize(kept + added_.size());
+    for (std::size_t j = added_.size(); j-- > 0;) {
+        auto at = std::upper_bound(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(kept),
+                                   added_[j].key, byKey);
+        auto from = static_cast<std::size_t>(at - candidates_.begin());
+        std::move_backward(at, candidates_.begin() + static_cast<std::ptrdiff_t>(kept),
+                           candidates_.begin() + static_cast<std::ptrdiff_t>(kept + j + 1));
+        candidates_[from + j] = added_[j];
+        kept = from;
     }
-    candidates_.swap(merged_);
 }
 
-void Physics2D::compareWithLastPass(std::vector<Contact>& fresh) {
-    passReports_.clear();  // the enters, queued after every exit
-    std::size_t i = 0, j = 0;
-    while (i < contacts_.size() || j < fresh.size()) {
-        if (j == fresh.size() || (i < contacts_.size() && contacts_[i].key < fresh[j].key)) {
-            const Contact& gone = contacts_[i++];
-            if (gone.state == ContactState::Touching) queue({false, gone.key, gone.a, gone.b});
-        } else if (i == contacts_.size() || fresh[j].key < contacts_[i].key) {
-            const Contact& made = fresh[j++];
-            passReports_.push_back({true, made.key, made.a, made.b});
-        } else {
-            fresh[j++].state = contacts_[i++].state;
+void Physics2D::testCandidates() {
+    // One walk in key order drops pairs whose fat boxes have parted, tests the rest and compares each with
+    // what it saw at the last pass: exits are queued as they are met, enters after every exit.
+    passReports_.clear();
+    auto collidersOf = [&](const Candidate& k, bool enter) {
+        return Report{enter, k.key, proxies_[static_cast<std::size_t>(k.a)].collider,
+                      proxies_[static_cast<std::size_t>(k.b)].collider};
+    };
+    Candidate* out = candidates_.data();
+    for (const Candidate* k = candidates_.data(), *end = k + candidates_.size(); k != end; ++k) {
+        const Proxy& a = proxies_[static_cast<std::size_t>(k->a)];
+        const Proxy& b = proxies_[static_cast<std::size_t>(k->b)];
+        if (!b2TestOverlap(a.fat, b.fat)) {
+            if (k->state == ContactState::Touching) queue(collidersOf(*k, false));
+            continue;
         }
+        Candidate kept = *k;
+        // A candidate whose trigger was switched off stays until the boxes part; it just never counts.
+        bool meets = (a.active & b.active) && (a.trigger | b.trigger) && layersMeet(a.layer, b.layer) &&
+                     b2TestOverlap(a.box, b.box) && shapesOverlap(a, b) && a.object != b.object &&
+                     !(a.body && a.body == b.body);
+        if (meets) {
+            if (kept.state == ContactState::Apart) {
+                kept.state = ContactState::Entering;
+                passReports_.push_back(collidersOf(kept, true));
+            }
+        } else if (kept.state != ContactState::Apart) {
+            if (kept.state == ContactState::Touching) queue(collidersOf(kept, false));
+            kept.state = ContactState::Apart;
+        }
+        *out++ = kept;
     }
-    contacts_.swap(fresh);
+    candidates_.resize(static_cast<std::size_t>(out - candidates_.data()));
     for (const Report& r : passReports_) queue(r);
 }
 
-Physics2D::Contact* Physics2D::findContact(std::uint64_t key) {
-    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
-                               [](const Contact& k, std::uint64_t v) { return k.key < v; });
-    return it != contacts_.end() && it->key == key ? &*it : nullptr;
+const Physics2D::Candidate* Physics2D::findCandidate(std::uint64_t key) const {
+    auto it = std::lower_bound(candidates_.begin(), candidates_.end(), key,
+                               [](const Candidate& k, std::uint64_t v) { return k.key < v; });
+    return it != candidates_.end() && it->key == key ? &*it : nullptr;
+}
+
+Physics2D::Candidate* Physics2D::findContact(std::uint64_t key) {
+    auto it = std::lower_bound(candidates_.begin(), candidates_.end(), key,
+                               [](const Candidate& k, std::uint64_t v) { return k.key < v; });
+    return it != candidates_.end() && it->key == key && it->state != ContactState::Apart ? &*it : nullptr;
+}
+
+std::size_t Physics2D::contactCount() const {
+    return static_cast<std::size_t>(std::count_if(candidates_.begin(), candidates_.end(),
+                                                  [](const Candidate& k) { return k.state != ContactState::Apart; }));
 }
 
 bool Physics2D::isTouching(const Collider2D* a, const Collider2D* b) const {
     if (a == b) return false;
-    std::uint64_t key = keyOf(a->instanceId(), b->instanceId());
-    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
-                               [](const Contact& k, std::uint64_t v) { return k.key < v; });
-    return it != contacts_.end() && it->key == key && it->state == ContactState::Touching;
+    const Candidate* k = findCandidate(keyOf(a->instanceId(), b->instanceId()));
+    return k && k->state == ContactState::Touching;
 }
 
 // ---------------------------------------------------------------- reports
@@ -455,7 +467,7 @@ void Physics2D::deliverQueued() {
 void Physics2D::deliver() {
     if (!current_.a || !current_.b) return;
     if (current_.enter) {
-        Contact* contact = findContact(current_.key);
+        Candidate* contact = findContact(current_.key);
         if (!contact || contact->state != ContactState::Entering) return;  // the pair broke before its turn
         contact->state = ContactState::Touching;
     }

@@ -460,6 +460,82 @@ TEST_F(Triggers, ListenersSeeTheOtherObjectsTagToTellBodiesFromRanges) {
     (void)otherRange;
 }
 
+// A pair's trigger flags and layers may change while it overlaps; each change is seen at the next pass,
+// and one undone before that pass changes nothing.
+struct FlagStep {
+    std::function<void(Collider2D* body, Collider2D* range)> change;
+    Log reports;  // of the pass after the change
+    bool touching;
+};
+
+TEST_F(Triggers, TriggerAndLayerChangesOverAnOverlapCountFromTheNextPass) {
+    const int apart = Layers::add("Apart");
+    Physics2D::setLayerCollisionMask(apart, 0);
+    auto off = [](Collider2D* c) { c->setIsTrigger(false); };
+    auto on = [](Collider2D* c) { c->setIsTrigger(true); };
+    const Log exits{"body.exit(range)", "range.exit(body)"};
+    const Log enters{"body.enter(range)", "range.enter(body)"};
+    const std::vector<std::pair<const char*, std::vector<FlagStep>>> cases{
+        {"range switched off, then on",
+         {{[&](Collider2D*, Collider2D* r) { off(r); }, exits, false},
+          {[](Collider2D*, Collider2D*) {}, {}, false},
+          {[&](Collider2D*, Collider2D* r) { on(r); }, enters, true}}},
+        {"switched off and on again before the pass",
+         {{[&](Collider2D*, Collider2D* r) {
+               off(r);
+               on(r);
+           },
+           {},
+           true},
+          {[&](Collider2D*, Collider2D* r) { off(r); }, exits, false}}},
+        {"the body made a trigger too",
+         {{[&](Collider2D* b, Collider2D*) { on(b); }, {}, true},
+          {[&](Collider2D*, Collider2D* r) { off(r); }, {}, true},
+          {[&](Collider2D* b, Collider2D*) { off(b); }, exits, false}}},
+        {"two bodies, then one made a trigger",
+         {{[&](Collider2D*, Collider2D* r) { off(r); }, exits, false},
+          {[](Collider2D*, Collider2D*) {}, {}, false},
+          {[&](Collider2D* b, Collider2D*) { on(b); }, enters, true}}},
+        {"a layer that meets nothing, then back",
+         {{[=](Collider2D* b, Collider2D*) { b->gameObject()->setLayer(apart); }, exits, false},
+          {[](Collider2D* b, Collider2D*) { b->gameObject()->setLayer(0); }, enters, true}}},
+        {"a layer changed and back before the pass",
+         {{[=](Collider2D* b, Collider2D*) {
+               b->gameObject()->setLayer(apart);
+               b->gameObject()->setLayer(0);
+           },
+           {},
+           true}}},
+        {"switched off in its own enter",
+         {{[](Collider2D* b, Collider2D* r) {
+               b->setEnabled(false);
+               b->setEnabled(true);
+               rec(r)->onEnter = [r](Collider2D*) { r->setIsTrigger(false); };
+           },
+           enters,
+           true},
+          {[](Collider2D*, Collider2D*) {}, exits, false}}},
+    };
+    for (const auto& [name, steps] : cases) {
+        SCOPED_TRACE(name);
+        auto* body = box("body", {0, 0});
+        auto* range = box("range", {0.3f, 0}, {1, 1}, true);
+        step();
+        ASSERT_EQ(take(), enters);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            steps[i].change(body, range);
+            take();  // a collider switched off and on reports its exit at once
+            step();
+            EXPECT_EQ(take(), steps[i].reports);
+            EXPECT_EQ(range->isTouching(body), steps[i].touching);
+            EXPECT_EQ(body->isTouching(range), steps[i].touching);
+        }
+        for (GameObject* go : {body->gameObject(), range->gameObject()}) Object::destroyImmediate(go);
+        take();
+    }
+}
+
 // ---------------------------------------------------------------- who may meet whom
 
 TEST_F(Triggers, LayerMatrixDecidesWhichLayersMeet) {
