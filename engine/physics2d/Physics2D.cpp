@@ -31,6 +31,10 @@ bool sameBox(const b2AABB& a, const b2AABB& b) {
            a.upperBound.y == b.upperBound.y;
 }
 
+bool sameTransform(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
 void checkLayer(int layer) {
     if (!Layers::isValid(layer)) throw std::invalid_argument("layer out of range 0..31: " + std::to_string(layer));
 }
@@ -83,7 +87,9 @@ Physics2D& Physics2D::instance() { return Engine::current().system<Physics2D>();
 void Physics2D::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
     checkLayer(layerA);
     checkLayer(layerB);
-    auto& masks = instance().layerMasks_;
+    Physics2D& self = instance();
+    self.layersChanged_ = true;
+    auto& masks = self.layerMasks_;
     auto set = [&](int row, int column) {
         std::uint32_t bit = 1u << column;
         masks[static_cast<std::size_t>(row)] = ignore ? masks[static_cast<std::size_t>(row)] & ~bit
@@ -148,6 +154,7 @@ void Physics2D::add(Collider2D* c) {
     p.trigger = p.inTriggerTree = c->isTrigger_;
     p.proxyId = treeOf(p).CreateProxy(box, reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)));
     p.fat = treeOf(p).GetFatAABB(p.proxyId);
+    p.changed = true;
     markForSearch(slot, false);
 }
 
@@ -241,17 +248,28 @@ void Physics2D::sync() {
 void Physics2D::refreshProxy(Proxy& p) {
     Collider2D* c = p.collider;
     if (c->bodyVersion_ != bodyVersion_ || (!c->body_.isNull() && !c->body_)) c->resolveBody(bodyVersion_);
-    p.body = c->body_.isNull() ? nullptr : c->body_.get();  // most colliders have none: no handle look-up
+    Rigidbody2D* body = c->body_.isNull() ? nullptr : c->body_.get();  // most colliders have none: no handle look-up
     int layer = p.object->layer();
     bool onValidLayer = Layers::isValid(layer);
-    p.layer = static_cast<std::uint8_t>(onValidLayer ? layer : 0);
-    p.trigger = c->isTrigger_;
+    auto layerIndex = static_cast<std::uint8_t>(onValidLayer ? layer : 0);
+    bool trigger = c->isTrigger_;
     b2AABB box = c->updateWorldShape();
-    if (p.kind == ShapeKind::Circle) p.half.Set(c->shape().m_radius, 0);
-    if (p.kind == ShapeKind::Box) p.half = static_cast<const b2PolygonShape&>(c->shape()).m_vertices[2];
-    p.xf = c->xf_;
+    b2Vec2 half = p.half;
+    if (p.kind == ShapeKind::Circle) half.Set(c->shape().m_radius, 0);
+    if (p.kind == ShapeKind::Box) half = static_cast<const b2PolygonShape&>(c->shape()).m_vertices[2];
     bool finite = isFinite(box);
-    p.active = finite && onValidLayer && (!p.body || p.body->simulated());
+    bool active = finite && onValidLayer && (!body || body->simulated());
+    // Its pairs keep their last answers until something that a pair test reads has changed (NaN never
+    // compares equal, so it always counts as a change). Other shapes are read from the collider itself.
+    p.changed |= p.kind == ShapeKind::Other || body != p.body || layerIndex != p.layer || trigger != p.trigger ||
+                 active != p.active || !(half == p.half) || !sameTransform(c->xf_, p.xf) ||
+                 (finite && !sameBox(box, p.box));
+    p.body = body;
+    p.layer = layerIndex;
+    p.trigger = trigger;
+    p.half = half;
+    p.xf = c->xf_;
+    p.active = active;
     if (p.trigger != p.inTriggerTree) {
         changeTree(p, finite ? box : p.box);
         return;
@@ -265,6 +283,7 @@ void Physics2D::refreshProxy(Proxy& p) {
     if (!reinserted) return;
     markForSearch(c->slot_, true);
     p.fat = treeOf(p).GetFatAABB(p.proxyId);
+    p.changed = true;
 }
 
 void Physics2D::changeTree(Proxy& p, const b2AABB& box) {
@@ -274,6 +293,7 @@ void Physics2D::changeTree(Proxy& p, const b2AABB& box) {
     p.box = box;
     p.proxyId = treeOf(p).CreateProxy(box, reinterpret_cast<void*>(static_cast<std::intptr_t>(p.collider->slot_)));
     p.fat = treeOf(p).GetFatAABB(p.proxyId);
+    p.changed = true;
     markForSearch(p.collider->slot_, false);
 }
 
@@ -374,6 +394,9 @@ void Physics2D::mergeAdded() {
                  added_.end());
     std::erase_if(added_, [&](const Candidate& k) { return findCandidate(k.key) != nullptr; });
     if (added_.empty()) return;
+    // A new pair has no last answer.
+    for (const Candidate& k : added_)
+        proxies_[static_cast<std::size_t>(k.a)].changed = proxies_[static_cast<std::size_t>(k.b)].changed = true;
     // Merged in from the back, each stretch of kept pairs moved once.
     auto byKey = [](std::uint64_t v, const Candidate& k) { return v < k.key; };
     std::size_t kept = candidates_.size();
@@ -391,8 +414,11 @@ void Physics2D::mergeAdded() {
 
 void Physics2D::testCandidates() {
     // One walk in key order drops pairs whose fat boxes have parted, tests the rest and compares each with
-    // what it saw at the last pass: exits are queued as they are met, enters after every exit.
+    // what it saw at the last pass: exits are queued as they are met, enters after every exit. A pair of
+    // two colliders that read as at the last pass, under the same layer matrix, gives the same answer and
+    // still has overlapping fat boxes: it is kept as it is.
     passReports_.clear();
+    const bool testAll = layersChanged_;
     auto collidersOf = [&](const Candidate& k, bool enter) {
         return Report{enter, k.key, proxies_[static_cast<std::size_t>(k.a)].collider,
                       proxies_[static_cast<std::size_t>(k.b)].collider};
@@ -401,6 +427,10 @@ void Physics2D::testCandidates() {
     for (const Candidate* k = candidates_.data(), *end = k + candidates_.size(); k != end; ++k) {
         const Proxy& a = proxies_[static_cast<std::size_t>(k->a)];
         const Proxy& b = proxies_[static_cast<std::size_t>(k->b)];
+        if (!(a.changed | b.changed | testAll)) {
+            *out++ = *k;
+            continue;
+        }
         if (!b2TestOverlap(a.fat, b.fat)) {
             if (k->state == ContactState::Touching) queue(collidersOf(*k, false));
             continue;
@@ -422,6 +452,8 @@ void Physics2D::testCandidates() {
         *out++ = kept;
     }
     candidates_.resize(static_cast<std::size_t>(out - candidates_.data()));
+    for (Proxy& p : proxies_) p.changed = false;
+    layersChanged_ = false;
     for (const Report& r : passReports_) queue(r);
 }
 

@@ -112,6 +112,7 @@ private:
         bool active = false;  // simulated, on a valid layer, with a finite shape
         bool moved = false;   // re-inserted in the tree since the last search for partners
         bool hasOldFat = false;
+        bool changed = false;  // something its pair tests read differs from what the last pass tested
 
         GameObject* object = nullptr;  // the collider's own object, which outlives it
         Rigidbody2D* body = nullptr;   // set afresh by every sync before it is read; compared only
@@ -191,6 +192,7 @@ private:
     unsigned bodyVersion_ = 1;
 
     std::array<std::uint32_t, 32> layerMasks_;
+    bool layersChanged_ = false;  // since the last pass tested its pairs
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -191,6 +192,67 @@ TEST_F(Triggers, BoxResizedAtRunTimeMeetsFromTheNextPass) {
     range->setSize({1, 1});
     step();
     EXPECT_EQ(take(), (Log{"range.exit(body)", "body.exit(range)"}));
+}
+
+// Pairs of colliders that stay put keep their last answers: every change to what a pair test reads, with
+// nothing moving, is seen at the next pass.
+TEST_F(Triggers, AStillPairIsTestedAgainWhenAnythingItsTestReadsChanges) {
+    struct Case {
+        const char* name;
+        std::function<std::pair<Collider2D*, Collider2D*>()> make;  // range, body
+        std::function<void(Collider2D* range, Collider2D* body)> change;
+        bool meetsAfter;
+    };
+    auto bar = [](float degrees) {
+        auto* c = box("range", {0, 0}, {2, 0.1f}, true);
+        c->transform()->setEulerAngles({0, 0, degrees});
+        return c;
+    };
+    const std::vector<Case> cases{
+        // Turned either way the bar has the very same bounds; only its turn tells them apart.
+        {"bar turned the other way", [&] { return std::pair{bar(-30), circle("body", {0.8f, 0.46f}, 0.1f)}; },
+         [](Collider2D* r, Collider2D*) { r->transform()->setEulerAngles({0, 0, 30}); }, true},
+        {"circle grown in place", [] { return std::pair{circle("range", {0, 0}, 0.5f, true), box("body", {1.5f, 0})}; },
+         [](Collider2D* r, Collider2D*) { static_cast<CircleCollider2D*>(r)->setRadius(1.2f); }, true},
+        {"offset moved onto it", [] { return std::pair{box("range", {0, 0}, {1, 1}, true), box("body", {1.8f, 0})}; },
+         [](Collider2D* r, Collider2D*) { r->setOffset({1, 0}); }, true},
+        {"both put on one body",
+         [] {
+             GameObject* holder = GameObject::create("holder");
+             auto* r = box("range", {0, 0}, {1, 1}, true);
+             auto* b = box("body", {0.5f, 0});
+             r->transform()->setParent(holder->transform());
+             b->transform()->setParent(holder->transform());
+             return std::pair<Collider2D*, Collider2D*>{r, b};
+         },
+         [](Collider2D* r, Collider2D*) {
+             r->transform()->parent()->gameObject()->addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Static);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto [range, body] = c.make();
+        step(3);
+        ASSERT_EQ(range->isTouching(body), !c.meetsAfter);
+        take();
+        c.change(range, body);
+        step();
+        EXPECT_EQ(range->isTouching(body), c.meetsAfter);
+        EXPECT_EQ(take(), c.meetsAfter ? (Log{"range.enter(body)", "body.enter(range)"})
+                                       : (Log{"range.exit(body)", "body.exit(range)"}));
+        step(2);
+        EXPECT_TRUE(take().empty());
+        std::vector<GameObject*> roots;
+        for (Collider2D* x : {range, body}) {
+            Transform* root = x->transform();
+            while (root->parent()) root = root->parent();
+            if (std::find(roots.begin(), roots.end(), root->gameObject()) == roots.end())
+                roots.push_back(root->gameObject());
+        }
+        for (GameObject* root : roots) Object::destroyImmediate(root);
+        take();
+    }
 }
 
 TEST_F(Triggers, ScalingAnAttackRangeBringsBodiesIn) {
