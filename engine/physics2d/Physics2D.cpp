@@ -351,21 +351,23 @@ void Physics2D::findCandidates() {
 
 bool Physics2D::shapesOverlap(const Proxy& a, const Proxy& b) const {
     // Circles and boxes have exact closed forms; the rest go to Box2D's GJK test.
-    auto circleBox = [](const Proxy& circle, const Proxy& box) {
-        b2Vec2 local = b2MulT(box.xf, circle.xf.p);
-        b2Vec2 nearest(b2Clamp(local.x, -box.half.x, box.half.x), b2Clamp(local.y, -box.half.y, box.half.y));
-        return b2DistanceSquared(local, nearest) <= circle.half.x * circle.half.x;
-    };
-    switch (pairKind(a.kind, b.kind)) {
-    case pairKind(ShapeKind::Circle, ShapeKind::Circle): {
-        float reach = a.half.x + b.half.x;
-        return b2DistanceSquared(a.xf.p, b.xf.p) <= reach * reach;
-    }
-    case pairKind(ShapeKind::Box, ShapeKind::Box): return boxesOverlap(a, b);
-    case pairKind(ShapeKind::Circle, ShapeKind::Box): return circleBox(a, b);
-    case pairKind(ShapeKind::Box, ShapeKind::Circle): return circleBox(b, a);
-    default: return otherShapesOverlap(a, b);
-    }
+    if (a.kind == ShapeKind::Other || b.kind == ShapeKind::Other) [[unlikely]]
+        return otherShapesOverlap(a, b);
+    if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) return boxesOverlap(a, b);
+    // A circle against a box or a circle, with no branch on which: the other circle counts as an unturned
+    // box of no size whose radius adds to the reach. Unturned and of no size, the box's own sums give the
+    // very bits of the plain distance (times one, plus zero), so both forms answer alike to the last bit.
+    const bool aIsCircle = a.kind == ShapeKind::Circle;
+    const Proxy& circle = aIsCircle ? a : b;
+    const Proxy& other = aIsCircle ? b : a;
+    const bool round = other.kind == ShapeKind::Circle;
+    b2Rot turn = other.xf.q;
+    if (round) turn.SetIdentity();
+    const b2Vec2 half = round ? b2Vec2(0, 0) : other.half;
+    const float reach = circle.half.x + (round ? other.half.x : 0.0f);
+    b2Vec2 local = b2MulT(b2Transform(other.xf.p, turn), circle.xf.p);
+    b2Vec2 nearest(b2Clamp(local.x, -half.x, half.x), b2Clamp(local.y, -half.y, half.y));
+    return b2DistanceSquared(local, nearest) <= reach * reach;
 }
 
 bool Physics2D::otherShapesOverlap(const Proxy& a, const Proxy& b) {

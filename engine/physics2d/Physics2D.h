@@ -154,7 +154,6 @@ private:
     void findCandidates();
     void mergeAdded();
     void testCandidates();
-    static constexpr int pairKind(ShapeKind a, ShapeKind b) { return static_cast<int>(a) * 3 + static_cast<int>(b); }
     inline bool shapesOverlap(const Proxy& a, const Proxy& b) const;
     static inline bool boxesOverlap(const Proxy& a, const Proxy& b);
     [[gnu::noinline]] static bool otherShapesOverlap(const Proxy& a, const Proxy& b);
