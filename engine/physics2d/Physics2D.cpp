@@ -415,45 +415,42 @@ void Physics2D::mergeAdded() {
 }
 
 void Physics2D::testCandidates() {
-    // One walk in key order drops pairs whose fat boxes have parted, tests the rest and compares each with
-    // what it saw at the last pass: exits are queued as they are met, enters after every exit. A pair of
-    // two colliders that read as at the last pass, under the same layer matrix, gives the same answer and
-    // still has overlapping fat boxes: it is kept as it is.
+    // One walk in key order tests the pairs and compares each with what it saw at the last pass: exits are
+    // queued as they are met, enters after every exit. A pair of two colliders that read as at the last
+    // pass, under the same layer matrix, gives the same answer and still has overlapping fat boxes: it is
+    // left as it is, unwritten. Pairs whose fat boxes have parted go once the walk is over.
     passReports_.clear();
     const bool testAll = layersChanged_;
     auto collidersOf = [&](const Candidate& k, bool enter) {
         return Report{enter, k.key, proxies_[static_cast<std::size_t>(k.a)].collider,
                       proxies_[static_cast<std::size_t>(k.b)].collider};
     };
-    Candidate* out = candidates_.data();
-    for (const Candidate* k = candidates_.data(), *end = k + candidates_.size(); k != end; ++k) {
-        const Proxy& a = proxies_[static_cast<std::size_t>(k->a)];
-        const Proxy& b = proxies_[static_cast<std::size_t>(k->b)];
-        if (!(a.changed | b.changed | testAll)) {
-            *out++ = *k;
-            continue;
-        }
+    bool anyParted = false;
+    for (Candidate& k : candidates_) {
+        const Proxy& a = proxies_[static_cast<std::size_t>(k.a)];
+        const Proxy& b = proxies_[static_cast<std::size_t>(k.b)];
+        if (!(a.changed | b.changed | testAll)) continue;
         if (!b2TestOverlap(a.fat, b.fat)) {
-            if (k->state == ContactState::Touching) queue(collidersOf(*k, false));
+            if (k.state == ContactState::Touching) queue(collidersOf(k, false));
+            k.state = ContactState::Parted;
+            anyParted = true;
             continue;
         }
-        Candidate kept = *k;
         // A candidate whose trigger was switched off stays until the boxes part; it just never counts.
         bool meets = (a.active & b.active) && (a.trigger | b.trigger) && layersMeet(a.layer, b.layer) &&
                      b2TestOverlap(a.box, b.box) && shapesOverlap(a, b) && a.object != b.object &&
                      !(a.body && a.body == b.body);
         if (meets) {
-            if (kept.state == ContactState::Apart) {
-                kept.state = ContactState::Entering;
-                passReports_.push_back(collidersOf(kept, true));
+            if (k.state == ContactState::Apart) {
+                k.state = ContactState::Entering;
+                passReports_.push_back(collidersOf(k, true));
             }
-        } else if (kept.state != ContactState::Apart) {
-            if (kept.state == ContactState::Touching) queue(collidersOf(kept, false));
-            kept.state = ContactState::Apart;
+        } else if (k.state != ContactState::Apart) {
+            if (k.state == ContactState::Touching) queue(collidersOf(k, false));
+            k.state = ContactState::Apart;
         }
-        *out++ = kept;
     }
-    candidates_.resize(static_cast<std::size_t>(out - candidates_.data()));
+    if (anyParted) std::erase_if(candidates_, [](const Candidate& k) { return k.state == ContactState::Parted; });
     for (Proxy& p : proxies_) p.changed = false;
     layersChanged_ = false;
     for (const Report& r : passReports_) queue(r);

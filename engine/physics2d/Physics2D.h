@@ -122,7 +122,7 @@ private:
         bool inTriggerTree = false;
         b2AABB oldFat{};  // the fattened box at the last search for partners, when hasOldFat
     };
-    enum class ContactState : std::uint8_t { Apart, Entering, Touching };
+    enum class ContactState : std::uint8_t { Apart, Entering, Touching, Parted /* dropped as the pass ends */ };
     // Two colliders whose fattened tree boxes overlap: tested exactly each pass. A pair that meets is a
     // contact, entered once its enter has been delivered, so the pair itself carries what the last pass saw.
     struct Candidate {
