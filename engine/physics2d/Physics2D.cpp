@@ -390,27 +390,33 @@ bool Physics2D::boxesOverlap(const Proxy& a, const Proxy& b) {
 }
 
 void Physics2D::mergeAdded() {
-    // Pairs found again (after a fresh search) keep the kept entry, which knows what the pair last saw.
-    added_.erase(std::unique(added_.begin(), added_.end(),
-                             [](const Candidate& x, const Candidate& y) { return x.key == y.key; }),
-                 added_.end());
-    std::erase_if(added_, [&](const Candidate& k) { return findCandidate(k.key) != nullptr; });
-    if (added_.empty()) return;
+    // Each found pair's place among the kept ones, looked up past the last one's (both lists are sorted). A
+    // pair found again (after a fresh search) keeps its kept entry, which knows what the pair last saw.
+    places_.clear();
+    std::size_t fresh = 0;
+    auto place = candidates_.begin();
+    for (std::size_t j = 0; j < added_.size(); ++j) {
+        const Candidate k = added_[j];
+        place = std::lower_bound(place, candidates_.end(), k.key,
+                                 [](const Candidate& x, std::uint64_t v) { return x.key < v; });
+        if ((place != candidates_.end() && place->key == k.key) || (fresh > 0 && added_[fresh - 1].key == k.key))
+            continue;
+        added_[fresh++] = k;
+        places_.push_back(static_cast<std::size_t>(place - candidates_.begin()));
+    }
+    added_.resize(fresh);
+    if (fresh == 0) return;
     // A new pair has no last answer.
     for (const Candidate& k : added_)
         proxies_[static_cast<std::size_t>(k.a)].changed = proxies_[static_cast<std::size_t>(k.b)].changed = true;
     // Merged in from the back, each stretch of kept pairs moved once.
-    auto byKey = [](std::uint64_t v, const Candidate& k) { return v < k.key; };
     std::size_t kept = candidates_.size();
-    candidates_.resize(kept + added_.size());
-    for (std::size_t j = added_.size(); j-- > 0;) {
-        auto at = std::upper_bound(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(kept),
-                                   added_[j].key, byKey);
-        auto from = static_cast<std::size_t>(at - candidates_.begin());
-        std::move_backward(at, candidates_.begin() + static_cast<std::ptrdiff_t>(kept),
-                           candidates_.begin() + static_cast<std::ptrdiff_t>(kept + j + 1));
-        candidates_[from + j] = added_[j];
-        kept = from;
+    candidates_.resize(kept + fresh);
+    auto at = [&](std::size_t i) { return candidates_.begin() + static_cast<std::ptrdiff_t>(i); };
+    for (std::size_t j = fresh; j-- > 0;) {
+        std::move_backward(at(places_[j]), at(kept), at(kept + j + 1));
+        candidates_[places_[j] + j] = added_[j];
+        kept = places_[j];
     }
 }
 

@@ -180,6 +180,7 @@ private:
     std::size_t movedLastPass_ = 0;
     std::vector<Candidate> candidates_;
     std::vector<Candidate> added_;  // found this pass, merged into candidates_ before they are tested
+    std::vector<std::size_t> places_;  // scratch of the merge
     std::vector<Report> passReports_;
     std::deque<Report> reports_;
     Report current_;
