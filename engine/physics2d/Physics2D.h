@@ -4,12 +4,13 @@
 // Every frame, on the current transforms, each enabled collider's box is kept in a Box2D broad phase
 // (b2DynamicTree): one tree for triggers and one for the rest, so that a collider that is no trigger looks
 // for partners among the triggers only. As in Box2D's own broad phase, pairs whose fattened tree boxes overlap are kept from
-// pass to pass, and the tree is only searched around colliders that left their fattened box. Each kept
-// pair is tested exactly every pass (circles and boxes in closed form, other shapes with b2TestOverlap), and the
-// result is compared with what the pair saw at the last pass, which the kept pair carries. A pair counts when at least one of the
-// two is a trigger, the layer matrix lets their layers meet, and they belong neither to one object nor to
-// one Rigidbody2D. A collider's body is looked up when it is enabled and whenever a body is made or
-// destroyed (not when it is merely re-parented under another body).
+// pass to pass, and the tree is only searched around colliders that left their fattened box. A kept pair is
+// tested exactly (circles and boxes in closed form, other shapes with b2TestOverlap) at every pass where
+// anything its test reads of either collider, or the layer matrix, has changed (otherwise the answer is the
+// same), and the result is compared with what the pair saw at the last pass, which the kept pair carries.
+// A pair counts when at least one of the two is a trigger, the layer matrix lets their layers meet, and
+// they belong neither to one object nor to one Rigidbody2D. A collider's body is looked up when it is
+// enabled and whenever a body is made or destroyed (not when it is merely re-parented under another body).
 //
 // Reports: onTriggerExit2D(other) and onTriggerEnter2D(other) reach every live behaviour of both objects
 // (the lower collider's object first), exits before enters, each list in the order of the pairs (colliders
@@ -123,8 +124,8 @@ private:
         b2AABB oldFat{};  // the fattened box at the last search for partners, when hasOldFat
     };
     enum class ContactState : std::uint8_t { Apart, Entering, Touching, Parted /* dropped as the pass ends */ };
-    // Two colliders whose fattened tree boxes overlap: tested exactly each pass. A pair that meets is a
-    // contact, entered once its enter has been delivered, so the pair itself carries what the last pass saw.
+    // Two colliders whose fattened tree boxes overlap. A pair that meets is a contact, entered once its enter
+    // has been delivered, so the pair itself carries what the last pass saw.
     struct Candidate {
         std::uint64_t key;  // creation order of the pair: lower id high, higher id low
         int a, b;           // slots; a is the earlier made
