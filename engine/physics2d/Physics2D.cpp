@@ -31,6 +31,10 @@ bool sameBox(const b2AABB& a, const b2AABB& b) {
            a.upperBound.y == b.upperBound.y;
 }
 
+bool sameTransform(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
 void checkLayer(int layer) {
     if (!Layers::isValid(layer)) throw std::invalid_argument("layer out of range 0..31: " + std::to_string(layer));
 }
@@ -83,7 +87,9 @@ Physics2D& Physics2D::instance() { return Engine::current().system<Physics2D>();
 void Physics2D::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
     checkLayer(layerA);
     checkLayer(layerB);
-    auto& masks = instance().layerMasks_;
+    Physics2D& self = instance();
+    self.layersChanged_ = true;
+    auto& masks = self.layerMasks_;
     auto set = [&](int row, int column) {
         std::uint32_t bit = 1u << column;
         masks[static_cast<std::size_t>(row)] = ignore ? masks[static_cast<std::size_t>(row)] & ~bit
@@ -148,6 +154,7 @@ void Physics2D::add(Collider2D* c) {
     p.trigger = p.inTriggerTree = c->isTrigger_;
     p.proxyId = treeOf(p).CreateProxy(box, reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)));
     p.fat = treeOf(p).GetFatAABB(p.proxyId);
+    p.changed = true;
     markForSearch(slot, false);
 }
 
@@ -175,20 +182,20 @@ void Physics2D::unregister(Collider2D* c) {
 
 void Physics2D::remove(Collider2D* c) {
     if (c->physics_ != this) return;
-    unregister(c);
     // Its pairs end now; only pairs already reported as entered report an exit.
-    std::erase_if(contacts_, [&](const Contact& k) {
-        if (k.a != c && k.b != c) return false;
-        if (k.state == ContactState::Touching) queue({false, k.key, k.a, k.b});
-        return true;
-    });
+    const int slot = c->slot_;
+    for (const Candidate& k : candidates_)
+        if ((k.a == slot || k.b == slot) && k.state == ContactState::Touching)
+            queue({false, k.key, proxies_[static_cast<std::size_t>(k.a)].collider,
+                   proxies_[static_cast<std::size_t>(k.b)].collider});
+    unregister(c);
     deliverQueued();
 }
 
 void Physics2D::forget(Collider2D* c) {
     // Called as the collider is freed: nothing may be raised, and nothing may keep pointing at it.
+    // Unregistering takes its pairs, and with them its contacts.
     if (c->physics_ == this) unregister(c);
-    std::erase_if(contacts_, [&](const Contact& k) { return k.a == c || k.b == c; });
     auto cut = [&](Report& r) {
         if (r.a == c || r.b == c) r.a = r.b = nullptr;
     };
@@ -198,8 +205,8 @@ void Physics2D::forget(Collider2D* c) {
 
 void Physics2D::requery(const Collider2D* c) {
     if (c->physics_ != this) return;
-    // Its pairs are found afresh; the old ones would come back twice.
-    dropCandidatesOf(c->slot_);
+    // Its pairs are found afresh. The kept ones stay, with what they last saw: the merge takes a pair found
+    // again only once, and one that no longer counts reports its exit at the pass, in its turn.
     markForSearch(c->slot_, false);
 }
 
@@ -216,12 +223,12 @@ void Physics2D::addBody(Rigidbody2D* body) {
 
 void Physics2D::tick() {
     advanceBodies();
-    if (colliderCount() == 0 && contacts_.empty()) return;
+    // Contacts are pairs of registered colliders: with none, there is nothing to report.
+    if (colliderCount() == 0) return;
     sync();
     findCandidates();
-    fresh_.clear();
-    testCandidates(fresh_);
-    compareWithLastPass(fresh_);
+    mergeAdded();
+    testCandidates();
     deliverQueued();
 }
 
@@ -241,17 +248,28 @@ void Physics2D::sync() {
 void Physics2D::refreshProxy(Proxy& p) {
     Collider2D* c = p.collider;
     if (c->bodyVersion_ != bodyVersion_ || (!c->body_.isNull() && !c->body_)) c->resolveBody(bodyVersion_);
-    p.body = c->body_.isNull() ? nullptr : c->body_.get();  // most colliders have none: no handle look-up
+    Rigidbody2D* body = c->body_.isNull() ? nullptr : c->body_.get();  // most colliders have none: no handle look-up
     int layer = p.object->layer();
     bool onValidLayer = Layers::isValid(layer);
-    p.layer = static_cast<std::uint8_t>(onValidLayer ? layer : 0);
-    p.trigger = c->isTrigger_;
+    auto layerIndex = static_cast<std::uint8_t>(onValidLayer ? layer : 0);
+    bool trigger = c->isTrigger_;
     b2AABB box = c->updateWorldShape();
-    if (p.kind == ShapeKind::Circle) p.half.Set(c->shape().m_radius, 0);
-    if (p.kind == ShapeKind::Box) p.half = static_cast<const b2PolygonShape&>(c->shape()).m_vertices[2];
-    p.xf = c->xf_;
+    b2Vec2 half = p.half;
+    if (p.kind == ShapeKind::Circle) half.Set(c->shape().m_radius, 0);
+    if (p.kind == ShapeKind::Box) half = static_cast<const b2PolygonShape&>(c->shape()).m_vertices[2];
     bool finite = isFinite(box);
-    p.active = finite && onValidLayer && (!p.body || p.body->simulated());
+    bool active = finite && onValidLayer && (!body || body->simulated());
+    // Its pairs keep their last answers until something that a pair test reads has changed (NaN never
+    // compares equal, so it always counts as a change). Other shapes are read from the collider itself.
+    p.changed |= p.kind == ShapeKind::Other || body != p.body || layerIndex != p.layer || trigger != p.trigger ||
+                 active != p.active || !(half == p.half) || !sameTransform(c->xf_, p.xf) ||
+                 (finite && !sameBox(box, p.box));
+    p.body = body;
+    p.layer = layerIndex;
+    p.trigger = trigger;
+    p.half = half;
+    p.xf = c->xf_;
+    p.active = active;
     if (p.trigger != p.inTriggerTree) {
         changeTree(p, finite ? box : p.box);
         return;
@@ -265,15 +283,17 @@ void Physics2D::refreshProxy(Proxy& p) {
     if (!reinserted) return;
     markForSearch(c->slot_, true);
     p.fat = treeOf(p).GetFatAABB(p.proxyId);
+    p.changed = true;
 }
 
 void Physics2D::changeTree(Proxy& p, const b2AABB& box) {
-    // Only setIsTrigger switches a collider, and it has dropped the pairs and asked for a fresh search.
+    // Only setIsTrigger switches a collider, and it has asked for a fresh search.
     treeOf(p).DestroyProxy(p.proxyId);
     p.inTriggerTree = p.trigger;
     p.box = box;
     p.proxyId = treeOf(p).CreateProxy(box, reinterpret_cast<void*>(static_cast<std::intptr_t>(p.collider->slot_)));
     p.fat = treeOf(p).GetFatAABB(p.proxyId);
+    p.changed = true;
     markForSearch(p.collider->slot_, false);
 }
 
@@ -314,7 +334,8 @@ void Physics2D::findCandidates() {
             bool oHasOld = o.moved ? o.hasOldFat : true;
             if (m.hasOldFat && oHasOld && b2TestOverlap(m.oldFat, o.moved ? o.oldFat : o.fat)) return;
             std::uint64_t key = keyOf(m.id, o.id);
-            added_.push_back(m.id < o.id ? Candidate{key, slot, other} : Candidate{key, other, slot});
+            added_.push_back(m.id < o.id ? Candidate{key, slot, other, ContactState::Apart}
+                                         : Candidate{key, other, slot, ContactState::Apart});
         }};
         // Two colliders that are no triggers never pair.
         for (int t = m.trigger ? 0 : 1; t < 2; ++t) {
@@ -330,21 +351,23 @@ void Physics2D::findCandidates() {
 
 bool Physics2D::shapesOverlap(const Proxy& a, const Proxy& b) const {
     // Circles and boxes have exact closed forms; the rest go to Box2D's GJK test.
-    auto circleBox = [](const Proxy& circle, const Proxy& box) {
-        b2Vec2 local = b2MulT(box.xf, circle.xf.p);
-        b2Vec2 nearest(b2Clamp(local.x, -box.half.x, box.half.x), b2Clamp(local.y, -box.half.y, box.half.y));
-        return b2DistanceSquared(local, nearest) <= circle.half.x * circle.half.x;
-    };
-    switch (pairKind(a.kind, b.kind)) {
-    case pairKind(ShapeKind::Circle, ShapeKind::Circle): {
-        float reach = a.half.x + b.half.x;
-        return b2DistanceSquared(a.xf.p, b.xf.p) <= reach * reach;
-    }
-    case pairKind(ShapeKind::Box, ShapeKind::Box): return boxesOverlap(a, b);
-    case pairKind(ShapeKind::Circle, ShapeKind::Box): return circleBox(a, b);
-    case pairKind(ShapeKind::Box, ShapeKind::Circle): return circleBox(b, a);
-    default: return otherShapesOverlap(a, b);
-    }
+    if (a.kind == ShapeKind::Other || b.kind == ShapeKind::Other) [[unlikely]]
+        return otherShapesOverlap(a, b);
+    if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) return boxesOverlap(a, b);
+    // A circle against a box or a circle, with no branch on which: the other circle counts as an unturned
+    // box of no size whose radius adds to the reach. Unturned and of no size, the box's own sums give the
+    // very bits of the plain distance (times one, plus zero), so both forms answer alike to the last bit.
+    const bool aIsCircle = a.kind == ShapeKind::Circle;
+    const Proxy& circle = aIsCircle ? a : b;
+    const Proxy& other = aIsCircle ? b : a;
+    const bool round = other.kind == ShapeKind::Circle;
+    b2Rot turn = other.xf.q;
+    if (round) turn.SetIdentity();
+    const b2Vec2 half = round ? b2Vec2(0, 0) : other.half;
+    const float reach = circle.half.x + (round ? other.half.x : 0.0f);
+    b2Vec2 local = b2MulT(b2Transform(other.xf.p, turn), circle.xf.p);
+    b2Vec2 nearest(b2Clamp(local.x, -half.x, half.x), b2Clamp(local.y, -half.y, half.y));
+    return b2DistanceSquared(local, nearest) <= reach * reach;
 }
 
 bool Physics2D::otherShapesOverlap(const Proxy& a, const Proxy& b) {
@@ -366,74 +389,100 @@ bool Physics2D::boxesOverlap(const Proxy& a, const Proxy& b) {
     return std::abs(inB.y) <= b.half.y + a.half.x * s + a.half.y * c;
 }
 
-void Physics2D::testCandidates(std::vector<Contact>& out) {
-    // Merges this pass's new candidates in, drops pairs whose fat boxes have parted, and tests the rest:
-    // all in key order, so the contacts come out sorted. Both lists end on a key above every pair's, so
-    // the merge needs no end checks.
-    constexpr Candidate kEnd{std::numeric_limits<std::uint64_t>::max(), 0, 0};
-    added_.erase(std::unique(added_.begin(), added_.end(),
-                             [](const Candidate& x, const Candidate& y) { return x.key == y.key; }),
-                 added_.end());
-    added_.push_back(kEnd);
-    candidates_.push_back(kEnd);
-    merged_.clear();
-    merged_.reserve(candidates_.size() + added_.size());
-    const Candidate* kept = candidates_.data();
-    const Candidate* found = added_.data();
-    for (;;) {
-        const Candidate* k;
-        if (kept->key < found->key) {
-            k = kept++;
-        } else if (found->key < kept->key) {
-            k = found++;
-        } else {
-            if (kept->key == kEnd.key) break;
-            k = kept++;
-            ++found;
-        }
-        const Proxy& a = proxies_[static_cast<std::size_t>(k->a)];
-        const Proxy& b = proxies_[static_cast<std::size_t>(k->b)];
-        if (!b2TestOverlap(a.fat, b.fat)) continue;
-        merged_.push_back(*k);
-        // A candidate whose trigger was switched off stays until the boxes part; it just never counts.
-        if (!(a.active & b.active) || !(a.trigger | b.trigger)) continue;
-        if (!layersMeet(a.layer, b.layer) || !b2TestOverlap(a.box, b.box) || !shapesOverlap(a, b)) continue;
-        if (a.object == b.object || (a.body && a.body == b.body)) continue;
-        out.push_back({k->key, a.collider, b.collider, ContactState::Entering});
+void Physics2D::mergeAdded() {
+    // Each found pair's place among the kept ones, looked up past the last one's (both lists are sorted). A
+    // pair found again (after a fresh search) keeps its kept entry, which knows what the pair last saw.
+    places_.clear();
+    std::size_t fresh = 0;
+    auto place = candidates_.begin();
+    for (std::size_t j = 0; j < added_.size(); ++j) {
+        const Candidate k = added_[j];
+        place = std::lower_bound(place, candidates_.end(), k.key,
+                                 [](const Candidate& x, std::uint64_t v) { return x.key < v; });
+        if ((place != candidates_.end() && place->key == k.key) || (fresh > 0 && added_[fresh - 1].key == k.key))
+            continue;
+        added_[fresh++] = k;
+        places_.push_back(static_cast<std::size_t>(place - candidates_.begin()));
     }
-    candidates_.swap(merged_);
+    added_.resize(fresh);
+    if (fresh == 0) return;
+    // A new pair has no last answer.
+    for (const Candidate& k : added_)
+        proxies_[static_cast<std::size_t>(k.a)].changed = proxies_[static_cast<std::size_t>(k.b)].changed = true;
+    // Merged in from the back, each stretch of kept pairs moved once.
+    std::size_t kept = candidates_.size();
+    candidates_.resize(kept + fresh);
+    auto at = [&](std::size_t i) { return candidates_.begin() + static_cast<std::ptrdiff_t>(i); };
+    for (std::size_t j = fresh; j-- > 0;) {
+        std::move_backward(at(places_[j]), at(kept), at(kept + j + 1));
+        candidates_[places_[j] + j] = added_[j];
+        kept = places_[j];
+    }
 }
 
-void Physics2D::compareWithLastPass(std::vector<Contact>& fresh) {
-    passReports_.clear();  // the enters, queued after every exit
-    std::size_t i = 0, j = 0;
-    while (i < contacts_.size() || j < fresh.size()) {
-        if (j == fresh.size() || (i < contacts_.size() && contacts_[i].key < fresh[j].key)) {
-            const Contact& gone = contacts_[i++];
-            if (gone.state == ContactState::Touching) queue({false, gone.key, gone.a, gone.b});
-        } else if (i == contacts_.size() || fresh[j].key < contacts_[i].key) {
-            const Contact& made = fresh[j++];
-            passReports_.push_back({true, made.key, made.a, made.b});
-        } else {
-            fresh[j++].state = contacts_[i++].state;
+void Physics2D::testCandidates() {
+    // One walk in key order tests the pairs and compares each with what it saw at the last pass: exits are
+    // queued as they are met, enters after every exit. A pair of two colliders that read as at the last
+    // pass, under the same layer matrix, gives the same answer and still has overlapping fat boxes: it is
+    // left as it is, unwritten. Pairs whose fat boxes have parted go once the walk is over.
+    passReports_.clear();
+    const bool testAll = layersChanged_;
+    auto collidersOf = [&](const Candidate& k, bool enter) {
+        return Report{enter, k.key, proxies_[static_cast<std::size_t>(k.a)].collider,
+                      proxies_[static_cast<std::size_t>(k.b)].collider};
+    };
+    bool anyParted = false;
+    for (Candidate& k : candidates_) {
+        const Proxy& a = proxies_[static_cast<std::size_t>(k.a)];
+        const Proxy& b = proxies_[static_cast<std::size_t>(k.b)];
+        if (!(a.changed | b.changed | testAll)) continue;
+        if (!b2TestOverlap(a.fat, b.fat)) {
+            if (k.state == ContactState::Touching) queue(collidersOf(k, false));
+            k.state = ContactState::Parted;
+            anyParted = true;
+            continue;
+        }
+        // A candidate whose trigger was switched off stays until the boxes part; it just never counts.
+        bool meets = (a.active & b.active) && (a.trigger | b.trigger) && layersMeet(a.layer, b.layer) &&
+                     b2TestOverlap(a.box, b.box) && shapesOverlap(a, b) && a.object != b.object &&
+                     !(a.body && a.body == b.body);
+        if (meets) {
+            if (k.state == ContactState::Apart) {
+                k.state = ContactState::Entering;
+                passReports_.push_back(collidersOf(k, true));
+            }
+        } else if (k.state != ContactState::Apart) {
+            if (k.state == ContactState::Touching) queue(collidersOf(k, false));
+            k.state = ContactState::Apart;
         }
     }
-    contacts_.swap(fresh);
+    if (anyParted) std::erase_if(candidates_, [](const Candidate& k) { return k.state == ContactState::Parted; });
+    for (Proxy& p : proxies_) p.changed = false;
+    layersChanged_ = false;
     for (const Report& r : passReports_) queue(r);
 }
 
-Physics2D::Contact* Physics2D::findContact(std::uint64_t key) {
-    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
-                               [](const Contact& k, std::uint64_t v) { return k.key < v; });
-    return it != contacts_.end() && it->key == key ? &*it : nullptr;
+const Physics2D::Candidate* Physics2D::findCandidate(std::uint64_t key) const {
+    auto it = std::lower_bound(candidates_.begin(), candidates_.end(), key,
+                               [](const Candidate& k, std::uint64_t v) { return k.key < v; });
+    return it != candidates_.end() && it->key == key ? &*it : nullptr;
+}
+
+Physics2D::Candidate* Physics2D::findContact(std::uint64_t key) {
+    auto it = std::lower_bound(candidates_.begin(), candidates_.end(), key,
+                               [](const Candidate& k, std::uint64_t v) { return k.key < v; });
+    return it != candidates_.end() && it->key == key && it->state != ContactState::Apart ? &*it : nullptr;
+}
+
+std::size_t Physics2D::contactCount() const {
+    return static_cast<std::size_t>(std::count_if(candidates_.begin(), candidates_.end(),
+                                                  [](const Candidate& k) { return k.state != ContactState::Apart; }));
 }
 
 bool Physics2D::isTouching(const Collider2D* a, const Collider2D* b) const {
     if (a == b) return false;
-    std::uint64_t key = keyOf(a->instanceId(), b->instanceId());
-    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
-                               [](const Contact& k, std::uint64_t v) { return k.key < v; });
-    return it != contacts_.end() && it->key == key && it->state == ContactState::Touching;
+    const Candidate* k = findCandidate(keyOf(a->instanceId(), b->instanceId()));
+    return k && k->state == ContactState::Touching;
 }
 
 // ---------------------------------------------------------------- reports
@@ -455,7 +504,7 @@ void Physics2D::deliverQueued() {
 void Physics2D::deliver() {
     if (!current_.a || !current_.b) return;
     if (current_.enter) {
-        Contact* contact = findContact(current_.key);
+        Candidate* contact = findContact(current_.key);
         if (!contact || contact->state != ContactState::Entering) return;  // the pair broke before its turn
         contact->state = ContactState::Touching;
     }

@@ -4,12 +4,13 @@
 // Every frame, on the current transforms, each enabled collider's box is kept in a Box2D broad phase
 // (b2DynamicTree): one tree for triggers and one for the rest, so that a collider that is no trigger looks
 // for partners among the triggers only. As in Box2D's own broad phase, pairs whose fattened tree boxes overlap are kept from
-// pass to pass, and the tree is only searched around colliders that left their fattened box. Each kept
-// pair is tested exactly every pass (circles and boxes in closed form, other shapes with b2TestOverlap), and the
-// result is compared with the overlapping pairs of the last pass. A pair counts when at least one of the
-// two is a trigger, the layer matrix lets their layers meet, and they belong neither to one object nor to
-// one Rigidbody2D. A collider's body is looked up when it is enabled and whenever a body is made or
-// destroyed (not when it is merely re-parented under another body).
+// pass to pass, and the tree is only searched around colliders that left their fattened box. A kept pair is
+// tested exactly (circles and boxes in closed form, other shapes with b2TestOverlap) at every pass where
+// anything its test reads of either collider, or the layer matrix, has changed (otherwise the answer is the
+// same), and the result is compared with what the pair saw at the last pass, which the kept pair carries.
+// A pair counts when at least one of the two is a trigger, the layer matrix lets their layers meet, and
+// they belong neither to one object nor to one Rigidbody2D. A collider's body is looked up when it is
+// enabled and whenever a body is made or destroyed (not when it is merely re-parented under another body).
 //
 // Reports: onTriggerExit2D(other) and onTriggerEnter2D(other) reach every live behaviour of both objects
 // (the lower collider's object first), exits before enters, each list in the order of the pairs (colliders
@@ -92,7 +93,7 @@ public:
     void bodiesChanged() { ++bodyVersion_; }
     bool isTouching(const Collider2D* a, const Collider2D* b) const;
     std::size_t colliderCount() const { return proxies_.size() - freeSlots_.size(); }
-    std::size_t contactCount() const { return contacts_.size(); }
+    std::size_t contactCount() const;
     std::size_t candidateCount() const { return candidates_.size(); }
     std::size_t movedLastPass() const { return movedLastPass_; }
 
@@ -112,6 +113,7 @@ private:
         bool active = false;  // simulated, on a valid layer, with a finite shape
         bool moved = false;   // re-inserted in the tree since the last search for partners
         bool hasOldFat = false;
+        bool changed = false;  // something its pair tests read differs from what the last pass tested
 
         GameObject* object = nullptr;  // the collider's own object, which outlives it
         Rigidbody2D* body = nullptr;   // set afresh by every sync before it is read; compared only
@@ -121,19 +123,14 @@ private:
         bool inTriggerTree = false;
         b2AABB oldFat{};  // the fattened box at the last search for partners, when hasOldFat
     };
-    // Two colliders whose fattened tree boxes overlap, one of them a trigger: tested exactly each pass.
+    enum class ContactState : std::uint8_t { Apart, Entering, Touching, Parted /* dropped as the pass ends */ };
+    // Two colliders whose fattened tree boxes overlap. A pair that meets is a contact, entered once its enter
+    // has been delivered, so the pair itself carries what the last pass saw.
     struct Candidate {
-        std::uint64_t key;
-        int a, b;  // slots; a is the earlier made
-    };  // kept sorted by key, so that the pass finds its pairs in report order
-    enum class ContactState { Entering, Touching };
-    struct Contact {
         std::uint64_t key;  // creation order of the pair: lower id high, higher id low
-        // Registered colliders only: remove() and forget() take out a collider's pairs before it goes.
-        Collider2D* a;  // the earlier made
-        Collider2D* b;
+        int a, b;           // slots; a is the earlier made
         ContactState state;
-    };
+    };  // kept sorted by key, so that the pass finds its pairs in report order
     struct Report {
         bool enter = false;
         std::uint64_t key = 0;
@@ -156,14 +153,14 @@ private:
     static bool fatBoxStillFits(const b2AABB& fat, const b2AABB& box, b2Vec2 displacement);
     void markForSearch(int slot, bool keepOldFat);
     void findCandidates();
-    void testCandidates(std::vector<Contact>& out);
-    static constexpr int pairKind(ShapeKind a, ShapeKind b) { return static_cast<int>(a) * 3 + static_cast<int>(b); }
+    void mergeAdded();
+    void testCandidates();
     inline bool shapesOverlap(const Proxy& a, const Proxy& b) const;
     static inline bool boxesOverlap(const Proxy& a, const Proxy& b);
     [[gnu::noinline]] static bool otherShapesOverlap(const Proxy& a, const Proxy& b);
     void dropCandidatesOf(int slot);
-    void compareWithLastPass(std::vector<Contact>& fresh);
-    Contact* findContact(std::uint64_t key);
+    const Candidate* findCandidate(std::uint64_t key) const;
+    Candidate* findContact(std::uint64_t key);  // a candidate that met at its last test
     void unregister(Collider2D* collider);
 
     void queue(const Report& report);
@@ -183,10 +180,8 @@ private:
     std::vector<int> moved_;  // slots to search for partners at the next pass
     std::size_t movedLastPass_ = 0;
     std::vector<Candidate> candidates_;
-    std::vector<Candidate> added_;   // found this pass, merged into candidates_ as they are tested
-    std::vector<Candidate> merged_;  // scratch of the merge
-    std::vector<Contact> contacts_;  // sorted by key
-    std::vector<Contact> fresh_;     // scratch of the pass
+    std::vector<Candidate> added_;  // found this pass, merged into candidates_ before they are tested
+    std::vector<std::size_t> places_;  // scratch of the merge
     std::vector<Report> passReports_;
     std::deque<Report> reports_;
     Report current_;
@@ -198,6 +193,7 @@ private:
     unsigned bodyVersion_ = 1;
 
     std::array<std::uint32_t, 32> layerMasks_;
+    bool layersChanged_ = false;  // since the last pass tested its pairs
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -191,6 +192,67 @@ TEST_F(Triggers, BoxResizedAtRunTimeMeetsFromTheNextPass) {
     range->setSize({1, 1});
     step();
     EXPECT_EQ(take(), (Log{"range.exit(body)", "body.exit(range)"}));
+}
+
+// Pairs of colliders that stay put keep their last answers: every change to what a pair test reads, with
+// nothing moving, is seen at the next pass.
+TEST_F(Triggers, AStillPairIsTestedAgainWhenAnythingItsTestReadsChanges) {
+    struct Case {
+        const char* name;
+        std::function<std::pair<Collider2D*, Collider2D*>()> make;  // range, body
+        std::function<void(Collider2D* range, Collider2D* body)> change;
+        bool meetsAfter;
+    };
+    auto bar = [](float degrees) {
+        auto* c = box("range", {0, 0}, {2, 0.1f}, true);
+        c->transform()->setEulerAngles({0, 0, degrees});
+        return c;
+    };
+    const std::vector<Case> cases{
+        // Turned either way the bar has the very same bounds; only its turn tells them apart.
+        {"bar turned the other way", [&] { return std::pair{bar(-30), circle("body", {0.8f, 0.46f}, 0.1f)}; },
+         [](Collider2D* r, Collider2D*) { r->transform()->setEulerAngles({0, 0, 30}); }, true},
+        {"circle grown in place", [] { return std::pair{circle("range", {0, 0}, 0.5f, true), box("body", {1.5f, 0})}; },
+         [](Collider2D* r, Collider2D*) { static_cast<CircleCollider2D*>(r)->setRadius(1.2f); }, true},
+        {"offset moved onto it", [] { return std::pair{box("range", {0, 0}, {1, 1}, true), box("body", {1.8f, 0})}; },
+         [](Collider2D* r, Collider2D*) { r->setOffset({1, 0}); }, true},
+        {"both put on one body",
+         [] {
+             GameObject* holder = GameObject::create("holder");
+             auto* r = box("range", {0, 0}, {1, 1}, true);
+             auto* b = box("body", {0.5f, 0});
+             r->transform()->setParent(holder->transform());
+             b->transform()->setParent(holder->transform());
+             return std::pair<Collider2D*, Collider2D*>{r, b};
+         },
+         [](Collider2D* r, Collider2D*) {
+             r->transform()->parent()->gameObject()->addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Static);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto [range, body] = c.make();
+        step(3);
+        ASSERT_EQ(range->isTouching(body), !c.meetsAfter);
+        take();
+        c.change(range, body);
+        step();
+        EXPECT_EQ(range->isTouching(body), c.meetsAfter);
+        EXPECT_EQ(take(), c.meetsAfter ? (Log{"range.enter(body)", "body.enter(range)"})
+                                       : (Log{"range.exit(body)", "body.exit(range)"}));
+        step(2);
+        EXPECT_TRUE(take().empty());
+        std::vector<GameObject*> roots;
+        for (Collider2D* x : {range, body}) {
+            Transform* root = x->transform();
+            while (root->parent()) root = root->parent();
+            if (std::find(roots.begin(), roots.end(), root->gameObject()) == roots.end())
+                roots.push_back(root->gameObject());
+        }
+        for (GameObject* root : roots) Object::destroyImmediate(root);
+        take();
+    }
 }
 
 TEST_F(Triggers, ScalingAnAttackRangeBringsBodiesIn) {
@@ -458,6 +520,82 @@ TEST_F(Triggers, ListenersSeeTheOtherObjectsTagToTellBodiesFromRanges) {
     EXPECT_EQ(bodies, (std::vector<std::string>{"hero"}));
     EXPECT_EQ(rec(range)->enters, 2);
     (void)otherRange;
+}
+
+// A pair's trigger flags and layers may change while it overlaps; each change is seen at the next pass,
+// and one undone before that pass changes nothing.
+struct FlagStep {
+    std::function<void(Collider2D* body, Collider2D* range)> change;
+    Log reports;  // of the pass after the change
+    bool touching;
+};
+
+TEST_F(Triggers, TriggerAndLayerChangesOverAnOverlapCountFromTheNextPass) {
+    const int apart = Layers::add("Apart");
+    Physics2D::setLayerCollisionMask(apart, 0);
+    auto off = [](Collider2D* c) { c->setIsTrigger(false); };
+    auto on = [](Collider2D* c) { c->setIsTrigger(true); };
+    const Log exits{"body.exit(range)", "range.exit(body)"};
+    const Log enters{"body.enter(range)", "range.enter(body)"};
+    const std::vector<std::pair<const char*, std::vector<FlagStep>>> cases{
+        {"range switched off, then on",
+         {{[&](Collider2D*, Collider2D* r) { off(r); }, exits, false},
+          {[](Collider2D*, Collider2D*) {}, {}, false},
+          {[&](Collider2D*, Collider2D* r) { on(r); }, enters, true}}},
+        {"switched off and on again before the pass",
+         {{[&](Collider2D*, Collider2D* r) {
+               off(r);
+               on(r);
+           },
+           {},
+           true},
+          {[&](Collider2D*, Collider2D* r) { off(r); }, exits, false}}},
+        {"the body made a trigger too",
+         {{[&](Collider2D* b, Collider2D*) { on(b); }, {}, true},
+          {[&](Collider2D*, Collider2D* r) { off(r); }, {}, true},
+          {[&](Collider2D* b, Collider2D*) { off(b); }, exits, false}}},
+        {"two bodies, then one made a trigger",
+         {{[&](Collider2D*, Collider2D* r) { off(r); }, exits, false},
+          {[](Collider2D*, Collider2D*) {}, {}, false},
+          {[&](Collider2D* b, Collider2D*) { on(b); }, enters, true}}},
+        {"a layer that meets nothing, then back",
+         {{[=](Collider2D* b, Collider2D*) { b->gameObject()->setLayer(apart); }, exits, false},
+          {[](Collider2D* b, Collider2D*) { b->gameObject()->setLayer(0); }, enters, true}}},
+        {"a layer changed and back before the pass",
+         {{[=](Collider2D* b, Collider2D*) {
+               b->gameObject()->setLayer(apart);
+               b->gameObject()->setLayer(0);
+           },
+           {},
+           true}}},
+        {"switched off in its own enter",
+         {{[](Collider2D* b, Collider2D* r) {
+               b->setEnabled(false);
+               b->setEnabled(true);
+               rec(r)->onEnter = [r](Collider2D*) { r->setIsTrigger(false); };
+           },
+           enters,
+           true},
+          {[](Collider2D*, Collider2D*) {}, exits, false}}},
+    };
+    for (const auto& [name, steps] : cases) {
+        SCOPED_TRACE(name);
+        auto* body = box("body", {0, 0});
+        auto* range = box("range", {0.3f, 0}, {1, 1}, true);
+        step();
+        ASSERT_EQ(take(), enters);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            steps[i].change(body, range);
+            take();  // a collider switched off and on reports its exit at once
+            step();
+            EXPECT_EQ(take(), steps[i].reports);
+            EXPECT_EQ(range->isTouching(body), steps[i].touching);
+            EXPECT_EQ(body->isTouching(range), steps[i].touching);
+        }
+        for (GameObject* go : {body->gameObject(), range->gameObject()}) Object::destroyImmediate(go);
+        take();
+    }
 }
 
 // ---------------------------------------------------------------- who may meet whom
