@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineFixture.h"
@@ -99,6 +101,49 @@ TEST_F(Canvases, NestedCanvasesFindTheirRootAndSortingOrder) {
     EXPECT_EQ(nestedCanvas->effectiveSortingOrder(), 3);
     nestedCanvas->setOverrideSorting(true);
     EXPECT_EQ(nestedCanvas->effectiveSortingOrder(), 7);
+}
+
+// The per-frame placement remembers which canvases are roots: every change between frames must still count.
+TEST_F(Canvases, PlacementFollowsChangesBetweenFrames) {
+    GameObject* a = uikit::canvas("A");
+    GameObject* b = uikit::canvas("B");
+    auto* aCanvas = a->getComponent<Canvas>();
+    auto* bCanvas = b->getComponent<Canvas>();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool placed;
+        float scale;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, true, 1},
+        {"under another canvas", [&] { b->transform()->setParent(a->transform()); }, false, 1},
+        {"that canvas off", [&] { aCanvas->setEnabled(false); }, true, 1},
+        {"that canvas on", [&] { aCanvas->setEnabled(true); }, false, 1},
+        {"back at the top", [&] { b->transform()->setParent(nullptr); }, true, 1},
+        {"screen halved", [] { Screen::setSize(540, 960); }, true, 0.5f},
+        {"scaler off", [&] { b->getComponent<CanvasScaler>()->setEnabled(false); }, true, 0.5f},
+        {"its own canvas off", [&] { bCanvas->setEnabled(false); }, false, 0.5f},
+        {"object off, canvas on", [&] { b->setActive(false); bCanvas->setEnabled(true); }, false, 0.5f},
+        {"object on, scaler on, screen back", [&] {
+             b->setActive(true);
+             b->getComponent<CanvasScaler>()->setEnabled(true);
+             Screen::setSize(1080, 1920);
+         }, true, 1},
+    };
+    step();
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        b->rectTransform()->setSizeDelta({1, 1});
+        c.apply();
+        step();
+        Vector2 size = b->rectTransform()->sizeDelta();
+        EXPECT_EQ(size.x != 1, c.placed);
+        if (c.placed) {
+            EXPECT_NEAR(size.x * bCanvas->scaleFactor(), static_cast<float>(Screen::width()), 0.05f);
+        }
+        EXPECT_NEAR(bCanvas->scaleFactor(), c.scale, 1e-4f);
+    }
 }
 
 TEST_F(Canvases, GroupsMultiplyAlphaAndAndTheirFlagsDownTheTree) {
