@@ -24,6 +24,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StringHash.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
@@ -165,11 +166,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Live objects by name, so that a find looks at the few of that name, not the whole tree.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> objectsByName_;
+    std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> objectsByName_;
     std::vector<GameObject*> pendingFree_;
     std::vector<Component*> pendingFreeComponents_;
     std::vector<Behaviour*> updateList_;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -469,9 +470,8 @@ const Physics2D::Candidate* Physics2D::findCandidate(std::uint64_t key) const {
 }
 
 Physics2D::Candidate* Physics2D::findContact(std::uint64_t key) {
-    auto it = std::lower_bound(candidates_.begin(), candidates_.end(), key,
-                               [](const Candidate& k, std::uint64_t v) { return k.key < v; });
-    return it != candidates_.end() && it->key == key && it->state != ContactState::Apart ? &*it : nullptr;
+    const Candidate* k = std::as_const(*this).findCandidate(key);
+    return k && k->state != ContactState::Apart ? const_cast<Candidate*>(k) : nullptr;
 }
 
 std::size_t Physics2D::contactCount() const {

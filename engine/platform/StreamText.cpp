@@ -13,15 +13,15 @@ std::string readStreamText(std::ifstream& in, const std::filesystem::path& file)
         text.resize(static_cast<std::size_t>(size));
         in.read(text.data(), static_cast<std::streamsize>(size));
         text.resize(static_cast<std::size_t>(in.gcount()));
-        // A short read is the file's end, not a fault.
-        in.clear();
     }
-    if (in.peek() != std::ifstream::traits_type::eof()) {
+    // What the size did not tell (a file that grew meanwhile, or one without a size) is read to its end.
+    if (in && in.peek() != std::ifstream::traits_type::eof()) {
         std::ostringstream rest;
         rest << in.rdbuf();
         text += std::move(rest).str();
     }
-    in.clear();
+    // A short read is the file's end, not a fault; a broken stream stays broken.
+    in.clear(in.rdstate() & std::ios::badbit);
     return text;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The rest of an open file's stream as one string. In one read of the size the file gives: copied through
 // the stream's buffer into a growing string, the tables read at start cost it a copy and its pages twice.
-// The stream's state after is what copying its buffer left: a stream that failed to open keeps its failure,
-// and a file that shrank or grew meanwhile reads as far as it goes.
+// After it, a stream that failed to open keeps its failure and a broken one stays broken; a short read (a
+// file that shrank meanwhile) is no fault, and one that grew reads as far as it goes.
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <type_traits>
 
 #include "engine/platform/JsonNesting.h"
+#include "engine/platform/StreamText.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -281,19 +281,7 @@ DataFile DataFile::read(const std::filesystem::path& file, std::string name) {
     if (!sizeError && size > kMaxFileBytes) throw DesignDataError(name + ": " + tooBig(size, "bytes", kMaxFileBytes));
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DesignDataError(name + ": cannot open " + file.string());
-    // In one read of the size found: copied through the stream's buffer, the files cost the start more.
-    std::string text;
-    if (!sizeError) {
-        text.resize(size);
-        in.read(text.data(), static_cast<std::streamsize>(size));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    // What the size did not tell (a file that grew meanwhile, or one without a size) is read to its end.
-    if (in && in.peek() != std::ifstream::traits_type::eof()) {
-        std::ostringstream rest;
-        rest << in.rdbuf();
-        text += std::move(rest).str();
-    }
+    std::string text = readStreamText(in, file);
     if (in.bad()) throw DesignDataError(name + ": cannot read " + file.string());
     return parseText(std::move(name), std::move(text));
 }

@@ -9,19 +9,16 @@
 #include <unordered_map>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/StringHash.h"
 
 namespace engine {
 
 class ImageFiles : public EngineSystem {
 public:
-    struct PathHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     // The assets root the answers were found under; a new root starts them afresh.
     std::filesystem::path root;
     // By normalised path.
-    std::unordered_map<std::string, std::optional<std::filesystem::path>, PathHash, std::equal_to<>> found;
+    std::unordered_map<std::string, std::optional<std::filesystem::path>, StringHash, std::equal_to<>> found;
 };
 
 }  // namespace engine

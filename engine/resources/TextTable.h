@@ -11,17 +11,14 @@
 #include <unordered_map>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/StringHash.h"
 
 namespace engine {
 
 class TextTable : public EngineSystem {
 public:
     // Looked up by string_view, so a key read from a record or a literal is not copied to ask.
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using Entries = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+    using Entries = std::unordered_map<std::string, std::string, StringHash, std::equal_to<>>;
 
     // Far above the shipped table (some 75 KB, its longest text under 200 bytes); beyond them the table is
     // refused, naming the limit.
